@@ -1,0 +1,26 @@
+# suite_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# Builds one GoogleTest program and registers it with CTest. Tests run with
+# the source tree's fixture folder in SUITE_FIXTURES and the program folder
+# in SUITE_PROGRAM_DIR, and Qt tests without a display.
+function(suite_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+      SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+      SUITE_PROGRAM_DIR="${PROGRAM_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# suite_data_file(<source file> [<name in the program folder>])
+# Copies a data file the programs ship into the program folder at build time.
+function(suite_data_file src)
+  get_filename_component(default_name ${src} NAME)
+  set(dest_name ${default_name})
+  if(ARGC GREATER 1)
+    set(dest_name ${ARGV1})
+  endif()
+  configure_file(${src} ${PROGRAM_DIR}/${dest_name} COPYONLY)
+endfunction()

@@ -1,0 +1,65 @@
+#pragma once
+// Reader of the sequential item files (project, snapshot and condition files,
+// "BKHough1.CSV"): items are separated by commas and line ends alike, a
+// quoted item runs to its closing quote, numbers are bare decimal text.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// A read failure, with where it happened. The caller turns it into the
+// user's message.
+struct ItemReadError : std::runtime_error {
+  ItemReadError(std::string file, int line, int item, const std::string& what)
+      : std::runtime_error(what), file(std::move(file)), line(line), item(item) {}
+  std::string file;  // as given to the reader
+  int line;          // 1-based line of the item
+  int item;          // 1-based item number in the file
+};
+
+class ItemReader {
+ public:
+  // text is UTF-8 (the caller decodes CP932); file only labels errors.
+  explicit ItemReader(std::string text, std::string file = "");
+
+  // Reads a file from disk and decodes it from CP932; nothing when the file
+  // cannot be read.
+  static std::optional<ItemReader> Open(const std::string& path);
+
+  // Each reads the next item or throws ItemReadError.
+  std::string Text();        // quoted or bare text
+  double Number();           // bare decimal number: "0.5", ".5", "-.5", "1E-05"
+  std::int16_t Int16();      // a number rounded half to even, within -32768..32767
+  std::int32_t Int32();      // as Int16 for a 32-bit field
+
+  bool AtEnd();              // no item left (only blanks and line ends)
+  int Line() const { return line_; }
+
+ private:
+  struct RawItem {
+    std::string text;
+    bool quoted = false;
+    int line = 0;
+  };
+  RawItem Next();
+  [[noreturn]] void Fail(const RawItem& item, const std::string& what) const;
+
+  std::string text_;
+  std::string file_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int item_ = 0;
+};
+
+// Parses a whole item as a decimal number (sign, digits with at most one
+// point, optional exponent, blanks around it allowed); nothing when it is not
+// exactly that.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double value);
+
+}  // namespace common

@@ -1,0 +1,77 @@
+#include "common/format.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include "common/item_writer.h"
+#include "common/number_text.h"
+
+namespace common {
+namespace {
+
+// Runs the checks once in the C locale and once in a locale with a decimal
+// comma, set for the whole process as a Qt program would.
+class UnderLocale : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    previous_ = setlocale(LC_ALL, nullptr);
+    if (!setlocale(LC_ALL, GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
+  }
+  void TearDown() override { setlocale(LC_ALL, previous_.c_str()); }
+  std::string previous_;
+};
+
+TEST_P(UnderLocale, PrintfStyleFormats) {
+  EXPECT_EQ(Format("%4d|%8.3lf|%02d|%s", 7, 1.5, 3, "粘土"), "   7|   1.500|03|粘土");
+  EXPECT_EQ(Format("%10.6f", -0.25), " -0.250000");
+  EXPECT_EQ(Format("%s", std::string(500, 'x').c_str()).size(), 500u);
+}
+
+TEST_P(UnderLocale, MasksRoundHalvesAwayFromZero) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {18, "#0.000", "18.000"}, {2.0005, "0.000", "2.001"}, {-2.0005, "0.000", "-2.001"},
+      {0.5, "0", "1"},          {-0.5, "0", "-1"},          {1.25, "0.0", "1.3"},
+      {0.04, "0.0", "0.0"},     {-0.04, "0.0", "0.0"},      {9.9996, "0.000", "10.000"},
+      {0.123, "#.##", ".12"},   {1234.5678, "0.00", "1234.57"}, {0, "0.000", "0.000"},
+      {1e-7, "0.000", "0.000"}, {123456789, "0", "123456789"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatMask(c.value, c.mask), c.expected) << c.value;
+}
+
+TEST_P(UnderLocale, GeneralNumberText) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {{1, " 1"},        {0.001, " 0.001"}, {-2.5, "-2.5"}, {0, " 0"},
+                        {3 * 0.2, " 0.6"}, {1e-5, " 1E-05"},  {1e15, " 1E+15"},
+                        {0.0001, " 0.0001"}, {123456, " 123456"}};
+  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.expected) << c.value;
+}
+
+TEST_P(UnderLocale, ItemNumbersAndReadingIgnoreTheLocale) {
+  EXPECT_EQ(NumberText(1.5), "1.5");
+  EXPECT_EQ(ReadLeadingNumber("  1.5kN"), 1.5);
+  EXPECT_EQ(ReadLeadingNumber("-.5e1x"), -5);
+  EXPECT_EQ(ReadLeadingNumber("abc"), 0);
+  EXPECT_EQ(ReadLeadingNumber("1,5"), 1);
+  EXPECT_EQ(ReadLeadingNumber("2e"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UnderLocale, ::testing::Values("C", "de_DE.UTF-8"));
+
+TEST(NumberText, IntegerStorageRoundsHalfEven) {
+  EXPECT_EQ(ToInt16(2.5), 2);
+  EXPECT_EQ(ToInt16(-3.5), -4);
+  EXPECT_EQ(ToInt16(32767.4), 32767);
+  EXPECT_FALSE(ToInt16(32767.5).has_value());
+  EXPECT_FALSE(ToInt32(1e10).has_value());
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "common/item_reader.h"
+#include "common/item_writer.h"
+
+namespace common {
+namespace {
+
+TEST(ItemReader, CommaAndLineEndBothEndAnItem) {
+  ItemReader r("000006\r\n\"job, name\",12\n  3 , 1.5\r\n\"x\"\r\n");
+  EXPECT_EQ(r.Int16(), 6);
+  EXPECT_EQ(r.Text(), "job, name");
+  EXPECT_EQ(r.Int16(), 12);
+  EXPECT_EQ(r.Int16(), 3);
+  EXPECT_DOUBLE_EQ(r.Number(), 1.5);
+  EXPECT_EQ(r.Text(), "x");
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(ItemReader, AcceptsNumberForms) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {{"0.5", 0.5}, {".5", 0.5},   {"-.5", -0.5}, {"1E-05", 1e-5},
+                        {"1e+3", 1000}, {"+2", 2},   {"7.", 7},     {" 3 ", 3},
+                        {"-0", 0}};
+  for (const auto& c : cases) {
+    ItemReader r(c.text);
+    EXPECT_DOUBLE_EQ(r.Number(), c.value) << c.text;
+  }
+}
+
+TEST(ItemReader, ReportsErrorsWithLineAndItem) {
+  struct Case {
+    const char* text;
+    int line;
+    int item;
+  };
+  const Case cases[] = {
+      {"1,2\r\n\"3\"", 2, 3},   // quoted number
+      {"1\r\nabc", 2, 2},       // not a number
+      {"1,", 1, 2},             // missing item at the end
+      {"1,,2", 1, 2},           // empty item
+      {"1.2.3", 1, 1},
+      {"nan", 1, 1},
+      {"0x10", 1, 1},
+      {"1e400", 1, 1},
+  };
+  for (const auto& c : cases) {
+    ItemReader r(c.text, "f.KSM");
+    try {
+      for (int i = 0; i < 3; ++i) r.Number();
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const ItemReadError& e) {
+      EXPECT_EQ(e.file, "f.KSM");
+      EXPECT_EQ(e.line, c.line) << c.text;
+      EXPECT_EQ(e.item, c.item) << c.text;
+    }
+  }
+}
+
+TEST(ItemReader, Int16RoundsHalfEvenAndChecksRange) {
+  ItemReader r("2.5,3.5,-2.5,32767,32768");
+  EXPECT_EQ(r.Int16(), 2);
+  EXPECT_EQ(r.Int16(), 4);
+  EXPECT_EQ(r.Int16(), -2);
+  EXPECT_EQ(r.Int16(), 32767);
+  EXPECT_THROW(r.Int16(), ItemReadError);
+}
+
+TEST(ItemReader, UnterminatedQuoteIsAnError) {
+  ItemReader r("\"abc\r\n1");
+  EXPECT_THROW(r.Text(), ItemReadError);
+}
+
+TEST(ItemWriter, WritesItemsAndReadsThemBack) {
+  ItemWriter w;
+  w.Bare("000006").EndLine();
+  w.Text("粘土 \"A\"\r\n").Number(0.1).Int(-3).EndLine();
+  w.Number(1e-5).Number(-2.25).Number(1.0 / 3.0).EndLine();
+  EXPECT_EQ(w.Utf8(),
+            "000006\r\n\"粘土 ＂A＂  \",0.1,-3\r\n1e-05,-2.25,0.3333333333333333\r\n");
+  ItemReader r(w.Utf8());
+  EXPECT_EQ(r.Int16(), 6);
+  EXPECT_EQ(r.Text(), "粘土 ＂A＂  ");
+  EXPECT_EQ(r.Number(), 0.1);
+  EXPECT_EQ(r.Int16(), -3);
+  EXPECT_EQ(r.Number(), 1e-5);
+  EXPECT_EQ(r.Number(), -2.25);
+  EXPECT_EQ(r.Number(), 1.0 / 3.0);
+}
+
+}  // namespace
+}  // namespace common

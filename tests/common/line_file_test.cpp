@@ -1,0 +1,45 @@
+#include "common/line_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace common {
+namespace {
+
+TEST(LineFile, SplitsCrLfAndBareLf) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (V{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (V{"a", ""}));
+  EXPECT_EQ(SplitLines(""), V{});
+  EXPECT_EQ(SplitLines("a\rb\n"), (V{"a\rb"}));  // a lone CR is data
+}
+
+TEST(LineFile, LineBufferEndsLinesWithCrLf) {
+  LineBuffer b;
+  b.Add("x");
+  b.Add("");
+  EXPECT_EQ(b.Bytes(), "x\r\n\r\n");
+}
+
+TEST(LineFile, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
+  test::TempFolder dir;
+  auto path = dir.path() / "a.txt";
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  ASSERT_TRUE(WriteFileAtomic(path, "new content"));
+  EXPECT_EQ(ReadFileBytes(path), "new content");
+  int files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(LineFile, FailedWritesReportFailureAndKeepTheOldFile) {
+  test::TempFolder dir;
+  EXPECT_FALSE(WriteFileAtomic(dir.path() / "missing" / "a.txt", "x"));
+  EXPECT_FALSE(WriteFileBytes(dir.path() / "missing" / "a.txt", "x"));
+  EXPECT_FALSE(ReadFileBytes(dir.path() / "nothing.txt").has_value());
+  EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());  // a folder is no file
+}
+
+}  // namespace
+}  // namespace common
