@@ -1,0 +1,57 @@
+#include "setleng/segment_geometry.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace setleng {
+
+double vector_angle(double dy, double dx) {
+  constexpr double pi = std::numbers::pi;
+  if (std::fabs(dy) <= 0.001 && std::fabs(dx) <= 0.001) return kNoDirection;
+  double t;
+  if (std::fabs(dx) <= std::fabs(dy)) {
+    t = std::atan(dx / dy);
+    if (dy < 0) t = t <= 0 ? t + pi : t - pi;
+  } else {
+    t = pi / 2 - std::atan(dy / dx);
+    if (dx < 0) t = t <= 0 ? t + pi : t - pi;
+  }
+  return t;
+}
+
+double angle_between(Point p, Point a, Point b) {
+  constexpr double two_pi = 2 * std::numbers::pi;
+  double a1 = vector_angle(a.y - p.y, a.x - p.x);
+  double a2 = vector_angle(b.y - p.y, b.x - p.x);
+  if (a1 < 0) a1 += two_pi;
+  if (a2 < 0) a2 += two_pi;
+  double d = a1 - a2;
+  if (d < 0) d += two_pi;
+  return d;
+}
+
+double cross2(Point a, Point b, Point c, Point d) {
+  return (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+}
+
+int intersect_segments(Point a, Point b, Point c, Point d, double& x, double& y) {
+  x = 0;
+  y = 0;
+  const double det = cross2(a, b, c, d);
+  if (std::fabs(det) < 1e-10) return -1;
+  const double t = cross2(a, c, c, d) / det;
+  const double u = cross2(c, a, a, b) / cross2(c, d, a, b);
+  if (std::fabs(u) < std::fabs(t)) {
+    x = c.x + u * (d.x - c.x);
+    y = c.y + u * (d.y - c.y);
+  } else {
+    x = a.x + t * (b.x - a.x);
+    y = a.y + t * (b.y - a.y);
+  }
+  int code = 0;
+  if (t < 0 || t > 1) code += 1;
+  if (u < 0 || u > 1) code += 2;
+  return code;
+}
+
+}  // namespace setleng
