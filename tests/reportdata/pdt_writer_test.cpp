@@ -34,6 +34,17 @@ TEST(PdtWriter, StampLinesInEachProgramsForm) {
   EXPECT_EQ(EngineStampLine(kStamp).size(), 39u);
 }
 
+TEST(PdtWriter, StampTimeTakesTheYearsLastTwoDigits) {
+  std::tm t{};
+  t.tm_year = 126;  // years since 1900
+  t.tm_mon = 0;     // January
+  t.tm_mday = 5;
+  t.tm_hour = 9;
+  t.tm_min = 7;
+  t.tm_sec = 30;
+  EXPECT_EQ(StampTime::FromTm(t), kStamp);
+}
+
 TEST(PdtWriter, TitleAndStampAreTheFirstTwoLinesInCp932) {
   PdtWriter w("検討条件", CheckListStampLine(kStamp, "無題"));
   EXPECT_EQ(w.Bytes(),
