@@ -3,8 +3,9 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
-#include <cmath>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "common/line_file.h"
 #include "tools/dxf_fixup/dxf_framing.h"
@@ -20,10 +21,12 @@ constexpr int kPolyfaceMesh = 64;
 constexpr int kClosed = 1;
 
 // Collects figures from dxflib's callbacks. dxflib hands over an entity when
-// the next group code 0 arrives, and reports both polyline forms through
-// addPolyline and addVertex: a LWPOLYLINE with all its vertices at once,
-// followed by endEntity; a POLYLINE with one addVertex per VERTEX entity up
-// to SEQEND (endSequence).
+// the group code 0 of the next one arrives, after it has shown that pair to
+// processCodeValuePair; so the entity handed over is the one named by the
+// 0 group before the last. Both polyline forms come through addPolyline and
+// addVertex: a LWPOLYLINE with all its vertices at once, followed by
+// endEntity; a POLYLINE with one addVertex per VERTEX entity up to SEQEND
+// (endEntity, then endSequence).
 class FigureCollector final : public DL_CreationAdapter {
  public:
   explicit FigureCollector(DrawingRead& out) : out_(out) {}
@@ -44,8 +47,8 @@ class FigureCollector final : public DL_CreationAdapter {
     polyline_open_ = false;
     if (!InModelSpace()) return;
     Figure line{FigureKind::Line, false, {}};
-    line.points.push_back(Checked({d.x1, d.y1, d.z1}));
-    line.points.push_back(Checked({d.x2, d.y2, d.z2}));
+    line.points.push_back({d.x1, d.y1, d.z1});
+    line.points.push_back({d.x2, d.y2, d.z2});
     out_.figures.push_back(std::move(line));
   }
 
@@ -68,7 +71,7 @@ class FigureCollector final : public DL_CreationAdapter {
   void addVertex(const DL_VertexData& d) override {
     if (!polyline_open_) return;
     const Point3 point = planar_ ? OcsToWcs({d.x, d.y, elevation_}, normal_) : Point3{d.x, d.y, d.z};
-    out_.figures.back().points.push_back(Checked(point));
+    out_.figures.back().points.push_back(point);
   }
 
   void endEntity() override {
@@ -80,13 +83,6 @@ class FigureCollector final : public DL_CreationAdapter {
 
  private:
   bool InModelSpace() { return !in_block_ && !getAttributes().isInPaperSpace(); }
-
-  Point3 Checked(const Point3& p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-      if (out_.error.empty()) out_.error = "a coordinate is not a finite number";
-    }
-    return p;
-  }
 
   DrawingRead& out_;
   std::string arriving_;     // name of the entity whose groups are arriving

@@ -18,9 +18,9 @@ struct DrawingRead {
 // Left out: entities inside block definitions (and so whatever INSERT
 // places), paper-space entities, polygon and polyface meshes, and every
 // other kind (arcs, circles, ellipses, splines, texts, dimensions, hatches).
-// Fails when the file cannot be read, is not a whole ASCII DXF (binary,
-// truncated, a spoilt group code) or holds a coordinate that is no finite
-// number.
+// Fails when the file cannot be read or is not a whole ASCII DXF (binary,
+// truncated, a spoilt group code). A value that is no number reads as 0, as
+// dxflib reads it.
 DrawingRead ReadFigures(const std::filesystem::path& path);
 
 }  // namespace dxf_fixup
