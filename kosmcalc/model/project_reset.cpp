@@ -1,5 +1,7 @@
 #include "kosmcalc/model/project_reset.h"
 
+#include "kosmcalc/model/sand_curve_file.h"
+
 namespace kosmcalc::model {
 
 namespace {
@@ -21,6 +23,12 @@ void ResetProjectTables(Project& project) {
   project.SandCurves = sand;
   project.ChartXMax = chart_x;
   project.ChartYMax = chart_y;
+}
+
+void InitProjectData(Project& project, const std::filesystem::path& app_dir,
+                     MessageBoxPort& messages) {
+  ResetProjectTables(project);
+  LoadSandCurves(app_dir, project.SandCurves, messages);
 }
 
 void ClearBoundaryGeometry(Project& project) {
