@@ -1,6 +1,8 @@
 #pragma once
-// A message box for tests: records every message and answers from a script
-// (the default button when the script is empty).
+// A message box for tests: records every message as one text line
+//   message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。
+// (icon, buttons, default button, [caption], text) and answers from a
+// script, with the default button when the script is empty.
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,12 +15,16 @@ class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
  public:
   using Answer = kosmcalc::model::MessageAnswer;
 
+  // Lines go to log when given (to see the order among several fakes),
+  // else to this box's own lines.
+  explicit ScriptedMessageBox(std::vector<std::string>* log = nullptr) : out_(log ? *log : lines) {}
+
   // The answers to give, in order.
   void Script(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
 
   Answer Show(const kosmcalc::model::Message& message) override {
     shown.push_back(message);
-    lines.push_back(Describe(message));
+    out_.push_back(Describe(message));
     if (!answers_.empty()) {
       Answer a = answers_.front();
       answers_.pop_front();
@@ -58,6 +64,7 @@ class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
   }
 
   std::deque<Answer> answers_;
+  std::vector<std::string>& out_;
 };
 
 }  // namespace test
