@@ -24,9 +24,10 @@ enum class SandCurveRead {
 };
 
 // Reads the file's text into entries 0..4 of curves, item by item. All five
-// counts become the number of rows read whole (at most 21); the P of a row
-// goes to every curve. Rows beyond the count keep what they held, except the
-// slots of a row that was cut short.
+// counts become the number of rows read whole (at most 21; unchanged when
+// the count item itself cannot be read); the P of a row goes to every curve.
+// Rows beyond the count keep what they held, except the slots of a row that
+// was cut short.
 SandCurveRead ReadSandCurves(const std::string& text, SandCurveTable& curves);
 
 // Reads "BKHough1.CSV" from folder (name compared without regard to case)

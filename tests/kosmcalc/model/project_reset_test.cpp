@@ -173,13 +173,13 @@ TEST(ResetProjectTables, GivesTheDefaultsOfEveryTable) {
   for (const auto& s : p->SheetPiles) {
     for (double v : {s.X, s.TopLevel, s.BottomLevel}) EXPECT_EQ(v, 0);
   }
-  for (const auto* rows : {static_cast<const ResultRow*>(p->ProfileResult.data()),
-                           static_cast<const ResultRow*>(p->PositionResult.data())}) {
-    for (int r = 0; r < kPositionSlots; ++r) {
-      for (double v : {rows[r].X, rows[r].GroundLevel, rows[r].Settlement}) EXPECT_EQ(v, 0);
+  auto expect_zero_rows = [](const auto& rows) {
+    for (const auto& r : rows) {
+      for (double v : {r.X, r.GroundLevel, r.Settlement}) EXPECT_EQ(v, 0);
     }
-  }
-  for (int r = 0; r < kProfileSlots; ++r) EXPECT_EQ(p->ProfileResult[r].Settlement, 0);
+  };
+  expect_zero_rows(p->ProfileResult);
+  expect_zero_rows(p->PositionResult);
 }
 
 TEST(ResetProjectTables, KeepsTheStampTheSandCurvesAndTheChartLimits) {
