@@ -6,8 +6,8 @@ namespace kosmcalc::model {
 
 namespace {
 constexpr double kHalfPi = kPi / 2;
-constexpr double kTiny = 1e-10;  // m2 for products and squared lengths, m for lengths
-constexpr double kDeadZone = 0.001;  // m
+constexpr double kTiny = 1e-10;              // m2 for products and squared lengths, m for lengths
+constexpr double kDeadZone = 0.001;          // m
 constexpr double kWindingTolerance = 0.001;  // rad
 
 // Bearing shifted into [0, 2 pi); kNoBearing becomes about -93.7.

@@ -68,10 +68,10 @@ struct CalcConditions {
   // 0: P0 + dP/2, 1: sqrt(P0 (P0 + dP)).
   std::int16_t MvPressureRule = 1;
   std::int16_t CvPressureRule = 1;
-  std::int16_t CutPreload = 1;     // 1: cuts count as pre-consolidation load
-  std::int16_t CutStressRule = 0;  // 0: cut's overburden, 1: cut's own stress increase
-  std::int16_t SandImmediate = 1;  // 1: sand layers settle immediately
-  std::int16_t TimeMode = 0;       // 0: settlement at the leave period, 1: time to residual
+  std::int16_t CutPreload = 1;      // 1: cuts count as pre-consolidation load
+  std::int16_t CutStressRule = 0;   // 0: cut's overburden, 1: cut's own stress increase
+  std::int16_t SandImmediate = 1;   // 1: sand layers settle immediately
+  std::int16_t TimeMode = 0;        // 0: settlement at the leave period, 1: time to residual
   double ResidualSettlement = 1.0;  // m
   std::int16_t SeparateAxisScale = 0;
   std::int16_t SoilNameLabels = 0;
@@ -117,7 +117,7 @@ struct SectionBlock {
   std::array<double, kVertexSlots> VertexX{};  // m
   std::array<double, kVertexSlots> VertexY{};  // m
   std::string Name;
-  double UnitWeight = 0;  // kN/m3, effective
+  double UnitWeight = 0;   // kN/m3, effective
   std::int16_t Stage = 1;  // loading stage 1..10
 };
 

@@ -14,8 +14,7 @@
 namespace kosmcalc::model {
 
 inline constexpr const char* kSandCurveFileName = "BKHough1.CSV";
-inline constexpr const char* kSandCurveReadFailure =
-    "条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
+inline constexpr const char* kSandCurveReadFailure = "条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
 
 enum class SandCurveRead {
   Ok,

@@ -57,8 +57,8 @@ class RecordingCanvas : public kosmcalc::model::Canvas {
     out_.push_back("circle " + Numbers({x, y, radius}) + Pen() + Fill());
   }
   void Text(int x, int y, std::string_view utf8) override {
-    out_.push_back("text " + Numbers({x, y}) + " \"" + std::string(utf8) + "\" pen=" +
-                   std::to_string(state_.pen_colour) + " size=" +
+    out_.push_back("text " + Numbers({x, y}) + " \"" + std::string(utf8) +
+                   "\" pen=" + std::to_string(state_.pen_colour) + " size=" +
                    std::to_string(state_.font_points) + (state_.font_bold ? " bold" : ""));
   }
   void Polygon(std::span<const kosmcalc::model::TwipPoint> vertices) override {

@@ -56,7 +56,7 @@ class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
       case MessageButtons::OkCancel:
         return m.default_button == 1 ? Answer::Cancel : Answer::Ok;
       case MessageButtons::YesNoCancel:
-        return m.default_button == 2 ? Answer::Cancel
+        return m.default_button == 2   ? Answer::Cancel
                : m.default_button == 1 ? Answer::No
                                        : Answer::Yes;
     }

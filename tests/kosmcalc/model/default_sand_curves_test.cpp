@@ -20,7 +20,8 @@ class DefaultSandCurves : public ::testing::Test {
 };
 
 TEST_F(DefaultSandCurves, FileIsWhatTheSandCurveDialogWrites) {
-  const auto bytes = common::ReadFileBytes(std::filesystem::path(SUITE_PROGRAM_DIR) / kSandCurveFileName);
+  const auto bytes =
+      common::ReadFileBytes(std::filesystem::path(SUITE_PROGRAM_DIR) / kSandCurveFileName);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(*bytes, SandCurveFileText(curves, curves[0].Count));
 }
@@ -34,7 +35,7 @@ TEST_F(DefaultSandCurves, FiveClassesOverOneAscendingPressureColumn) {
     EXPECT_EQ(curves[k].P, curves[0].P);
   }
   for (int j = 1; j < n; ++j) EXPECT_GT(curves[0].P[j], curves[0].P[j - 1]);
-  EXPECT_LE(curves[0].P[0], 10);    // kN/m2: shallow sand layers
+  EXPECT_LE(curves[0].P[0], 10);  // kN/m2: shallow sand layers
   EXPECT_GE(curves[0].P[n - 1], 500);
 }
 

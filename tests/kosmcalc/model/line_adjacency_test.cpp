@@ -10,7 +10,8 @@ namespace kosmcalc::model {
 namespace {
 
 // Sets the table to the given (start, end) pairs and count to their number.
-void SetLines(LineTable& table, std::int16_t& count, const std::vector<std::pair<int, int>>& lines) {
+void SetLines(LineTable& table, std::int16_t& count,
+              const std::vector<std::pair<int, int>>& lines) {
   count = static_cast<std::int16_t>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     table[i] = {static_cast<std::int16_t>(lines[i].first),
@@ -81,7 +82,8 @@ TEST(RebuildLineIds, NeverWritesBeyondTheNinthSlot) {
   RebuildLineIds(*p, LineSet::Boundary);
   EXPECT_EQ(p->BoundaryPoints[0].LineIdCount, 9);
   EXPECT_EQ(Adjacency(*p, 1), "0:0,1,2,3,4,5,6,7,8");
-  EXPECT_EQ(Adjacency(*p, 13).substr(Adjacency(*p, 1).size()), " 1:0 2:1 3:2 4:3 5:4 6:5 7:6 8:7 9:8 10:9 11:10 12:11");
+  EXPECT_EQ(Adjacency(*p, 13).substr(Adjacency(*p, 1).size()),
+            " 1:0 2:1 3:2 4:3 5:4 6:5 7:6 8:7 9:8 10:9 11:10 12:11");
   // The next point's fields are untouched.
   EXPECT_EQ(p->BoundaryPoints[1].LineIds[1], -1);
 }

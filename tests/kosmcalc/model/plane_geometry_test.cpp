@@ -47,16 +47,16 @@ TEST(IntersectSegments, CodesAndCrossingPoints) {
 
 TEST(IntersectSegments, ParallelAndCollinearLeaveTheOutputs) {
   const std::array<std::array<Pt, 4>, 4> cases = {{
-      {{{0, 0}, {10, 0}, {0, 1}, {10, 1}}},        // parallel
-      {{{0, 0}, {10, 0}, {5, 0}, {15, 0}}},        // overlapping collinear
-      {{{0, 0}, {10, 0}, {3, 0}, {3, 0}}},         // CD is a point
-      {{{0, 0}, {1, 1}, {0, 0.5}, {2, 2.5}}},      // parallel oblique
+      {{{0, 0}, {10, 0}, {0, 1}, {10, 1}}},    // parallel
+      {{{0, 0}, {10, 0}, {5, 0}, {15, 0}}},    // overlapping collinear
+      {{{0, 0}, {10, 0}, {3, 0}, {3, 0}}},     // CD is a point
+      {{{0, 0}, {1, 1}, {0, 0.5}, {2, 2.5}}},  // parallel oblique
   }};
   for (const auto& s : cases) {
     double x = 7, y = 8;
-    EXPECT_EQ(IntersectSegments(s[0].x, s[0].y, s[1].x, s[1].y, s[2].x, s[2].y, s[3].x, s[3].y,
-                                x, y),
-              -1);
+    EXPECT_EQ(
+        IntersectSegments(s[0].x, s[0].y, s[1].x, s[1].y, s[2].x, s[2].y, s[3].x, s[3].y, x, y),
+        -1);
     EXPECT_EQ(x, 7);
     EXPECT_EQ(y, 8);
   }
@@ -93,8 +93,7 @@ TEST(PerpendicularFoot, Cases) {
   };
   for (const auto& c : cases) {
     double x = -99, y = -99;
-    EXPECT_EQ(PerpendicularFoot(c.a.x, c.a.y, c.b.x, c.b.y, c.c.x, c.c.y, x, y), c.code)
-        << c.name;
+    EXPECT_EQ(PerpendicularFoot(c.a.x, c.a.y, c.b.x, c.b.y, c.c.x, c.c.y, x, y), c.code) << c.name;
     EXPECT_NEAR(x, c.x, 1e-12) << c.name;
     EXPECT_NEAR(y, c.y, 1e-12) << c.name;
   }
@@ -111,11 +110,8 @@ TEST(ExtendSegment, Cases) {
     double x, y;
   };
   const Case cases[] = {
-      {{0, 0}, {3, 4}, 5, 6, 8},
-      {{0, 0}, {3, 4}, -5, 0, 0},
-      {{0, 0}, {3, 4}, 0, 3, 4},
-      {{10, 0}, {0, 0}, 1000, -1000, 0},
-      {{1, 1}, {1, 3}, 2.5, 1, 5.5},
+      {{0, 0}, {3, 4}, 5, 6, 8},         {{0, 0}, {3, 4}, -5, 0, 0},    {{0, 0}, {3, 4}, 0, 3, 4},
+      {{10, 0}, {0, 0}, 1000, -1000, 0}, {{1, 1}, {1, 3}, 2.5, 1, 5.5},
   };
   for (const auto& c : cases) {
     double x = -99, y = -99;
@@ -142,13 +138,14 @@ TEST(Bearing, FromPlusYTowardsPlusX) {
       {-1, 1, 3 * kPi / 4},
       {-1, -1, -3 * kPi / 4},
       {1, -1, -kPi / 4},
-      {1, 2, kPi / 2 - 0.46364760900080609},   // atan(1/2)
+      {1, 2, kPi / 2 - 0.46364760900080609},  // atan(1/2)
       {-2, -1, -kPi + 0.46364760900080609},
       {0.001, 0.001, kNoBearing},
       {-0.001, 0.0005, kNoBearing},
       {0.0011, 0, 0},
   };
-  for (const auto& c : cases) EXPECT_NEAR(Bearing(c.dy, c.dx), c.expected, 1e-14) << c.dy << "," << c.dx;
+  for (const auto& c : cases)
+    EXPECT_NEAR(Bearing(c.dy, c.dx), c.expected, 1e-14) << c.dy << "," << c.dx;
   EXPECT_EQ(Bearing(-1, 0), kPi);
   EXPECT_EQ(kTwoPi, 6.28318530717958);
 }

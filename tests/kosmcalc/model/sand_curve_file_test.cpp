@@ -12,7 +12,8 @@
 namespace kosmcalc::model {
 namespace {
 
-const char* const kFailureLine = "message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
+const char* const kFailureLine =
+    "message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
 
 // Sand curves whose every slot holds -7, to see what a read leaves alone.
 SandCurveTable Stale() {

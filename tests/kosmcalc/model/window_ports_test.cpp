@@ -65,8 +65,12 @@ TEST(RecordingWindow, SharesOneLogAmongThePorts) {
   ZoomEnds(window, window, window, window, window);
   messages.Show({"text", MessageIcon::Question, MessageButtons::OkCancel, "題", 1});
   const std::vector<std::string> expected = {
-      "cmd_mode 3", "old_mode -99",  "pointer 0",
-      "button 9 0", "refresh",       "status 1 ",
+      "cmd_mode 3",
+      "old_mode -99",
+      "pointer 0",
+      "button 9 0",
+      "refresh",
+      "status 1 ",
       "message question okcancel default=1 [題] text",
   };
   EXPECT_EQ(log, expected);
