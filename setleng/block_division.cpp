@@ -25,9 +25,15 @@ struct polygon_t {
   std::array<bool, kMaxOutlineVertices> removed;
 };
 
-int before(const polygon_t& p, int i) { return i == 0 ? p.n - 1 : i - 1; }
-int after(const polygon_t& p, int i) { return i + 1 == p.n ? 0 : i + 1; }
-Point at(const polygon_t& p, int i) { return {p.x[i], p.y[i]}; }
+int before(const polygon_t& p, int i) {
+  return i == 0 ? p.n - 1 : i - 1;
+}
+int after(const polygon_t& p, int i) {
+  return i + 1 == p.n ? 0 : i + 1;
+}
+Point at(const polygon_t& p, int i) {
+  return {p.x[i], p.y[i]};
+}
 
 void compact(polygon_t& p) {
   int kept = 0;
@@ -148,10 +154,9 @@ bool plan_cut(const polygon_t& p, int i, strip_cut_t& c) {
 bool blocks(const polygon_t& p, const strip_cut_t& c, int k) {
   const double xl = c.bl.x, xr = c.br.x;
   const double xk = p.x[k], yk = p.y[k];
-  const double theta[4] = {std::atan2(c.bl.y - yk, c.bl.x - xk),
-                           std::atan2(c.tl.y - yk, c.tl.x - xk),
-                           std::atan2(c.tr.y - yk, c.tr.x - xk),
-                           std::atan2(c.br.y - yk, c.br.x - xk)};
+  const double theta[4] = {
+      std::atan2(c.bl.y - yk, c.bl.x - xk), std::atan2(c.tl.y - yk, c.tl.x - xk),
+      std::atan2(c.tr.y - yk, c.tr.x - xk), std::atan2(c.br.y - yk, c.br.x - xk)};
   double sum = 0;
   for (int a = 0; a < 4; ++a) {
     double turn = theta[(a + 1) % 4] - theta[a];
@@ -247,9 +252,11 @@ void divide_block(const block_outline_t& outline, BlockPieces& pieces, Notices* 
     p.y[i] = outline.y[i] * 1000;
     p.removed[i] = false;
   }
-  // Every pass drops a vertex or clips a strip, and a clipped strip removes
-  // a vertex or adds a piece (100 pieces end the run); the cap only guards
-  // against slivers that do neither.
+  // Each pass drops a degenerate vertex or clips a strip, which takes the
+  // vertical through P out of the polygon; strips with pieces count towards
+  // the limit of 100. The cap only guards against an endless run of
+  // piece-less slivers, and reaching it counts as a block that cannot be
+  // divided.
   const int max_passes = 8 * (p.n + kMaxPieces);
   for (int pass = 0;; ++pass) {
     compact(p);

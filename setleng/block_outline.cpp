@@ -4,8 +4,8 @@ namespace setleng {
 namespace {
 
 template <std::size_t Slots>
-void load_outline(const InputModel& model, const std::array<int, Slots>& vertices,
-                  int vertex_count, block_outline_t& outline) {
+void load_outline(const InputModel& model, const std::array<int, Slots>& vertices, int vertex_count,
+                  block_outline_t& outline) {
   static_assert(Slots <= kMaxOutlineVertices);
   outline.count = within_table(vertex_count, static_cast<int>(Slots));
   for (int k = 0; k < outline.count; ++k) {

@@ -20,12 +20,12 @@ template <class Column>
 constexpr auto kRealFields = 0;
 template <>
 constexpr auto kRealFields<soil_column_t> =
-    std::array{&soil_column_t::top,    &soil_column_t::bottom,     &soil_column_t::mid_depth,
-               &soil_column_t::p0,     &soil_column_t::stress,     &soil_column_t::cut_stress,
-               &soil_column_t::cv,     &soil_column_t::p_cv};
+    std::array{&soil_column_t::top, &soil_column_t::bottom, &soil_column_t::mid_depth,
+               &soil_column_t::p0,  &soil_column_t::stress, &soil_column_t::cut_stress,
+               &soil_column_t::cv,  &soil_column_t::p_cv};
 template <>
-constexpr auto kRealFields<cut_column_t> = std::array{
-    &cut_column_t::top, &cut_column_t::bottom, &cut_column_t::pressure, &cut_column_t::mid};
+constexpr auto kRealFields<cut_column_t> = std::array{&cut_column_t::top, &cut_column_t::bottom,
+                                                      &cut_column_t::pressure, &cut_column_t::mid};
 
 template <class Column>
 void swap_entries(Column& c, int i, int j) {
@@ -67,8 +67,9 @@ void drop_nested(Column& c, double x, Notices* notices, char kind, const char* c
       keep[i] = false;
       if (notices != nullptr)
         notices->Notice(
-            common::Format("計算位置(%1.3lfm)の鉛直断面\n%c%dの層内に存在する中間層(%c%d)は省略します。",
-                           x, kind, c.block[j] + 1, kind, c.block[i] + 1),
+            common::Format(
+                "計算位置(%1.3lfm)の鉛直断面\n%c%dの層内に存在する中間層(%c%d)は省略します。", x,
+                kind, c.block[j] + 1, kind, c.block[i] + 1),
             caption);
       break;
     }
@@ -124,8 +125,7 @@ double build_soil_column(const InputModel& model, double x, soil_column_t& colum
   return ground;
 }
 
-double build_cut_column(const InputModel& model, double x, cut_column_t& column,
-                        Notices* notices) {
+double build_cut_column(const InputModel& model, double x, cut_column_t& column, Notices* notices) {
   column = cut_column_t{};
   if (model.opt_cut_preload == 0) return 0;
   const int cut_count = within_table(model.cut_count, kMaxBlocks);

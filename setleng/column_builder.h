@@ -22,7 +22,6 @@ double build_soil_column(const InputModel& model, double x, soil_column_t& colum
 // the level of each sublayer's middle from the top down, each with its
 // pressure gamma * H (kN/m2, rounded to 0.001); returns their sum, the cut
 // overburden pc (kN/m2). Nested and doubled layers as for the soil column.
-double build_cut_column(const InputModel& model, double x, cut_column_t& column,
-                        Notices* notices);
+double build_cut_column(const InputModel& model, double x, cut_column_t& column, Notices* notices);
 
 }  // namespace setleng

@@ -47,8 +47,8 @@ struct crossings_t {
 
 // Crossings of the outline with the vertical at x, ends of edges included.
 // With `found` null only the span is wanted and nothing is kept.
-span_t scan_crossings(const InputModel& model, outline_ref_t outline, double x,
-                      crossings_t* found, char kind, int block) {
+span_t scan_crossings(const InputModel& model, outline_ref_t outline, double x, crossings_t* found,
+                      char kind, int block) {
   const Point line_top{x, kLineTop}, line_bottom{x, kLineBottom};
   span_t span;
   bool any = false;
@@ -92,12 +92,11 @@ bool encloses(const InputModel& model, outline_ref_t outline, Point t) {
 // Calls add(top, bottom) for every span of the outline at x, from the top
 // down, and returns the outline's span.
 template <class Add>
-span_t for_each_span(const InputModel& model, outline_ref_t outline, double x, char kind,
-                     int block, Add add) {
+span_t for_each_span(const InputModel& model, outline_ref_t outline, double x, char kind, int block,
+                     Add add) {
   crossings_t c;
   const span_t span = scan_crossings(model, outline, x, &c, kind, block);
-  if (std::fabs(span.top - span.bottom) < 0.001 || span.top < -9999.9 || c.count < 2)
-    return span;
+  if (std::fabs(span.top - span.bottom) < 0.001 || span.top < -9999.9 || c.count < 2) return span;
   for (int i = 0; i < c.count; ++i) {
     for (int j = i + 1; j < c.count; ++j) {
       if (c.y[i] <= c.y[j]) {
@@ -114,9 +113,8 @@ span_t for_each_span(const InputModel& model, outline_ref_t outline, double x, c
 }
 
 [[noreturn]] void refuse_column(double x, const char* what) {
-  throw FatalError{common::Format("鉛直断面(%1.3lfm)の%sが%d層を超えました。", x, what,
-                                  kMaxSublayers),
-                   "error"};
+  throw FatalError{
+      common::Format("鉛直断面(%1.3lfm)の%sが%d層を超えました。", x, what, kMaxSublayers), "error"};
 }
 
 }  // namespace

@@ -90,13 +90,11 @@ void both_ends_high(const strip_t& s, BlockPieces& pieces) {
   const double t_max = std::max(tl, tr), t_min = std::min(tl, tr);
   const double b_max = std::max(bl, br), b_min = std::min(bl, br);
   if (std::fabs(tr - tl) > kThin)
-    append(s, triangle(tl <= tr ? kFullRight : kFullLeft, tr + tl + t_min, t_max - t_min),
-           pieces);
+    append(s, triangle(tl <= tr ? kFullRight : kFullLeft, tr + tl + t_min, t_max - t_min), pieces);
   if (std::fabs(t_min - b_max) > kThin)
     append(s, {kRectangle, 0, t_min + b_max, t_min - b_max, 1, false, 0}, pieces);
   if (std::fabs(br - bl) > kThin)
-    append(s, triangle(br <= bl ? kFullRight : kFullLeft, br + bl + b_max, b_max - b_min),
-           pieces);
+    append(s, triangle(br <= bl ? kFullRight : kFullLeft, br + bl + b_max, b_max - b_min), pieces);
 }
 
 // One end of the strip is the single point at level y0 (tip side), the other

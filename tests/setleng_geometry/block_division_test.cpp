@@ -23,9 +23,9 @@ std::vector<std::string> PiecesText(const BlockPieces& pieces) {
   for (int i = 0; i < pieces.count; ++i) {
     const block_piece_t& p = pieces.piece[i];
     std::string kind = p.kind == 4 ? "rect" : (p.orientation == 1 ? "tri1" : "tri0");
-    std::string line = common::Format("%s cx=%.3f cy=%.3f b=%.3f h=%.3f left=%.3f %c", kind.c_str(),
-                                      p.cx, p.cy, p.width, p.height, p.left_x,
-                                      p.sign > 0 ? '+' : '-');
+    std::string line =
+        common::Format("%s cx=%.3f cy=%.3f b=%.3f h=%.3f left=%.3f %c", kind.c_str(), p.cx, p.cy,
+                       p.width, p.height, p.left_x, p.sign > 0 ? '+' : '-');
     if (p.level_given) line += common::Format(" at=%.3f", p.level);
     lines.push_back(line);
   }
@@ -45,7 +45,7 @@ TEST(ClassifyOnInterval, Codes) {
     double v;
     int code;
   };
-  const Case cases[] = {{0, 1},     {0.00009, 1}, {10, 3}, {9.99995, 3},
+  const Case cases[] = {{0, 1},      {0.00009, 1}, {10, 3}, {9.99995, 3},
                         {-0.001, 0}, {10.001, 4},  {5, 2}};
   for (const auto& c : cases) EXPECT_EQ(classify_on_interval(0, 10, c.v), c.code) << c.v;
 }
@@ -182,14 +182,14 @@ TEST(DivideBlock, PiecesCoverConvexAndConcaveOutlines) {
   const char* outlines[] = {
       "0 0; 0 10; 10 10; 10 0",
       "0 0; 10 5; 20 5; 30 0",
-      "0 0; 3 4; 8 6; 14 5; 18 1; 12 -3; 4 -2",         // convex hexagon-like
-      "0 0; 0 10; 4 10; 4 4; 12 4; 12 0",               // L
-      "0 0; 0 8; 3 8; 3 3; 9 3; 9 8; 12 8; 12 0",       // U: a vertical crosses it 4 times
+      "0 0; 3 4; 8 6; 14 5; 18 1; 12 -3; 4 -2",              // convex hexagon-like
+      "0 0; 0 10; 4 10; 4 4; 12 4; 12 0",                    // L
+      "0 0; 0 8; 3 8; 3 3; 9 3; 9 8; 12 8; 12 0",            // U: a vertical crosses it 4 times
       "0 0; 8 4; 12 4; 14 5; 20 8; 26 8; 34 4; 38 4; 46 0",  // embankment with berms
-      "0 0; 0 10; 10 10; 10 7; 3 7; 3 3; 10 3; 10 0",   // C opening to the right
-      "0 0; 4 9; 6 2; 9 9; 13 0",                        // M: two peaks
-      "0 -1; 5 6; 11 2; 7 -5",                           // tilted quadrilateral
-      "0 0; 2 10; 12 12; 10 2",                          // slanted parallelogram
+      "0 0; 0 10; 10 10; 10 7; 3 7; 3 3; 10 3; 10 0",        // C opening to the right
+      "0 0; 4 9; 6 2; 9 9; 13 0",                            // M: two peaks
+      "0 -1; 5 6; 11 2; 7 -5",                               // tilted quadrilateral
+      "0 0; 2 10; 12 12; 10 2",                              // slanted parallelogram
   };
   for (const char* outline : outlines) ExpectPiecesCover(ParsePoints(outline));
 }
@@ -227,7 +227,8 @@ TEST(DivideBlock, PiecesCoverManyVertexOutlines) {
     for (int k = 0; k < n; ++k) {
       const double a = -two_pi * (k + 0.3 * (trial % 3)) / n;
       const double r = radius(random);
-      v.push_back({std::round(1000 * r * std::cos(a)) / 1000, std::round(1000 * r * std::sin(a)) / 1000});
+      v.push_back(
+          {std::round(1000 * r * std::cos(a)) / 1000, std::round(1000 * r * std::sin(a)) / 1000});
     }
     ExpectPiecesCover(v);
   }

@@ -62,8 +62,7 @@ void SetOutline(setleng::InputModel& model, Block& block, std::string_view text)
   }
 }
 
-inline int AddSoilBlock(setleng::InputModel& model, std::string_view outline,
-                        double unit_weight) {
+inline int AddSoilBlock(setleng::InputModel& model, std::string_view outline, double unit_weight) {
   const int index = model.soil_count++;
   auto& block = model.soil_blocks[index];
   block.unit_weight = unit_weight;
@@ -71,8 +70,7 @@ inline int AddSoilBlock(setleng::InputModel& model, std::string_view outline,
   return index;
 }
 
-inline int AddEmbBlock(setleng::InputModel& model, std::string_view outline,
-                       double unit_weight) {
+inline int AddEmbBlock(setleng::InputModel& model, std::string_view outline, double unit_weight) {
   const int index = model.emb_count++;
   auto& block = model.emb_blocks[index];
   block.unit_weight = unit_weight;
@@ -80,8 +78,7 @@ inline int AddEmbBlock(setleng::InputModel& model, std::string_view outline,
   return index;
 }
 
-inline int AddCutBlock(setleng::InputModel& model, std::string_view outline,
-                       double unit_weight) {
+inline int AddCutBlock(setleng::InputModel& model, std::string_view outline, double unit_weight) {
   const int index = model.cut_count++;
   auto& block = model.cut_blocks[index];
   block.unit_weight = unit_weight;
@@ -93,8 +90,8 @@ inline int AddCutBlock(setleng::InputModel& model, std::string_view outline,
 // and top to bottom.
 inline std::string Rectangle(double left, double right, double top, double bottom) {
   std::ostringstream out;
-  out << left << ' ' << bottom << "; " << left << ' ' << top << "; " << right << ' ' << top
-      << "; " << right << ' ' << bottom;
+  out << left << ' ' << bottom << "; " << left << ' ' << top << "; " << right << ' ' << top << "; "
+      << right << ' ' << bottom;
   return out.str();
 }
 
