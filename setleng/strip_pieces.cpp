@@ -20,7 +20,7 @@ constexpr int kFullRight = 1;  // ... on the right
 
 // One piece of the strip. cy_sum is the sum of two (rectangle) or three
 // (triangle) levels whose mean is the centroid; height and level in mm.
-struct piece_spec_t {
+struct piece_shape_t {
   int kind = kRectangle;
   int orientation = 0;
   double cy_sum = 0;
@@ -30,40 +30,40 @@ struct piece_spec_t {
   double level = 0;
 };
 
-void append(const strip_t& s, const piece_spec_t& spec, BlockPieces& pieces) {
+void append(const strip_t& s, const piece_shape_t& shape, BlockPieces& pieces) {
   block_piece_t& p = pieces.piece[pieces.count];
   p = block_piece_t{};
-  p.kind = spec.kind;
+  p.kind = shape.kind;
   p.width = (s.x_right - s.x_left) / 1000;
   p.left_x = s.x_left / 1000;
-  p.height = spec.height / 1000;
-  p.sign = spec.sign;
-  if (spec.kind == kRectangle) {
+  p.height = shape.height / 1000;
+  p.sign = shape.sign;
+  if (shape.kind == kRectangle) {
     p.cx = (s.x_left + s.x_right) / 2000;
-    p.cy = spec.cy_sum / 2000;
+    p.cy = shape.cy_sum / 2000;
   } else {
     // The centroid lies a third of the width from the full-height side.
-    p.orientation = spec.orientation;
-    p.cx = spec.orientation == kFullRight ? (s.x_left + 2 * s.x_right) / 3000
-                                          : (2 * s.x_left + s.x_right) / 3000;
-    p.cy = spec.cy_sum / 3000;
+    p.orientation = shape.orientation;
+    p.cx = shape.orientation == kFullRight ? (s.x_left + 2 * s.x_right) / 3000
+                                           : (2 * s.x_left + s.x_right) / 3000;
+    p.cy = shape.cy_sum / 3000;
   }
-  if (spec.has_level) {
+  if (shape.has_level) {
     p.level_given = 1;
-    p.level = spec.level / 1000;
+    p.level = shape.level / 1000;
   }
   ++pieces.count;
   check_piece_limit(pieces.count);
 }
 
-piece_spec_t triangle(int orientation, double cy_sum, double height, int sign = 1) {
+piece_shape_t triangle(int orientation, double cy_sum, double height, int sign = 1) {
   return {kTriangle, orientation, cy_sum, height, sign, false, 0};
 }
 
-piece_spec_t at_level(piece_spec_t spec, double level) {
-  spec.has_level = true;
-  spec.level = level;
-  return spec;
+piece_shape_t at_level(piece_shape_t shape, double level) {
+  shape.has_level = true;
+  shape.level = level;
+  return shape;
 }
 
 // Both ends have height. The ordinary strip is a top triangle over a
