@@ -28,6 +28,10 @@ double on_load_level(double q, double xa, double xb, double x, Share share) {
   return sense * at_end * q * share(x);
 }
 
+int sublayer_count(const soil_column_t& column) {
+  return std::clamp(column.count, 0, kMaxSublayers);
+}
+
 double level_of(const soil_column_t& column, int i) {
   return r3((column.top[i] + column.bottom[i]) / 2);
 }
@@ -76,7 +80,8 @@ void add_concentrated_stress(const InputModel& model, const point_load_t& load, 
                              Notices* notices) {
   const double dx = std::fabs(x - load.x);
   bool too_near = false;
-  for (int i = 0; i < column.count; ++i) {
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
     const double z = level_of(column, i);
     if (!(z < load.y)) continue;
     const double d = load.y - z;
@@ -155,7 +160,8 @@ void add_pieces_stress(const InputModel& model, const BlockPieces& pieces, doubl
   for (int k = 0; k < n; ++k) prepared[k] = prepare_piece(pieces.piece[k], unit_weight);
 
   auto& sums = into == StressSum::kCut ? column.cut_stress : column.stress;
-  for (int i = 0; i < column.count; ++i) {
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
     const double z = level_of(column, i);
     for (int k = 0; k < n; ++k) {
       const load_piece_t& p = prepared[k];
@@ -184,7 +190,8 @@ void add_strip_load_stress(const InputModel& model, int index, double x, soil_co
   const strip_load_t& load = model.strip_loads[index];
   const double yq = r3((load.y_left + load.y_right) / 2);
   const Point source{(load.x_left + load.x_right) / 2, yq};
-  for (int i = 0; i < column.count; ++i) {
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
     const double z = level_of(column, i);
     if (!(z < yq)) continue;
     const double ds = strip_stress(load.value, load.x_left, load.x_right, yq, x, z);
