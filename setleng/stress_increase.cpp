@@ -1,0 +1,203 @@
+#include "setleng/stress_increase.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "common/format.h"
+#include "setleng/round_to.h"
+
+namespace setleng {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double r3(double v) { return round_to(v, 0.001); }
+
+// On the load's own level the angles of the strip formulas are +-pi/2 and
+// the formulas degenerate. Their limit from below is the load itself: the
+// intensity q * share(x) between the ends, half of it at an end, 0 outside.
+template <typename Share>
+double on_load_level(double q, double xa, double xb, double x, Share share) {
+  const double lo = std::min(xa, xb);
+  const double hi = std::max(xa, xb);
+  if (x < lo || x > hi || lo == hi) return 0;
+  const double sense = xa <= xb ? 1.0 : -1.0;  // a reversed strip loads negatively
+  const double at_end = x == lo || x == hi ? 0.5 : 1.0;
+  return sense * at_end * q * share(x);
+}
+
+int sublayer_count(const soil_column_t& column) {
+  return std::clamp(column.count, 0, kMaxSublayers);
+}
+
+double level_of(const soil_column_t& column, int i) {
+  return r3((column.top[i] + column.bottom[i]) / 2);
+}
+
+// One block piece reduced to what the sublayer loop needs.
+struct load_piece_t {
+  bool triangle = false;
+  int orientation = 0;
+  double q = 0;     // kN/m2 at the full-height side
+  double test = 0;  // the piece acts on middles strictly below this level, m
+  double base = 0;  // level L of the formula, m
+  double xa = 0;
+  double xb = 0;
+  double sign = 1;
+};
+
+load_piece_t prepare_piece(const block_piece_t& p, double unit_weight) {
+  load_piece_t out;
+  out.triangle = p.kind == 3;
+  out.orientation = p.orientation;
+  out.q = r3(p.height * unit_weight);
+  out.sign = p.sign;
+  if (out.triangle) {
+    out.base = r3(p.cy - p.height / 3);
+    if (p.orientation == 0) {
+      out.xa = r3(p.cx - p.width / 3);
+      out.xb = r3(p.cx + 2 * p.width / 3);
+    } else {
+      out.xa = r3(p.cx - 2 * p.width / 3);
+      out.xb = r3(p.cx + p.width / 3);
+    }
+  } else {
+    out.base = r3(p.cy - p.height / 2);
+    out.xa = r3(p.cx - p.width / 2);
+    out.xb = r3(p.cx + p.width / 2);
+  }
+  out.test = p.level_given == 1 ? p.level : out.base;
+  return out;
+}
+
+enum class Concentrated { kPoint, kLine };
+
+// Point and line loads share everything but the kernel and the notice.
+void add_concentrated_stress(const InputModel& model, const point_load_t& load, int index,
+                             Concentrated kind, double x, soil_column_t& column,
+                             Notices* notices) {
+  const double dx = std::fabs(x - load.x);
+  bool too_near = false;
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
+    const double z = level_of(column, i);
+    if (!(z < load.y)) continue;
+    const double d = load.y - z;
+    const double r = r3(std::sqrt(dx * dx + d * d));
+    if (cut_off_by_sheet_pile(model, {load.x, load.y}, {x, z})) continue;
+    if (r <= 0) {
+      too_near = true;
+      continue;
+    }
+    if (kind == Concentrated::kPoint) {
+      column.stress[i] += 3 * load.value / (2 * kPi) * (d * d * d) / std::pow(r, 5);
+    } else {
+      column.stress[i] += 2 * load.value / kPi * (d * d * d) / std::pow(r, 4);
+    }
+  }
+  if (too_near && notices != nullptr) {
+    const char* what = kind == Concentrated::kPoint ? "点荷重" : "線荷重";
+    notices->Notice(common::Format("計算位置(%1.3lfm)の鉛直断面\n%s%dが土層の中心に重なるため、"
+                                   "その応力増分は0とします。",
+                                   x, what, index + 1),
+                    "上載荷重注意");
+  }
+}
+
+}  // namespace
+
+bool cut_off_by_sheet_pile(const InputModel& model, Point source, Point target) {
+  const int n = std::min(model.sheet_pile_count, kMaxSheetPiles);
+  for (int j = 0; j < n; ++j) {
+    const sheet_pile_t& pile = model.sheet_piles[j];
+    double ix = 0;
+    double iy = 0;
+    if (intersect_segments(source, target, {pile.x, pile.top}, {pile.x, pile.bottom}, ix, iy) ==
+        0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+double strip_stress(double q, double xa, double xb, double base, double x, double z) {
+  if (z == base) return on_load_level(q, xa, xb, x, [](double) { return 1.0; });
+  const double a = std::atan((x - xa) / (z - base));
+  const double b = std::atan((x - xb) / (z - base));
+  const double alpha = b - a;
+  return q / kPi * (alpha + std::sin(alpha) * std::cos(a + b));
+}
+
+double triangle_stress(double q, int orientation, double xa, double xb, double base, double x,
+                       double z) {
+  if (z == base) {
+    // The share of the full height at x: 1 at the full-height side, 0 at the tip.
+    return on_load_level(q, xa, xb, x, [&](double at) {
+      return orientation == 0 ? (xb - at) / (xb - xa) : (at - xa) / (xb - xa);
+    });
+  }
+  double a;
+  double b;
+  if (orientation == 0) {
+    a = std::atan((x - xa) / (z - base));
+    b = std::atan((x - xb) / (z - base));
+  } else {
+    a = std::atan((x - xb) / (base - z));
+    b = std::atan((x - xa) / (base - z));
+  }
+  const double alpha = a - b;
+  const double s = std::sin(alpha);
+  const double alpha_over_sin = s == 0 ? 1.0 : alpha / s;
+  return q / kPi * (alpha_over_sin * std::sin(b) * std::cos(a) - std::sin(a) * std::cos(a));
+}
+
+void add_pieces_stress(const InputModel& model, const BlockPieces& pieces, double unit_weight,
+                       double x, StressSum into, soil_column_t& column) {
+  const int n = std::clamp(pieces.count, 0, kMaxPieces);
+  std::array<load_piece_t, kMaxPieces> prepared;
+  for (int k = 0; k < n; ++k) prepared[k] = prepare_piece(pieces.piece[k], unit_weight);
+
+  auto& sums = into == StressSum::kCut ? column.cut_stress : column.stress;
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
+    const double z = level_of(column, i);
+    for (int k = 0; k < n; ++k) {
+      const load_piece_t& p = prepared[k];
+      if (!(p.test > z)) continue;
+      const double ds = p.triangle ? triangle_stress(p.q, p.orientation, p.xa, p.xb, p.base, x, z)
+                                   : strip_stress(p.q, p.xa, p.xb, p.base, x, z);
+      if (cut_off_by_sheet_pile(model, {(p.xa + p.xb) / 2, p.base}, {x, z})) continue;
+      sums[i] += p.sign * ds;
+    }
+  }
+}
+
+void add_point_load_stress(const InputModel& model, int index, double x, soil_column_t& column,
+                           Notices* notices) {
+  add_concentrated_stress(model, model.point_loads[index], index, Concentrated::kPoint, x, column,
+                          notices);
+}
+
+void add_line_load_stress(const InputModel& model, int index, double x, soil_column_t& column,
+                          Notices* notices) {
+  add_concentrated_stress(model, model.line_loads[index], index, Concentrated::kLine, x, column,
+                          notices);
+}
+
+void add_strip_load_stress(const InputModel& model, int index, double x, soil_column_t& column) {
+  const strip_load_t& load = model.strip_loads[index];
+  const double yq = r3((load.y_left + load.y_right) / 2);
+  const Point source{(load.x_left + load.x_right) / 2, yq};
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
+    const double z = level_of(column, i);
+    if (!(z < yq)) continue;
+    const double ds = strip_stress(load.value, load.x_left, load.x_right, yq, x, z);
+    if (cut_off_by_sheet_pile(model, source, {x, z})) continue;
+    column.stress[i] += ds;
+  }
+}
+
+}  // namespace setleng
