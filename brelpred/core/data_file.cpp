@@ -1,6 +1,5 @@
 #include "brelpred/core/data_file.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -27,8 +26,6 @@ struct Range {
   std::int32_t min;
   std::int32_t max;
 };
-constexpr Range kAny16{std::numeric_limits<std::int16_t>::min(),
-                       std::numeric_limits<std::int16_t>::max()};
 constexpr Range kAny32{std::numeric_limits<std::int32_t>::min(),
                        std::numeric_limits<std::int32_t>::max()};
 
@@ -64,10 +61,18 @@ constexpr std::string_view kRecordHeader = "年月日,沈下量(m),盛土高(m)"
 
 // ---- writing
 
-void WriteValue(common::ItemWriter& w, std::int16_t v) { w.Int(v); }
-void WriteValue(common::ItemWriter& w, std::int32_t v) { w.Int(v); }
-void WriteValue(common::ItemWriter& w, double v) { w.Number(v); }
-void WriteValue(common::ItemWriter& w, const std::string& v) { w.Text(v); }
+void WriteValue(common::ItemWriter& w, std::int16_t v) {
+  w.Int(v);
+}
+void WriteValue(common::ItemWriter& w, std::int32_t v) {
+  w.Int(v);
+}
+void WriteValue(common::ItemWriter& w, double v) {
+  w.Number(v);
+}
+void WriteValue(common::ItemWriter& w, const std::string& v) {
+  w.Text(v);
+}
 
 template <class Record>
 void WriteLine(common::ItemWriter& w, const LabelLine<Record>& line, const Record& record) {
@@ -89,8 +94,8 @@ struct Reader {
   }
   void CheckRange(std::int32_t value, Range range, int line) {
     if (value < range.min || value > range.max) {
-      Fail(line, "value " + std::to_string(value) + " outside " + std::to_string(range.min) +
-                     ".." + std::to_string(range.max));
+      Fail(line, "value " + std::to_string(value) + " outside " + std::to_string(range.min) + ".." +
+                     std::to_string(range.max));
     }
   }
   void ReadValue(std::int16_t& v, Range range) {
@@ -142,13 +147,6 @@ struct Reader {
   }
 };
 
-bool HoldsRecords(const StationRec& s) {
-  if (s.Count < 0 || s.Count > kMaxRecords) return false;
-  auto size = static_cast<std::size_t>(s.Count) + 1;
-  return s.ObsDate.size() >= size && s.ObsSettle.size() >= size && s.ObsNote.size() >= size &&
-         s.ObsSW.size() >= size;
-}
-
 }  // namespace
 
 std::optional<std::string> ProjectFileText(const ProjectData& data) {
@@ -159,7 +157,7 @@ std::optional<std::string> ProjectFileText(const ProjectData& data) {
   w.EndLine();
   for (int i = 1; i <= data.StationCount; ++i) {
     const StationRec& s = data.Station[i];
-    if (!HoldsRecords(s)) return std::nullopt;
+    if (s.Count > kMaxRecords || !HoldsRecords(s)) return std::nullopt;
     for (const auto& line : kStationLines) WriteLine(w, line, s);
     w.Text(kRecordHeader).EndLine();
     for (int j = 1; j <= s.Count; ++j) {

@@ -38,7 +38,7 @@ constexpr Civil CivilFromDays(std::int64_t z) {
 }
 
 constexpr std::int64_t kEpoch = DaysFromCivil(1899, 12, 30);
-constexpr std::int64_t kFirstDay = DaysFromCivil(100, 1, 1) - kEpoch;   // -657434
+constexpr std::int64_t kFirstDay = DaysFromCivil(100, 1, 1) - kEpoch;    // -657434
 constexpr std::int64_t kLastDay = DaysFromCivil(9999, 12, 31) - kEpoch;  // 2958465
 
 int DaysInMonth(int year, int month) {
@@ -99,7 +99,8 @@ std::optional<DateParts> SplitDate(Date date) {
     return std::nullopt;
   }
   std::int64_t day = static_cast<std::int64_t>(std::trunc(date));
-  auto seconds = static_cast<std::int64_t>(std::llround(std::fabs(date - double(day)) * kSecondsPerDay));
+  auto seconds =
+      static_cast<std::int64_t>(std::llround(std::fabs(date - double(day)) * kSecondsPerDay));
   if (seconds >= kSecondsPerDay) {
     seconds -= kSecondsPerDay;
     ++day;  // the next calendar day, before and after 1899-12-30 alike
@@ -116,7 +117,9 @@ std::optional<DateParts> SplitDate(Date date) {
   return p;
 }
 
-std::optional<std::int32_t> DayCount(Date from, Date to) { return common::ToInt32(to - from); }
+std::optional<std::int32_t> DayCount(Date from, Date to) {
+  return common::ToInt32(to - from);
+}
 
 std::optional<std::string> FileDateText(Date date) {
   auto p = SplitDate(date);

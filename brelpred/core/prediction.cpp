@@ -174,12 +174,6 @@ std::int32_t FindTargetDay(const StationRec& s, const PredictionSettings& settin
   }
 }
 
-bool HoldsRecords(const StationRec& s) {
-  auto size = static_cast<std::size_t>(s.Count) + 1;
-  return s.Count >= 0 && s.ObsDate.size() >= size && s.ObsSettle.size() >= size &&
-         s.ObsSW.size() >= size;
-}
-
 // The fit after the check: stores every result or throws FitFault.
 // Returns false when the usable window leaves fewer than two records after ts.
 bool Fit(StationRec& s, const PredictionSettings& settings) {

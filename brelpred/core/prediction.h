@@ -17,7 +17,8 @@ inline constexpr const char* kProgramTitle = "Brelvista";
 inline constexpr const char* kBadWindowMessage = "開始、終了が不正です";
 // The two lines are separated by a lone carriage return.
 inline constexpr const char* kFitErrorMessage =
-    "予測計算で予期せぬエラーが起こりました。\r観測データの並び、沈下量を確認してください。";
+    "予測計算で予期せぬエラーが起こりました。\r"
+    "観測データの並び、沈下量を確認してください。";
 
 enum class FitStatus {
   Fitted,   // results stored

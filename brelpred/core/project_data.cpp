@@ -31,6 +31,13 @@ void ResetAllData(ProjectData& data, ResetListener* window) {
   if (window) window->ResetStationDisplay();
 }
 
+bool HoldsRecords(const StationRec& s) {
+  if (s.Count < 0) return false;
+  auto size = static_cast<std::size_t>(s.Count) + 1;
+  return s.ObsDate.size() >= size && s.ObsSettle.size() >= size && s.ObsNote.size() >= size &&
+         s.ObsSW.size() >= size;
+}
+
 void ClearResults(StationRec& station) {
   std::fill(station.Curve.begin(), station.Curve.end(), 0.0);
   std::fill(station.RegX.begin(), station.RegX.end(), 0);

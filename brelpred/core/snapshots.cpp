@@ -6,13 +6,15 @@
 
 namespace brelpred {
 
-std::string SnapshotFileName(std::string_view which) { return "KOSM_BRL." + std::string(which); }
+std::string SnapshotFileName(std::string_view which) {
+  return "KOSM_BRL." + std::string(which);
+}
 
 bool WriteSnapshot(const ProjectData& data, std::string_view which,
                    const std::filesystem::path& app_dir) {
   auto bytes = ProjectFileBytes(data);
-  return bytes && common::WriteFileAtomic(common::PathForWrite(app_dir, SnapshotFileName(which)),
-                                          *bytes);
+  return bytes &&
+         common::WriteFileAtomic(common::PathForWrite(app_dir, SnapshotFileName(which)), *bytes);
 }
 
 bool SnapshotsDiffer(std::string_view a, std::string_view b, const std::filesystem::path& app_dir) {
