@@ -66,6 +66,19 @@ ItemReader::RawItem ItemReader::Next() {
   return item;
 }
 
+void ItemReader::SkipLine() {
+  if (pos_ >= text_.size()) {
+    throw ItemReadError(file_, line_, item_, "missing line at end of file");
+  }
+  std::size_t end = text_.find('\n', pos_);
+  if (end == std::string::npos) {
+    pos_ = text_.size();
+  } else {
+    pos_ = end + 1;
+    ++line_;
+  }
+}
+
 void ItemReader::Fail(const RawItem& item, const std::string& what) const {
   throw ItemReadError(file_, item.line, item_, what);
 }

@@ -37,6 +37,13 @@ class ItemReader {
 
   bool AtEnd();              // no item left (only blanks and line ends)
   int Line() const { return line_; }
+  int Item() const { return item_; }  // number of items taken so far
+
+  // Takes the rest of the current line with its line end and drops it, for a
+  // format that has a line read whole and never looked at (a blank line, a
+  // column header). Right after an item that ended its line this is the whole
+  // next line. Throws ItemReadError at the end of the text.
+  void SkipLine();
 
  private:
   struct RawItem {

@@ -74,6 +74,23 @@ TEST(ItemReader, UnterminatedQuoteIsAnError) {
   EXPECT_THROW(r.Text(), ItemReadError);
 }
 
+TEST(ItemReader, SkipLineDropsAWholeLine) {
+  // A blank line and an unquoted header with commas are skipped whole; after
+  // a comma only the rest of that line goes.
+  ItemReader r("1\r\n\r\n\"a\",2\r\nx,y,z\r\n3,4,5\r\n6");
+  EXPECT_EQ(r.Int16(), 1);
+  r.SkipLine();
+  EXPECT_EQ(r.Text(), "a");
+  EXPECT_EQ(r.Int16(), 2);
+  r.SkipLine();
+  EXPECT_EQ(r.Line(), 5);
+  EXPECT_EQ(r.Int16(), 3);
+  EXPECT_EQ(r.Item(), 4);
+  r.SkipLine();
+  EXPECT_EQ(r.Int16(), 6);
+  EXPECT_THROW(r.SkipLine(), ItemReadError);
+}
+
 TEST(ItemWriter, WritesItemsAndReadsThemBack) {
   ItemWriter w;
   w.Bare("000006").EndLine();

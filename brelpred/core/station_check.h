@@ -1,0 +1,28 @@
+#pragma once
+// The check of a station before its fit: the fit window and the setting of
+// the chosen prediction target. The caller shows the message (exclamation
+// icon, OK button, title kDataErrorTitle) where it wants one.
+#include <cstdint>
+#include <string>
+
+#include "brelpred/core/project_data.h"
+
+namespace brelpred {
+
+inline constexpr const char* kDataErrorTitle = "データエラー";
+
+struct StationCheck {
+  // 0 the station can be fitted; 2 its window or the chosen option's setting
+  // is wrong. (1 is kept for a check of the record dates; no stored date
+  // counts as invalid, so it does not occur.)
+  std::int16_t result = 0;
+  std::string message;  // empty when result is 0
+};
+
+// Tests in order, stopping at the first that fails: 1 <= Sa < SaEnd,
+// SaEnd <= Count, then by SettleOption: 0 LeaveDays > 0,
+// 1 0 <= ConsolPercent <= 99, 2 ResidualSettle > 0 (3 and any other value
+// need nothing).
+StationCheck CheckStationData(const StationRec& station, const PredictionSettings& settings);
+
+}  // namespace brelpred
