@@ -86,8 +86,10 @@ void PutSoilCurves(EchoText& echo, const InputModel& m, int number) {
 }
 
 void PutSoilBlocks(EchoText& echo, const InputModel& m) {
-  static const char* const kMethods[] = {"e-LogP法", "Cc法", "Mv法", "B.K.Hough", "非圧密層", "DeBeer"};
-  static const char* const kImprovements[] = {"無処理", "ドレーン工法（三角形）", "ドレーン工法（四角形）"};
+  static const char* const kMethods[] = {"e-LogP法",  "Cc法",     "Mv法",
+                                         "B.K.Hough", "非圧密層", "DeBeer"};
+  static const char* const kImprovements[] = {"無処理", "ドレーン工法（三角形）",
+                                              "ドレーン工法（四角形）"};
   for (int i = 0; i < m.soil_count && i < kMaxBlocks; ++i) {
     const soil_block_t& b = m.soil_blocks[i];
     echo.Put("土層ブロック:[S%d:%s]\n", i + 1, b.name.c_str());
@@ -166,7 +168,8 @@ void PutPointLoads(EchoText& echo, const char* head, int count,
 
 void PutStripLoads(EchoText& echo, const InputModel& m) {
   if (m.strip_load_count <= 0) return;
-  echo.Put("帯状荷重    :    左X     左Y     右X     右Y  荷重(kN/m2) 載荷番号 開始日数 施工日数\n");
+  echo.Put(
+      "帯状荷重    :    左X     左Y     右X     右Y  荷重(kN/m2) 載荷番号 開始日数 施工日数\n");
   for (int i = 0; i < m.strip_load_count && i < kMaxLoads; ++i) {
     const strip_load_t& l = m.strip_loads[i];
     echo.Put("           %d:%8.3lf%8.3lf%8.3lf%8.3lf%8.3lf%8d%8d%8d\n", i + 1, l.x_left, l.y_left,
@@ -178,7 +181,8 @@ void PutStripLoads(EchoText& echo, const InputModel& m) {
 void PutPositions(EchoText& echo, const InputModel& m) {
   echo.Put("計算位置    :      X        名称\n");
   for (int i = 0; i < m.position_count && i < kMaxPositions; ++i) {
-    echo.Put("          %2d:%10.3lf     %s\n", i + 1, m.positions[i].x, m.positions[i].name.c_str());
+    echo.Put("          %2d:%10.3lf     %s\n", i + 1, m.positions[i].x,
+             m.positions[i].name.c_str());
   }
   echo.Put("\n");
 }

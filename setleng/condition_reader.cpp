@@ -27,9 +27,10 @@ class ConditionLines {
 
   std::string_view Next() {
     if (pos_ >= bytes_.size()) {
-      throw FatalError{common::Format("条件ファイル(%s)が途中で終わっています（%d行目がありません）。",
-                                      kConditionFileName, line_ + 1),
-                       kErrorCaption};
+      throw FatalError{
+          common::Format("条件ファイル(%s)が途中で終わっています（%d行目がありません）。",
+                         kConditionFileName, line_ + 1),
+          kErrorCaption};
     }
     std::size_t end = bytes_.find('\n', pos_);
     std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
@@ -85,7 +86,8 @@ void ReadCount(ConditionLines& lines, int& field, int max, const char* what) {
 }
 
 // A slot number that item 0 of a scan must give, within lo..hi.
-int SlotNumber(const ConditionLines& lines, const ScannedLine& s, int lo, int hi, const char* what) {
+int SlotNumber(const ConditionLines& lines, const ScannedLine& s, int lo, int hi,
+               const char* what) {
   if (s.converted < 1) lines.Missing(what);
   int number = low_32_bits(s.whole[0]);
   lines.Check(number, lo, hi, what);
@@ -96,9 +98,9 @@ void ReadHeader(ConditionLines& lines, InputModel& m) {
   m.project_name = cut_long_name(lines.NameLine());
   Take(lines.Scan("%ld"), 0, m.leave_days);
   Take(lines.Scan("%lf"), 0, m.target_residual);
-  for (int* option : {&m.opt_time_mode, &m.opt_sand_immediate, &m.opt_cut_preload, &m.opt_cut_stress,
-                      &m.opt_mv_pressure, &m.opt_cv_pressure, &m.opt_plot_scale, &m.opt_soil_labels,
-                      &m.opt_emb_labels}) {
+  for (int* option : {&m.opt_time_mode, &m.opt_sand_immediate, &m.opt_cut_preload,
+                      &m.opt_cut_stress, &m.opt_mv_pressure, &m.opt_cv_pressure, &m.opt_plot_scale,
+                      &m.opt_soil_labels, &m.opt_emb_labels}) {
     Take(lines.Scan("%d"), 0, *option);
   }
 }
@@ -176,7 +178,7 @@ void ReadSoilBlocks(ConditionLines& lines, InputModel& m) {
     Take(lines.Scan("%d"), 0, b.drainage);
     Take(lines.Scan("%d"), 0, b.improvement);
     s = lines.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf");
-    double* details[] = {&b.drain_spacing, &b.drain_diameter, &b.ch_ratio,       &b.kc_kw,
+    double* details[] = {&b.drain_spacing, &b.drain_diameter, &b.ch_ratio,        &b.kc_kw,
                          &b.stress_ratio,  &b.replace_ratio,  &b.reduction_factor};
     for (int k = 0; k < 7; ++k) Take(s, k, *details[k]);
     b.elogp_curve = b.mv_curve = b.cv_curve = low_16_bits(i + 1);
@@ -221,7 +223,8 @@ enum class CurveValue { kVoidRatio, kMv, kCv, kSand };
 // per point (the point number is not used). Soil-layer curves carry
 // pressures in units of 10 kN/m2, Mv in units of 0.1 m2/kN and Cv in
 // cm2/day; sand curves carry kN/m2 and e as they are.
-void ReadCurve(ConditionLines& lines, std::array<soil_curve_t, kMaxCurves>& table, CurveValue kind) {
+void ReadCurve(ConditionLines& lines, std::array<soil_curve_t, kMaxCurves>& table,
+               CurveValue kind) {
   ScannedLine s = lines.Scan("%d,%d");
   bool sand = kind == CurveValue::kSand;
   int number = sand ? SlotNumber(lines, s, 1, kHoughClasses, "BKHough曲線番号")
@@ -236,10 +239,15 @@ void ReadCurve(ConditionLines& lines, std::array<soil_curve_t, kMaxCurves>& tabl
     if (s.converted > 2) {
       double v = s.real[2];
       switch (kind) {
-        case CurveValue::kMv: v *= 0.1; break;
-        case CurveValue::kCv: v /= 10000; break;
+        case CurveValue::kMv:
+          v *= 0.1;
+          break;
+        case CurveValue::kCv:
+          v /= 10000;
+          break;
         case CurveValue::kVoidRatio:
-        case CurveValue::kSand: break;
+        case CurveValue::kSand:
+          break;
       }
       curve.value[k] = v;
     }
@@ -340,8 +348,9 @@ void read_condition_file(const std::filesystem::path& folder, InputModel& model)
     bytes = common::ReadFileBytes(*path);
   }
   if (!bytes) {
-    throw FatalError{"条件ファイルが見つかりません。\nインストールが正常に行われていない可能性があります。",
-                     kErrorCaption};
+    throw FatalError{
+        "条件ファイルが見つかりません。\nインストールが正常に行われていない可能性があります。",
+        kErrorCaption};
   }
   read_condition_text(*bytes, model);
 }

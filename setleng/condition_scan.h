@@ -14,7 +14,7 @@ namespace setleng {
 
 struct ScannedLine {
   static constexpr int kMaxItems = 7;
-  int converted = 0;  // items converted, counted from the first
+  int converted = 0;                            // items converted, counted from the first
   std::array<std::int64_t, kMaxItems> whole{};  // "%d" and "%ld" items
   std::array<double, kMaxItems> real{};         // "%lf" items
 };

@@ -98,11 +98,21 @@ TEST(ConditionEcho, OptionLinesFollowEachOption) {
   };
   const std::string blank12 = "            :";
   const Case cases[] = {
-      {0, 1, 0, 1, 1, 0,
+      {0,
+       1,
+       0,
+       1,
+       1,
+       0,
        {"沈下量計算  :先行圧密荷重は考慮しない", blank12 + "砂質土地盤の即時沈下は考慮しない",
         blank12 + "Mvを求めるP･･･P=√(P0*(P0+ΔP))", "", "沈下時間    :残留沈下量指定 0.025m",
         blank12 + "Cvを求めるP･･･P=P0+ΔP/2"}},
-      {1, 1, 1, 0, 0, 1,
+      {1,
+       1,
+       1,
+       0,
+       0,
+       1,
        {"沈下量計算  :先行圧密荷重を考慮する", blank12 + "※増加応力から切り土の応力を引く",
         blank12 + "砂質土地盤の即時沈下を考慮する", blank12 + "Mvを求めるP･･･P=P0+ΔP/2", "",
         "沈下時間    :放置期間指定 365日", blank12 + "Cvを求めるP･･･P=√(P0*(P0+ΔP))"}},
@@ -127,8 +137,8 @@ TEST(ConditionEcho, OptionLinesFollowEachOption) {
 TEST(ConditionEcho, EmptyModelHasOnlyTheFixedItems) {
   auto m = std::make_unique<InputModel>();
   auto lines = EchoLines(*m);
-  const std::vector<std::string> head = {
-      "業務名称    :", "境界点座標  :      X         Y     ", "", "計算位置    :      X        名称", ""};
+  const std::vector<std::string> head = {"業務名称    :", "境界点座標  :      X         Y     ", "",
+                                         "計算位置    :      X        名称", ""};
   ASSERT_GE(lines.size(), head.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + head.size()), head);
   EXPECT_EQ(lines.size(), head.size() + 6);  // the options of a zeroed model
@@ -138,7 +148,7 @@ TEST(ConditionEcho, SoilBlockItemsFollowTheirCodes) {
   auto m = std::make_unique<InputModel>();
   m->soil_count = 1;
   soil_block_t& b = m->soil_blocks[0];
-  b.soil_type = 2;    // neither clay nor sand: no type line
+  b.soil_type = 2;  // neither clay nor sand: no type line
   b.method = 5;
   b.drainage = 1;
   b.improvement = 2;

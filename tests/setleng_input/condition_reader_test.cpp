@@ -198,8 +198,9 @@ TEST(ConditionReader, MissingFileEndsTheRunWithItsMessage) {
     read_condition_file(dir.path(), *m);
     FAIL() << "no error";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message,
-              "条件ファイルが見つかりません。\nインストールが正常に行われていない可能性があります。");
+    EXPECT_EQ(
+        e.message,
+        "条件ファイルが見つかりません。\nインストールが正常に行われていない可能性があります。");
     EXPECT_EQ(e.caption, "error");
   }
 }
@@ -241,8 +242,8 @@ TEST(ConditionReader, BlockNamesAreCutTo24BytesAtACharacterBoundary) {
       {repeat("a", 24), repeat("a", 24)},
       {repeat("a", 25), repeat("a", 24)},
       {repeat("a", 30), repeat("a", 24)},
-      {repeat(kanji, 13), repeat(kanji, 12)},              // 26 bytes -> 24
-      {"a" + repeat(kanji, 12), "a" + repeat(kanji, 11)},  // 25 bytes -> 23
+      {repeat(kanji, 13), repeat(kanji, 12)},                                    // 26 bytes -> 24
+      {"a" + repeat(kanji, 12), "a" + repeat(kanji, 11)},                        // 25 bytes -> 23
       {repeat("a", 11) + repeat(kanji, 7), repeat("a", 11) + repeat(kanji, 6)},  // -> 23
       {repeat("a", 22) + kanji, repeat("a", 22) + kanji},  // exactly 24 with a pair at the end
       {repeat("a", 23) + kanji, repeat("a", 23)},          // its 24th byte is a lead byte
@@ -281,10 +282,10 @@ TEST(ConditionReader, OverlongNameLinesAreCutAndTheReaderStaysInStep) {
 
 TEST(ConditionReader, SixteenBitFieldsKeepTheLowBitsAndUnscannedLinesKeepTheField) {
   auto lines = test::SmallConditionLines();
-  test::ReplaceLine(lines, 69, {"65539,\"沈下計算方法\""});           // sand method
+  test::ReplaceLine(lines, 69, {"65539,\"沈下計算方法\""});  // sand method
   test::ReplaceLine(lines, 82, {"65537,0,30,\"段階荷重番号,施工開始日,施工日数\""});
-  test::ReplaceLine(lines, 2, {"\"日数\""});                          // leave period
-  test::ReplaceLine(lines, 20, {"2,abc,\"境界点座標\""});             // point 2 x and y
+  test::ReplaceLine(lines, 2, {"\"日数\""});               // leave period
+  test::ReplaceLine(lines, 20, {"2,abc,\"境界点座標\""});  // point 2 x and y
   auto m = Read(test::JoinCrLf(lines));
   EXPECT_EQ(m->soil_blocks[1].method, 3);
   EXPECT_EQ(m->emb_blocks[0].stage, 1);

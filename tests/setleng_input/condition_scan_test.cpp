@@ -24,7 +24,7 @@ TEST(ConditionScan, TakesLeadingNumbersAsTheFixedFormatsDo) {
       {"3,12.5,\"計算位置座標\"", "%d,%lf", 2, {3, 12.5}},
       {"  7", "%d", 1, {7}},
       {"180", "%ld", 1, {180}},
-      {"12.9", "%d", 1, {12}},        // an integer stops at the point
+      {"12.9", "%d", 1, {12}},  // an integer stops at the point
       {"+4", "%d", 1, {4}},
       {"-17,\"x\"", "%d", 1, {-17}},
       {"-.5", "%lf", 1, {-0.5}},
@@ -32,22 +32,24 @@ TEST(ConditionScan, TakesLeadingNumbersAsTheFixedFormatsDo) {
       {"5.", "%lf", 1, {5}},
       {"1E-05", "%lf", 1, {1e-5}},
       {"2.5e+2", "%lf", 1, {250}},
-      {"1e,", "%lf", 1, {1}},          // an exponent letter without digits is not part of it
+      {"1e,", "%lf", 1, {1}},  // an exponent letter without digits is not part of it
       {".", "%lf", 0, {}},
       {"-", "%d", 0, {}},
       {"", "%d", 0, {}},
       {"\"業務\"", "%d", 0, {}},
-      {"1 ,2", "%d,%d", 1, {1}},       // no blank may stand before a literal comma
-      {"1, 2", "%d,%d", 2, {1, 2}},    // but a conversion skips blanks
+      {"1 ,2", "%d,%d", 1, {1}},     // no blank may stand before a literal comma
+      {"1, 2", "%d,%d", 2, {1, 2}},  // but a conversion skips blanks
       {"\t1,\r2", "%d,%d", 2, {1, 2}},
       {"1;2", "%d,%d", 1, {1}},
       {"1,x,3", "%d,%lf,%lf", 1, {1}},
       {"2,7,\"土層構成点数\"", "%d,%d", 2, {2, 7}},
       {"1,10,1.1,\"e-LogP\"", "%d,%lf,%lf", 3, {1, 10, 1.1}},
-      {"1.2,.05,1,3,0,0,.9,\"工法詳細\"", "%lf,%lf,%lf,%lf,%lf,%lf,%lf", 7,
+      {"1.2,.05,1,3,0,0,.9,\"工法詳細\"",
+       "%lf,%lf,%lf,%lf,%lf,%lf,%lf",
+       7,
        {1.2, 0.05, 1, 3, 0, 0, 0.9}},
       {"2,60,10,\"段階荷重番号\"", "%d,%d,%d", 3, {2, 60, 10}},
-      {"0x10", "%lf", 1, {0}},         // no hexadecimal form
+      {"0x10", "%lf", 1, {0}},  // no hexadecimal form
       {"inf", "%lf", 0, {}},
   };
   for (const auto& c : cases) {
