@@ -61,7 +61,8 @@ std::optional<std::vector<DxfSegment>> ConvertDrawing(const std::filesystem::pat
   if (ec) return std::nullopt;
   common::RemoveFileNoCase(folder, kCustomDxfName);
   ProgramRun run;
-  run.program = common::FindFileNoCase(folder, kDxfConverterName).value_or(folder / kDxfConverterName);
+  run.program =
+      common::FindFileNoCase(folder, kDxfConverterName).value_or(folder / kDxfConverterName);
   run.arguments = {drawing_path};
   run.folder = folder;
   if (process.RunAndWait(run) != 0) return std::nullopt;
@@ -150,8 +151,8 @@ void ImportDxf(Project& project, const std::filesystem::path& app_dir,
   if (stored.LimitReached) ShowWarning(ports.messages, kDxfLimitReached);
 
   const DxfExtents& e = stored.Extents;
-  const DxfExtentLabels labels{DxfExtentText(e.MaxX), DxfExtentText(e.MaxY),
-                               DxfExtentText(e.MinX), DxfExtentText(e.MinY)};
+  const DxfExtentLabels labels{DxfExtentText(e.MaxX), DxfExtentText(e.MaxY), DxfExtentText(e.MinX),
+                               DxfExtentText(e.MinY)};
   if (const auto scaling = ports.scale_dialog.Show(labels)) ApplyDxfScaling(project, *scaling);
   project.Counts.LineCount = stored.LineCount;
 }

@@ -15,8 +15,9 @@ class PosixProcessPort : public ProcessPort {
   // between_polls runs after every poll that finds the program still
   // running (a window program processes its pending events there); without
   // it the wait simply blocks. poll_interval is the pause after it.
-  explicit PosixProcessPort(std::function<void()> between_polls = {},
-                            std::chrono::milliseconds poll_interval = std::chrono::milliseconds(20));
+  explicit PosixProcessPort(
+      std::function<void()> between_polls = {},
+      std::chrono::milliseconds poll_interval = std::chrono::milliseconds(20));
 
   // The program's exit code (0..255); nothing when it cannot be started
   // (missing, not executable, folder missing) or when it does not end

@@ -17,7 +17,8 @@ class ScriptedScaleDialog : public kosmcalc::model::DxfScaleDialogPort {
  public:
   // Lines go to log when given (to see the order among several fakes),
   // else to this dialog's own lines.
-  explicit ScriptedScaleDialog(std::vector<std::string>* log = nullptr) : out_(log ? *log : lines) {}
+  explicit ScriptedScaleDialog(std::vector<std::string>* log = nullptr)
+      : out_(log ? *log : lines) {}
 
   std::optional<kosmcalc::model::DxfScaling> Show(
       const kosmcalc::model::DxfExtentLabels& extents) override {

@@ -33,8 +33,8 @@ TEST(ReadCustomDxf, SegmentsOfEachEntityKind) {
       {"line", EntitiesFile("0 LINE 8 0 10 0.00049 20 1 30 0 11 10.0004 21 1 31 0"),
        "0.00049 1 10.0004 1"},
       {"line with its end first", EntitiesFile("0 LINE 11 5 21 6 10 1 20 2"), "1 2 5 6"},
-      {"exponents and bare points",
-       EntitiesFile("0 LINE 10 1E+02 20 -2.5e-1 11 .5 21 7."), "100 -0.25 0.5 7"},
+      {"exponents and bare points", EntitiesFile("0 LINE 10 1E+02 20 -2.5e-1 11 .5 21 7."),
+       "100 -0.25 0.5 7"},
       {"open LWPOLYLINE", EntitiesFile("0 LWPOLYLINE 90 3 70 0 10 0 20 0 10 1 20 0 10 1 20 1"),
        "0 0 1 0; 1 0 1 1"},
       {"closed LWPOLYLINE gets its closing segment",
@@ -66,8 +66,8 @@ TEST(ReadCustomDxf, SegmentsOfEachEntityKind) {
        "0 0 40 0"},
       {"no ENTITIES at all", DxfLines("0 SECTION 2 HEADER 9 $ACADVER 1 AC1009 0 ENDSEC 0 EOF"), ""},
       {"empty file", "", ""},
-      {"a code line without its value at the end", EntitiesFile("0 LINE 10 0 20 0 11 1 21 1") + "0\r\n",
-       "0 0 1 1"},
+      {"a code line without its value at the end",
+       EntitiesFile("0 LINE 10 0 20 0 11 1 21 1") + "0\r\n", "0 0 1 1"},
   };
   for (const Case& c : cases) {
     const CustomDxf read = ReadCustomDxf(c.file);
@@ -108,8 +108,7 @@ TEST(ReadCustomDxf, UnreadableOrCutShortGivesTheLine) {
       {"comma decimal", EntitiesFile("0 LINE 10 0,5 20 0 11 1 21 1"), 8},
       {"LINE without its end", EntitiesFile("0 LINE 10 0 20 0 0 LINE 10 0 20 0 11 1 21 1"), 11},
       {"LINE with x1 twice and no x2", EntitiesFile("0 LINE 10 0 20 0 10 1 21 1"), 15},
-      {"LINE cut by the end of the file", DxfLines("0 SECTION 2 ENTITIES 0 LINE 10 0 20 0 11"),
-       11},
+      {"LINE cut by the end of the file", DxfLines("0 SECTION 2 ENTITIES 0 LINE 10 0 20 0 11"), 11},
       {"vertex run without SEQEND",
        EntitiesFile("0 POLYLINE 0 VERTEX 10 0 20 0 30 0 0 VERTEX 10 1 20 0 30 0 0 LINE"), 23},
       {"vertex run cut by the end of the file",

@@ -35,7 +35,8 @@ class ImportThroughConverter : public testing::Test {
   }
 
   void Import(const fs::path& drawing) {
-    ImportDxf(*project_, app_dir_.path(), drawing.string(), {process_, messages_, window_, dialog_});
+    ImportDxf(*project_, app_dir_.path(), drawing.string(),
+              {process_, messages_, window_, dialog_});
   }
 
   // "x y" per point and "start-end" per line.
@@ -118,8 +119,9 @@ TEST_F(ImportThroughConverter, UnreadableDrawingsFail) {
     SCOPED_TRACE(name);
     messages_.lines.clear();
     Import(kFixtures / name);
-    EXPECT_EQ(messages_.lines, std::vector<std::string>{
-        "message warning ok default=0 [] DXFファイルの変換に失敗しました。"});
+    EXPECT_EQ(messages_.lines,
+              std::vector<std::string>{
+                  "message warning ok default=0 [] DXFファイルの変換に失敗しました。"});
     EXPECT_EQ(project_->Counts.PointCount, 0);
     EXPECT_EQ(project_->Counts.LineCount, 0);
   }

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 using test::EntitiesFile;
 using test::NumberText;
 
-constexpr const char* kFailureLine = "message warning ok default=0 [] DXFファイルの変換に失敗しました。";
+constexpr const char* kFailureLine =
+    "message warning ok default=0 [] DXFファイルの変換に失敗しました。";
 constexpr const char* kLimitLine = "message warning ok default=0 [] 要素数が500を超えました。";
 
 std::string PointsText(const Project& p) {
@@ -205,8 +206,10 @@ TEST_F(ImportDxfTest, FailuresShowTheMessageAndLeaveNoSection) {
       {"exit 0 without custom.dxf", 0, std::nullopt},
       {"no segment at all", 0, EntitiesFile("0 CIRCLE 10 0 20 0 40 1 0 LWPOLYLINE 90 1 10 0 20 0")},
       {"empty file", 0, ""},
-      {"unreadable number", 0, EntitiesFile("0 LINE 10 0 20 0 11 1 21 0 0 LINE 10 1 20 x 11 2 21 0")},
-      {"truncated entity", 0, test::DxfLines("0 SECTION 2 ENTITIES 0 LINE 10 0 20 0 11 1 21 0 0 LINE 10 1")},
+      {"unreadable number", 0,
+       EntitiesFile("0 LINE 10 0 20 0 11 1 21 0 0 LINE 10 1 20 x 11 2 21 0")},
+      {"truncated entity", 0,
+       test::DxfLines("0 SECTION 2 ENTITIES 0 LINE 10 0 20 0 11 1 21 0 0 LINE 10 1")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

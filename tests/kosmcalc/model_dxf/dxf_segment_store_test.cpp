@@ -36,11 +36,13 @@ std::string LinesText(const Project& p, int count) {
 }
 
 std::string ExtentsText(const DxfExtents& e) {
-  return "x " + NumberText(e.MinX) + ".." + NumberText(e.MaxX) + " y " + NumberText(e.MinY) +
-         ".." + NumberText(e.MaxY);
+  return "x " + NumberText(e.MinX) + ".." + NumberText(e.MaxX) + " y " + NumberText(e.MinY) + ".." +
+         NumberText(e.MaxY);
 }
 
-DxfSegment Seg(double x1, double y1, double x2, double y2) { return {x1, y1, 0, x2, y2, 0}; }
+DxfSegment Seg(double x1, double y1, double x2, double y2) {
+  return {x1, y1, 0, x2, y2, 0};
+}
 
 TEST(StoreDxfSegments, RoundsMergesAndNumbersInOrderOfMeeting) {
   struct Case {
@@ -51,20 +53,40 @@ TEST(StoreDxfSegments, RoundsMergesAndNumbersInOrderOfMeeting) {
     const char* extents;
   };
   const Case cases[] = {
-      {"ends round to mm, 0.499 mm and more away from zero", {Seg(0.00049, 1, 10.0004, 1)},
-       "0 1; 10 1", "0-1", "x 0..10 y 1..1"},
-      {"negative values round by their magnitude", {Seg(-1.2345, -0.0004989, -2.0005, 3.999501)},
-       "-1.235 0; -2.001 4", "0-1", "x -2.001..-1.235 y 0..4"},
-      {"a shared end is one point", {Seg(0, 0, 5.0004, 0), Seg(4.9996, 0, 5, 3)},
-       "0 0; 5 0; 5 3", "0-1 1-2", "x 0..5 y 0..3"},
-      {"ends a mm apart stay two points", {Seg(0, 0, 5, 0), Seg(5.001, 0, 5, 3)},
-       "0 0; 5 0; 5.001 0; 5 3", "0-1 2-3", "x 0..5.001 y 0..3"},
+      {"ends round to mm, 0.499 mm and more away from zero",
+       {Seg(0.00049, 1, 10.0004, 1)},
+       "0 1; 10 1",
+       "0-1",
+       "x 0..10 y 1..1"},
+      {"negative values round by their magnitude",
+       {Seg(-1.2345, -0.0004989, -2.0005, 3.999501)},
+       "-1.235 0; -2.001 4",
+       "0-1",
+       "x -2.001..-1.235 y 0..4"},
+      {"a shared end is one point",
+       {Seg(0, 0, 5.0004, 0), Seg(4.9996, 0, 5, 3)},
+       "0 0; 5 0; 5 3",
+       "0-1 1-2",
+       "x 0..5 y 0..3"},
+      {"ends a mm apart stay two points",
+       {Seg(0, 0, 5, 0), Seg(5.001, 0, 5, 3)},
+       "0 0; 5 0; 5.001 0; 5 3",
+       "0-1 2-3",
+       "x 0..5.001 y 0..3"},
       {"zero length after rounding: a line from the point to itself",
-       {Seg(1, 1, 1.0004, 0.9996)}, "1 1", "0-0", "x 1..1 y 1..1"},
-      {"a segment met twice gives two lines", {Seg(0, 0, 1, 0), Seg(0, 0, 1, 0), Seg(1, 0, 0, 0)},
-       "0 0; 1 0", "0-1 0-1 1-0", "x 0..1 y 0..0"},
+       {Seg(1, 1, 1.0004, 0.9996)},
+       "1 1",
+       "0-0",
+       "x 1..1 y 1..1"},
+      {"a segment met twice gives two lines",
+       {Seg(0, 0, 1, 0), Seg(0, 0, 1, 0), Seg(1, 0, 0, 0)},
+       "0 0; 1 0",
+       "0-1 0-1 1-0",
+       "x 0..1 y 0..0"},
       {"extents start from the first segment, not from 0",
-       {Seg(10, 20, 12, 21), Seg(11, 25, 13, 19)}, "10 20; 12 21; 11 25; 13 19", "0-1 2-3",
+       {Seg(10, 20, 12, 21), Seg(11, 25, 13, 19)},
+       "10 20; 12 21; 11 25; 13 19",
+       "0-1 2-3",
        "x 10..13 y 19..25"},
   };
   for (const Case& c : cases) {
@@ -93,7 +115,9 @@ std::vector<DxfSegment> Chain(int n) {
 }
 
 // n segments between the same two points.
-std::vector<DxfSegment> Repeated(int n) { return std::vector<DxfSegment>(n, Seg(0, 0, 1, 0)); }
+std::vector<DxfSegment> Repeated(int n) {
+  return std::vector<DxfSegment>(n, Seg(0, 0, 1, 0));
+}
 
 TEST(StoreDxfSegments, TablesHoldFiveHundredAndNothingBeyond) {
   struct Case {
