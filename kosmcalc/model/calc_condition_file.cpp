@@ -110,9 +110,9 @@ void WriteHeader(ConditionText& out, const CalcConditions& c) {
   out.Name(c.JobName, kConditionNameBytes);
   out.Int(c.LeavePeriodDays).End();
   out.Number(c.ResidualSettlement).End();
-  for (std::int16_t option : {c.TimeMode, c.SandImmediate, c.CutPreload, c.CutStressRule,
-                              c.MvPressureRule, c.CvPressureRule, c.SeparateAxisScale,
-                              c.SoilNameLabels, c.EmbNameLabels}) {
+  for (std::int16_t option :
+       {c.TimeMode, c.SandImmediate, c.CutPreload, c.CutStressRule, c.MvPressureRule,
+        c.CvPressureRule, c.SeparateAxisScale, c.SoilNameLabels, c.EmbNameLabels}) {
     out.Int(option).End();
   }
 }
@@ -185,7 +185,8 @@ void WriteCurve(ConditionText& out, int number, const CurveTable& curve, const s
                 const std::string& point_label) {
   const int m = Checked(curve.Count, kCurvePointSlots);
   out.Int(number).Int(m).Label(kind + "曲線要素数");
-  for (int k = 0; k < m; ++k) out.Int(k + 1).Number(curve.P[k]).Number(curve.V[k]).Label(point_label);
+  for (int k = 0; k < m; ++k)
+    out.Int(k + 1).Number(curve.P[k]).Number(curve.V[k]).Label(point_label);
 }
 
 void WriteSoilCurves(ConditionText& out, const Project& p) {
@@ -207,7 +208,8 @@ void WriteSandCurves(ConditionText& out, const Project& p) {
     const int m = Checked(curve.Count, kCurvePointSlots);
     out.Int(d + 1).Int(m).Label("BKHough曲線要素数");
     out.Int(d).End();
-    for (int k = 0; k < m; ++k) out.Int(k + 1).Number(curve.P[k]).Number(curve.V[k]).Label("e-LogP");
+    for (int k = 0; k < m; ++k)
+      out.Int(k + 1).Number(curve.P[k]).Number(curve.V[k]).Label("e-LogP");
   }
 }
 

@@ -160,9 +160,8 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project) {
   return result;
 }
 
-void WriteProjectFile(Project& project, const std::filesystem::path& app_dir,
-                      std::string_view base, std::int16_t to_snapshot, std::int16_t& failed,
-                      MessageBoxPort& messages) {
+void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
+                      std::int16_t to_snapshot, std::int16_t& failed, MessageBoxPort& messages) {
   std::filesystem::path path;
   if (to_snapshot == 0) {
     const std::filesystem::path file = std::string(base) + kProjectExtension;

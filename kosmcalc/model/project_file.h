@@ -46,9 +46,8 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project);
 // app_dir. The file is replaced whole or not at all. On a failure shows the
 // write failure message and sets failed to -1; on success leaves failed as
 // the caller set it.
-void WriteProjectFile(Project& project, const std::filesystem::path& app_dir,
-                      std::string_view base, std::int16_t to_snapshot, std::int16_t& failed,
-                      MessageBoxPort& messages);
+void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
+                      std::int16_t to_snapshot, std::int16_t& failed, MessageBoxPort& messages);
 
 // Resets the project (InitProjectData, sand curves from files.AppDir) and
 // reads base + ".KSM" (found in any case) into it; sets files.FileVersion

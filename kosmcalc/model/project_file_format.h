@@ -35,10 +35,12 @@ struct ProjectFileRefused : std::runtime_error {
 //   VersionTag()                 the first line; Version() -> int afterwards
 //   Name(std::string&, blanks)   a trimmed name, blanks when empty
 //   Text(std::string&), Int(std::int16_t&), Number(double&)
-//   Count(std::int16_t&, max) -> int   a count 0..max, the entries to walk
+//   Count(std::int16_t&, max) -> int   a count 0..max on a line of its own;
+//                                      returns the entries to walk
 //   Index(std::int16_t&, lo, hi)       an index or stage number lo..hi
-//   Rows(std::int16_t&, rows, max) -> int   a written constant row count
-//                                           that the reader stores in the field
+//   Rows(std::int16_t&, rows, max) -> int   a row count line: the writer
+//                                 writes the constant rows, the reader stores
+//                                 what it reads (0..max) in the field
 //   End()                        the end of a line
 template <typename Io>
 void WalkProjectFile(Io& io, Project& p) {

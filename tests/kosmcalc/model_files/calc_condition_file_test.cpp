@@ -16,7 +16,8 @@
 namespace kosmcalc::model {
 namespace {
 
-const std::filesystem::path kGolden = std::filesystem::path(SUITE_FIXTURES) / "kosmcalc" / "CAL_TNK.DAT";
+const std::filesystem::path kGolden =
+    std::filesystem::path(SUITE_FIXTURES) / "kosmcalc" / "CAL_TNK.DAT";
 const char* const kWriteFailureLine =
     "message warning ok default=0 [] 条件ﾌｧｲﾙ(CAL_TNK.DAT)に書き込み出来ません。";
 
@@ -65,17 +66,42 @@ TEST(WriteCalcCondition, SmallProjectGivesTheGoldenFileLineByLine) {
 
 TEST(WriteCalcCondition, EmptyProjectHasEveryCountLineAndTheFiveSandClasses) {
   auto project = std::make_unique<Project>();
-  const std::vector<std::string> expected = {
-      R"("")", "1000", "1", "0", "1", "1", "0", "1", "1", "0", "0", "0",
-      R"(0,"計算位置数")", R"(0,"境界点数")", R"(0,"土層数")", R"(0,"盛土数")", R"(0,"切土数")",
-      R"(0,"土層数")", R"(5,"BKHough曲線数")",
-      R"(1,0,"BKHough曲線要素数")", "0", R"(2,0,"BKHough曲線要素数")", "1",
-      R"(3,0,"BKHough曲線要素数")", "2", R"(4,0,"BKHough曲線要素数")", "3",
-      R"(5,0,"BKHough曲線要素数")", "4",
-      R"(0,"集中荷重数")", R"(0,"線荷重数")", R"(0,"帯状荷重数")", R"(0,"矢板の数")"};
+  const char* const expected = R"(""
+1000
+1
+0
+1
+1
+0
+1
+1
+0
+0
+0
+0,"計算位置数"
+0,"境界点数"
+0,"土層数"
+0,"盛土数"
+0,"切土数"
+0,"土層数"
+5,"BKHough曲線数"
+1,0,"BKHough曲線要素数"
+0
+2,0,"BKHough曲線要素数"
+1
+3,0,"BKHough曲線要素数"
+2
+4,0,"BKHough曲線要素数"
+3
+5,0,"BKHough曲線要素数"
+4
+0,"集中荷重数"
+0,"線荷重数"
+0,"帯状荷重数"
+0,"矢板の数")";
   const Written w = Write(*project);
   EXPECT_EQ(w.result, 0);
-  EXPECT_EQ(w.lines, expected);
+  EXPECT_EQ(w.lines, common::SplitLines(expected));
 }
 
 TEST(WriteCalcCondition, PointCoordinatesAreRoundedToMillimetresHalfAwayFromZero) {
@@ -91,7 +117,8 @@ TEST(WriteCalcCondition, PointCoordinatesAreRoundedToMillimetresHalfAwayFromZero
     project->BoundaryPoints[0] = {c.value, c.value};
     const Written w = Write(*project);
     ASSERT_GE(w.lines.size(), 15u);
-    EXPECT_EQ(w.lines[14], std::string("1,") + c.text + "," + c.text + R"(,"境界点座標")") << c.value;
+    EXPECT_EQ(w.lines[14], std::string("1,") + c.text + "," + c.text + R"(,"境界点座標")")
+        << c.value;
   }
 }
 
@@ -105,24 +132,32 @@ TEST(WriteCalcCondition, VertexWithoutBoundaryPointStopsTheFileThere) {
     const char* name;
     void (*change)(Project&);
     const char* message;
-    const char* first_missing_line;      // of the golden file
+    const char* first_missing_line;       // of the golden file
     std::vector<std::string> then_lines;  // written in its place
   };
   const Case cases[] = {
-      {"soil layer", [](Project& p) { p.SoilBlocks[1].VertexX[0] += 1e-7; },
-       "【S2】土層ブロックを構成する境界点がありません\n座標 X:0.000 Y:-5.000付近を確認してください",
-       R"(1,5,"土層構成点番号")", {}},
-      {"embankment", [](Project& p) { p.EmbBlocks[1].VertexX[2] = 26.0000001; },
-       "【M2】盛土ブロックを構成する境界点がありません\n座標 X:26.000 Y:2.000付近を確認してください",
-       R"(3,12,"盛土構成点番号")", {}},
+      {"soil layer",
+       [](Project& p) { p.SoilBlocks[1].VertexX[0] += 1e-7; },
+       "【S2】土層ブロックを構成する境界点がありません\n座標 X:0.000 "
+       "Y:-5.000付近を確認してください",
+       R"(1,5,"土層構成点番号")",
+       {}},
+      {"embankment",
+       [](Project& p) { p.EmbBlocks[1].VertexX[2] = 26.0000001; },
+       "【M2】盛土ブロックを構成する境界点がありません\n座標 X:26.000 "
+       "Y:2.000付近を確認してください",
+       R"(3,12,"盛土構成点番号")",
+       {}},
       {"cut",
        [](Project& p) {
          p.Counts.CutBlockCount = 1;
          test::SetBlock(p.CutBlocks[0], {{0, 0}, {10, 0}, {5, -1.2345}}, 5, -0.3, "切土", 18, 1);
        },
-       "【K1】切土ブロックを構成する境界点がありません\n座標 X:5.000 Y:-1.235付近を確認してください",
+       "【K1】切土ブロックを構成する境界点がありません\n座標 X:5.000 "
+       "Y:-1.235付近を確認してください",
        R"(0,"切土数")",
-       {R"(1,"切土数")", R"(1,3,"切土構成点数")", R"(1,1,"切土構成点番号")", R"(2,2,"切土構成点番号")"}},
+       {R"(1,"切土数")", R"(1,3,"切土構成点数")", R"(1,1,"切土構成点番号")",
+        R"(2,2,"切土構成点番号")"}},
   };
   const auto golden = Utf8Lines(kGolden);
   for (const auto& c : cases) {
@@ -130,10 +165,11 @@ TEST(WriteCalcCondition, VertexWithoutBoundaryPointStopsTheFileThere) {
     c.change(*project);
     const Written w = Write(*project);
     EXPECT_EQ(w.result, -1) << c.name;
-    EXPECT_EQ(w.messages, std::vector<std::string>{std::string("message none ok default=0 [] ") + c.message})
+    EXPECT_EQ(w.messages,
+              std::vector<std::string>{std::string("message none ok default=0 [] ") + c.message})
         << c.name;
-    std::vector<std::string> expected(golden.begin(),
-                                      golden.begin() + static_cast<long>(Find(golden, c.first_missing_line)));
+    std::vector<std::string> expected(
+        golden.begin(), golden.begin() + static_cast<long>(Find(golden, c.first_missing_line)));
     expected.insert(expected.end(), c.then_lines.begin(), c.then_lines.end());
     EXPECT_EQ(w.lines, expected) << c.name;
   }

@@ -21,8 +21,10 @@ namespace kosmcalc::model {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / "kosmcalc";
-const char* const kReadFailureLine = "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。";
-const char* const kWriteFailureLine = "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。";
+const char* const kReadFailureLine =
+    "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。";
+const char* const kWriteFailureLine =
+    "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。";
 const char* const kSnapshotFailureLine =
     "message warning ok default=0 [] 計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。";
 
@@ -92,7 +94,8 @@ std::unique_ptr<Project> FullProject() {
   p.Counts.PointLoadCount = 2;
   p.PointLoads[1] = {7.5, 0.25, 7.5, 0.25, 120, 3};
   p.Counts.StripLoadCount = kMaxLoads;
-  for (int i = 0; i < kMaxLoads; ++i) p.StripLoads[i] = {1.0 * i, 0, 1.0 * i + 0.5, -0.1, 9.81, static_cast<std::int16_t>(i + 1)};
+  for (int i = 0; i < kMaxLoads; ++i)
+    p.StripLoads[i] = {1.0 * i, 0, 1.0 * i + 0.5, -0.1, 9.81, static_cast<std::int16_t>(i + 1)};
   p.Counts.SheetPileCount = kMaxSheetPiles;
   p.SheetPiles[0] = {9, 0.5, -12};
   p.SheetPiles[1] = {31, 0.5, -12.25};
@@ -123,7 +126,8 @@ TEST(ProjectFile, WhatTheFileDoesNotCarryComesBackFromTheReset) {
   AppFolder folder;
   auto original = FullProject();
   std::int16_t failed = 0;
-  WriteProjectFile(*original, folder.files.AppDir, (folder.dir.path() / "p").string(), 0, failed, folder.box);
+  WriteProjectFile(*original, folder.files.AppDir, (folder.dir.path() / "p").string(), 0, failed,
+                   folder.box);
   ASSERT_EQ(failed, 0);
 
   auto project = FullProject();
@@ -169,7 +173,8 @@ TEST(ProjectFile, GoldenVersion6FileReadsAndWritesBackByteForByte) {
   EXPECT_EQ(p.SheetPiles[0].BottomLevel, -8);
 
   std::int16_t failed = 0;
-  WriteProjectFile(*project, folder.files.AppDir, (folder.dir.path() / "copy").string(), 0, failed, folder.box);
+  WriteProjectFile(*project, folder.files.AppDir, (folder.dir.path() / "copy").string(), 0, failed,
+                   folder.box);
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(common::ReadFileBytes(folder.dir.path() / "copy.KSM"),
             common::ReadFileBytes(kFixtures / "project_v6.KSM"));
@@ -240,7 +245,8 @@ TEST(ProjectFile, FileThatBreaksOffKeepsWhatWasReadBeforeTheBreak) {
 }
 
 TEST(ProjectFile, FileOutsideTheTablesIsRefusedAndLeavesTheResetProject) {
-  const std::string golden = common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+  const std::string golden =
+      common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
   struct Case {
     const char* name;
     int line;  // 1-based, in project_v6.KSM
@@ -292,6 +298,18 @@ TEST(ProjectFile, FileOutsideTheTablesIsRefusedAndLeavesTheResetProject) {
     } else {
       EXPECT_EQ(project->Conditions.JobName, "盛土試験") << c.name;
     }
+  }
+}
+
+TEST(ProjectFile, EveryCutOfTheGoldenFileReadsAsBroken) {
+  const std::string golden =
+      common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+  const std::size_t last_item_end = golden.rfind("-8") + 2;
+  for (std::size_t size = 0; size < golden.size(); ++size) {
+    auto project = std::make_unique<Project>();
+    const auto result = ReadProjectText(golden.substr(0, size), *project);
+    EXPECT_EQ(result.status, size < last_item_end ? ProjectRead::Broken : ProjectRead::Complete)
+        << size << " bytes";
   }
 }
 
@@ -358,7 +376,8 @@ TEST(ProjectFile, OpenAndSaveIgnoreTheCaseOfTheFileName) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     names.push_back(entry.path().filename().string());
   }
-  EXPECT_EQ(names, std::vector<std::string>{"abc.ksm"}) << "replaced, no second file, no temporary left";
+  EXPECT_EQ(names, std::vector<std::string>{"abc.ksm"})
+      << "replaced, no second file, no temporary left";
   EXPECT_EQ(Lines(common::FromCp932(*common::ReadFileBytes(dir / "abc.ksm")))[1], "\"changed\"");
 }
 
@@ -366,7 +385,8 @@ TEST(ProjectFile, SnapshotHoldsWhatTheProjectFileHolds) {
   AppFolder folder;
   auto project = FullProject();
   std::int16_t failed = 0;
-  WriteProjectFile(*project, folder.files.AppDir, (folder.dir.path() / "p").string(), 0, failed, folder.box);
+  WriteProjectFile(*project, folder.files.AppDir, (folder.dir.path() / "p").string(), 0, failed,
+                   folder.box);
   WriteProjectFile(*project, folder.files.AppDir, "ORG", 1, failed, folder.box);
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(common::ReadFileBytes(folder.dir.path() / "KOSM_JKN.ORG"),

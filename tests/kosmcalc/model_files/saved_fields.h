@@ -22,8 +22,12 @@ class SavedFields {
  private:
   using Project = kosmcalc::model::Project;
 
-  void Add(const std::string& name, const std::string& v) { rows_.emplace_back(name, "\"" + v + "\""); }
-  void Add(const std::string& name, double v) { rows_.emplace_back(name, common::Format("%.17g", v)); }
+  void Add(const std::string& name, const std::string& v) {
+    rows_.emplace_back(name, "\"" + v + "\"");
+  }
+  void Add(const std::string& name, double v) {
+    rows_.emplace_back(name, common::Format("%.17g", v));
+  }
   void Add(const std::string& name, std::int16_t v) { rows_.emplace_back(name, std::to_string(v)); }
   static std::string At(const char* table, int i, const char* field) {
     return std::string(table) + "[" + std::to_string(i) + "]." + field;
@@ -146,7 +150,8 @@ class SavedFields {
 
 // Compares the saved fields of two projects row by row.
 inline void ExpectSameSavedFields(const kosmcalc::model::Project& actual,
-                                  const kosmcalc::model::Project& expected, const std::string& what = "") {
+                                  const kosmcalc::model::Project& expected,
+                                  const std::string& what = "") {
   const SavedFields actual_fields(actual);
   const SavedFields expected_fields(expected);
   const auto& a = actual_fields.rows();

@@ -17,8 +17,9 @@
 
 namespace test {
 
-inline void SetBlock(kosmcalc::model::SectionBlock& b, std::initializer_list<std::pair<double, double>> vertices,
-                     double cx, double cy, const char* name, double unit_weight, std::int16_t stage) {
+inline void SetBlock(kosmcalc::model::SectionBlock& b,
+                     std::initializer_list<std::pair<double, double>> vertices, double cx,
+                     double cy, const char* name, double unit_weight, std::int16_t stage) {
   int j = 0;
   for (auto [x, y] : vertices) {
     b.VertexX[j] = x;
@@ -35,7 +36,8 @@ inline void SetBlock(kosmcalc::model::SectionBlock& b, std::initializer_list<std
   b.Stage = stage;
 }
 
-inline void SetCurve(kosmcalc::model::CurveTable& t, std::initializer_list<std::pair<double, double>> points) {
+inline void SetCurve(kosmcalc::model::CurveTable& t,
+                     std::initializer_list<std::pair<double, double>> points) {
   int k = 0;
   for (auto [p, v] : points) {
     t.P[k] = p;
@@ -60,7 +62,7 @@ inline std::unique_ptr<kosmcalc::model::Project> SmallProject() {
   c.PositionName[1] = "法尻";
   c.PositionX[1] = 10.5;
 
-  const double points[][2] = {{0, 0},   {10, 0},  {30, 0}, {40, 0},   {0, -5}, {40, -5},
+  const double points[][2] = {{0, 0},   {10, 0},   {30, 0}, {40, 0}, {0, -5}, {40, -5},
                               {0, -10}, {40, -10}, {12, 1}, {28, 1}, {14, 2}, {26, 2}};
   for (const auto& pt : points) {
     p.BoundaryPoints[p.Counts.PointCount].X = pt[0];
@@ -76,7 +78,8 @@ inline std::unique_ptr<kosmcalc::model::Project> SmallProject() {
   SetCurve(p.ELogPCurves[0], {{1, 2.10}, {5, 1.95}, {10, 1.80}, {40, 1.45}});
   SetCurve(p.LogMvCurves[0], {{1, 0.05}, {5, 0.03}, {10, 0.02}, {40, 0.008}});
   SetCurve(p.LogCvCurves[0], {{1, 200}, {5, 150}, {10, 120}, {40, 100}});
-  SetBlock(p.SoilBlocks[1], {{0, -5}, {40, -5}, {40, -10}, {0, -10}}, 20, -7.5, "砂質土層 As1", 9, 1);
+  SetBlock(p.SoilBlocks[1], {{0, -5}, {40, -5}, {40, -10}, {0, -10}}, 20, -7.5, "砂質土層 As1", 9,
+           1);
   p.SoilProps[1] = {1, 3, 0, 0, 0, 0, 15};
 
   p.Counts.EmbBlockCount = 2;
@@ -88,8 +91,11 @@ inline std::unique_ptr<kosmcalc::model::Project> SmallProject() {
   p.Stages.StartDay[1] = 90;
   p.Stages.ConstructionDays[1] = 30;
 
-  const double sand_e[5][3] = {{1.20, 1.10, 0.95}, {1.00, 0.92, 0.82}, {0.85, 0.80, 0.73},
-                               {0.70, 0.67, 0.63}, {0.60, 0.58, 0.56}};
+  const double sand_e[5][3] = {{1.20, 1.10, 0.95},
+                               {1.00, 0.92, 0.82},
+                               {0.85, 0.80, 0.73},
+                               {0.70, 0.67, 0.63},
+                               {0.60, 0.58, 0.56}};
   for (int d = 0; d < kSandClasses; ++d) {
     SetCurve(p.SandCurves[d], {{10, sand_e[d][0]}, {100, sand_e[d][1]}, {1000, sand_e[d][2]}});
   }
