@@ -1,0 +1,248 @@
+#include "setleng/condition_report.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/format.h"
+#include "setleng/curve_lookup.h"
+#include "setleng/final_settlement.h"
+#include "setleng/report_texts.h"
+
+namespace setleng {
+namespace {
+
+using common::Format;
+using reportdata::Cp932Bytes;
+using reportdata::PdtWriter;
+
+// Heading lines of every table beside its rows, for the reserve records.
+constexpr int kTableHeadLines = 4;
+
+// Cv is stored in m2/day and printed in cm2/day.
+constexpr double kCvPrintScale = 10000;
+
+void put_layer_table(const InputModel& m, PdtWriter& pdt) {
+  pdt.Block("SJK_0001.PFM");
+  for (int b = 0; b < m.soil_count; ++b) {
+    const soil_block_t& block = m.soil_blocks[b];
+    pdt.Block("SJK_0002.PFM");
+    pdt.Field(0, Format("%3d", b + 1));
+    pdt.Field(7, Cp932Bytes{block.name});
+    pdt.Field(1, soil_type_text(block.soil_type));
+    if (auto text = method_text(block.method, m.opt_sand_immediate)) pdt.Field(2, *text);
+    pdt.Field(3, drainage_text(block.drainage));
+    pdt.Field(4, Format("%7.3lf", block.unit_weight));
+    pdt.Field(5, Format("%4.1lf", block.n_value));
+    pdt.Field(6, Format("%8.3lf", block.cc));
+  }
+  if (m.opt_cut_preload != 0) {
+    for (int b = 0; b < m.cut_count; ++b) {
+      const cut_block_t& block = m.cut_blocks[b];
+      pdt.Block("SJK_0002.PFM");
+      pdt.Field(0, Format("*%2d", b + 1));
+      pdt.Field(1, "切り土");
+      pdt.Field(2, kDash5);
+      pdt.Field(3, kDash3);
+      pdt.Field(4, Format("%7.3lf", block.unit_weight));
+      pdt.Field(5, kDash2);
+      pdt.Field(6, kDash4);
+      pdt.Field(7, Cp932Bytes{block.name});
+    }
+  }
+  pdt.Block("SJK_0003.PFM");
+}
+
+void put_drain_table(const InputModel& m, PdtWriter& pdt) {
+  const auto begin = m.soil_blocks.begin();
+  if (std::none_of(begin, begin + m.soil_count,
+                   [](const soil_block_t& b) { return b.improvement != 0; })) {
+    return;
+  }
+  pdt.Block("SJK_0004.PFM");
+  for (int b = 0; b < m.soil_count; ++b) {
+    const soil_block_t& block = m.soil_blocks[b];
+    if (block.improvement == 0) continue;
+    pdt.Block("SJK_0005.PFM");
+    pdt.Field(0, Format("%3d", b + 1));
+    if (auto text = drain_pattern_short_text(block.improvement)) pdt.Field(1, *text);
+    pdt.Field(2, Format("%8.3lf", block.drain_spacing));
+    pdt.Field(3, Format("%8.3lf", block.drain_diameter));
+    pdt.Field(4, Format("%8.3lf", block.ch_ratio));
+    pdt.Field(5, Format("%8.6lf", block.kc_kw));
+    pdt.Field(6, Format("%8.3lf", block.stress_ratio));
+    pdt.Field(7, Format("%8.3lf", block.replace_ratio));
+  }
+  pdt.Block("SJK_0006.PFM");
+}
+
+// Point k (0-based) of a curve into two fields, when the curve has it.
+void put_point(const soil_curve_t& curve, int k, int pressure_field, int value_field,
+               const char* value_format, double scale, PdtWriter& pdt) {
+  if (k >= curve.count) return;
+  pdt.Field(pressure_field, Format("%8.3lf", curve.p[k]));
+  pdt.Field(value_field, Format(value_format, curve.value[k] * scale));
+}
+
+// The consolidation curves of soil block b: e-LogP (methods 0 and 1) or
+// LogMv-LogP (method 2) beside LogCv-LogP, or the B.K.Hough curve of the
+// block's density class (method 3).
+void put_curve_table(const InputModel& m, int b, PdtWriter& pdt) {
+  const soil_block_t& block = m.soil_blocks[b];
+  const soil_curve_t& elogp = curve_number(m.elogp_curves, block.elogp_curve);
+  const soil_curve_t& mv = curve_number(m.mv_curves, block.mv_curve);
+  const soil_curve_t& cv = curve_number(m.cv_curves, block.cv_curve);
+  const bool hough = block.method == kMethodHough;
+  const soil_curve_t& hough_curve = curve_number(m.hough_curves, hough_class(block.n_value));
+  // The sand table's rows follow curve 1; all five curves have its count.
+  const soil_curve_t& main = hough                         ? curve_number(m.hough_curves, 1)
+                             : block.method == kMethodMv ? mv
+                                                         : elogp;
+  const int rows = hough ? main.count : std::max(main.count, cv.count);
+
+  pdt.Reserve(rows + kTableHeadLines);
+  pdt.Block(hough ? "SJK_0013.PFM" : "SJK_0010.PFM");
+  pdt.Field(0, Cp932Bytes{Format("%2d:", b + 1) + block.name});
+  if (block.method == kMethodMv) {
+    pdt.Field(1, "LogMv");
+    pdt.Field(2, "Mv");
+    pdt.Field(3, "(m$U2$Z/kN)");
+  } else {
+    pdt.Field(1, "e");
+    pdt.Field(2, "e");
+    if (hough) pdt.Field(4, density_class_text(hough_class(block.n_value)));
+  }
+
+  for (int k = 0; k < rows; ++k) {
+    pdt.Block(hough ? "SJK_0014.PFM" : "SJK_0011.PFM");
+    pdt.Field(0, Format("%3d", k + 1));
+    if (hough) {
+      pdt.Field(1, Format("%8.3lf", hough_curve.p[k]));
+      pdt.Field(2, Format("%8.3lf", hough_curve.value[k]));
+      continue;
+    }
+    if (block.method == kMethodMv) {
+      put_point(mv, k, 1, 2, "%8.6lf", 1, pdt);
+    } else {
+      put_point(elogp, k, 1, 2, "%8.3lf", 1, pdt);
+    }
+    put_point(cv, k, 3, 4, "%8.3lf", kCvPrintScale, pdt);
+  }
+  pdt.BareReserve();
+  pdt.Block("SJK_0003.PFM");
+}
+
+// A curve table for every layer that consolidates or settles at once by a
+// curve: e-LogP, Cc, Mv and, with immediate sand settlement, B.K.Hough.
+void put_curve_tables(const InputModel& m, PdtWriter& pdt) {
+  for (int b = 0; b < m.soil_count; ++b) {
+    const soil_block_t& block = m.soil_blocks[b];
+    if (block.soil_type != 0 && m.opt_sand_immediate == 0) continue;
+    if (block.method < kMethodELogP || block.method > kMethodHough) continue;
+    put_curve_table(m, b, pdt);
+  }
+}
+
+void put_embankments(const InputModel& m, PdtWriter& pdt) {
+  if (m.emb_count < 1) return;
+  pdt.Reserve(m.emb_count + kTableHeadLines);
+  pdt.Block("SJK_0020.PFM");
+  for (int b = 0; b < m.emb_count; ++b) {
+    const emb_block_t& block = m.emb_blocks[b];
+    pdt.Block("SJK_0021.PFM");
+    pdt.Field(0, Format("%3d", b + 1));
+    pdt.Field(1, Format("%8.3lf", block.unit_weight));
+    pdt.Field(2, Format("%8d", block.start_day));
+    pdt.Field(3, Format("%8d", block.build_days));
+    pdt.Field(7, Cp932Bytes{block.name});
+  }
+}
+
+void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count,
+                     const char* head, PdtWriter& pdt) {
+  if (count < 1) return;
+  pdt.Reserve(count + kTableHeadLines);
+  pdt.Block(head);
+  for (int i = 0; i < count; ++i) {
+    const point_load_t& load = loads[i];
+    pdt.Block("SJK_0031.PFM");
+    pdt.Field(0, Format("%3d", i + 1));
+    pdt.Field(1, Format("%8.3lf", load.x));
+    pdt.Field(2, Format("%8.3lf", load.y));
+    pdt.Field(3, Format("%8.3lf", load.value));
+    pdt.Field(4, Format("%8d", load.start_day));
+    pdt.Field(5, Format("%8d", load.build_days));
+  }
+}
+
+void put_strip_loads(const InputModel& m, PdtWriter& pdt) {
+  if (m.strip_load_count < 1) return;
+  pdt.Reserve(m.strip_load_count + kTableHeadLines);
+  pdt.Block("SJK_0040.PFM");
+  for (int i = 0; i < m.strip_load_count; ++i) {
+    const strip_load_t& load = m.strip_loads[i];
+    pdt.Block("SJK_0041.PFM");
+    pdt.Field(0, Format("%3d", i + 1));
+    pdt.Field(1, Format("%8.3lf", load.x_left));
+    pdt.Field(2, Format("%8.3lf", load.y_left));
+    pdt.Field(3, Format("%8.3lf", load.x_right));
+    pdt.Field(4, Format("%8.3lf", load.y_right));
+    pdt.Field(5, Format("%8.3lf", load.value));
+    pdt.Field(6, Format("%8d", load.start_day));
+    pdt.Field(7, Format("%8d", load.build_days));
+  }
+}
+
+// The section plot, the plot of the greatest settlement and the viewer's
+// own sample plot, one page each.
+void put_plot_pages(PdtWriter& pdt) {
+  pdt.Page("", "KT_ZUMEN.PZK");
+  pdt.Page("", "TNK_MAX.PZK");
+  pdt.Page("TIJ_0003.PFM", "TIJ_0003.PZK");
+}
+
+// One line per position. With a leave period the lines also give the
+// settlement on that day and what remains after it (m).
+void put_results(const EngineRun& run, PdtWriter& pdt) {
+  const InputModel& m = run.model;
+  const time_results_t& results = run.time_results;
+  const bool leave_period = results.leave_days >= 1;
+  if (leave_period) {
+    pdt.Page("SJK_0050.PFM");
+    pdt.Field(0, Format("%d", results.leave_days));
+  } else {
+    pdt.Page("SJK_0052.PFM");
+  }
+  for (int p = 0; p < m.position_count; ++p) {
+    const position_result_t& r = results.position[p];
+    pdt.Block(leave_period ? "SJK_0051.PFM" : "SJK_0053.PFM");
+    pdt.Field(0, Cp932Bytes{m.positions[p].name});
+    if (leave_period) {
+      pdt.Field(1, Format("%1.3lf", r.settlement_at_day));
+      pdt.Field(2, Format("%1.3lf", r.residual));
+    }
+    pdt.Field(3, Format("%1.3lf", r.final_settlement));
+    pdt.Field(4, Format("%d", r.days_90));
+  }
+}
+
+}  // namespace
+
+PdtWriter condition_report(const EngineRun& run, PlotSteps& plots) {
+  const InputModel& m = run.model;
+  PdtWriter pdt("検討条件", reportdata::EngineStampLine(run.stamp));
+  pdt.Page("SJK_0000.PFM");
+  pdt.Field(0, Cp932Bytes{m.project_name});
+  put_layer_table(m, pdt);
+  put_drain_table(m, pdt);
+  put_curve_tables(m, pdt);
+  put_embankments(m, pdt);
+  put_point_loads(m.point_loads, m.point_load_count, "SJK_0030.PFM", pdt);
+  put_point_loads(m.line_loads, m.line_load_count, "SJK_0033.PFM", pdt);
+  put_strip_loads(m, pdt);
+  plots.write_section_plot(run);
+  put_plot_pages(pdt);
+  put_results(run, pdt);
+  return pdt;
+}
+
+}  // namespace setleng

@@ -1,0 +1,256 @@
+#include "setleng/consolidation_report.h"
+
+#include <algorithm>
+
+#include "common/format.h"
+#include "setleng/consolidation_degree.h"
+#include "setleng/final_settlement.h"
+#include "setleng/report_texts.h"
+
+namespace setleng {
+namespace {
+
+using common::Format;
+using reportdata::PdtWriter;
+
+// Tenths 10 % .. 90 % have a day column; the tenth 100 % only its settlement.
+constexpr int kDecileDays = 9;
+constexpr int kDeciles = 10;
+
+// The forms that differ by the cut-stress option.
+struct CutStressForms {
+  const char* page;
+  const char* row;
+  const char* note;
+};
+constexpr CutStressForms kFormsByCutStress[2] = {
+    {"KCV_0000.PFM", "KCV_0001.PFM", "KCV_0002.PFM"},
+    {"KCV_0004.PFM", "KCV_0005.PFM", "KCV_0003.PFM"},
+};
+
+std::string unit_number(int block) { return Format("%2d", block + 1); }
+
+const soil_block_t& unit_block(const EngineRun& run, int j) {
+  return run.model.soil_blocks[run.stage_units.block[j]];
+}
+
+bool consolidates(const EngineRun& run, int j) {
+  return unit_block(run, j).method != kMethodNone;
+}
+
+bool has_drains(const EngineRun& run, int j) { return unit_block(run, j).improvement != 0; }
+
+bool any_unit_with_drains(const EngineRun& run) {
+  for (int j = 0; j < run.stage_units.unit_count; ++j) {
+    if (has_drains(run, j)) return true;
+  }
+  return false;
+}
+
+// Cv of every sublayer in stage m and the pressure it was read at.
+void put_cv_table(const EngineRun& run, int m, PdtWriter& pdt) {
+  const position_snapshot_t& snap = run.snapshot;
+  const stage_results_t& r = run.stage_results;
+  const bool cut_stress = run.model.opt_cut_stress == 1;
+  const CutStressForms& forms = kFormsByCutStress[cut_stress ? 1 : 0];
+  pdt.Page(forms.page);
+  pdt.Field(0, Format("%d 段", m + 1));
+  for (int i = 0; i < snap.layer_count; ++i) {
+    const soil_block_t& block = run.model.soil_blocks[snap.block[i]];
+    pdt.Block(forms.row);
+    pdt.Field(0, unit_number(snap.block[i]));
+    pdt.Field(1, soil_type_text(block.soil_type));
+    pdt.Field(2, drainage_text(block.drainage));
+    pdt.Field(3, Format("%6.3lf", snap.thickness[i]));
+    pdt.Field(4, Format("%7.3lf", snap.p0[i]));
+    pdt.Field(5, Format("%7.3lf", snap.pc[i]));
+    pdt.Field(6, Format("%7.3lf", snap.stress[m][i]));
+    if (cut_stress) pdt.Field(9, Format("%7.3lf", snap.cut_stress[i]));
+    if (block.soil_type == 0 && snap.method[i] != kMethodNone) {
+      pdt.Field(7, Format("%8.3lf", r.p_cv[m][i]));
+      pdt.Field(8, Format("%8.6lf", r.cv[m][i]));
+    } else {
+      pdt.Field(7, kDash4);
+      pdt.Field(8, kDash4);
+    }
+  }
+  pdt.Block(forms.note);
+  pdt.Field(0, run.model.opt_cv_pressure == 1 ? "√(P'･(P'+ΔP')) に対する圧密係数（m$U2$Z/日）"
+                                              : "P'+ΔP'/2 に対する圧密係数（m$U2$Z/日）");
+}
+
+std::string unit_settlement(const EngineRun& run, int m, int j) {
+  if (!consolidates(run, j)) return std::string(kDash3);
+  return Format("%7.3lf", run.stage_units.settlement[m][j]);
+}
+
+// The units of stage m when none has drains: H', drainage length, Cv and
+// the stage's own settlement.
+void put_plain_units(const EngineRun& run, int m, PdtWriter& pdt) {
+  const stage_units_t& su = run.stage_units;
+  pdt.Block("KCV_0010.PFM");
+  for (int j = 0; j < su.unit_count; ++j) {
+    pdt.Block("KCV_0011.PFM");
+    pdt.Field(0, unit_number(su.block[j]));
+    pdt.Field(1, Format("%7.3lf", su.h_eq[m][j]));
+    pdt.Field(2, Format("%7.3lf", su.drain_length[m][j]));
+    pdt.Field(3, Format("%8.6lf", su.cv[m][j]));
+    pdt.Field(4, unit_settlement(run, m, j));
+  }
+  pdt.Block("KCV_0012.PFM");
+}
+
+// The units of stage m when some have drains: drained units show the drain
+// influence diameter de, alpha and Ch; the others their drainage length and
+// Cv. Then the drain factors F and L of the drained units.
+void put_drained_units(const EngineRun& run, int m, PdtWriter& pdt) {
+  const stage_units_t& su = run.stage_units;
+  pdt.Block("KCV_0020.PFM");
+  for (int j = 0; j < su.unit_count; ++j) {
+    const soil_block_t& block = unit_block(run, j);
+    pdt.Block("KCV_0021.PFM");
+    pdt.Field(0, unit_number(su.block[j]));
+    if (auto text = drain_pattern_text(block.improvement)) pdt.Field(1, *text);
+    pdt.Field(7, unit_settlement(run, m, j));
+    if (block.improvement != 0) {
+      pdt.Field(2, kDash3);
+      pdt.Field(3, std::string(" ") + std::string(kDash3));
+      pdt.Field(4, Format("%7.3lf", su.drain_length[m][j]));
+      pdt.Field(5, Format("%7.3lf", block.ch_ratio));
+      pdt.Field(6, Format("%8.6lf", su.cv[m][j]));
+    } else {
+      pdt.Field(2, Format("%7.3lf", su.drain_length[m][j]));
+      pdt.Field(3, Format("%8.6lf", su.cv[m][j]));
+      pdt.Field(4, kDash3);
+      pdt.Field(5, kDash3);
+      pdt.Field(6, std::string(" ") + std::string(kDash3));
+    }
+  }
+  pdt.Block("KCV_0022.PFM");
+  pdt.Block("KCV_0023.PFM");
+  for (int j = 0; j < su.unit_count; ++j) {
+    const soil_block_t& block = unit_block(run, j);
+    pdt.Block("KCV_0024.PFM");
+    pdt.Field(0, unit_number(su.block[j]));
+    if (block.improvement != 0) {
+      const drain_factors_t f = drain_factors(block.improvement, block.drain_spacing,
+                                              block.drain_diameter, block.kc_kw, su.h_eq[m][j]);
+      pdt.Field(1, Format("%8.3lf", f.f));
+      pdt.Field(2, Format("%8.3lf", f.l));
+    } else {
+      pdt.Field(1, std::string(" ") + std::string(kDash3));
+      pdt.Field(2, std::string(" ") + std::string(kDash3));
+    }
+  }
+  pdt.Block("KCV_0025.PFM");
+}
+
+// The days on which each unit reaches each tenth of stage m's own
+// settlement. A day within the stage's construction comes back negative; it
+// is printed as "※" and its number, and the table then ends with the form
+// that explains the mark.
+void put_stage_deciles(const EngineRun& run, int m, TimeCurveSteps& time, PdtWriter& pdt) {
+  const stage_units_t& su = run.stage_units;
+  bool during_construction = false;
+  pdt.Reserve(2 * su.unit_count + 5);
+  pdt.Block("TIJ_0000.PFM");
+  for (int j = 0; j < su.unit_count; ++j) {
+    pdt.Block("TIJ_0001.PFM");
+    pdt.Field(9, unit_number(su.block[j]));
+    const bool active = consolidates(run, j);
+    for (int k = 0; k < kDeciles; ++k) {
+      if (!active) {
+        if (k < kDecileDays) pdt.Field(k, kDash4);
+        pdt.Field(k + 10, kDash4);
+        continue;
+      }
+      const decile_day_t d = time.decile_days_single_stage(run, m, j, k);
+      if (k < kDecileDays) {
+        if (d.days < 0) {
+          pdt.Field(k, Format("※%4d", -d.days));
+          during_construction = true;
+        } else {
+          pdt.Field(k, Format("%6d", d.days));
+        }
+      }
+      pdt.Field(k + 10, Format("%6.3lf", d.settlement));
+    }
+  }
+  pdt.Block(during_construction ? "TIJ_0002.PFM" : "TIJ_0022.PFM");
+}
+
+// The greatest day on which any consolidating unit reaches a tenth of its
+// total settlement; each unit searches from day 1, each further tenth from
+// the day of the one before.
+int greatest_decile_day(const EngineRun& run, TimeCurveSteps& time) {
+  int greatest = 0;
+  for (int j = 0; j < run.stage_units.unit_count; ++j) {
+    if (!consolidates(run, j)) continue;
+    int days = 1;
+    for (int k = 0; k < kDecileDays; ++k) {
+      time.decile_days_multi_stage(run, j, k, days);
+      greatest = std::max(greatest, days);
+    }
+  }
+  return greatest;
+}
+
+// The days on which each unit, and then the whole column, reach each tenth
+// of their total settlement, and the plot of the settlement-time curve.
+void put_total_deciles(EngineRun& run, int p, TimeCurveSteps& time, PdtWriter& pdt) {
+  const stage_units_t& su = run.stage_units;
+  const int last = run.snapshot.stage_count - 1;
+  pdt.Page("TIJ_0010.PFM");
+  pdt.Block("TIJ_0011.PFM");
+  for (int j = 0; j < su.unit_count; ++j) {
+    pdt.Block("TIJ_0001.PFM");
+    pdt.Field(9, unit_number(su.block[j]));
+    if (!consolidates(run, j)) {
+      for (int k = 0; k < kDecileDays; ++k) {
+        pdt.Field(k, kDash4);
+        pdt.Field(k + 10, kDash4);
+      }
+      pdt.Field(19, kDash4);
+      continue;
+    }
+    int days = 1;
+    for (int k = 0; k < kDecileDays; ++k) {
+      const double settlement = time.decile_days_multi_stage(run, j, k, days);
+      pdt.Field(k, Format("%6d", days));
+      pdt.Field(k + 10, Format("%6.3lf", settlement));
+    }
+    pdt.Field(19, Format("%6.3lf", su.cum_settlement[last][j]));
+  }
+
+  const decile_row_t& column = run.time_results.decile[p];
+  pdt.Block("TIJ_0001.PFM");
+  pdt.Field(9, "全");
+  for (int k = 0; k < kDecileDays; ++k) {
+    pdt.Field(k, Format("%6d", column.days[k]));
+    pdt.Field(k + 10, Format("%6.3lf", column.settlement[k]));
+  }
+  pdt.Field(19, Format("%6.3lf", run.stage_results.stage_total[last]));
+  pdt.Field(20, "層");
+  pdt.Block("TIJ_0012.PFM");
+  pdt.Block("", Format("TNJ_H_%02d.PZK", p + 1));
+}
+
+}  // namespace
+
+void write_consolidation_part(EngineRun& run, int p, TimeCurveSteps& time, PdtWriter& pdt) {
+  const int n = run.snapshot.stage_count;
+  const bool drains = any_unit_with_drains(run);
+  for (int m = 0; m < n; ++m) {
+    put_cv_table(run, m, pdt);
+    if (drains) {
+      put_drained_units(run, m, pdt);
+    } else {
+      put_plain_units(run, m, pdt);
+    }
+    put_stage_deciles(run, m, time, pdt);
+  }
+  time.write_time_curve(run, p, greatest_decile_day(run, time));
+  put_total_deciles(run, p, time, pdt);
+}
+
+}  // namespace setleng

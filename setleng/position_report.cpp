@@ -1,0 +1,278 @@
+#include "setleng/position_report.h"
+
+#include "common/format.h"
+#include "setleng/final_settlement.h"
+#include "setleng/report_texts.h"
+#include "setleng/round_to.h"
+
+namespace setleng {
+namespace {
+
+using common::Format;
+using reportdata::Cp932Bytes;
+using reportdata::PdtWriter;
+
+// Stages per stress table and per summary; a position with more loaded
+// stages gets a second one for stages 6 to 10.
+constexpr int kStagesPerTable = 5;
+
+// The forms that differ by the cut-stress option (0 subtract pc, 1 subtract
+// each sublayer's cut stress, printed in an extra column).
+struct CutStressForms {
+  const char* stress_head;         // stages 1 .. 5
+  const char* stress_head_second;  // stages 6 .. 10
+  const char* stress_row;
+  const char* stage_page;
+  const char* stage_row;
+  const char* note_clay_only;      // sand does not settle
+  const char* note_with_sand;      // sand settles at once
+};
+constexpr CutStressForms kFormsByCutStress[2] = {
+    {"SOU_0010.PFM", "SOU_0110.PFM", "SOU_0011.PFM", "TNK_0000.PFM", "TNK_0001.PFM",
+     "TNK_0013.PFM", "TNK_0014.PFM"},
+    {"SOU_0020.PFM", "SOU_0120.PFM", "SOU_0021.PFM", "TNK_0003.PFM", "TNK_0004.PFM",
+     "TNK_0015.PFM", "TNK_0016.PFM"},
+};
+
+const CutStressForms& forms_of(const InputModel& model) {
+  return kFormsByCutStress[model.opt_cut_stress == 1 ? 1 : 0];
+}
+
+std::string block_number(int block) { return Format("%2d", block + 1); }
+
+const soil_block_t& block_of(const EngineRun& run, int i) {
+  return run.model.soil_blocks[run.snapshot.block[i]];
+}
+
+// "%7.3lf" of table[m][i] for a loaded stage m, "───" otherwise.
+std::string stage_value(const stage_table_t& table, int m, int i, int stage_count) {
+  if (m >= stage_count) return std::string(kDash3);
+  return Format("%7.3lf", table[m][i]);
+}
+
+std::string stage_total_value(const stage_results_t& results, int m, int stage_count) {
+  if (m >= stage_count) return std::string(kDash3);
+  return Format("%7.3lf", results.stage_total[m]);
+}
+
+void put_position_page(const EngineRun& run, int p, PdtWriter& pdt) {
+  const calc_position_t& position = run.model.positions[p];
+  pdt.Page("SOU_0000.PFM");
+  pdt.Field(0, Cp932Bytes{position.name});
+  pdt.Field(1, Format("%8.3lf", position.x));
+}
+
+// The cut sublayers first, then the soil sublayers with the effective
+// overburden at their top and bottom: the sum of round(H gamma', 0.001)
+// over the soil sublayers above (kN/m2); cut sublayers do not count.
+void put_column_table(const EngineRun& run, PdtWriter& pdt) {
+  pdt.Block("SOU_0001.PFM");
+  const cut_column_t& cut = run.cut_column;
+  for (int i = 0; i < cut.count; ++i) {
+    pdt.Block("SOU_0002.PFM");
+    pdt.Field(0, Format("%7.3lf", cut.top[i]));
+    pdt.Field(1, Format("%7.3lf", cut.bottom[i]));
+    pdt.Field(2, Format("%6.3lf", cut.top[i] - cut.bottom[i]));
+    pdt.Field(3, Format("%6.3lf", run.model.cut_blocks[cut.block[i]].unit_weight));
+    pdt.Field(4, kDash3);
+    pdt.Field(5, kDash3);
+    pdt.Field(6, kDash3);
+    pdt.Field(7, Format("%7.3lf", cut.pressure[i]));
+    pdt.Field(8, "切り土");
+  }
+  const soil_column_t& column = run.column;
+  double overburden = 0;
+  for (int i = 0; i < column.count; ++i) {
+    const soil_block_t& block = run.model.soil_blocks[column.block[i]];
+    const double h = column.top[i] - column.bottom[i];
+    const double above = overburden;
+    overburden += round_to(h * block.unit_weight, 0.001);
+    pdt.Block("SOU_0002.PFM");
+    pdt.Field(0, Format("%7.3lf", column.top[i]));
+    pdt.Field(1, Format("%7.3lf", column.bottom[i]));
+    pdt.Field(2, Format("%6.3lf", h));
+    pdt.Field(3, Format("%6.3lf", block.unit_weight));
+    pdt.Field(4, Format("%7.3lf", above));
+    pdt.Field(5, Format("%7.3lf", overburden));
+    pdt.Field(6, Format("%7.3lf", column.p0[i]));
+    pdt.Field(7, kDash3);
+    pdt.Field(8, soil_type_text(block.soil_type));
+  }
+}
+
+// Stress increase after stages first + 1 .. first + 5 (kN/m2).
+void put_stress_table(const EngineRun& run, int first, PdtWriter& pdt) {
+  const position_snapshot_t& snap = run.snapshot;
+  const CutStressForms& forms = forms_of(run.model);
+  const bool cut_stress = run.model.opt_cut_stress == 1;
+  pdt.Reserve(snap.layer_count + 4);
+  pdt.Block("TNK_0002.PFM");
+  pdt.Block(first == 0 ? forms.stress_head : forms.stress_head_second);
+  for (int i = 0; i < snap.layer_count; ++i) {
+    pdt.Block(forms.stress_row);
+    pdt.Field(0, block_number(snap.block[i]));
+    pdt.Field(1, Format("%7.3lf", snap.p0[i]));
+    pdt.Field(2, Format("%7.3lf", snap.pc[i]));
+    if (cut_stress) pdt.Field(8, Format("%7.3lf", snap.cut_stress[i]));
+    for (int k = 0; k < kStagesPerTable; ++k) {
+      pdt.Field(3 + k, stage_value(snap.stress, first + k, i, snap.stage_count));
+    }
+  }
+}
+
+// Fields 05 .. 08 of a sublayer's row on a stage page: the void ratios,
+// Mv or Cc its method works with.
+void put_method_values(const stage_results_t& r, int method, int m, int i, PdtWriter& pdt) {
+  switch (method) {
+    case kMethodELogP:
+    case kMethodHough:
+      pdt.Field(5, Format("%6.3lf", r.e0[m][i]));
+      pdt.Field(6, Format("%6.3lf", r.e1[m][i]));
+      pdt.Field(7, kDash4);
+      pdt.Field(8, kDash3);
+      break;
+    case kMethodCc:
+      pdt.Field(5, Format("%6.3lf", r.e0[m][i]));
+      pdt.Field(6, kDash3);
+      pdt.Field(7, kDash4);
+      pdt.Field(8, Format("%6.4lf", r.cc[m][i]));
+      break;
+    case kMethodMv:
+      pdt.Field(5, kDash3);
+      pdt.Field(6, kDash3);
+      pdt.Field(7, Format("%8.6lf", r.mv[m][i]));
+      pdt.Field(8, kDash3);
+      break;
+    default:
+      pdt.Field(5, kDash3);
+      pdt.Field(6, kDash3);
+      pdt.Field(7, kDash4);
+      pdt.Field(8, kDash3);
+      break;
+  }
+}
+
+// Fields 03 .. 05 of a sublayer's settlement row: the method's own term
+// (strain, dP' in kN/m2, or log pressure ratio) in its column. A sand
+// method without immediate sand settlement has none.
+void put_method_term(const EngineRun& run, int method, int m, int i, PdtWriter& pdt) {
+  const double term = run.stage_results.method_term[m][i];
+  const bool sand_settles = run.model.opt_sand_immediate == 1;
+  if (method == kMethodELogP || (method == kMethodHough && sand_settles)) {
+    pdt.Field(3, Format("%6.4lf", term));
+    pdt.Field(4, kDash4);
+    pdt.Field(5, kDash4);
+  } else if (method == kMethodCc || (method == kMethodDeBeer && sand_settles)) {
+    pdt.Field(3, kDash3);
+    pdt.Field(4, kDash4);
+    pdt.Field(5, Format("%8.5lf", term));
+  } else if (method == kMethodMv) {
+    pdt.Field(3, kDash3);
+    pdt.Field(4, Format("%8.4lf", term));
+    pdt.Field(5, kDash4);
+  } else {
+    pdt.Field(3, kDash3);
+    pdt.Field(4, kDash4);
+    pdt.Field(5, kDash4);
+  }
+}
+
+void put_stage_page(const EngineRun& run, int m, PdtWriter& pdt) {
+  const position_snapshot_t& snap = run.snapshot;
+  const stage_results_t& r = run.stage_results;
+  const InputModel& model = run.model;
+  const CutStressForms& forms = forms_of(model);
+  const bool cut_stress = model.opt_cut_stress == 1;
+
+  pdt.Page(forms.stage_page);
+  pdt.Field(0, Format("%d 段", m + 1));
+  for (int i = 0; i < snap.layer_count; ++i) {
+    pdt.Block(forms.stage_row);
+    pdt.Field(0, block_number(snap.block[i]));
+    pdt.Field(1, soil_type_text(block_of(run, i).soil_type));
+    put_method_values(r, snap.method[i], m, i, pdt);
+    pdt.Field(2, Format("%7.3lf", snap.p0[i]));
+    pdt.Field(3, Format("%7.3lf", snap.pc[i]));
+    pdt.Field(4, Format("%7.3lf", snap.stress[m][i]));
+    if (cut_stress) pdt.Field(9, Format("%7.3lf", snap.cut_stress[i]));
+  }
+
+  pdt.Block("TNK_0002.PFM");
+  pdt.Block("TNK_0010.PFM");
+  for (int i = 0; i < snap.layer_count; ++i) {
+    const int method = snap.method[i];
+    pdt.Block("TNK_0011.PFM");
+    pdt.Field(0, block_number(snap.block[i]));
+    pdt.Field(2, Format("%6.3lf", snap.thickness[i]));
+    if (method == kMethodNone) {
+      pdt.Field(6, kDash3);
+    } else {
+      pdt.Field(6, Format("%7.3lf", r.settlement[m][i]));
+    }
+    pdt.Field(7, Format("%7.3lf", block_of(run, i).reduction_factor));
+    pdt.Field(1, sublayer_method_text(method, model.opt_sand_immediate));
+    put_method_term(run, method, m, i, pdt);
+  }
+  pdt.Block("TNK_0012.PFM");
+  pdt.Field(0, Format("%7.3lf", r.stage_total[m]));
+
+  pdt.Block(model.opt_sand_immediate == 1 ? forms.note_with_sand : forms.note_clay_only);
+  pdt.Field(0, model.opt_mv_pressure == 1 ? "√(P'･(P'+ΔP')) に対する体積圧縮係数"
+                                          : "P'+ΔP'/2 に対する体積圧縮係数");
+}
+
+// Settlement of every sublayer after stages first + 1 .. first + 5 and the
+// position's total after each (m).
+void put_summary(const EngineRun& run, int first, PdtWriter& pdt) {
+  const position_snapshot_t& snap = run.snapshot;
+  const stage_results_t& r = run.stage_results;
+  const int n = snap.stage_count;
+  if (first == 0) {
+    pdt.Page("TNK_0002.PFM");
+    pdt.Block("TNK_0020.PFM");
+  } else {
+    pdt.Block("TNK_0002.PFM");
+    pdt.Block("TNK_0120.PFM");
+  }
+  for (int i = 0; i < snap.layer_count; ++i) {
+    const int method = snap.method[i];
+    pdt.Block("TNK_0021.PFM");
+    pdt.Field(0, block_number(snap.block[i]));
+    pdt.Field(8, soil_type_text(block_of(run, i).soil_type));
+    pdt.Field(1, sublayer_method_text(method, run.model.opt_sand_immediate));
+    pdt.Field(2, Format("%6.3lf", snap.thickness[i]));
+    for (int k = 0; k < kStagesPerTable; ++k) {
+      if (method == kMethodNone) {
+        pdt.Field(3 + k, kDash3);
+      } else {
+        pdt.Field(3 + k, stage_value(r.settlement, first + k, i, n));
+      }
+    }
+  }
+  pdt.Block("TNK_0022.PFM");
+  for (int k = 0; k < kStagesPerTable; ++k) pdt.Field(k, stage_total_value(r, first + k, n));
+}
+
+}  // namespace
+
+std::string position_report_name(int p) { return Format("TK_DT_%02d.PDT", p + 1); }
+
+std::string position_plot_name(int p) { return Format("TNK_Z_%02d.PZK", p + 1); }
+
+reportdata::PdtWriter start_position_report(const EngineRun& run, int p) {
+  return PdtWriter(Format("沈下算出点-No.%02d", p + 1), reportdata::EngineStampLine(run.stamp));
+}
+
+void write_settlement_part(const EngineRun& run, int p, PdtWriter& pdt) {
+  const int n = run.snapshot.stage_count;
+  put_position_page(run, p, pdt);
+  put_column_table(run, pdt);
+  put_stress_table(run, 0, pdt);
+  if (n > kStagesPerTable) put_stress_table(run, kStagesPerTable, pdt);
+  for (int m = 0; m < n; ++m) put_stage_page(run, m, pdt);
+  put_summary(run, 0, pdt);
+  if (n > kStagesPerTable) put_summary(run, kStagesPerTable, pdt);
+  pdt.Page("", position_plot_name(p));
+}
+
+}  // namespace setleng
