@@ -20,8 +20,8 @@ constexpr double kNoTurn = -99999.999;
 constexpr double kOneTurn = 360;
 constexpr double kTurnTolerance = 0.00001;  // degrees
 
-// Vertices of the walk: up to 257 recorded, then the closing point and the
-// copy of vertex 0.
+// Vertices of the walk: up to 257 recorded (one per step), then the first
+// point that closes it and the copy of vertex 0.
 constexpr int kWalkSlots = kMaxWalkSteps + 2;
 
 struct Walk {
