@@ -41,15 +41,17 @@ struct Walk {
   }
 };
 
-bool IsPointIndex(std::int16_t p) { return p >= 0 && p < kPointSlots; }
+bool IsPointIndex(std::int16_t p) {
+  return p >= 0 && p < kPointSlots;
+}
 
 // Walks from prev -> cur along the lines listed at each point, taking at
 // every point the sharpest right turn, and returns true when the walk comes
 // back to its first point. picks.PickedIndex holds the line arrived on. A
 // walk that reaches a point it recorded before, a dangling end, a point with
 // no way on, or that does not close within 257 steps is open.
-bool WalkRegion(const Project& project, const LineTable& lines, std::int16_t prev,
-                std::int16_t cur, PickState& picks, Walk& walk) {
+bool WalkRegion(const Project& project, const LineTable& lines, std::int16_t prev, std::int16_t cur,
+                PickState& picks, Walk& walk) {
   const auto& points = project.BoundaryPoints;
   const std::int16_t first = prev;
   for (int step = 0; step < kMaxWalkSteps; ++step) {
@@ -151,7 +153,8 @@ void Recognize(LineSet set, std::int16_t button, float px, float py, Project& pr
                const ViewState& view, PickState& picks, const BlockPorts& ports) {
   const bool terrain = set == LineSet::Terrain;
   const LineTable& lines = terrain ? project.TerrainLines : project.BoundaryLines;
-  const std::int16_t line_count = terrain ? project.Counts.TerrainLineCount : project.Counts.LineCount;
+  const std::int16_t line_count =
+      terrain ? project.Counts.TerrainLineCount : project.Counts.LineCount;
   if (line_count <= 0) return;
   if (button == kRightButton) {
     LeaveRelocation(set, picks, ports);
@@ -186,9 +189,9 @@ void Recognize(LineSet set, std::int16_t button, float px, float py, Project& pr
     return;
   }
   if (walk.n > kMaxVertices) {
-    ports.messages.Show({"ブロックを構成する境界点が制限を超えました。(" + std::to_string(walk.n) +
-                             ">100)",
-                         MessageIcon::None, MessageButtons::Ok, "", 0});
+    ports.messages.Show(
+        {"ブロックを構成する境界点が制限を超えました。(" + std::to_string(walk.n) + ">100)",
+         MessageIcon::None, MessageButtons::Ok, "", 0});
     return;
   }
   Store(set, project, c, walk, picks, ports);

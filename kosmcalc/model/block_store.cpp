@@ -172,8 +172,8 @@ void SetCutBlock(Project& project, double cx, double cy, std::span<const double>
   SetBlock(project, BlockKind::Cut, cx, cy, x, y, n, pick_list, repaint);
 }
 
-std::int16_t FindNearestBlockCentre(double x, double y, const BlockTable& table,
-                                    std::int16_t count, double& dist) {
+std::int16_t FindNearestBlockCentre(double x, double y, const BlockTable& table, std::int16_t count,
+                                    double& dist) {
   std::int16_t best = -1;
   double window = kBlockPickWindow;
   double best_sq = kBlockPickWindow * kBlockPickWindow;

@@ -72,8 +72,8 @@ void SetCutBlock(Project& project, double cx, double cy, std::span<const double>
 // Index of the block among 0 .. count - 1 whose label point is nearest
 // (x, y) within 10 m (exactly 10 m still counts; a tie goes to the higher
 // index), or -1. dist gets that distance, or 10 when none was found.
-std::int16_t FindNearestBlockCentre(double x, double y, const BlockTable& table,
-                                    std::int16_t count, double& dist);
+std::int16_t FindNearestBlockCentre(double x, double y, const BlockTable& table, std::int16_t count,
+                                    double& dist);
 
 // First step of re-recognition: picks the block whose label point is
 // nearest the click at (px, py) twips (for kPickEmbOrSoil the soil layer

@@ -12,9 +12,13 @@ namespace {
 constexpr double kFarAway = 99999.999;  // m, farther than any line of a section
 constexpr double kDegreesPerRadian = 180 / kPi;
 
-double Distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double Distance(double dx, double dy) {
+  return std::sqrt(dx * dx + dy * dy);
+}
 
-bool IsPointIndex(std::int16_t p) { return p >= 0 && p < kPointSlots; }
+bool IsPointIndex(std::int16_t p) {
+  return p >= 0 && p < kPointSlots;
+}
 
 bool HasValidEnds(const BoundaryLine& line) {
   return IsPointIndex(line.StartPoint) && IsPointIndex(line.EndPoint);
@@ -93,8 +97,8 @@ std::int16_t PickNearestLine(const Project& project, const ViewState& view, Pick
   return PickNearestLineOf(LineSet::Boundary, project, view, picks, px, py);
 }
 
-std::int16_t PickNearestTerrainLine(const Project& project, const ViewState& view,
-                                    PickState& picks, float px, float py) {
+std::int16_t PickNearestTerrainLine(const Project& project, const ViewState& view, PickState& picks,
+                                    float px, float py) {
   return PickNearestLineOf(LineSet::Terrain, project, view, picks, px, py);
 }
 

@@ -19,8 +19,8 @@ namespace kosmcalc::model {
 // wins. Lines with an end outside the point table are passed over.
 std::int16_t PickNearestLine(const Project& project, const ViewState& view, PickState& picks,
                              float px, float py);
-std::int16_t PickNearestTerrainLine(const Project& project, const ViewState& view,
-                                    PickState& picks, float px, float py);
+std::int16_t PickNearestTerrainLine(const Project& project, const ViewState& view, PickState& picks,
+                                    float px, float py);
 
 // The same on the table chosen by set.
 std::int16_t PickNearestLineOf(LineSet set, const Project& project, const ViewState& view,

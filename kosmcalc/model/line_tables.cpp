@@ -17,7 +17,9 @@ LineTableRef TableOf(Project& project, LineSet set) {
   return {project.BoundaryLines, project.Counts.LineCount};
 }
 
-int InUse(std::int16_t count) { return std::clamp<int>(count, 0, kLineSlots); }
+int InUse(std::int16_t count) {
+  return std::clamp<int>(count, 0, kLineSlots);
+}
 
 // Moves the lines whose StartPoint is not -1 down to the front in their
 // order; entries beyond the new count keep what they held.
@@ -69,7 +71,9 @@ void DeleteMarked(LineTableRef table, const PickState& picks) {
   Compact(table);
 }
 
-bool IsPointIndex(std::int16_t p) { return p >= 0 && p < kPointSlots; }
+bool IsPointIndex(std::int16_t p) {
+  return p >= 0 && p < kPointSlots;
+}
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace kosmcalc::model {
 
-inline constexpr int kMarkSlots = 1001;  // MarkedLines 0..1000; 1000 is never used
+inline constexpr int kMarkSlots = 1001;       // MarkedLines 0..1000; 1000 is never used
 inline constexpr int kMarkResetCount = 1000;  // callers reset entries 0..999
 inline constexpr int kPickListSlots = 3;
 

@@ -39,9 +39,13 @@ void AddMargin(double& lo, double& hi) {
 }
 }  // namespace
 
-double ToPictureX(const ViewState& view, double x) { return (x - view.ViewXMin) * view.ViewScale; }
+double ToPictureX(const ViewState& view, double x) {
+  return (x - view.ViewXMin) * view.ViewScale;
+}
 
-double ToPictureY(const ViewState& view, double y) { return (view.ViewYMax - y) * view.ViewScale; }
+double ToPictureY(const ViewState& view, double y) {
+  return (view.ViewYMax - y) * view.ViewScale;
+}
 
 TwipPoint ToWholeTwips(const ViewState& view, double x, double y) {
   return {WholeTwips(ToPictureX(view, x)), WholeTwips(ToPictureY(view, y))};

@@ -19,14 +19,14 @@ inline constexpr std::int32_t kInitialPicHeight = 6615;
 
 // All zero until the main window loads and sets the picture size.
 struct ViewState {
-  double ViewXMin = 0;   // m, world x at the picture's left edge
-  double ViewYMax = 0;   // m, world y at the picture's top edge
-  double ViewXMax = 0;   // m, right edge as last set by ZoomExtents / FitView
-  double ViewYMin = 0;   // m, bottom edge as last set by ZoomExtents / FitView
-  double ViewScale = 0;  // twips per m; 0 only while ZoomClick resets the pan bars
+  double ViewXMin = 0;         // m, world x at the picture's left edge
+  double ViewYMax = 0;         // m, world y at the picture's top edge
+  double ViewXMax = 0;         // m, right edge as last set by ZoomExtents / FitView
+  double ViewYMin = 0;         // m, bottom edge as last set by ZoomExtents / FitView
+  double ViewScale = 0;        // twips per m; 0 only while ZoomClick resets the pan bars
   std::int32_t PicWidth = 0;   // twips, drawing area
   std::int32_t PicHeight = 0;  // twips
-  double CursorX = 0;  // m, mouse position at its last move
+  double CursorX = 0;          // m, mouse position at its last move
   double CursorY = 0;
   double RubberX = 0;  // m, free end of the rubber band as last drawn
   double RubberY = 0;

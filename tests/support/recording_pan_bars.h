@@ -24,9 +24,7 @@ class RecordingPanBars : public kosmcalc::model::PanBarPort {
                    std::to_string(value));
     if (on_change) on_change(bar);
   }
-  std::int16_t PanBarValue(PanBar bar) const override {
-    return bar == PanBar::Horizontal ? h : v;
-  }
+  std::int16_t PanBarValue(PanBar bar) const override { return bar == PanBar::Horizontal ? h : v; }
 
   std::int16_t h = 0;
   std::int16_t v = 0;

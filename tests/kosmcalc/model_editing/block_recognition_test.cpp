@@ -27,8 +27,7 @@ constexpr const char* kLayers =
 // A square whose bottom edge carries a stem up into the square.
 constexpr const char* kStem = "0 0 5 0; 5 0 10 0; 10 0 10 10; 10 10 0 10; 0 10 0 0; 5 0 5 5";
 // The square with a line from its corner (0,0) ending inside it.
-constexpr const char* kDangling =
-    "0 0 0 10; 0 10 10 10; 10 10 10 0; 10 0 0 0; 0 0 3 3";
+constexpr const char* kDangling = "0 0 0 10; 0 10 10 10; 10 10 10 0; 10 0 0 0; 0 0 3 3";
 // Three sides of a square: no closed region.
 constexpr const char* kOpenU = "0 10 0 0; 0 0 10 0; 10 0 10 10";
 
@@ -64,8 +63,8 @@ TEST_P(RecognizeSoilBlock, FindsTheRegionAroundTheClick) {
   EXPECT_EQ(test::BlocksText(p.SoilBlocks, p.Counts.SoilBlockCount), c.blocks);
   std::vector<std::string> shown;
   for (const auto& m : ed.messages.shown) shown.push_back(m.text);
-  EXPECT_EQ(shown, c.message.empty() ? std::vector<std::string>{}
-                                     : std::vector<std::string>{c.message});
+  EXPECT_EQ(shown,
+            c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
   for (int i = 0; i < p.Counts.SoilBlockCount; ++i) {
     const SectionBlock& b = p.SoilBlocks[i];
     EXPECT_LT(test::TwiceSignedArea(b), 0) << "not clockwise with y up";
@@ -79,25 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecognizeSoilBlock,
     testing::Values(
         RecognitionCase{"Square", kSquare, 5, 1, {"(0,0) (0,10) (10,10) (10,0) @ (5,1)"}, ""},
-        RecognitionCase{"SquareLinesReversed", kSquareReversed, 5, 1,
-                        {"(0,0) (0,10) (10,10) (10,0) @ (5,1)"}, ""},
+        RecognitionCase{"SquareLinesReversed",
+                        kSquareReversed,
+                        5,
+                        1,
+                        {"(0,0) (0,10) (10,10) (10,0) @ (5,1)"},
+                        ""},
         // The shared edge is the nearest line from both sides.
-        RecognitionCase{"LeftOfTheSharedEdge", kTwoSquares, 9.5, 5,
-                        {"(10,0) (0,0) (0,10) (10,10) @ (9.5,5)"}, ""},
-        RecognitionCase{"RightOfTheSharedEdge", kTwoSquares, 10.5, 5,
-                        {"(10,10) (20,10) (20,0) (10,0) @ (10.5,5)"}, ""},
+        RecognitionCase{"LeftOfTheSharedEdge",
+                        kTwoSquares,
+                        9.5,
+                        5,
+                        {"(10,0) (0,0) (0,10) (10,10) @ (9.5,5)"},
+                        ""},
+        RecognitionCase{"RightOfTheSharedEdge",
+                        kTwoSquares,
+                        10.5,
+                        5,
+                        {"(10,10) (20,10) (20,0) (10,0) @ (10.5,5)"},
+                        ""},
         RecognitionCase{"LeftOfTheNetwork", kTwoSquares, -3, 5, {}, kOutside},
         RecognitionCase{"BelowTheNetwork", kTwoSquares, 5, -3, {}, kOutside},
         RecognitionCase{"FarOutside", kSquare, 60, 70, {}, kOutside},
         RecognitionCase{"LowerLayer", kLayers, 15, 2, {"(0,0) (0,5) (30,5) (30,0) @ (15,2)"}, ""},
-        RecognitionCase{"UpperLayerPastTheEmbankmentFoot", kLayers, 15, 7,
-                        {"(0,5) (0,10) (10,10) (20,10) (30,10) (30,5) @ (15,7)"}, ""},
-        RecognitionCase{"EmbankmentTriangle", kLayers, 14, 12,
-                        {"(15,14) (20,10) (10,10) @ (14,12)"}, ""},
+        RecognitionCase{"UpperLayerPastTheEmbankmentFoot",
+                        kLayers,
+                        15,
+                        7,
+                        {"(0,5) (0,10) (10,10) (20,10) (30,10) (30,5) @ (15,7)"},
+                        ""},
+        RecognitionCase{
+            "EmbankmentTriangle", kLayers, 14, 12, {"(15,14) (20,10) (10,10) @ (14,12)"}, ""},
         RecognitionCase{"StemFromATJunctionEndsTheWalk", kStem, 2, 7, {}, ""},
         RecognitionCase{"DanglingLineFromACorner", kDangling, 8, 1, {}, ""},
         RecognitionCase{"OpenNetwork", kOpenU, 5, 4, {}, ""},
-        RecognitionCase{"HundredVertices", Fan(99), 49, 5,
+        RecognitionCase{"HundredVertices",
+                        Fan(99),
+                        49,
+                        5,
                         {[] {
                           std::string t;
                           for (int i = 48; i >= 0; --i) t += "(" + std::to_string(i) + ",0) ";
@@ -106,12 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                           return t + "@ (49,5)";
                         }()},
                         ""},
-        RecognitionCase{"HundredAndOneVertices", Fan(100), 49.5, 5, {},
+        RecognitionCase{"HundredAndOneVertices",
+                        Fan(100),
+                        49.5,
+                        5,
+                        {},
                         "ブロックを構成する境界点が制限を超えました。(101>100)"},
         // The longest walk that still closes, and one that does not.
         // 257 steps record 257 vertices besides the first point: the longest
         // walk that still closes has 258 vertices.
-        RecognitionCase{"TwoHundredFiftyEightVertices", Fan(257), 128, 5, {},
+        RecognitionCase{"TwoHundredFiftyEightVertices",
+                        Fan(257),
+                        128,
+                        5,
+                        {},
                         "ブロックを構成する境界点が制限を超えました。(258>100)"},
         RecognitionCase{"WalkLongerThan257Steps", Fan(258), 128.5, 5, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });

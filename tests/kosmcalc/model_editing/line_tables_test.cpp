@@ -70,17 +70,26 @@ TEST_P(StoreNewLineCases, AppendsToTheModesTableUnlessThePairExists) {
 // Point 4 (4, 8) is at twips (10400, 9200), point 7 (7, 14) at (10700, 8600).
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreNewLineCases,
-    testing::Values(
-        StoreCase{"ReversedDuplicate", CMD_LINE_ADD, 4, 7, "7-4 1-2", "0-1", {}},
-        StoreCase{"SameDirectionDuplicate", CMD_LINE_ADD, 1, 2, "7-4 1-2", "0-1", {}},
-        StoreCase{"NewBoundaryLineKeepsTheGivenOrder", CMD_LINE_ADD, 7, 3, "7-4 1-2 7-3", "0-1",
-                  {"line 10700 8600 10300 9400 pen=11 copy"}},
-        StoreCase{"TerrainIgnoresBoundaryLines", CMD_TERRAIN_ADD, 4, 7, "7-4 1-2", "0-1 4-7",
-                  {"line 10400 9200 10700 8600 pen=10 copy"}},
-        StoreCase{"TerrainDuplicate", CMD_TERRAIN_ADD, 1, 0, "7-4 1-2", "0-1", {}},
-        StoreCase{"OtherMode", CMD_EMB_NEW, 3, 5, "7-4 1-2", "0-1", {}},
-        StoreCase{"IdleMode", CMD_IDLE, 3, 5, "7-4 1-2", "0-1", {}},
-        StoreCase{"NoSuchPoint", CMD_LINE_ADD, 3, -1, "7-4 1-2", "0-1", {}}),
+    testing::Values(StoreCase{"ReversedDuplicate", CMD_LINE_ADD, 4, 7, "7-4 1-2", "0-1", {}},
+                    StoreCase{"SameDirectionDuplicate", CMD_LINE_ADD, 1, 2, "7-4 1-2", "0-1", {}},
+                    StoreCase{"NewBoundaryLineKeepsTheGivenOrder",
+                              CMD_LINE_ADD,
+                              7,
+                              3,
+                              "7-4 1-2 7-3",
+                              "0-1",
+                              {"line 10700 8600 10300 9400 pen=11 copy"}},
+                    StoreCase{"TerrainIgnoresBoundaryLines",
+                              CMD_TERRAIN_ADD,
+                              4,
+                              7,
+                              "7-4 1-2",
+                              "0-1 4-7",
+                              {"line 10400 9200 10700 8600 pen=10 copy"}},
+                    StoreCase{"TerrainDuplicate", CMD_TERRAIN_ADD, 1, 0, "7-4 1-2", "0-1", {}},
+                    StoreCase{"OtherMode", CMD_EMB_NEW, 3, 5, "7-4 1-2", "0-1", {}},
+                    StoreCase{"IdleMode", CMD_IDLE, 3, 5, "7-4 1-2", "0-1", {}},
+                    StoreCase{"NoSuchPoint", CMD_LINE_ADD, 3, -1, "7-4 1-2", "0-1", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreNewLine, LeavesTheCanvasInCopyModeWithTheLineColour) {

@@ -52,7 +52,8 @@ inline std::string Num(double v) {
 
 inline std::int16_t PointAt(Project& p, double x, double y) {
   for (int i = 0; i < p.Counts.PointCount; ++i) {
-    if (p.BoundaryPoints[i].X == x && p.BoundaryPoints[i].Y == y) return static_cast<std::int16_t>(i);
+    if (p.BoundaryPoints[i].X == x && p.BoundaryPoints[i].Y == y)
+      return static_cast<std::int16_t>(i);
   }
   const std::int16_t i = p.Counts.PointCount++;
   p.BoundaryPoints[i].X = x;

@@ -73,8 +73,8 @@ TEST(ZoomExtents, SinglePointHasNoUpperScaleLimit) {
 }
 
 struct MarginCase {
-  double x_lo, x_hi;         // the points' x extent (y is 0 for all)
-  double view_lo, view_hi;   // x window when x limits the fit
+  double x_lo, x_hi;        // the points' x extent (y is 0 for all)
+  double view_lo, view_hi;  // x window when x limits the fit
 };
 
 class ZoomExtentsMargin : public testing::TestWithParam<MarginCase> {};
@@ -144,8 +144,8 @@ TEST_P(ZoomRightClick, EndsTheZoomModeBackToTheSuspendedEditMode) {
   EXPECT_EQ(f.window.cmd_mode(), c.cmd_after);
   EXPECT_EQ(f.window.old_mode(), c.old_after);
   const std::vector<std::string> tail(f.log.begin() + 2, f.log.end());
-  const std::vector<std::string> expected = {"pointer 0", "button 8 0", "button 9 0",
-                                             "button 10 0", "refresh", "status 1 "};
+  const std::vector<std::string> expected = {"pointer 0",   "button 8 0", "button 9 0",
+                                             "button 10 0", "refresh",    "status 1 "};
   EXPECT_EQ(tail, expected);
   EXPECT_EQ(f.view.ViewScale, 100);  // the view does not move
 }
@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZoomRightClick,
                                          RightClickCase{CMD_ZOOM_IN, 1, CMD_IDLE, 0},
                                          RightClickCase{CMD_ZOOM_OUT, 2, CMD_IDLE, 0},
                                          RightClickCase{CMD_ZOOM_OUT, 5, 5, OLD_MODE_FULL_REDRAW},
-                                         RightClickCase{CMD_ZOOM_IN, 20, 20, OLD_MODE_FULL_REDRAW}));
+                                         RightClickCase{CMD_ZOOM_IN, 20, 20,
+                                                        OLD_MODE_FULL_REDRAW}));
 
 TEST(ZoomClick, ZoomsInAboutTheClickWhichMovesToTheCentre) {
   ZoomFixture f;
