@@ -18,7 +18,8 @@ struct ProgramRun {
 class ProcessPort {
  public:
   virtual ~ProcessPort() = default;
-  // The program's exit code, or nothing when it could not be started.
+  // The program's exit code, or nothing when it could not be started or
+  // did not end normally (killed by a signal).
   virtual std::optional<int> RunAndWait(const ProgramRun& run) = 0;
 };
 

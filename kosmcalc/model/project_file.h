@@ -1,0 +1,61 @@
+#pragma once
+// The project file (".KSM") and the snapshots "KOSM_JKN.ORG", ".EDT" and
+// ".CAL", which hold exactly what a project file written at the same moment
+// holds. Record order and bounds: project_file_format.h.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kosmcalc/model/message_box.h"
+#include "kosmcalc/model/program_files.h"
+#include "kosmcalc/model/project.h"
+
+namespace kosmcalc::model {
+
+inline constexpr const char* kProjectExtension = ".KSM";
+inline constexpr const char* kProjectWriteFailure = "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。";
+inline constexpr const char* kSnapshotWriteFailure =
+    "計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。";
+inline constexpr const char* kProjectReadFailure = "条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。";
+
+// The file's text (UTF-8, CR LF) for the project. Trims the job name and the
+// block names in place, as every save does. Nothing when a count or index of
+// the model lies outside the file's bounds.
+std::optional<std::string> ProjectFileText(Project& project);
+
+enum class ProjectRead {
+  Complete,  // every item read
+  Broken,    // an item missing or of the wrong kind: read up to it
+  Refused,   // a count or index outside its table: read up to it
+};
+
+struct ProjectTextRead {
+  ProjectRead status = ProjectRead::Broken;
+  std::optional<std::int16_t> version;  // the version tag, once read
+};
+
+// Reads a project file's text (UTF-8) into project, which the caller has
+// reset. Items after the last one the version has are ignored.
+ProjectTextRead ReadProjectText(const std::string& utf8, Project& project);
+
+// to_snapshot = 0: writes the project file base + ".KSM", base being the
+// project's full path less its extension (an existing file of that name in
+// any case is replaced). Otherwise writes the snapshot "KOSM_JKN." + base in
+// app_dir. The file is replaced whole or not at all. On a failure shows the
+// write failure message and sets failed to -1; on success leaves failed as
+// the caller set it.
+void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
+                      std::int16_t to_snapshot, std::int16_t& failed, MessageBoxPort& messages);
+
+// Resets the project (InitProjectData, sand curves from files.AppDir) and
+// reads base + ".KSM" (found in any case) into it; sets files.FileVersion
+// once the version tag is read. Returns true when the whole file was read.
+// Otherwise shows the read failure message; a file that breaks off keeps
+// what was read before the break, a file refused for its bounds leaves the
+// freshly reset project.
+bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,
+                     MessageBoxPort& messages);
+
+}  // namespace kosmcalc::model
