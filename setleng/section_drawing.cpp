@@ -157,8 +157,8 @@ void draw_blocks(const InputModel& model, const drawing_layout_t& layout, PzkWri
     if (!fill_soil_polygon(model, b, layout, polygon)) continue;
     const soil_block_t& block = model.soil_blocks[b];
     draw_outline(plot, layout, polygon, 0);
-    draw_label(plot, layout, block.centre_x, block.centre_y, "S", b + 1,
-               model.opt_soil_labels != 0, block.name);
+    draw_label(plot, layout, block.centre_x, block.centre_y, "S", b + 1, model.opt_soil_labels != 0,
+               block.name);
     if (block.soil_type != 0) draw_hatching(plot, layout, polygon, 100);
   }
   const int emb_count = within_table(model.emb_count, kMaxBlocks);
@@ -166,8 +166,8 @@ void draw_blocks(const InputModel& model, const drawing_layout_t& layout, PzkWri
     if (!fill_emb_polygon(model, b, layout, polygon)) continue;
     const emb_block_t& block = model.emb_blocks[b];
     draw_outline(plot, layout, polygon, 0);
-    draw_label(plot, layout, block.centre_x, block.centre_y, "M", b + 1,
-               model.opt_emb_labels != 0, block.name);
+    draw_label(plot, layout, block.centre_x, block.centre_y, "M", b + 1, model.opt_emb_labels != 0,
+               block.name);
   }
   if (model.opt_cut_preload != 1) return;
   const int cut_count = within_table(model.cut_count, kMaxBlocks);
@@ -175,8 +175,8 @@ void draw_blocks(const InputModel& model, const drawing_layout_t& layout, PzkWri
     if (!fill_cut_polygon(model, b, layout, polygon)) continue;
     const cut_block_t& block = model.cut_blocks[b];
     draw_outline(plot, layout, polygon, 1);
-    draw_label(plot, layout, block.centre_x, block.centre_y, "K", b + 1,
-               model.opt_soil_labels != 0, block.name);
+    draw_label(plot, layout, block.centre_x, block.centre_y, "K", b + 1, model.opt_soil_labels != 0,
+               block.name);
     draw_hatching(plot, layout, polygon, 50);
   }
 }
@@ -194,7 +194,8 @@ void draw_loads(const InputModel& model, const drawing_layout_t& layout, StripLi
     draw_point_symbol(plot, layout, load, 0.1 * load.value, "%1.3lfkN/m");
   }
   const int strip_loads = within_table(model.strip_load_count, kMaxLoads);
-  for (int i = 0; i < strip_loads; ++i) draw_strip_symbol(plot, layout, model.strip_loads[i], order);
+  for (int i = 0; i < strip_loads; ++i)
+    draw_strip_symbol(plot, layout, model.strip_loads[i], order);
 }
 
 void draw_x_ticks(const drawing_layout_t& layout, bool second_tick, PzkWriter& plot) {

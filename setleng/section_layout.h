@@ -11,10 +11,10 @@
 namespace setleng {
 
 // The drawing area, plot units.
-inline constexpr int kAreaLeft = 400;     // highest level
-inline constexpr int kAreaRight = 2850;   // lowest level
-inline constexpr int kAreaTop = 500;      // greatest section x
-inline constexpr int kAreaBottom = 6000;  // least section x
+inline constexpr int kAreaLeft = 400;        // highest level
+inline constexpr int kAreaRight = 2850;      // lowest level
+inline constexpr int kAreaTop = 500;         // greatest section x
+inline constexpr int kAreaBottom = 6000;     // least section x
 inline constexpr double kAreaWidth = 2450;   // kAreaRight - kAreaLeft
 inline constexpr double kAreaLength = 5500;  // kAreaBottom - kAreaTop
 

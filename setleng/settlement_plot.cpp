@@ -17,6 +17,7 @@ using reportdata::PzkWriter;
 
 constexpr int kAxisX = 3000;  // plot x of the settlement axis's zero
 constexpr int kAxisEnd = 4100;
+constexpr int kStageSlots = 10;  // loading stages 1 .. 10
 
 int rows_of(const ProfileView& profile) {
   if (!profile.x || !profile.ground_level || !profile.settlement || profile.count < 0) return 0;
@@ -60,8 +61,8 @@ void draw_settlement_ticks(const settlement_axis_t& axis, PzkWriter& plot) {
     plot.PlotLine(kAxisX, kAreaBottom, v, 50, v, 0, 0, 2);
     plot.PlotLine(kAxisX, kAreaBottom, v, 0, v, -5500, 1, 1);
     const std::string text = common::Format(axis.format, t);
-    plot.PlotText(kAxisX, kAreaBottom, v + 35, 70 + plot_trunc(35.0 * static_cast<int>(text.size())),
-                  70, 70, 90, 2, text);
+    plot.PlotText(kAxisX, kAreaBottom, v + 35,
+                  70 + plot_trunc(35.0 * static_cast<int>(text.size())), 70, 70, 90, 2, text);
   }
 }
 
@@ -86,7 +87,8 @@ void draw_position_table(const calc_position_t& position, const PositionStages& 
   table_value(plot, 280, position.x);
   // The last loaded stage's total; a project that loads no stage has
   // settled by nothing.
-  const bool loaded = stages.stage_total && stages.stage_count >= 1 && stages.stage_count <= 10;
+  const bool loaded =
+      stages.stage_total && stages.stage_count >= 1 && stages.stage_count <= kStageSlots;
   table_value(plot, 430, loaded ? stages.stage_total[stages.stage_count - 1] : 0.0);
 }
 
@@ -132,7 +134,8 @@ bool write_settlement_plot(const InputModel& model, const ProfileView& profile, 
                            const PositionStages& stages, const std::filesystem::path& folder) {
   const bool whole = p == kWholeSection;
   if (!whole && (p < 0 || p >= within_table(model.position_count, kMaxPositions))) return false;
-  const std::string name = whole ? std::string("TNK_MAX.PZK") : common::Format("TNK_Z_%02d.PZK", p + 1);
+  const std::string name =
+      whole ? std::string("TNK_MAX.PZK") : common::Format("TNK_Z_%02d.PZK", p + 1);
 
   PzkWriter plot = start_section_plot(name);
   draw_frame(plot);

@@ -50,12 +50,22 @@ struct InsideCase {
 
 TEST(PointInPolygon, InsideOutsideAndOnTheOutline) {
   const InsideCase cases[] = {
-      {&kForward, 5, 5, 0},   {&kBackward, 5, 5, 0},  {&kForward, 1, 9, 0},
-      {&kForward, 15, 5, 1},  {&kBackward, -3, -3, 1},
+      {&kForward, 5, 5, 0},
+      {&kBackward, 5, 5, 0},
+      {&kForward, 1, 9, 0},
+      {&kForward, 15, 5, 1},
+      {&kBackward, -3, -3, 1},
       // On an edge between two vertices the angle sum is about pi.
-      {&kForward, 5, 0, 2},   {&kBackward, 10, 5, 2},
-      {&kEll, 2, 2, 0},       {&kEll, 7, 7, 0},       {&kEll, 7, 2, 1},
+      {&kForward, 5, 0, 2},
+      {&kBackward, 10, 5, 2},
+      {&kEll, 2, 2, 0},
+      {&kEll, 7, 7, 0},
+      {&kEll, 7, 2, 1},
       {&kEll, 5, 2, 2},
+      // On a vertex.
+      {&kForward, 0, 0, 2},
+      {&kBackward, 10, 10, 2},
+      {&kEll, 5, 5, 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(point_in_polygon(c.u, c.w, *c.polygon, polygon_orientation(*c.polygon)), c.expected)

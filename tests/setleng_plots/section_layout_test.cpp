@@ -95,8 +95,8 @@ TEST(PlotTrunc, CutsTowardZeroAndPinsWhatNoPageHolds) {
   const struct {
     double value;
     int expected;
-  } cases[] = {{2.9, 2},       {-2.9, -2},      {0.0, 0},
-               {1225.0, 1225}, {1e300, 1000000000}, {-inf, -1000000000},
+  } cases[] = {{2.9, 2},         {-2.9, -2},          {0.0, 0},
+               {1225.0, 1225},   {1e300, 1000000000}, {-inf, -1000000000},
                {std::nan(""), 0}};
   for (const auto& c : cases) EXPECT_EQ(plot_trunc(c.value), c.expected) << c.value;
 }

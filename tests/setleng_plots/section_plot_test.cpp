@@ -47,10 +47,10 @@ TEST_F(SectionPlot, HeaderAndFrame) {
   const std::vector<std::string> c = test::CommandTexts(pzk);
   ASSERT_GE(c.size(), 6u);
   const std::vector<std::string> frame(c.begin(), c.begin() + 6);
-  EXPECT_EQ(frame, (std::vector<std::string>{
-                       "L 0 6500 0 50 0 2", "L 0 50 4200 50 0 2", "L 4200 50 4200 6500 0 2",
-                       "L 4200 6500 0 6500 0 2", "L 2850 6000 2850 500 0 2",
-                       "L 400 6000 2850 6000 0 2"}));
+  EXPECT_EQ(frame,
+            (std::vector<std::string>{"L 0 6500 0 50 0 2", "L 0 50 4200 50 0 2",
+                                      "L 4200 50 4200 6500 0 2", "L 4200 6500 0 6500 0 2",
+                                      "L 2850 6000 2850 500 0 2", "L 400 6000 2850 6000 0 2"}));
   EXPECT_EQ(c.back(), "K 300 4000 140 140 90 2 予  測  地  点  一  覧");
 }
 
@@ -66,9 +66,9 @@ TEST_F(SectionPlot, BlocksAtWorkedCoordinates) {
   EXPECT_THAT(c, Contains("K 2062 1100 50 50 90 2 K1"));
   // The cut block is outlined with line type 1, from (105, 0) to (90, 0) first.
   EXPECT_THAT(c, Contains("L 2050 750 2050 1500 1 2"));
-  EXPECT_EQ(std::count_if(c.begin(), c.end(),
-                          [](const std::string& s) { return s.ends_with(" 1 2"); }),
-            4);
+  EXPECT_EQ(
+      std::count_if(c.begin(), c.end(), [](const std::string& s) { return s.ends_with(" 1 2"); }),
+      4);
 }
 
 TEST_F(SectionPlot, HatchesTheSandLayerAndTheCutBlock) {
@@ -79,8 +79,8 @@ TEST_F(SectionPlot, HatchesTheSandLayerAndTheCutBlock) {
   // Cut u 4500 .. 5250, w 350 .. 425 with a slanted left side: w 400 has
   // u 4550 .. 5200 (14), w 375 has u 4575 .. 5225 (14).
   EXPECT_EQ(CountStarting(c, "Q "), 481 + 28);
-  EXPECT_THAT(c, Contains("Q 2423 5898 2427 5902 0 2"));  // u 100, w 800
-  EXPECT_THAT(c, Contains("Q 2023 1448 2027 1452 0 2"));  // cut u 4550, w 400
+  EXPECT_THAT(c, Contains("Q 2423 5898 2427 5902 0 2"));       // u 100, w 800
+  EXPECT_THAT(c, Contains("Q 2023 1448 2027 1452 0 2"));       // cut u 4550, w 400
   EXPECT_THAT(c, Not(Contains("Q 2023 1498 2027 1502 0 2")));  // u 4500, w 400: outside
 }
 
@@ -103,7 +103,7 @@ TEST_F(SectionPlot, LoadsAtWorkedCoordinates) {
   EXPECT_EQ(*(strip - 3), "L 2050 1800 2025 1600 0 2");  // then the base
   EXPECT_EQ(*(strip + 1), "L 2050 1800 1925 1800 0 2");  // fill at x 84
   EXPECT_EQ(*(strip + 8), "L 2028 1625 1903 1625 0 2");  // fill at x 87.5
-  EXPECT_EQ((strip + 9)->substr(0, 7), "L 2850 ");        // then the ticks
+  EXPECT_EQ((strip + 9)->substr(0, 7), "L 2850 ");       // then the ticks
 }
 
 TEST_F(SectionPlot, TicksEveryTenMetres) {
@@ -132,12 +132,12 @@ TEST_F(SectionPlot, EveryPositionWithItsTrianglesValueAndName) {
   const auto line = std::find(c.begin(), c.end(), "L 1625 4250 3800 4250 3 1");
   ASSERT_NE(line, c.end());
   const std::vector<std::string> mark(line, line + 9);
-  EXPECT_EQ(mark, (std::vector<std::string>{
-                      "L 1625 4250 3800 4250 3 1", "L 1625 4250 1575 4275 0 1",
-                      "L 1625 4250 1575 4225 0 1", "L 1575 4225 1575 4275 0 1",
-                      "L 3800 4250 3850 4275 0 1", "L 3800 4250 3850 4225 0 1",
-                      "L 3850 4225 3850 4275 0 1", "K 3500 4330 70 70 0 2  35.000",
-                      "K 3610 4235 70 70 0 2 No.1"}));
+  EXPECT_EQ(mark,
+            (std::vector<std::string>{"L 1625 4250 3800 4250 3 1", "L 1625 4250 1575 4275 0 1",
+                                      "L 1625 4250 1575 4225 0 1", "L 1575 4225 1575 4275 0 1",
+                                      "L 3800 4250 3850 4275 0 1", "L 3800 4250 3850 4225 0 1",
+                                      "L 3850 4225 3850 4275 0 1", "K 3500 4330 70 70 0 2  35.000",
+                                      "K 3610 4235 70 70 0 2 No.1"}));
   // "中央" is 4 bytes: it too ends at x 3750.
   EXPECT_THAT(c, Contains("K 3610 3235 70 70 0 2 中央"));
 }
@@ -148,7 +148,7 @@ TEST_F(SectionPlot, NamesAsLabelsAreCentredByTheirLength) {
   EXPECT_THAT(c, Contains("K 2250 3300 50 50 90 2 粘土"));  // + trunc(12.5 * 4)
   EXPECT_THAT(c, Contains("K 2625 3275 50 50 90 2 As"));
   EXPECT_THAT(c, Contains("K 2062 1137 50 50 90 2 Cut"));  // cut blocks follow the soil option
-  EXPECT_THAT(c, Contains("K 1912 3250 50 50 90 2 M1"));    // embankments their own
+  EXPECT_THAT(c, Contains("K 1912 3250 50 50 90 2 M1"));   // embankments their own
   model->opt_emb_labels = 1;
   EXPECT_THAT(Commands(), Contains("K 1912 3300 50 50 90 2 盛土"));
 }
@@ -170,6 +170,48 @@ TEST_F(SectionPlot, ALoadOfNothingCollapsesToALine) {
   EXPECT_EQ(*(text - 1), "L 2050 5250 2050 5200 0 2");
   // No fill lines: next comes the line load at x 22.
   EXPECT_EQ(*(text + 1), "L 2050 4900 1950 4950 0 2");
+}
+
+TEST_F(SectionPlot, AStripOfNoWidthHasNoFillLines) {
+  model->strip_loads[0] = {84, 0, 84, 0, 25, 1, 0, 0};
+  const auto c = Commands();
+  // Text over u 4200 with the top at w(2.5) = 300.
+  const auto text = std::find(c.begin(), c.end(), "K 1925 1992 70 70 90 2 25.000kN/m2");
+  ASSERT_NE(text, c.end());
+  EXPECT_EQ(*(text - 4), "L 2050 1800 1925 1800 0 2");
+  EXPECT_EQ(*(text + 1), "L 2850 6000 2890 6000 0 2");  // the ticks follow at once
+}
+
+TEST_F(SectionPlot, FortyPositions) {
+  model->position_count = 40;
+  for (int p = 0; p < 40; ++p) {
+    model->positions[p].x = 2.5 * p;
+    model->positions[p].name = "P" + std::to_string(p + 1);
+  }
+  const auto c = Commands();
+  EXPECT_EQ(
+      std::count_if(c.begin(), c.end(), [](const std::string& s) { return s.ends_with(" 3 1"); }),
+      40);
+  EXPECT_EQ(CountStarting(c, "K 3500 "), 40);
+  EXPECT_THAT(c, Contains("L 1625 1125 3800 1125 3 1"));  // x 97.5: u 4875
+  EXPECT_THAT(c, Contains("K 3645 1110 70 70 0 2 P40"));
+}
+
+TEST_F(SectionPlot, ABlockTooLongForThePolygonBuffersIsLeftOut) {
+  // The clay's four corners repeated: 256 vertices do not fit with the
+  // closing point, 255 do.
+  auto& clay = model->soil_blocks[0];
+  for (int k = 4; k < 300; ++k) clay.vertices[k] = clay.vertices[k % 4];
+  clay.vertex_count = 256;
+  auto c = Commands();
+  EXPECT_THAT(c, Not(Contains("K 2250 3250 50 50 90 2 S1")));
+  EXPECT_THAT(c, Not(Contains("L 2350 5950 2050 5950 0 2")));
+  EXPECT_THAT(c, Contains("K 2625 3250 50 50 90 2 S2"));  // the next block still comes
+  clay.vertex_count = 255;
+  c = Commands();
+  EXPECT_THAT(c, Contains("K 2250 3250 50 50 90 2 S1"));
+  EXPECT_EQ(*(std::find(c.begin(), c.end(), "K 2250 3250 50 50 90 2 S1") - 255),
+            "L 2350 550 2050 5950 0 2");  // from vertex 254, (109, -6), to vertex 0, (1, 0)
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ TEST_F(SettlementPlot, StripSidesBeforeBaseAndTop) {
   const auto text = std::find(c.begin(), c.end(), "K 1900 1892 70 70 90 2 25.000kN/m2");
   ASSERT_NE(text, c.end());
   const std::vector<std::string> lines(text - 4, text);
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "L 2050 1800 1925 1800 0 2", "L 2025 1600 1900 1600 0 2",
-                       "L 2050 1800 2025 1600 0 2", "L 1925 1800 1900 1600 0 2"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"L 2050 1800 1925 1800 0 2", "L 2025 1600 1900 1600 0 2",
+                                      "L 2050 1800 2025 1600 0 2", "L 1925 1800 1900 1600 0 2"}));
   // After the strip's 8 fill lines the settled surface (pen 1) begins: row 0
   // at x 1.001 (u 50) on level 0, row 1 at x 1.108 (u 55) 0.0009 m lower.
   EXPECT_EQ(*(text + 9), "L 2050 5950 2050 5945 0 1");
@@ -81,9 +81,8 @@ TEST_F(SettlementPlot, StripSidesBeforeBaseAndTop) {
 TEST_F(SettlementPlot, SurfaceAndProfileHaveALineBetweenEveryTwoRows) {
   const auto c = WriteMax();
   // Pen 1, type 0: 999 surface lines, 6 marker triangle lines, 2 table lines.
-  EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const std::string& s) {
-              return s[0] == 'L' && s.ends_with(" 0 1");
-            }),
+  EXPECT_EQ(std::count_if(c.begin(), c.end(),
+                          [](const std::string& s) { return s[0] == 'L' && s.ends_with(" 0 1"); }),
             999 + 6 + 2);
   // The profile against the axis (origin 3000, 6000): 999 lines from row 0
   // at settlement 0, u 50, to row 1 at 0.0009 m (trunc(1.65)), u 55.
@@ -127,11 +126,10 @@ TEST_F(SettlementPlot, GreatestSettlementMarkerAndTable) {
   EXPECT_EQ(*(mark + 6), "L 4150 3225 4150 3275 0 1");
   EXPECT_EQ(*(mark + 7), "L 2550 6050 2550 6000 0 2");  // no value, no name
   EXPECT_EQ(Tail(c, 8), (std::vector<std::string>{
-                            "L 150 1500 150 50 0 2", "L 300 1500 300 50 0 1",
-                            "L 0 900 300 900 0 1", "L 0 1500 300 1500 0 2",
-                            "K 130 1450 100 100 90 2 最大沈下量",
+                            "L 150 1500 150 50 0 2", "L 300 1500 300 50 0 1", "L 0 900 300 900 0 1",
+                            "L 0 1500 300 1500 0 2", "K 130 1450 100 100 90 2 最大沈下量",
                             "K 280 1450 100 100 90 2  位  置",
-                            "K 130 450 100 100 90 2 0.450 m",    // 100 + trunc(50 * 7)
+                            "K 130 450 100 100 90 2 0.450 m",      // 100 + trunc(50 * 7)
                             "K 280 500 100 100 90 2 55.000 m"}));  // 100 + trunc(50 * 8)
 }
 
@@ -139,14 +137,13 @@ TEST_F(SettlementPlot, PositionMarkerAndTable) {
   const auto c = Write(0, "TNK_Z_01.PZK");
   EXPECT_THAT(c, Contains("L 1625 4250 4100 4250 3 1"));
   EXPECT_THAT(c, Not(Contains("L 1625 3250 4100 3250 3 1")));
-  EXPECT_EQ(Tail(c, 11), (std::vector<std::string>{
-                             "L 150 1500 150 50 0 1", "L 300 1500 300 50 0 1",
-                             "L 450 1500 450 50 0 2", "L 0 1000 450 1000 0 1",
-                             "L 0 1500 450 1500 0 2", "K 130 1450 100 100 90 2  名  称",
-                             "K 280 1450 100 100 90 2  位  置",
-                             "K 430 1450 100 100 90 2 沈 下 量", "K 130 950 100 100 90 2 No.1",
-                             "K 280 500 100 100 90 2 35.000 m",
-                             "K 430 450 100 100 90 2 0.345 m"}));  // stage 2 of 2
+  EXPECT_EQ(Tail(c, 11),
+            (std::vector<std::string>{
+                "L 150 1500 150 50 0 1", "L 300 1500 300 50 0 1", "L 450 1500 450 50 0 2",
+                "L 0 1000 450 1000 0 1", "L 0 1500 450 1500 0 2", "K 130 1450 100 100 90 2  名  称",
+                "K 280 1450 100 100 90 2  位  置", "K 430 1450 100 100 90 2 沈 下 量",
+                "K 130 950 100 100 90 2 No.1", "K 280 500 100 100 90 2 35.000 m",
+                "K 430 450 100 100 90 2 0.345 m"}));  // stage 2 of 2
   // The second position's file carries its two-digit number.
   totals = {0.5};
   stages.stage_count = 1;
@@ -221,14 +218,15 @@ TEST(SettlementAxis, RangeAndTicksByGreatestSettlement) {
       {0.0, 0.2, 0.05, {"0.00", "0.05", "0.10", "0.15"}},
       {0.05, 0.2, 0.05, {"0.00", "0.05", "0.10", "0.15"}},  // floor(2.5)
       {-0.3, 0.2, 0.05, {"0.00", "0.05", "0.10", "0.15"}},  // heave only: smax stays 0
-      {0.12, 0.3, 0.2, {"0.0", "0.2"}},                      // floor(3.2)
-      {0.19, 0.3, 0.2, {"0.0", "0.2"}},                      // floor(3.9)
-      {0.21, 0.4, 0.2, {"0.0", "0.2"}},                      // floor(4.1)
+      {0.12, 0.3, 0.2, {"0.0", "0.2"}},                     // floor(3.2)
+      {0.19, 0.3, 0.2, {"0.0", "0.2"}},                     // floor(3.9)
+      {0.21, 0.4, 0.2, {"0.0", "0.2"}},                     // floor(4.1)
       {0.45, 0.6, 0.2, {"0.0", "0.2", "0.4"}},
       {1.05, 1.2, 0.2, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},  // floor(12.5)
-      {2.35, 2.5, 0.2,
-       {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2", "1.4", "1.6", "1.8", "2.0", "2.2",
-        "2.4"}},
+      {2.35,
+       2.5,
+       0.2,
+       {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2", "1.4", "1.6", "1.8", "2.0", "2.2", "2.4"}},
   };
   auto model = test::FixtureModel();
   for (const auto& c : cases) {
@@ -247,8 +245,7 @@ TEST(SettlementAxis, RangeAndTicksByGreatestSettlement) {
     std::vector<std::string> labels;
     std::vector<std::string> grid;
     for (const auto& k : commands) {
-      if (k.kind == reportdata::PlotCommandKind::Text && k.numbers[0] >= 3035 &&
-          k.numbers[2] == 70)
+      if (k.kind == reportdata::PlotCommandKind::Text && k.numbers[0] >= 3035 && k.numbers[2] == 70)
         labels.push_back(k.text);
       if (k.kind == reportdata::PlotCommandKind::Line && k.numbers[4] == 1 && k.numbers[1] == 6000)
         grid.push_back(test::CommandText(k));
