@@ -96,7 +96,13 @@ TEST_F(SectionPlot, LoadsAtWorkedCoordinates) {
   // the higher corner (w 275) and the middle of the base (u 4300).
   EXPECT_THAT(c, Contains("K 1900 1892 70 70 90 2 25.000kN/m2"));
   EXPECT_THAT(c, Contains("L 2037 1700 1912 1700 0 2"));  // fill at x 86
-  // Fill lines: 6 for the point load, 4 for the line load, 8 for the strip.
+  // Fill lines 0.5 m apart below the top: 6 for the point load (t 0 .. 2.5),
+  // 4 for the line load, 8 for the strip (x 84 .. 87.5).
+  const auto point = std::find(c.begin(), c.end(), "K 1900 5407 70 70 90 2 300.000kN");
+  const auto line = std::find(c.begin(), c.end(), "L 2050 4900 1950 4950 0 2");
+  EXPECT_EQ(line - point, 7);
+  EXPECT_EQ(*(line + 3), "K 1950 5075 70 70 90 2 20.000kN/m");
+  EXPECT_EQ(*(line + 8), "L 2050 1800 1925 1800 0 2");
   const auto strip = std::find(c.begin(), c.end(), "K 1900 1892 70 70 90 2 25.000kN/m2");
   ASSERT_NE(strip, c.end());
   EXPECT_EQ(*(strip - 4), "L 2050 1800 1925 1800 0 2");  // left side first,
