@@ -1,0 +1,36 @@
+#pragma once
+// Everything one engine run holds: the input as read (with the driver's
+// three changes), the columns and units of the x being computed, and the
+// result records. Owned once by the driver, allocated once per run and passed
+// by reference; the report writers read it.
+#include <filesystem>
+
+#include "reportdata/pdt_file.h"
+#include "setleng/consolidation_units.h"
+#include "setleng/final_settlement.h"
+#include "setleng/input_model.h"
+#include "setleng/result_records.h"
+#include "setleng/soil_column.h"
+
+namespace setleng {
+
+struct EngineRun {
+  std::filesystem::path folder;  // where the run reads and writes its files
+  InputModel model;
+  reportdata::StampTime stamp;   // local time of the run, taken after reading
+
+  // The x being computed (a profile point or a calculation position).
+  soil_column_t column;
+  cut_column_t cut_column;
+  settlement_rows_t rows;
+  unit_table_t units;
+  int time_curve_missing = 0;  // 1 when the position lacks a LogCv-LogP curve
+
+  profile_t profile;
+  position_snapshot_t snapshot;
+  stage_results_t stage_results;
+  stage_units_t stage_units;
+  time_results_t time_results;
+};
+
+}  // namespace setleng
