@@ -22,10 +22,18 @@ double degree_at(double cv, double length, double f, double l, double e) {
 
 double degree_of_consolidation(double tv) {
   if (!(tv > 0)) return 0;
+  // The time curves evaluate this for every day, unit and stage, so the
+  // series stops once its remaining terms can no longer change the sum. The
+  // terms fall with m; after a term below a quarter of the last place of the
+  // new sum (sum 2^-55 is at most that), every later one rounds away, and the
+  // result equals that of all 21 terms bit for bit.
   double sum = 0;
   for (int m = 0; m <= 20; ++m) {
     const double big_m = (2 * m + 1) * kHalfPi;
-    sum += 2 / (big_m * big_m) * std::exp(-big_m * big_m * tv);
+    if (big_m * big_m * tv > 746) break;  // exp underflows to 0 from here on
+    const double term = 2 / (big_m * big_m) * std::exp(-big_m * big_m * tv);
+    sum += term;
+    if (term < sum * 0x1p-55) break;
   }
   return 1 - sum;
 }

@@ -1,0 +1,190 @@
+#include "setleng/time_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "time_case.h"
+
+namespace setleng {
+namespace {
+
+using test_time::TimeCase;
+
+TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
+  struct Case {
+    int greatest_day, span, label_step, curve_step, tick_step;
+  };
+  const Case cases[] = {
+      {0, 100, 20, 1, 20},       {34, 100, 20, 1, 20},      {99, 100, 20, 1, 20},
+      {100, 200, 200, 1, 100},   {250, 300, 200, 1, 100},   {300, 400, 200, 1, 100},
+      {899, 900, 200, 1, 100},   {900, 1000, 500, 2, 100},  {1950, 2000, 500, 2, 500},
+      {3899, 3900, 500, 2, 500}, {3900, 4000, 2000, 2, 500}, {4950, 5000, 2000, 2, 1000},
+      {9900, 10000, 5000, 2, 1000}, {72999, 73000, 5000, 2, 1000},
+  };
+  for (const Case& c : cases) {
+    const time_curve_scales_t sc = time_curve_scales(c.greatest_day, 0.5);
+    EXPECT_EQ(sc.span, c.span) << c.greatest_day;
+    EXPECT_EQ(sc.label_step, c.label_step) << c.greatest_day;
+    EXPECT_EQ(sc.curve_step, c.curve_step) << c.greatest_day;
+    EXPECT_EQ(sc.tick_step, c.tick_step) << c.greatest_day;
+    EXPECT_DOUBLE_EQ(sc.xs, 3500.0 / c.span);
+  }
+}
+
+// Smax = 0.1 floor((Sf + 0.2) 10) m over 1500 plot units. A final
+// settlement below -0.1 m gets the scale of a zero settlement.
+TEST(TimeCurveScales, SettlementAxisByFinalSettlement) {
+  struct Case {
+    double sf, smax, ys;
+  };
+  const Case cases[] = {
+      {0.43, 0.6, 2500},  {0.25, 0.4, 3750},   {0.0, 0.2, 7500},  {1.0, 1.2, 1250},
+      {-0.05, 0.1, 15000}, {-0.1, 0.1, 15000},  {-0.15, 0.2, 7500}, {-0.2, 0.2, 7500},
+      {-3.0, 0.2, 7500},
+  };
+  for (const Case& c : cases) {
+    const time_curve_scales_t sc = time_curve_scales(50, c.sf);
+    EXPECT_NEAR(sc.smax, c.smax, 1e-12) << c.sf;
+    EXPECT_NEAR(sc.ys, c.ys, 1e-9) << c.sf;
+  }
+}
+
+// A B.K.Hough sand sublayer settling 0.05 m in stage 1 (built over 20 days
+// from day 0) and 0.08 m after stage 2 (10 days from day 40): it follows the
+// loading, 0.025 m at day 10, 0.05 m from day 20 on, then 0.05 + 0.03 / 2 at
+// day 45. Clay sublayers and sand without an immediate method add nothing
+// of their own.
+TEST(ColumnCurve, SandSettlesWithTheLoad) {
+  TimeCase c;
+  c.stage(0, 20, 0.05);
+  c.stage(40, 10, 0.08);
+  c.block(0, 1, 3);
+  c.block(1, 0, 0);
+  c.block(2, 1, 4);
+  c.sublayer(1, {0.3, 0.4});
+  c.sublayer(0, {0.05, 0.08});
+  c.sublayer(2, {0.7, 0.9});
+  const unit_curves_t units = c.curves();
+  const column_curve_t column =
+      build_column_curve(c.model(), c.run().snapshot, c.run().stage_results, units);
+  EXPECT_EQ(column.sand_count, 1);
+  struct Case {
+    int t;
+    double s;
+  };
+  const Case cases[] = {{0, 0}, {10, 0.025}, {20, 0.05}, {30, 0.05}, {45, 0.065}, {60, 0.08}};
+  for (const Case& cs : cases) EXPECT_NEAR(column_settlement_at(column, cs.t), cs.s, 1e-12);
+}
+
+class RecordingSink : public time_curve_sink {
+ public:
+  void total_point(int t, double) override { points.push_back(t); }
+  void marker(int t, double s) override {
+    markers.push_back(t);
+    marker_settlement.push_back(s);
+  }
+  std::vector<int> points, markers;
+  std::vector<double> marker_settlement;
+};
+
+// One clay unit loaded at once with 0.25 m: Cv 0.01 m2/day, drainage length
+// 2 m, S(t) = 0.25 U(0.0025 t). The column reaches (k + 1) 10 % on the first
+// day past 400 Tv(U) with the exact Tv: 3.14, 12.57, 28.27, 50.27, 78.69,
+// 114.56, 161.14, 226.87, 339.24.
+struct OneUnit {
+  OneUnit(int time_mode, int leave_days, double target_residual) {
+    c.stage(0, 0, 0.25);
+    c.block(0);
+    c.unit(0, 0.01, 2, 4, {0.25});
+    c.model().opt_time_mode = time_mode;
+    c.model().leave_days = leave_days;
+    c.model().target_residual = target_residual;
+    units = c.curves();
+    column = build_column_curve(c.model(), c.run().snapshot, c.run().stage_results, units);
+  }
+  void pass(int span) { run_time_pass(column, c.model(), 0.25, span, sink, result, deciles); }
+
+  TimeCase c;
+  unit_curves_t units;
+  column_curve_t column;
+  RecordingSink sink;
+  position_result_t result;
+  decile_row_t deciles;
+};
+
+TEST(TimePass, DecileDaysAndLeavePeriod) {
+  OneUnit one(0, 100, 0);
+  one.pass(400);
+  const int days[9] = {4, 13, 29, 51, 79, 115, 162, 227, 340};
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(one.deciles.days[k], days[k]) << k;
+    EXPECT_DOUBLE_EQ(one.deciles.settlement[k], 0.025 * (k + 1)) << k;
+  }
+  EXPECT_EQ(one.result.days_90, 340);
+  // U(0.25) = 1 - 8/pi^2 e^(-pi^2/16) - 8/(9 pi^2) e^(-9 pi^2/16) = 0.56223.
+  EXPECT_NEAR(one.result.settlement_at_day, 0.25 * 0.56223, 2e-6);
+  EXPECT_DOUBLE_EQ(one.result.residual, 0.25 - one.result.settlement_at_day);
+  EXPECT_EQ(one.result.final_settlement, 0.25);
+  ASSERT_EQ(one.sink.markers, std::vector<int>{100});
+  EXPECT_EQ(one.sink.points.size(), 399u);  // days 1 .. 399
+  EXPECT_EQ(one.sink.points.back(), 399);
+}
+
+// A leave period beyond the plotted span: no marker, the values still come.
+// U(2.5) = 1 - 8/pi^2 e^(-2.5 pi^2/4) = 0.99830.
+TEST(TimePass, LeavePeriodBeyondTheSpan) {
+  OneUnit one(0, 1000, 0);
+  one.pass(400);
+  EXPECT_TRUE(one.sink.markers.empty());
+  EXPECT_NEAR(one.result.settlement_at_day, 0.25 * 0.99830, 2e-6);
+  EXPECT_EQ(one.result.days_90, 340);
+  EXPECT_EQ(one.deciles.days[8], 340);
+}
+
+// Time mode 1: the marker stands on the first day whose residual
+// 0.25 - R(S, 0.001) is at most the target: for 0.05 (either sign) S must
+// reach 0.1995 m, U = 0.798 at Tv = 0.5631, day 226 (225.25 rounded up).
+// The leave-period values stay 0.
+TEST(TimePass, TargetResidualMarker) {
+  for (double target : {0.05, -0.05}) {
+    OneUnit one(1, 100, target);
+    one.pass(400);
+    EXPECT_EQ(one.sink.markers, std::vector<int>{226}) << target;
+    EXPECT_EQ(one.result.settlement_at_day, 0);
+    EXPECT_EQ(one.result.residual, 0);
+    EXPECT_EQ(one.result.days_90, 340);
+  }
+}
+
+// A target of 0 is met from the day R(S) reaches 0.25 on (U = 0.998 at Tv =
+// 2.434, day 974) and on every later day; the marker is drawn once.
+TEST(TimePass, ZeroTargetResidualMarksOnce) {
+  OneUnit one(1, 0, 0);
+  one.pass(1500);
+  EXPECT_EQ(one.sink.markers, std::vector<int>{974});
+}
+
+TEST(TimePass, TargetResidualNotBelowFinalSettlementHasNoMarker) {
+  for (double target : {0.25, 0.3}) {
+    OneUnit one(1, 100, target);
+    one.pass(400);
+    EXPECT_TRUE(one.sink.markers.empty()) << target;
+    EXPECT_EQ(one.result.settlement_at_day, 0);
+  }
+}
+
+// The pass skips the days after the plot on which nothing changes; the
+// value at a far leave period is still that of its own day, and a fresh
+// pass forgets the days of the previous one.
+TEST(TimePass, FarLeavePeriodTakesItsOwnDay) {
+  OneUnit one(0, 20000, 0);
+  one.deciles.days[0] = 999;
+  one.pass(400);
+  EXPECT_EQ(one.result.settlement_at_day, column_settlement_at(one.column, 20000));
+  EXPECT_EQ(one.deciles.days[0], 4);
+}
+
+}  // namespace
+}  // namespace setleng
