@@ -227,7 +227,7 @@ void put_results(const EngineRun& run, PdtWriter& pdt) {
 
 }  // namespace
 
-PdtWriter condition_report(const EngineRun& run, PlotSteps& plots) {
+PdtWriter condition_report(const EngineRun& run) {
   const InputModel& m = run.model;
   PdtWriter pdt("検討条件", reportdata::EngineStampLine(run.stamp));
   pdt.Page("SJK_0000.PFM");
@@ -239,7 +239,6 @@ PdtWriter condition_report(const EngineRun& run, PlotSteps& plots) {
   put_point_loads(m.point_loads, m.point_load_count, "SJK_0030.PFM", pdt);
   put_point_loads(m.line_loads, m.line_load_count, "SJK_0033.PFM", pdt);
   put_strip_loads(m, pdt);
-  plots.write_section_plot(run);
   put_plot_pages(pdt);
   put_results(run, pdt);
   return pdt;

@@ -4,20 +4,19 @@
 // the consolidation curves of every consolidating layer, the embankments and
 // the surcharge loads, the plot pages, and one result line per calculation
 // position. Written once after every position and the settlement plot of
-// the whole section; it has the section plot "KT_ZUMEN.PZK" written.
+// the whole section, together with the section plot "KT_ZUMEN.PZK" that its
+// plot pages name.
 //
 // Reads the model as the driver leaves it: no cut block unless cut blocks
 // act, and every sand block non-consolidating unless sand settles at once.
 #include "reportdata/pdt_writer.h"
 #include "setleng/engine_run.h"
-#include "setleng/report_steps.h"
 
 namespace setleng {
 
 inline constexpr char kConditionReportName[] = "TK_DATA.PDT";
 
-// The whole report; the section plot is written (through plots) where the
-// report reaches its plot pages.
-reportdata::PdtWriter condition_report(const EngineRun& run, PlotSteps& plots);
+// The whole report.
+reportdata::PdtWriter condition_report(const EngineRun& run);
 
 }  // namespace setleng

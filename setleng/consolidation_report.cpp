@@ -1,11 +1,9 @@
 #include "setleng/consolidation_report.h"
 
-#include <algorithm>
-
 #include "common/format.h"
-#include "setleng/consolidation_degree.h"
 #include "setleng/final_settlement.h"
 #include "setleng/report_texts.h"
+#include "setleng/time_curve_plot.h"
 
 namespace setleng {
 namespace {
@@ -13,9 +11,9 @@ namespace {
 using common::Format;
 using reportdata::PdtWriter;
 
-// Tenths 10 % .. 90 % have a day column; the tenth 100 % only its settlement.
-constexpr int kDecileDays = 9;
-constexpr int kDeciles = 10;
+// Tenths 10 % .. 90 % (kDeciles) have a day column; the tenth 100 % only
+// its settlement.
+constexpr int kStageDeciles = 10;
 
 // The forms that differ by the cut-stress option.
 struct CutStressForms {
@@ -34,15 +32,9 @@ const soil_block_t& unit_block(const EngineRun& run, int j) {
   return run.model.soil_blocks[run.stage_units.block[j]];
 }
 
-bool consolidates(const EngineRun& run, int j) {
-  return unit_block(run, j).method != kMethodNone;
-}
-
-bool has_drains(const EngineRun& run, int j) { return unit_block(run, j).improvement != 0; }
-
 bool any_unit_with_drains(const EngineRun& run) {
   for (int j = 0; j < run.stage_units.unit_count; ++j) {
-    if (has_drains(run, j)) return true;
+    if (unit_block(run, j).improvement != 0) return true;
   }
   return false;
 }
@@ -79,14 +71,16 @@ void put_cv_table(const EngineRun& run, int m, PdtWriter& pdt) {
                                               : "P'+ΔP'/2 に対する圧密係数（m$U2$Z/日）");
 }
 
-std::string unit_settlement(const EngineRun& run, int m, int j) {
-  if (!consolidates(run, j)) return std::string(kDash3);
+// The stage's own settlement of unit j, "───" for a unit that does not
+// consolidate.
+std::string unit_settlement(const EngineRun& run, const time_part_t& part, int m, int j) {
+  if (!part.units.unit[j].consolidating) return std::string(kDash3);
   return Format("%7.3lf", run.stage_units.settlement[m][j]);
 }
 
 // The units of stage m when none has drains: H', drainage length, Cv and
 // the stage's own settlement.
-void put_plain_units(const EngineRun& run, int m, PdtWriter& pdt) {
+void put_plain_units(const EngineRun& run, const time_part_t& part, int m, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
   pdt.Block("KCV_0010.PFM");
   for (int j = 0; j < su.unit_count; ++j) {
@@ -95,26 +89,28 @@ void put_plain_units(const EngineRun& run, int m, PdtWriter& pdt) {
     pdt.Field(1, Format("%7.3lf", su.h_eq[m][j]));
     pdt.Field(2, Format("%7.3lf", su.drain_length[m][j]));
     pdt.Field(3, Format("%8.6lf", su.cv[m][j]));
-    pdt.Field(4, unit_settlement(run, m, j));
+    pdt.Field(4, unit_settlement(run, part, m, j));
   }
   pdt.Block("KCV_0012.PFM");
 }
 
-// The units of stage m when some have drains: drained units show the drain
-// influence diameter de, alpha and Ch; the others their drainage length and
-// Cv. Then the drain factors F and L of the drained units.
-void put_drained_units(const EngineRun& run, int m, PdtWriter& pdt) {
+// The units of stage m when some have drains: a drained unit shows its
+// drain influence diameter de, alpha and Ch = alpha Cv; the others their
+// drainage length and Cv. Then the drain factors F and L of the drained
+// units, with the unit's H' of the stage.
+void put_drained_units(const EngineRun& run, const time_part_t& part, int m, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
+  const std::string dash = " " + std::string(kDash3);
   pdt.Block("KCV_0020.PFM");
   for (int j = 0; j < su.unit_count; ++j) {
     const soil_block_t& block = unit_block(run, j);
     pdt.Block("KCV_0021.PFM");
     pdt.Field(0, unit_number(su.block[j]));
     if (auto text = drain_pattern_text(block.improvement)) pdt.Field(1, *text);
-    pdt.Field(7, unit_settlement(run, m, j));
+    pdt.Field(7, unit_settlement(run, part, m, j));
     if (block.improvement != 0) {
       pdt.Field(2, kDash3);
-      pdt.Field(3, std::string(" ") + std::string(kDash3));
+      pdt.Field(3, dash);
       pdt.Field(4, Format("%7.3lf", su.drain_length[m][j]));
       pdt.Field(5, Format("%7.3lf", block.ch_ratio));
       pdt.Field(6, Format("%8.6lf", su.cv[m][j]));
@@ -123,33 +119,31 @@ void put_drained_units(const EngineRun& run, int m, PdtWriter& pdt) {
       pdt.Field(3, Format("%8.6lf", su.cv[m][j]));
       pdt.Field(4, kDash3);
       pdt.Field(5, kDash3);
-      pdt.Field(6, std::string(" ") + std::string(kDash3));
+      pdt.Field(6, dash);
     }
   }
   pdt.Block("KCV_0022.PFM");
   pdt.Block("KCV_0023.PFM");
   for (int j = 0; j < su.unit_count; ++j) {
-    const soil_block_t& block = unit_block(run, j);
     pdt.Block("KCV_0024.PFM");
     pdt.Field(0, unit_number(su.block[j]));
-    if (block.improvement != 0) {
-      const drain_factors_t f = drain_factors(block.improvement, block.drain_spacing,
-                                              block.drain_diameter, block.kc_kw, su.h_eq[m][j]);
-      pdt.Field(1, Format("%8.3lf", f.f));
-      pdt.Field(2, Format("%8.3lf", f.l));
+    if (unit_block(run, j).improvement != 0) {
+      const stage_curve_t& stage = part.units.unit[j].stage[m];
+      pdt.Field(1, Format("%8.3lf", stage.f));
+      pdt.Field(2, Format("%8.3lf", stage.l));
     } else {
-      pdt.Field(1, std::string(" ") + std::string(kDash3));
-      pdt.Field(2, std::string(" ") + std::string(kDash3));
+      pdt.Field(1, dash);
+      pdt.Field(2, dash);
     }
   }
   pdt.Block("KCV_0025.PFM");
 }
 
 // The days on which each unit reaches each tenth of stage m's own
-// settlement. A day within the stage's construction comes back negative; it
-// is printed as "※" and its number, and the table then ends with the form
-// that explains the mark.
-void put_stage_deciles(const EngineRun& run, int m, TimeCurveSteps& time, PdtWriter& pdt) {
+// settlement. A day within the stage's construction comes negative; it is
+// printed as "※" and its number, and the table then ends with the form that
+// explains the mark.
+void put_stage_deciles(const EngineRun& run, const time_part_t& part, int m, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
   bool during_construction = false;
   pdt.Reserve(2 * su.unit_count + 5);
@@ -157,15 +151,15 @@ void put_stage_deciles(const EngineRun& run, int m, TimeCurveSteps& time, PdtWri
   for (int j = 0; j < su.unit_count; ++j) {
     pdt.Block("TIJ_0001.PFM");
     pdt.Field(9, unit_number(su.block[j]));
-    const bool active = consolidates(run, j);
-    for (int k = 0; k < kDeciles; ++k) {
+    const bool active = part.units.unit[j].consolidating;
+    for (int k = 0; k < kStageDeciles; ++k) {
       if (!active) {
-        if (k < kDecileDays) pdt.Field(k, kDash4);
+        if (k < kDeciles) pdt.Field(k, kDash4);
         pdt.Field(k + 10, kDash4);
         continue;
       }
-      const decile_day_t d = time.decile_days_single_stage(run, m, j, k);
-      if (k < kDecileDays) {
+      const decile_day_t& d = part.stage_deciles[m][j][k];
+      if (k < kDeciles) {
         if (d.days < 0) {
           pdt.Field(k, Format("※%4d", -d.days));
           during_construction = true;
@@ -179,25 +173,9 @@ void put_stage_deciles(const EngineRun& run, int m, TimeCurveSteps& time, PdtWri
   pdt.Block(during_construction ? "TIJ_0002.PFM" : "TIJ_0022.PFM");
 }
 
-// The greatest day on which any consolidating unit reaches a tenth of its
-// total settlement; each unit searches from day 1, each further tenth from
-// the day of the one before.
-int greatest_decile_day(const EngineRun& run, TimeCurveSteps& time) {
-  int greatest = 0;
-  for (int j = 0; j < run.stage_units.unit_count; ++j) {
-    if (!consolidates(run, j)) continue;
-    int days = 1;
-    for (int k = 0; k < kDecileDays; ++k) {
-      time.decile_days_multi_stage(run, j, k, days);
-      greatest = std::max(greatest, days);
-    }
-  }
-  return greatest;
-}
-
 // The days on which each unit, and then the whole column, reach each tenth
-// of their total settlement, and the plot of the settlement-time curve.
-void put_total_deciles(EngineRun& run, int p, TimeCurveSteps& time, PdtWriter& pdt) {
+// of their total settlement; then the settlement-time plot.
+void put_total_deciles(const EngineRun& run, const time_part_t& part, int p, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
   const int last = run.snapshot.stage_count - 1;
   pdt.Page("TIJ_0010.PFM");
@@ -205,19 +183,18 @@ void put_total_deciles(EngineRun& run, int p, TimeCurveSteps& time, PdtWriter& p
   for (int j = 0; j < su.unit_count; ++j) {
     pdt.Block("TIJ_0001.PFM");
     pdt.Field(9, unit_number(su.block[j]));
-    if (!consolidates(run, j)) {
-      for (int k = 0; k < kDecileDays; ++k) {
+    if (!part.units.unit[j].consolidating) {
+      for (int k = 0; k < kDeciles; ++k) {
         pdt.Field(k, kDash4);
         pdt.Field(k + 10, kDash4);
       }
       pdt.Field(19, kDash4);
       continue;
     }
-    int days = 1;
-    for (int k = 0; k < kDecileDays; ++k) {
-      const double settlement = time.decile_days_multi_stage(run, j, k, days);
-      pdt.Field(k, Format("%6d", days));
-      pdt.Field(k + 10, Format("%6.3lf", settlement));
+    for (int k = 0; k < kDeciles; ++k) {
+      const decile_day_t& d = part.total_deciles[j][k];
+      pdt.Field(k, Format("%6d", d.days));
+      pdt.Field(k + 10, Format("%6.3lf", d.settlement));
     }
     pdt.Field(19, Format("%6.3lf", su.cum_settlement[last][j]));
   }
@@ -225,32 +202,31 @@ void put_total_deciles(EngineRun& run, int p, TimeCurveSteps& time, PdtWriter& p
   const decile_row_t& column = run.time_results.decile[p];
   pdt.Block("TIJ_0001.PFM");
   pdt.Field(9, "全");
-  for (int k = 0; k < kDecileDays; ++k) {
+  for (int k = 0; k < kDeciles; ++k) {
     pdt.Field(k, Format("%6d", column.days[k]));
     pdt.Field(k + 10, Format("%6.3lf", column.settlement[k]));
   }
   pdt.Field(19, Format("%6.3lf", run.stage_results.stage_total[last]));
   pdt.Field(20, "層");
   pdt.Block("TIJ_0012.PFM");
-  pdt.Block("", Format("TNJ_H_%02d.PZK", p + 1));
+  pdt.Block("", time_curve_plot_name(p));
 }
 
 }  // namespace
 
-void write_consolidation_part(EngineRun& run, int p, TimeCurveSteps& time, PdtWriter& pdt) {
-  const int n = run.snapshot.stage_count;
+void write_consolidation_part(const EngineRun& run, int p, const time_part_t& part,
+                              PdtWriter& pdt) {
   const bool drains = any_unit_with_drains(run);
-  for (int m = 0; m < n; ++m) {
+  for (int m = 0; m < run.snapshot.stage_count; ++m) {
     put_cv_table(run, m, pdt);
     if (drains) {
-      put_drained_units(run, m, pdt);
+      put_drained_units(run, part, m, pdt);
     } else {
-      put_plain_units(run, m, pdt);
+      put_plain_units(run, part, m, pdt);
     }
-    put_stage_deciles(run, m, time, pdt);
+    put_stage_deciles(run, part, m, pdt);
   }
-  time.write_time_curve(run, p, greatest_decile_day(run, time));
-  put_total_deciles(run, p, time, pdt);
+  put_total_deciles(run, part, p, pdt);
 }
 
 }  // namespace setleng

@@ -13,10 +13,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Report(const EngineRun& run, test::RecordingPlots* plots = nullptr) {
-  test::RecordingPlots own;
-  return test::ReportLines(condition_report(run, plots ? *plots : own).Bytes());
-}
+Lines Report(const EngineRun& run) { return test::ReportLines(condition_report(run).Bytes()); }
 
 Lines Repeat(const std::string& line, int n) { return Lines(n, line); }
 
@@ -32,8 +29,7 @@ bool Has(const Lines& lines, const std::string& line) {
 
 TEST(ConditionReport, FormsOfTheFullFixture) {
   auto run = test::MakeRun();
-  test::RecordingPlots plots;
-  Lines lines = Report(*run, &plots);
+  Lines lines = Report(*run);
   EXPECT_EQ(lines[0], "検討条件");
   EXPECT_EQ(lines[1], "  26   1   5   9   7  30               ");
   EXPECT_EQ(lines[3], "00  試験業務");
@@ -58,7 +54,6 @@ TEST(ConditionReport, FormsOfTheFullFixture) {
       {"$1  SJK_0052.PFM"}, Repeat("$0  SJK_0053.PFM", 2),
   });
   EXPECT_EQ(test::FormLines(lines), expected);
-  EXPECT_EQ(plots.calls, (Lines{"section"}));
 }
 
 TEST(ConditionReport, LayerAndCutRows) {

@@ -13,9 +13,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines ConsolidationPart(EngineRun& run, test::ScriptedTimeCurve& time) {
+Lines ConsolidationPart(EngineRun& run, bool negative_first_day = true) {
+  const auto part = test::MakeTimePart(run, negative_first_day);
   reportdata::PdtWriter pdt("", "");
-  write_consolidation_part(run, 0, time, pdt);
+  write_consolidation_part(run, 0, *part, pdt);
   Lines lines = test::ReportLines(pdt.Bytes());
   return Lines(lines.begin() + 2, lines.end());
 }
@@ -38,19 +39,17 @@ Lines DrainedStageForms(const std::string& decile_end) {
 
 TEST(ConsolidationReport, FormsOfTwoStagesWithDrains) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
   Lines expected = Concat({DrainedStageForms("$0  TIJ_0002.PFM"),
                            DrainedStageForms("$0  TIJ_0022.PFM"),
                            {"$1  TIJ_0010.PFM", "$0  TIJ_0011.PFM"},
                            Repeat("$0  TIJ_0001.PFM", 5),
                            {"$0  TIJ_0012.PFM", "$0                  TNJ_H_01.PZK"}});
-  EXPECT_EQ(test::FormLines(ConsolidationPart(*run, time)), expected);
+  EXPECT_EQ(test::FormLines(ConsolidationPart(*run)), expected);
 }
 
 TEST(ConsolidationReport, CvTableRows) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   EXPECT_EQ(test::FieldsAfter(lines, "$1  KCV_0000.PFM", 1), (Lines{"00  2 段"}));
   EXPECT_EQ(test::FieldsAfter(lines, "$0  KCV_0001.PFM", 0),
             (Lines{"00   1", "01  粘性土", "02   両面 ", "03   2.000", "04    7.000", "05   54.000",
@@ -72,8 +71,7 @@ TEST(ConsolidationReport, CvNoteAndFormsOfTheCutStressMode) {
   auto run = test::MakeRun();
   run->model.opt_cut_stress = 1;
   run->model.opt_cv_pressure = 0;
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   Lines forms = test::FormLines(lines);
   EXPECT_EQ(forms[0], "$1  KCV_0004.PFM");
   EXPECT_EQ(forms[1], "$0  KCV_0005.PFM");
@@ -85,8 +83,7 @@ TEST(ConsolidationReport, CvNoteAndFormsOfTheCutStressMode) {
 
 TEST(ConsolidationReport, DrainedAndUndrainedUnitsInOneTable) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   EXPECT_EQ(test::FieldsAfter(lines, "$0  KCV_0021.PFM", 0),
             (Lines{"00   1", "01  ドレーン三角形配置", "07    0.059", "02  ───", "03   ───",
                    "04    1.260", "05    2.000", "06  0.029000"}));
@@ -108,8 +105,7 @@ TEST(ConsolidationReport, DrainedAndUndrainedUnitsInOneTable) {
 TEST(ConsolidationReport, UnitsWithoutDrainsUseThePlainTable) {
   auto run = test::MakeRun();
   run->model.soil_blocks[0].improvement = 0;
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   Lines forms = test::FormLines(lines);
   Lines head(forms.begin() + 7, forms.begin() + 14);
   EXPECT_EQ(head, Concat({{"$0  KCV_0002.PFM", "$0  KCV_0010.PFM"}, Repeat("$0  KCV_0011.PFM", 4),
@@ -121,8 +117,7 @@ TEST(ConsolidationReport, UnitsWithoutDrainsUseThePlainTable) {
 
 TEST(ConsolidationReport, StageDecileDaysMarkADayDuringConstruction) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 0),
             (Lines{"09   1",      "00  ※   5",  "10   0.006", "01      20", "11   0.002",
                    "02      30", "12   0.003", "03      40", "13   0.004", "04      50",
@@ -136,17 +131,14 @@ TEST(ConsolidationReport, StageDecileDaysMarkADayDuringConstruction) {
 
 TEST(ConsolidationReport, NoDayDuringConstructionEndsWithTheOtherForm) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
-  time.negative_first_day = false;
-  Lines forms = test::FormLines(ConsolidationPart(*run, time));
+  Lines forms = test::FormLines(ConsolidationPart(*run, false));
   EXPECT_EQ(std::count(forms.begin(), forms.end(), "$0  TIJ_0002.PFM"), 0);
   EXPECT_EQ(std::count(forms.begin(), forms.end(), "$0  TIJ_0022.PFM"), 2);
 }
 
 TEST(ConsolidationReport, TotalDecileTableAndWholeColumn) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   // Unit 1 searches from day 1, each further tenth from the day before.
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 8),
             (Lines{"09   1",      "00       8", "10   0.010", "01      15", "11   0.020",
@@ -162,35 +154,10 @@ TEST(ConsolidationReport, TotalDecileTableAndWholeColumn) {
                    "20  層"}));
 }
 
-// Single-stage days for every stage, unit and tenth; the greatest total
-// decile day over all units (each searching from day 1); the time curve with
-// it; then the total days again for the table.
-TEST(ConsolidationReport, CallsTheTimeStepsInOrder) {
-  auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
-  ConsolidationPart(*run, time);
-  Lines expected;
-  for (int s = 0; s < 2; ++s)
-    for (int u = 0; u < 4; ++u)
-      for (int k = 0; k < 10; ++k)
-        expected.push_back("single " + std::to_string(s) + " " + std::to_string(u) + " " +
-                           std::to_string(k));
-  Lines totals;
-  for (int u = 0; u < 4; ++u)
-    for (int k = 0; k < 9; ++k)
-      totals.push_back("multi " + std::to_string(u) + " " + std::to_string(k) + " from " +
-                       std::to_string(1 + 7 * k));
-  expected.insert(expected.end(), totals.begin(), totals.end());
-  expected.push_back("curve 0 64");
-  expected.insert(expected.end(), totals.begin(), totals.end());
-  EXPECT_EQ(time.calls, expected);
-}
-
-TEST(ConsolidationReport, NonConsolidatingUnitHasDashesAndNoDays) {
+TEST(ConsolidationReport, NonConsolidatingUnitHasDashes) {
   auto run = test::MakeRun();
   run->stage_units.block[3] = 4;  // block E, method 4
-  test::ScriptedTimeCurve time;
-  Lines lines = ConsolidationPart(*run, time);
+  Lines lines = ConsolidationPart(*run);
   Lines dashes{"09   5"};
   for (int k = 0; k < 10; ++k) {
     if (k < 9) dashes.push_back("0" + std::to_string(k) + "  ────");
@@ -205,10 +172,6 @@ TEST(ConsolidationReport, NonConsolidatingUnitHasDashesAndNoDays) {
   total.push_back("19  ────");
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 11), total);
   EXPECT_EQ(test::FieldsAfter(lines, "$0  KCV_0021.PFM", 3)[2], "07  ───");
-  for (const auto& call : time.calls) {
-    EXPECT_EQ(call.find("single 0 3"), std::string::npos) << call;
-    EXPECT_EQ(call.find("multi 3"), std::string::npos) << call;
-  }
 }
 
 }  // namespace

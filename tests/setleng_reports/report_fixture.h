@@ -2,8 +2,8 @@
 // A run of the engine built in code, as the driver leaves it after the stage
 // loop of position 0, with every optional part of the reports in use: cut
 // blocks, a layer with vertical drains, a sand layer, every settlement
-// method, two embankments and every kind of load. Fakes of the plot and
-// settlement-time steps record their calls and script the decile days.
+// method, two embankments and every kind of load; and a time part with
+// scripted decile days.
 //
 // Section at position 0 (x = 10.5), from the top (elevations m):
 //   cut K1      3.000 ..  0.000  gamma 18    pressure 54
@@ -14,7 +14,6 @@
 //   E (clay, none)           -10.251 .. -11.000, gamma' 10
 // Units {A upper}, {A lower}, {C}, {D}; two loaded stages.
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,8 @@
 #include "reportdata/pdt_writer.h"
 #include "setleng/engine_run.h"
 #include "setleng/final_settlement.h"
-#include "setleng/report_steps.h"
+#include "setleng/time_part.h"
+#include "setleng/unit_curves.h"
 
 namespace test {
 
@@ -182,47 +182,37 @@ inline std::unique_ptr<setleng::EngineRun> MakeRun() {
   return run;
 }
 
-class RecordingPlots : public setleng::PlotSteps {
- public:
-  void write_section_plot(const setleng::EngineRun&) override { calls.push_back("section"); }
-  void write_settlement_plot(const setleng::EngineRun&, int p) override {
-    calls.push_back("settlement " + std::to_string(p));
-  }
-  std::vector<std::string> calls;
-};
-
-// Single-stage days 100 s + 10 (k + 1) + j, except the 10 % day of unit 0 in
-// stage 0, reached during construction on day 5 (-5). Multi-stage: each
-// decile 7 days after the day the search starts at, at 0.01 (k + 1) m.
-class ScriptedTimeCurve : public setleng::TimeCurveSteps {
- public:
-  setleng::decile_day_t decile_days_single_stage(const setleng::EngineRun&, int s, int u,
-                                                 int k) override {
-    calls.push_back("single " + std::to_string(s) + " " + std::to_string(u) + " " +
-                    std::to_string(k));
-    if (s == 0 && u == 0 && k == 0 && negative_first_day) return {-5, 0.0059};
-    return {100 * s + 10 * (k + 1) + u, 0.001 * (k + 1) + 0.1 * u};
-  }
-  double decile_days_multi_stage(const setleng::EngineRun&, int u, int k, int& days) override {
-    std::ostringstream call;
-    call << "multi " << u << " " << k << " from " << days;
-    calls.push_back(call.str());
-    days += 7;
-    return 0.01 * (k + 1);
-  }
-  void write_time_curve(setleng::EngineRun& run, int p, int greatest_day) override {
-    calls.push_back("curve " + std::to_string(p) + " " + std::to_string(greatest_day));
-    setleng::decile_row_t& row = run.time_results.decile[p];
-    for (int k = 0; k < 9; ++k) {
-      row.days[k] = 20 * (k + 1);
-      row.settlement[k] = 0.0306 * (k + 1);
+// The time part of position 0 with scripted decile days, and the whole
+// column's tenths in the run's time results. Single-stage days
+// 100 s + 10 (k + 1) + u at 0.001 (k + 1) + 0.1 u m, except the 10 % day of
+// unit 0 in stage 0, reached during construction on day 5 (-5). Total days
+// chained from day 1, each tenth 7 days after the one before, at
+// 0.01 (k + 1) m. The column reaches tenth k + 1 on day 20 (k + 1) at
+// 0.0306 (k + 1) m.
+inline std::unique_ptr<setleng::time_part_t> MakeTimePart(setleng::EngineRun& run,
+                                                          bool negative_first_day = true) {
+  using namespace setleng;
+  auto part = std::make_unique<time_part_t>();
+  part->present = true;
+  part->units = build_unit_curves(run.model, run.snapshot, run.stage_units);
+  for (int u = 0; u < run.stage_units.unit_count; ++u) {
+    if (!part->units.unit[u].consolidating) continue;
+    for (int s = 0; s < run.snapshot.stage_count; ++s) {
+      for (int k = 0; k < 10; ++k) {
+        part->stage_deciles[s][u][k] = {100 * s + 10 * (k + 1) + u, 0.001 * (k + 1) + 0.1 * u};
+      }
     }
-    run.time_results.position[p] = {0.25, 0.056, 0.306, 180};
-    run.time_results.leave_days = run.model.leave_days;
+    for (int k = 0; k < 9; ++k) part->total_deciles[u][k] = {1 + 7 * (k + 1), 0.01 * (k + 1)};
   }
-  bool negative_first_day = true;
-  std::vector<std::string> calls;
-};
+  if (negative_first_day) part->stage_deciles[0][0][0] = {-5, 0.0059};
+  part->greatest_day = 64;
+  decile_row_t& row = run.time_results.decile[0];
+  for (int k = 0; k < 9; ++k) {
+    row.days[k] = 20 * (k + 1);
+    row.settlement[k] = 0.0306 * (k + 1);
+  }
+  return part;
+}
 
 // The report's lines in UTF-8; every line must end with CR LF.
 inline std::vector<std::string> ReportLines(const std::string& bytes) {

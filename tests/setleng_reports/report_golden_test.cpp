@@ -30,20 +30,19 @@ void Compare(const std::string& bytes, const std::string& name) {
 
 TEST(ReportGolden, PositionReport) {
   auto run = test::MakeRun();
-  test::ScriptedTimeCurve time;
+  const auto part = test::MakeTimePart(*run);
   reportdata::PdtWriter pdt = start_position_report(*run, 0);
   write_settlement_part(*run, 0, pdt);
-  write_consolidation_part(*run, 0, time, pdt);
+  write_consolidation_part(*run, 0, *part, pdt);
   Compare(pdt.Bytes(), "tk_dt_01.pdt");
 }
 
 TEST(ReportGolden, ConditionReport) {
   auto run = test::MakeRun();
-  test::RecordingPlots plots;
   run->time_results.leave_days = 180;
   run->time_results.position[0] = {0.25, 0.056, 0.306, 180};
   run->time_results.position[1] = {0, 0, 0.1234, 0};
-  Compare(condition_report(*run, plots).Bytes(), "tk_data.pdt");
+  Compare(condition_report(*run).Bytes(), "tk_data.pdt");
 }
 
 }  // namespace
