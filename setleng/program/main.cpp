@@ -6,14 +6,14 @@
 #include <system_error>
 
 #include "setleng/driver.h"
+#include "setleng/engine_reports.h"
 #include "setleng/program/qt_notices.h"
-#include "setleng/report_seam.h"
 
 int main(int argc, char** argv) {
   setleng::program::QtNotices notices(argc, argv);
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) return 1;
-  setleng::ReportWriters reports;
+  setleng::EngineReports reports;
   return setleng::run_engine(folder, notices, reports);
 }
