@@ -94,7 +94,7 @@ void put_curve_table(const InputModel& m, int b, PdtWriter& pdt) {
   const bool hough = block.method == kMethodHough;
   const soil_curve_t& hough_curve = curve_number(m.hough_curves, hough_class(block.n_value));
   // The sand table's rows follow curve 1; all five curves have its count.
-  const soil_curve_t& main = hough                         ? curve_number(m.hough_curves, 1)
+  const soil_curve_t& main = hough                       ? curve_number(m.hough_curves, 1)
                              : block.method == kMethodMv ? mv
                                                          : elogp;
   const int rows = hough ? main.count : std::max(main.count, cv.count);
@@ -157,8 +157,8 @@ void put_embankments(const InputModel& m, PdtWriter& pdt) {
   }
 }
 
-void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count,
-                     const char* head, PdtWriter& pdt) {
+void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count, const char* head,
+                     PdtWriter& pdt) {
   if (count < 1) return;
   pdt.Reserve(count + kTableHeadLines);
   pdt.Block(head);

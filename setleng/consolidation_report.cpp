@@ -26,7 +26,9 @@ constexpr CutStressForms kFormsByCutStress[2] = {
     {"KCV_0004.PFM", "KCV_0005.PFM", "KCV_0003.PFM"},
 };
 
-std::string unit_number(int block) { return Format("%2d", block + 1); }
+std::string unit_number(int block) {
+  return Format("%2d", block + 1);
+}
 
 const soil_block_t& unit_block(const EngineRun& run, int j) {
   return run.model.soil_blocks[run.stage_units.block[j]];

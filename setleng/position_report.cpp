@@ -24,21 +24,23 @@ struct CutStressForms {
   const char* stress_row;
   const char* stage_page;
   const char* stage_row;
-  const char* note_clay_only;      // sand does not settle
-  const char* note_with_sand;      // sand settles at once
+  const char* note_clay_only;  // sand does not settle
+  const char* note_with_sand;  // sand settles at once
 };
 constexpr CutStressForms kFormsByCutStress[2] = {
-    {"SOU_0010.PFM", "SOU_0110.PFM", "SOU_0011.PFM", "TNK_0000.PFM", "TNK_0001.PFM",
-     "TNK_0013.PFM", "TNK_0014.PFM"},
-    {"SOU_0020.PFM", "SOU_0120.PFM", "SOU_0021.PFM", "TNK_0003.PFM", "TNK_0004.PFM",
-     "TNK_0015.PFM", "TNK_0016.PFM"},
+    {"SOU_0010.PFM", "SOU_0110.PFM", "SOU_0011.PFM", "TNK_0000.PFM", "TNK_0001.PFM", "TNK_0013.PFM",
+     "TNK_0014.PFM"},
+    {"SOU_0020.PFM", "SOU_0120.PFM", "SOU_0021.PFM", "TNK_0003.PFM", "TNK_0004.PFM", "TNK_0015.PFM",
+     "TNK_0016.PFM"},
 };
 
 const CutStressForms& forms_of(const InputModel& model) {
   return kFormsByCutStress[model.opt_cut_stress == 1 ? 1 : 0];
 }
 
-std::string block_number(int block) { return Format("%2d", block + 1); }
+std::string block_number(int block) {
+  return Format("%2d", block + 1);
+}
 
 const soil_block_t& block_of(const EngineRun& run, int i) {
   return run.model.soil_blocks[run.snapshot.block[i]];
@@ -255,9 +257,13 @@ void put_summary(const EngineRun& run, int first, PdtWriter& pdt) {
 
 }  // namespace
 
-std::string position_report_name(int p) { return Format("TK_DT_%02d.PDT", p + 1); }
+std::string position_report_name(int p) {
+  return Format("TK_DT_%02d.PDT", p + 1);
+}
 
-std::string position_plot_name(int p) { return Format("TNK_Z_%02d.PZK", p + 1); }
+std::string position_plot_name(int p) {
+  return Format("TNK_Z_%02d.PZK", p + 1);
+}
 
 reportdata::PdtWriter start_position_report(const EngineRun& run, int p) {
   return PdtWriter(Format("沈下算出点-No.%02d", p + 1), reportdata::EngineStampLine(run.stamp));

@@ -13,9 +13,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Report(const EngineRun& run) { return test::ReportLines(condition_report(run).Bytes()); }
+Lines Report(const EngineRun& run) {
+  return test::ReportLines(condition_report(run).Bytes());
+}
 
-Lines Repeat(const std::string& line, int n) { return Lines(n, line); }
+Lines Repeat(const std::string& line, int n) {
+  return Lines(n, line);
+}
 
 Lines Concat(std::initializer_list<Lines> parts) {
   Lines all;
@@ -38,20 +42,30 @@ TEST(ConditionReport, FormsOfTheFullFixture) {
       Repeat("$0  SJK_0002.PFM", 7),  // six soil blocks and the cut block
       {"$0  SJK_0003.PFM", "$0  SJK_0004.PFM", "$0  SJK_0005.PFM", "$0  SJK_0006.PFM"},
       // e-LogP of block 1: 3 points beside 4 of LogCv-LogP.
-      {"$R  8", "$0  SJK_0010.PFM"}, Repeat("$0  SJK_0011.PFM", 4), {"$R  ", "$0  SJK_0003.PFM"},
+      {"$R  8", "$0  SJK_0010.PFM"},
+      Repeat("$0  SJK_0011.PFM", 4),
+      {"$R  ", "$0  SJK_0003.PFM"},
       // B.K.Hough of block 2: the 3 points of curve 1.
-      {"$R  7", "$0  SJK_0013.PFM"}, Repeat("$0  SJK_0014.PFM", 3), {"$R  ", "$0  SJK_0003.PFM"},
+      {"$R  7", "$0  SJK_0013.PFM"},
+      Repeat("$0  SJK_0014.PFM", 3),
+      {"$R  ", "$0  SJK_0003.PFM"},
       // LogMv-LogP of block 3: 2 points beside 3.
-      {"$R  7", "$0  SJK_0010.PFM"}, Repeat("$0  SJK_0011.PFM", 3), {"$R  ", "$0  SJK_0003.PFM"},
+      {"$R  7", "$0  SJK_0010.PFM"},
+      Repeat("$0  SJK_0011.PFM", 3),
+      {"$R  ", "$0  SJK_0003.PFM"},
       // Cc block 4: e-LogP 2 points beside 1; blocks 5 (none) and 6 (DeBeer) have no table.
-      {"$R  6", "$0  SJK_0010.PFM"}, Repeat("$0  SJK_0011.PFM", 2), {"$R  ", "$0  SJK_0003.PFM"},
-      {"$R  6", "$0  SJK_0020.PFM"}, Repeat("$0  SJK_0021.PFM", 2),
+      {"$R  6", "$0  SJK_0010.PFM"},
+      Repeat("$0  SJK_0011.PFM", 2),
+      {"$R  ", "$0  SJK_0003.PFM"},
+      {"$R  6", "$0  SJK_0020.PFM"},
+      Repeat("$0  SJK_0021.PFM", 2),
       {"$R  5", "$0  SJK_0030.PFM", "$0  SJK_0031.PFM"},
       {"$R  5", "$0  SJK_0033.PFM", "$0  SJK_0031.PFM"},
       {"$R  5", "$0  SJK_0040.PFM", "$0  SJK_0041.PFM"},
       {"$1                  KT_ZUMEN.PZK", "$1                  TNK_MAX.PZK",
        "$1  TIJ_0003.PFM    TIJ_0003.PZK"},
-      {"$1  SJK_0052.PFM"}, Repeat("$0  SJK_0053.PFM", 2),
+      {"$1  SJK_0052.PFM"},
+      Repeat("$0  SJK_0053.PFM", 2),
   });
   EXPECT_EQ(test::FormLines(lines), expected);
 }
@@ -196,8 +210,8 @@ TEST(ConditionReport, NoEmbankmentsAndNoLoads) {
   ASSERT_NE(at, forms.end());
   EXPECT_EQ(*(at - 1), "$0  SJK_0003.PFM");
   EXPECT_EQ(*(at - 2), "$R  ");
-  for (const char* form : {"$0  SJK_0020.PFM", "$0  SJK_0030.PFM", "$0  SJK_0033.PFM",
-                           "$0  SJK_0040.PFM"}) {
+  for (const char* form :
+       {"$0  SJK_0020.PFM", "$0  SJK_0030.PFM", "$0  SJK_0033.PFM", "$0  SJK_0040.PFM"}) {
     EXPECT_FALSE(Has(forms, form)) << form;
   }
 }

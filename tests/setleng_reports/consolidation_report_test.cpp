@@ -21,7 +21,9 @@ Lines ConsolidationPart(EngineRun& run, bool negative_first_day = true) {
   return Lines(lines.begin() + 2, lines.end());
 }
 
-Lines Repeat(const std::string& line, int n) { return Lines(n, line); }
+Lines Repeat(const std::string& line, int n) {
+  return Lines(n, line);
+}
 
 Lines Concat(std::initializer_list<Lines> parts) {
   Lines all;
@@ -30,11 +32,15 @@ Lines Concat(std::initializer_list<Lines> parts) {
 }
 
 Lines DrainedStageForms(const std::string& decile_end) {
-  return Concat({{"$1  KCV_0000.PFM"}, Repeat("$0  KCV_0001.PFM", 6),
-                 {"$0  KCV_0002.PFM", "$0  KCV_0020.PFM"}, Repeat("$0  KCV_0021.PFM", 4),
-                 {"$0  KCV_0022.PFM", "$0  KCV_0023.PFM"}, Repeat("$0  KCV_0024.PFM", 4),
+  return Concat({{"$1  KCV_0000.PFM"},
+                 Repeat("$0  KCV_0001.PFM", 6),
+                 {"$0  KCV_0002.PFM", "$0  KCV_0020.PFM"},
+                 Repeat("$0  KCV_0021.PFM", 4),
+                 {"$0  KCV_0022.PFM", "$0  KCV_0023.PFM"},
+                 Repeat("$0  KCV_0024.PFM", 4),
                  {"$0  KCV_0025.PFM", "$R  13", "$0  TIJ_0000.PFM"},
-                 Repeat("$0  TIJ_0001.PFM", 4), {decile_end}});
+                 Repeat("$0  TIJ_0001.PFM", 4),
+                 {decile_end}});
 }
 
 TEST(ConsolidationReport, FormsOfTwoStagesWithDrains) {
@@ -62,7 +68,8 @@ TEST(ConsolidationReport, CvTableRows) {
                    "06   20.000", "07  ────", "08  ────"}));
   // Stage 2 of C: its own stress and Cv.
   Lines c2 = test::FieldsAfter(lines, "$0  KCV_0001.PFM", 6 + 3);
-  EXPECT_EQ(Lines(c2.begin() + 6, c2.end()), (Lines{"06   49.000", "07    81.250", "08  0.021500"}));
+  EXPECT_EQ(Lines(c2.begin() + 6, c2.end()),
+            (Lines{"06   49.000", "07    81.250", "08  0.021500"}));
   EXPECT_EQ(test::FieldsAfter(lines, "$0  KCV_0002.PFM"),
             (Lines{"00  √(P'･(P'+ΔP')) に対する圧密係数（m$U2$Z/日）"}));
 }
@@ -108,7 +115,8 @@ TEST(ConsolidationReport, UnitsWithoutDrainsUseThePlainTable) {
   Lines lines = ConsolidationPart(*run);
   Lines forms = test::FormLines(lines);
   Lines head(forms.begin() + 7, forms.begin() + 14);
-  EXPECT_EQ(head, Concat({{"$0  KCV_0002.PFM", "$0  KCV_0010.PFM"}, Repeat("$0  KCV_0011.PFM", 4),
+  EXPECT_EQ(head, Concat({{"$0  KCV_0002.PFM", "$0  KCV_0010.PFM"},
+                          Repeat("$0  KCV_0011.PFM", 4),
                           {"$0  KCV_0012.PFM"}}));
   EXPECT_EQ(std::count(forms.begin(), forms.end(), "$0  KCV_0024.PFM"), 0);
   EXPECT_EQ(test::FieldsAfter(lines, "$0  KCV_0011.PFM", 0),
@@ -119,14 +127,15 @@ TEST(ConsolidationReport, StageDecileDaysMarkADayDuringConstruction) {
   auto run = test::MakeRun();
   Lines lines = ConsolidationPart(*run);
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 0),
-            (Lines{"09   1",      "00  ※   5",  "10   0.006", "01      20", "11   0.002",
+            (Lines{"09   1",     "00  ※   5",  "10   0.006", "01      20", "11   0.002",
                    "02      30", "12   0.003", "03      40", "13   0.004", "04      50",
                    "14   0.005", "05      60", "15   0.006", "06      70", "16   0.007",
                    "07      80", "17   0.008", "08      90", "18   0.009", "19   0.010"}));
   Lines unit2 = test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 1);
   EXPECT_EQ(Lines(unit2.begin(), unit2.begin() + 3), (Lines{"09   1", "00      11", "10   0.101"}));
   Lines stage2 = test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 4);
-  EXPECT_EQ(Lines(stage2.begin(), stage2.begin() + 3), (Lines{"09   1", "00     110", "10   0.001"}));
+  EXPECT_EQ(Lines(stage2.begin(), stage2.begin() + 3),
+            (Lines{"09   1", "00     110", "10   0.001"}));
 }
 
 TEST(ConsolidationReport, NoDayDuringConstructionEndsWithTheOtherForm) {
@@ -141,17 +150,17 @@ TEST(ConsolidationReport, TotalDecileTableAndWholeColumn) {
   Lines lines = ConsolidationPart(*run);
   // Unit 1 searches from day 1, each further tenth from the day before.
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 8),
-            (Lines{"09   1",      "00       8", "10   0.010", "01      15", "11   0.020",
+            (Lines{"09   1",     "00       8", "10   0.010", "01      15", "11   0.020",
                    "02      22", "12   0.030", "03      29", "13   0.040", "04      36",
                    "14   0.050", "05      43", "15   0.060", "06      50", "16   0.070",
                    "07      57", "17   0.080", "08      64", "18   0.090", "19   0.138"}));
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 10).back(), "19   0.124");
-  EXPECT_EQ(test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 12),
-            (Lines{"09  全",      "00      20", "10   0.031", "01      40", "11   0.061",
-                   "02      60", "12   0.092", "03      80", "13   0.122", "04     100",
-                   "14   0.153", "05     120", "15   0.184", "06     140", "16   0.214",
-                   "07     160", "17   0.245", "08     180", "18   0.275", "19   0.306",
-                   "20  層"}));
+  EXPECT_EQ(
+      test::FieldsAfter(lines, "$0  TIJ_0001.PFM", 12),
+      (Lines{"09  全",     "00      20", "10   0.031", "01      40", "11   0.061", "02      60",
+             "12   0.092", "03      80", "13   0.122", "04     100", "14   0.153", "05     120",
+             "15   0.184", "06     140", "16   0.214", "07     160", "17   0.245", "08     180",
+             "18   0.275", "19   0.306", "20  層"}));
 }
 
 TEST(ConsolidationReport, NonConsolidatingUnitHasDashes) {

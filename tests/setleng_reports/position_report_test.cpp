@@ -18,7 +18,9 @@ Lines SettlementPart(const EngineRun& run, int p = 0) {
   return test::ReportLines(pdt.Bytes());
 }
 
-Lines Repeat(const std::string& line, int n) { return Lines(n, line); }
+Lines Repeat(const std::string& line, int n) {
+  return Lines(n, line);
+}
 
 Lines Concat(std::initializer_list<Lines> parts) {
   Lines all;
@@ -27,8 +29,10 @@ Lines Concat(std::initializer_list<Lines> parts) {
 }
 
 Lines StagePageForms() {
-  return Concat({{"$1  TNK_0000.PFM"}, Repeat("$0  TNK_0001.PFM", 6),
-                 {"$0  TNK_0002.PFM", "$0  TNK_0010.PFM"}, Repeat("$0  TNK_0011.PFM", 6),
+  return Concat({{"$1  TNK_0000.PFM"},
+                 Repeat("$0  TNK_0001.PFM", 6),
+                 {"$0  TNK_0002.PFM", "$0  TNK_0010.PFM"},
+                 Repeat("$0  TNK_0011.PFM", 6),
                  {"$0  TNK_0012.PFM", "$0  TNK_0014.PFM"}});
 }
 
@@ -79,7 +83,8 @@ TEST(PositionReport, WithoutCutSublayersTheColumnTableHasSoilRowsOnly) {
   Lines forms = test::FormLines(SettlementPart(*run));
   Lines head(forms.begin(), forms.begin() + 9);
   EXPECT_EQ(head, Concat({{"$1  SOU_0000.PFM", "$0  SOU_0001.PFM"},
-                          Repeat("$0  SOU_0002.PFM", 6), {"$R  10"}}));
+                          Repeat("$0  SOU_0002.PFM", 6),
+                          {"$R  10"}}));
 }
 
 TEST(PositionReport, StressTableDashesTheStagesThatWereNotLoaded) {
@@ -101,16 +106,21 @@ TEST(PositionReport, StagePageRowsByMethod) {
     Lines fields;
   };
   const Row rows[] = {
-      {0, {"00   1", "01  粘性土", "05   2.050", "06   1.950", "07  ────", "08  ───", "02    7.000",
-           "03   54.000", "04   30.000"}},
-      {2, {"00   2", "01  砂質土", "05   0.800", "06   0.790", "07  ────", "08  ───", "02   48.500",
-           "03   54.000", "04   26.000"}},
-      {3, {"00   3", "01  粘性土", "05  ───", "06  ───", "07  0.001200", "08  ───", "02   68.000",
-           "03   54.000", "04   24.000"}},
-      {4, {"00   4", "01  粘性土", "05   1.420", "06  ───", "07  ────", "08  0.5000", "02   76.438",
-           "03   54.000", "04   22.000"}},
-      {5, {"00   5", "01  粘性土", "05  ───", "06  ───", "07  ────", "08  ───", "02   82.375",
-           "03   54.000", "04   20.000"}},
+      {0,
+       {"00   1", "01  粘性土", "05   2.050", "06   1.950", "07  ────", "08  ───", "02    7.000",
+        "03   54.000", "04   30.000"}},
+      {2,
+       {"00   2", "01  砂質土", "05   0.800", "06   0.790", "07  ────", "08  ───", "02   48.500",
+        "03   54.000", "04   26.000"}},
+      {3,
+       {"00   3", "01  粘性土", "05  ───", "06  ───", "07  0.001200", "08  ───", "02   68.000",
+        "03   54.000", "04   24.000"}},
+      {4,
+       {"00   4", "01  粘性土", "05   1.420", "06  ───", "07  ────", "08  0.5000", "02   76.438",
+        "03   54.000", "04   22.000"}},
+      {5,
+       {"00   5", "01  粘性土", "05  ───", "06  ───", "07  ────", "08  ───", "02   82.375",
+        "03   54.000", "04   20.000"}},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(test::FieldsAfter(lines, "$0  TNK_0001.PFM", row.sublayer), row.fields)
@@ -126,16 +136,21 @@ TEST(PositionReport, SettlementRowsByMethod) {
     Lines fields;
   };
   const Row rows[] = {
-      {0, {"00   1", "02   2.000", "06    0.059", "07    0.900", "01  Δｅ法", "03  0.0328", "04  ────",
-           "05  ────"}},
-      {2, {"00   2", "02   3.000", "06    0.017", "07    1.000", "01  B.K.Hough", "03  0.0056",
-           "04  ────", "05  ────"}},
-      {3, {"00   3", "02   1.500", "06    0.047", "07    1.000", "01  Ｍｖ法", "03  ───",
-           "04   26.0000", "05  ────"}},
-      {4, {"00   4", "02   0.751", "06    0.018", "07    1.000", "01  Ｃｃ法", "03  ───", "04  ────",
-           "05   0.12345"}},
-      {5, {"00   5", "02   0.749", "06  ───", "07    1.000", "01  非圧密層", "03  ───", "04  ────",
-           "05  ────"}},
+      {0,
+       {"00   1", "02   2.000", "06    0.059", "07    0.900", "01  Δｅ法", "03  0.0328", "04  ────",
+        "05  ────"}},
+      {2,
+       {"00   2", "02   3.000", "06    0.017", "07    1.000", "01  B.K.Hough", "03  0.0056",
+        "04  ────", "05  ────"}},
+      {3,
+       {"00   3", "02   1.500", "06    0.047", "07    1.000", "01  Ｍｖ法", "03  ───",
+        "04   26.0000", "05  ────"}},
+      {4,
+       {"00   4", "02   0.751", "06    0.018", "07    1.000", "01  Ｃｃ法", "03  ───", "04  ────",
+        "05   0.12345"}},
+      {5,
+       {"00   5", "02   0.749", "06  ───", "07    1.000", "01  非圧密層", "03  ───", "04  ────",
+        "05  ────"}},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(test::FieldsAfter(lines, "$0  TNK_0011.PFM", row.sublayer), row.fields)
@@ -143,7 +158,8 @@ TEST(PositionReport, SettlementRowsByMethod) {
   }
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TNK_0012.PFM", 0), (Lines{"00    0.213"}));
   EXPECT_EQ(test::FieldsAfter(lines, "$0  TNK_0012.PFM", 1), (Lines{"00    0.306"}));
-  EXPECT_EQ(test::FieldsAfter(lines, "$0  TNK_0014.PFM"), (Lines{"00  P'+ΔP'/2 に対する体積圧縮係数"}));
+  EXPECT_EQ(test::FieldsAfter(lines, "$0  TNK_0014.PFM"),
+            (Lines{"00  P'+ΔP'/2 に対する体積圧縮係数"}));
 }
 
 TEST(PositionReport, SandMethodsWithoutImmediateSettlementReadNonConsolidating) {
@@ -191,7 +207,9 @@ TEST(PositionReport, SevenStagesGetSecondStressTableAndSummary) {
   }
   Lines lines = SettlementPart(*run);
   Lines forms = test::FormLines(lines);
-  auto count = [&](const std::string& form) { return std::count(forms.begin(), forms.end(), form); };
+  auto count = [&](const std::string& form) {
+    return std::count(forms.begin(), forms.end(), form);
+  };
   EXPECT_EQ(count("$1  TNK_0000.PFM"), 7);
   EXPECT_EQ(count("$0  SOU_0010.PFM"), 1);
   EXPECT_EQ(count("$0  SOU_0110.PFM"), 1);

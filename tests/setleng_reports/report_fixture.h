@@ -26,7 +26,9 @@
 
 namespace test {
 
-inline std::string Sjis(const std::string& utf8) { return common::ToCp932(utf8); }
+inline std::string Sjis(const std::string& utf8) {
+  return common::ToCp932(utf8);
+}
 
 inline void SetCurve(setleng::soil_curve_t& c, const std::vector<double>& p,
                      const std::vector<double>& v) {
@@ -123,10 +125,10 @@ inline void FillPosition(setleng::EngineRun& run) {
     double top, bottom, p0;
     int method;
   };
-  const Layer layers[] = {{0, 0, -2, 7, kMethodELogP},     {0, -2, -5, 24.5, kMethodELogP},
-                          {1, -5, -8, 48.5, kMethodHough}, {2, -8, -9.5, 68, kMethodMv},
-                          {3, -9.5, -10.251, 76.438, kMethodCc},
-                          {4, -10.251, -11, 82.375, kMethodNone}};
+  const Layer layers[] = {
+      {0, 0, -2, 7, kMethodELogP},           {0, -2, -5, 24.5, kMethodELogP},
+      {1, -5, -8, 48.5, kMethodHough},       {2, -8, -9.5, 68, kMethodMv},
+      {3, -9.5, -10.251, 76.438, kMethodCc}, {4, -10.251, -11, 82.375, kMethodNone}};
   soil_column_t& col = run.column;
   position_snapshot_t& snap = run.snapshot;
   col.count = snap.layer_count = 6;
@@ -151,7 +153,7 @@ inline void FillPosition(setleng::EngineRun& run) {
     r.mv[m][3] = 0.0012 - 0.0001 * m;
     r.cc[m][4] = 0.5;
     r.method_term[m] = {0.0328 + 0.01 * m, 0.0268 + 0.01 * m, 0.0056 + 0.001 * m,
-                        26.0 + 25 * m, 0.12345 + 0.1 * m, 0};
+                        26.0 + 25 * m,     0.12345 + 0.1 * m, 0};
     r.settlement[m] = {0.059 + 0.02 * m, 0.072 + 0.03 * m, 0.017 + 0.003 * m,
                        0.047 + 0.03 * m, 0.018 + 0.01 * m, 0};
     r.p_cv[m] = {35.123 + m, 52.5 + m, 61, 80.25 + m, 90.5 + m, 95};

@@ -17,12 +17,13 @@ TEST(ReportTexts, MethodByCodeAndSandOption) {
     std::optional<std::string_view> text;
   };
   const Case cases[] = {
-      {0, 0, "Δｅ法"},     {1, 0, "Ｃｃ法"},    {2, 0, "Ｍｖ法"},     {3, 1, "B.K.Hough"},
-      {3, 0, "非圧密層"},  {4, 1, "非圧密層"},  {5, 1, "DeBeer"},     {5, 0, "非圧密層"},
+      {0, 0, "Δｅ法"},      {1, 0, "Ｃｃ法"},      {2, 0, "Ｍｖ法"}, {3, 1, "B.K.Hough"},
+      {3, 0, "非圧密層"},   {4, 1, "非圧密層"},    {5, 1, "DeBeer"}, {5, 0, "非圧密層"},
       {6, 1, std::nullopt}, {-1, 1, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(method_text(c.method, c.sand_immediate), c.text) << c.method << " " << c.sand_immediate;
+    EXPECT_EQ(method_text(c.method, c.sand_immediate), c.text)
+        << c.method << " " << c.sand_immediate;
     EXPECT_EQ(sublayer_method_text(c.method, c.sand_immediate), c.text.value_or("非圧密層"));
   }
 }
