@@ -24,8 +24,8 @@ constexpr int kText = 70;
 constexpr double kNoPositiveScale = 999999.999;  // ky when no ordinate is positive
 
 struct Scales {
-  double kx;  // plot units per day
-  double ky;  // plot units per day/m
+  double kx;            // plot units per day
+  double ky;            // plot units per day/m
   std::int64_t x_step;  // days between x labels
   std::int64_t y_step;  // days/m between y labels
 };
@@ -87,8 +87,8 @@ void XAxis(PzkWriter& w, PlotUnits& u, const Scales& sc) {
     int x = u.Floor(static_cast<double>(k) * sc.kx);
     std::string label = std::to_string(k);
     w.PlotLine(kOx, kOy, x, -kYAxis, x, 0, 1, 1);
-    w.PlotText(kOx, kOy, x - u.Floor(17.5 * static_cast<double>(label.size())), 150, kText,
-               kText, 0, 2, label);
+    w.PlotText(kOx, kOy, x - u.Floor(17.5 * static_cast<double>(label.size())), 150, kText, kText,
+               0, 2, label);
   }
 }
 

@@ -54,8 +54,7 @@ std::vector<std::string> DeleteReportFiles(const std::filesystem::path& app_dir)
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(app_dir, ec)) {
       std::error_code ec2;
-      if (entry.is_regular_file(ec2) &&
-          MatchesNoCase(pattern, entry.path().filename().string())) {
+      if (entry.is_regular_file(ec2) && MatchesNoCase(pattern, entry.path().filename().string())) {
         matching.push_back(entry.path());
       }
     }

@@ -12,12 +12,12 @@
 namespace brelpred {
 
 // The names of all report files, in the order they are deleted.
-inline constexpr std::array<std::string_view, 3> kReportFilePatterns{
-    "BR_PRD*.PDT", "YOSOKU*.PZK", "KAIKI_*.PZK"};
+inline constexpr std::array<std::string_view, 3> kReportFilePatterns{"BR_PRD*.PDT", "YOSOKU*.PZK",
+                                                                     "KAIKI_*.PZK"};
 
-std::string ReportDataName(int station);       // "BR_PRD7.PDT"
+std::string ReportDataName(int station);          // "BR_PRD7.PDT"
 std::string TimeSettlementPlotName(int station);  // "YOSOKU7.PZK"
-std::string RegressionPlotName(int station);     // "KAIKI_7.PZK"
+std::string RegressionPlotName(int station);      // "KAIKI_7.PZK"
 
 // True when name matches pattern without regard to ASCII case; "*" in the
 // pattern stands for any run of characters (none included), "?" for one.

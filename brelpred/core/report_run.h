@@ -46,9 +46,9 @@ struct StationReportFailure {
 };
 
 struct ReportRunResult {
-  std::vector<int> written;  // stations that got all three files, ascending
+  std::vector<int> written;                    // stations that got all three files, ascending
   std::vector<StationReportFailure> failures;  // stations that got none, ascending
-  std::vector<std::string> undeleted;  // stale report files that could not be deleted
+  std::vector<std::string> undeleted;          // stale report files that could not be deleted
   bool Complete() const { return failures.empty() && undeleted.empty(); }
 };
 

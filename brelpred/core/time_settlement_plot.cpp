@@ -16,11 +16,11 @@ using reportdata::PzkWriter;
 
 // Plot units. Data commands are written relative to the data origin; the
 // frame, titles and axis title are absolute.
-constexpr int kOrigin = 500;     // data origin (500, 500)
-constexpr int kTimeAxis = 3600;  // the time axis runs to x = 4100
+constexpr int kOrigin = 500;       // data origin (500, 500)
+constexpr int kTimeAxis = 3600;    // the time axis runs to x = 4100
 constexpr int kSettleAxis = 2100;  // the settlement axis runs to y = 2600
-constexpr int kTick = 50;        // tick length, outwards from the axis
-constexpr int kText = 70;        // character size of labels and notes
+constexpr int kTick = 50;          // tick length, outwards from the axis
+constexpr int kText = 70;          // character size of labels and notes
 
 // Half the width of a label of n characters of size 70, to centre it.
 int HalfWidth(PlotUnits& u, std::size_t n) {
@@ -59,8 +59,10 @@ void Frame(PzkWriter& w) {
 
 // Elapsed days: a tick every 100 days, a grid line and a label every step.
 void ElapsedDayAxis(PzkWriter& w, PlotUnits& u, const Scales& sc) {
-  const std::int64_t step = sc.xmax < 1000 ? 200 : sc.xmax < 5000 ? 500 : sc.xmax < 10000 ? 1000
-                                                                                         : 5000;
+  const std::int64_t step = sc.xmax < 1000    ? 200
+                            : sc.xmax < 5000  ? 500
+                            : sc.xmax < 10000 ? 1000
+                                              : 5000;
   for (std::int64_t k = 0; k <= sc.xmax; k += 100) {
     int x = u.Floor(static_cast<double>(k) * sc.kx);
     w.PlotLine(kOrigin, kOrigin, x, 0, x, -kTick, 0, 2);
@@ -69,8 +71,7 @@ void ElapsedDayAxis(PzkWriter& w, PlotUnits& u, const Scales& sc) {
     int x = u.Floor(static_cast<double>(k) * sc.kx);
     std::string label = std::to_string(k);
     w.PlotLine(kOrigin, kOrigin, x, 0, x, kSettleAxis, 1, 1);
-    w.PlotText(kOrigin, kOrigin, x - HalfWidth(u, label.size()), -kTick, kText, kText, 0, 2,
-               label);
+    w.PlotText(kOrigin, kOrigin, x - HalfWidth(u, label.size()), -kTick, kText, kText, 0, 2, label);
   }
 }
 

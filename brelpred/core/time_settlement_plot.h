@@ -23,7 +23,7 @@ namespace brelpred {
 struct TimePlotOptions {
   std::int16_t TimeAxisMode = 0;  // 0 elapsed days, 1 years and months
   std::int16_t SettleOption = kSettleNone;
-  double ConsolPercent = 90;   // %
+  double ConsolPercent = 90;    // %
   double ResidualSettle = 0.2;  // m
 };
 

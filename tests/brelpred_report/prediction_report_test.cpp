@@ -41,7 +41,7 @@ TEST(PredictionReportData, NumbersRightAlignedInElevenCharacters) {
   StationRec& s = data.Station[1];
   s.Beta = -0.0123;
   s.Alpha = 1234567.5;  // longer than 11 characters: written whole
-  s.R2 = 0.98765;      // "#0.0000" rounds halves away from zero
+  s.R2 = 0.98765;       // "#0.0000" rounds halves away from zero
   s.FinalSettle = 1.235;
   auto lines = Utf8Lines(PredictionReportData(data, 1, kRunTime)->Bytes());
   ASSERT_EQ(lines.size(), 13u);

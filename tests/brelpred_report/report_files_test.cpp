@@ -28,13 +28,20 @@ TEST(ReportFiles, PatternsMatchWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"BR_PRD*.PDT", "BR_PRD1.PDT", true},    {"BR_PRD*.PDT", "br_prd12.pdt", true},
-      {"BR_PRD*.PDT", "BR_PRD.PDT", true},     {"BR_PRD*.PDT", "BR_PRD1.PDT.bak", false},
-      {"BR_PRD*.PDT", "XBR_PRD1.PDT", false},  {"BR_PRD*.PDT", "BR_PRD1.PZK", false},
-      {"KAIKI_*.PZK", "KAIKI.PFM", false},     {"KAIKI_*.PZK", "Kaiki_3.pzk", true},
-      {"YOSOKU*.PZK", "YOSOKU1.PZK.PZK", true}, {"a*b*c", "aXbYbZc", true},
-      {"a*b*c", "aXbYcZ", false},              {"a?c", "abc", true},
-      {"a?c", "ac", false},                    {"*", "", true},
+      {"BR_PRD*.PDT", "BR_PRD1.PDT", true},
+      {"BR_PRD*.PDT", "br_prd12.pdt", true},
+      {"BR_PRD*.PDT", "BR_PRD.PDT", true},
+      {"BR_PRD*.PDT", "BR_PRD1.PDT.bak", false},
+      {"BR_PRD*.PDT", "XBR_PRD1.PDT", false},
+      {"BR_PRD*.PDT", "BR_PRD1.PZK", false},
+      {"KAIKI_*.PZK", "KAIKI.PFM", false},
+      {"KAIKI_*.PZK", "Kaiki_3.pzk", true},
+      {"YOSOKU*.PZK", "YOSOKU1.PZK.PZK", true},
+      {"a*b*c", "aXbYbZc", true},
+      {"a*b*c", "aXbYcZ", false},
+      {"a?c", "abc", true},
+      {"a?c", "ac", false},
+      {"*", "", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MatchesNoCase(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
@@ -59,9 +66,8 @@ TEST(ReportFiles, DeletesOnlyMatchingRegularFilesOfTheFolder) {
   ASSERT_TRUE(common::WriteFileBytes(dir.path() / "sub" / "BR_PRD5.PDT", "x"));
 
   EXPECT_TRUE(DeleteReportFiles(dir.path()).empty());
-  EXPECT_EQ(Names(dir.path()),
-            (std::vector<std::string>{"BR_PRD1.TXT", "KAIKI.PFM", "TK_DATA.PDT", "YOSOKU9.PZK",
-                                      "sub"}));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"BR_PRD1.TXT", "KAIKI.PFM", "TK_DATA.PDT",
+                                                         "YOSOKU9.PZK", "sub"}));
   EXPECT_TRUE(fs::exists(dir.path() / "sub" / "BR_PRD5.PDT"));
 }
 

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "brelpred/core/prediction.h"
-#include "reportdata/pzk_reader.h"
 #include "report_fixtures.h"
+#include "reportdata/pzk_reader.h"
 
 namespace brelpred {
 namespace {
 
-using reportdata::PlotCommand;
-using reportdata::PlotCommandKind;
 using report_fixture::FileBytes;
 using report_fixture::HandProject;
 using report_fixture::MakeStation;
+using reportdata::PlotCommand;
+using reportdata::PlotCommandKind;
 
 StationRec FittedHandStation(const ProjectData& data) {
   StationRec s = data.Station[1];
@@ -101,73 +101,134 @@ TEST(TimeSettlementPlot, HandStationGolden) {
 
   StationPlot plot = TimeSettlementPlot(s, TimePlotOptionsOf(data), "YOSOKU1.PZK");
   ASSERT_EQ(plot.fault, PlotFault::None);
-  EXPECT_EQ(plot.file.Bytes(),
-            FileBytes({
-                "YOSOKU1.PZK", "45,30", "# 枠＆軸",
-                // frame and axes
-                "L    0    0 4200    0 0 2", "L 4200    0 4200 2700 0 2",
-                "L 4200 2700    0 2700 0 2", "L    0 2700    0    0 0 2",
-                "L  500  500 4100  500 0 2", "L  500  500  500 2600 0 2",
-                // 100-day ticks at 0 and 100 (35 * 100 = 3500); one label
-                // (step 200): "0" starts floor(17.5) = 17 before day 0
-                "L  500  500  500  450 0 2", "L 4000  500 4000  450 0 2",
-                "L  500  500  500 2600 1 1", "K  483  450   70   70    0 2", "0",
-                "K 1600  200  100  100    0 2", "実測及び予想沈下経時曲線",
-                "K 1900  350   70   70    0 2", "経  過  時  間 (日)",
-                // 0.1-m ticks; the repeated sums of 0.1 fall just below 0.8,
-                // 0.9 and 1.0, so floor gives 1599, 1799, 1999
-                "L  500  500  450  500 0 2", "L  500  700  450  700 0 2",
-                "L  500  900  450  900 0 2", "L  500 1100  450 1100 0 2",
-                "L  500 1300  450 1300 0 2", "L  500 1500  450 1500 0 2",
-                "L  500 1700  450 1700 0 2", "L  500 1900  450 1900 0 2",
-                "L  500 2099  450 2099 0 2", "L  500 2299  450 2299 0 2",
-                "L  500 2499  450 2499 0 2",
-                // 0.2-m grid lines and labels 35 above them
-                "L  500  500 4100  500 1 1", "K  330  535   70   70    0 2", "0.0",
-                "L  500  900 4100  900 1 1", "K  330  935   70   70    0 2", "0.2",
-                "L  500 1300 4100 1300 1 1", "K  330 1335   70   70    0 2", "0.4",
-                "L  500 1700 4100 1700 1 1", "K  330 1735   70   70    0 2", "0.6",
-                "L  500 2100 4100 2100 1 1", "K  330 2135   70   70    0 2", "0.8",
-                "L  500 2500 4100 2500 1 1", "K  330 2535   70   70    0 2", "1.0",
-                "K  180 1250   70   70    0 2", "沈", "K  180 1450   70   70    0 2", "下",
-                "K  180 1650   70   70    0 2", "量", "K  160 1850   70   70    0 2", "(m)",
-                // observations: days 0, 1, 3, 9, 19 at 0, 0.4, 0.6, 0.72, 0.76 m
-                "P  492  492  500  500  492  492 1", "P  527 1292  535 1300  527 1292 1",
-                "P  597 1692  605 1700  597 1692 1", "P  807 1932  815 1940  807 1932 1",
-                "P 1157 2012 1165 2020 1157 2012 1",
-                // the curve from the origin; marks on days 1..8 (50 % on day 1
-                // already, one pair a day); day 9 gives 0.72 / 0.8 * 100 =
-                // 89.99999999999999 in doubles, so the 90 % pair falls on day 10
-                "L  500  500  500  500 0 1", "L  500  500  535 1300 0 1",
-                "P  529 1294  535 1300  529 1294 1", "P  523 1288  535 1300  523 1288 1",
-                "L  535 1300  570 1566 0 1", "P  564 1560  570 1566  564 1560 1",
-                "P  558 1554  570 1566  558 1554 1", "L  570 1566  605 1700 0 1",
-                "P  599 1694  605 1700  599 1694 1", "P  593 1688  605 1700  593 1688 1",
-                "L  605 1700  640 1780 0 1", "P  634 1774  640 1780  634 1774 1",
-                "P  628 1768  640 1780  628 1768 1", "L  640 1780  675 1833 0 1",
-                "P  669 1827  675 1833  669 1827 1", "P  663 1821  675 1833  663 1821 1",
-                "L  675 1833  710 1871 0 1", "P  704 1865  710 1871  704 1865 1",
-                "P  698 1859  710 1871  698 1859 1", "L  710 1871  745 1900 0 1",
-                "P  739 1894  745 1900  739 1894 1", "P  733 1888  745 1900  733 1888 1",
-                "L  745 1900  780 1922 0 1", "P  774 1916  780 1922  774 1916 1",
-                "P  768 1910  780 1922  768 1910 1", "L  780 1922  815 1940 0 1",
-                "L  815 1940  850 1954 0 1", "P  844 1948  850 1954  844 1948 1",
-                "P  838 1942  850 1954  838 1942 1", "L  850 1954  885 1966 0 1",
-                "L  885 1966  920 1976 0 1",
-                // leaving period: day 5 (x 675), curve 2/3 m (y 1833), Sf 0.8 m
-                // (y 2100); the note 0.8 - 2/3 = "0.133m" (6 characters) at
-                // nearest(17.5 * 6 + (0.8 + 2/3) * 0.5 * 2000) = 1572
-                "L  675  450  675 2100 0 1", "L  650 2100  700 2100 0 1",
-                "L  675 2100  665 2070 0 1", "L  675 2100  685 2070 0 1",
-                "L  675 1833  665 1863 0 1", "L  675 1833  685 1863 0 1",
-                "K  655 2072   70   70   90 1", "0.133m", "K  658  450   70   70    0 1", "5",
-                // the window's records 1 (day 0, 0 m) and 4 (day 9, 0.72 m)
-                "L  500  500  600  400 0 1", "L  600  400  700  400 0 1",
-                "K  600  400   70   70    0 1", "Sa", "L  815 1940  915 1840 0 1",
-                "L  915 1840 1015 1840 0 1", "K  915 1840   70   70    0 1", "Sa'",
-                "L 3000 2100 4000 2100 0 2", "K 3000 2170   70   70    0 2",
-                "最終沈下量 0.800m",
-            }));
+  EXPECT_EQ(plot.file.Bytes(), FileBytes({
+                                   "YOSOKU1.PZK",
+                                   "45,30",
+                                   "# 枠＆軸",
+                                   // frame and axes
+                                   "L    0    0 4200    0 0 2",
+                                   "L 4200    0 4200 2700 0 2",
+                                   "L 4200 2700    0 2700 0 2",
+                                   "L    0 2700    0    0 0 2",
+                                   "L  500  500 4100  500 0 2",
+                                   "L  500  500  500 2600 0 2",
+                                   // 100-day ticks at 0 and 100 (35 * 100 = 3500); one label
+                                   // (step 200): "0" starts floor(17.5) = 17 before day 0
+                                   "L  500  500  500  450 0 2",
+                                   "L 4000  500 4000  450 0 2",
+                                   "L  500  500  500 2600 1 1",
+                                   "K  483  450   70   70    0 2",
+                                   "0",
+                                   "K 1600  200  100  100    0 2",
+                                   "実測及び予想沈下経時曲線",
+                                   "K 1900  350   70   70    0 2",
+                                   "経  過  時  間 (日)",
+                                   // 0.1-m ticks; the repeated sums of 0.1 fall just below 0.8,
+                                   // 0.9 and 1.0, so floor gives 1599, 1799, 1999
+                                   "L  500  500  450  500 0 2",
+                                   "L  500  700  450  700 0 2",
+                                   "L  500  900  450  900 0 2",
+                                   "L  500 1100  450 1100 0 2",
+                                   "L  500 1300  450 1300 0 2",
+                                   "L  500 1500  450 1500 0 2",
+                                   "L  500 1700  450 1700 0 2",
+                                   "L  500 1900  450 1900 0 2",
+                                   "L  500 2099  450 2099 0 2",
+                                   "L  500 2299  450 2299 0 2",
+                                   "L  500 2499  450 2499 0 2",
+                                   // 0.2-m grid lines and labels 35 above them
+                                   "L  500  500 4100  500 1 1",
+                                   "K  330  535   70   70    0 2",
+                                   "0.0",
+                                   "L  500  900 4100  900 1 1",
+                                   "K  330  935   70   70    0 2",
+                                   "0.2",
+                                   "L  500 1300 4100 1300 1 1",
+                                   "K  330 1335   70   70    0 2",
+                                   "0.4",
+                                   "L  500 1700 4100 1700 1 1",
+                                   "K  330 1735   70   70    0 2",
+                                   "0.6",
+                                   "L  500 2100 4100 2100 1 1",
+                                   "K  330 2135   70   70    0 2",
+                                   "0.8",
+                                   "L  500 2500 4100 2500 1 1",
+                                   "K  330 2535   70   70    0 2",
+                                   "1.0",
+                                   "K  180 1250   70   70    0 2",
+                                   "沈",
+                                   "K  180 1450   70   70    0 2",
+                                   "下",
+                                   "K  180 1650   70   70    0 2",
+                                   "量",
+                                   "K  160 1850   70   70    0 2",
+                                   "(m)",
+                                   // observations: days 0, 1, 3, 9, 19 at 0, 0.4, 0.6, 0.72, 0.76 m
+                                   "P  492  492  500  500  492  492 1",
+                                   "P  527 1292  535 1300  527 1292 1",
+                                   "P  597 1692  605 1700  597 1692 1",
+                                   "P  807 1932  815 1940  807 1932 1",
+                                   "P 1157 2012 1165 2020 1157 2012 1",
+                                   // the curve from the origin; marks on days 1..8 (50 % on day 1
+                                   // already, one pair a day); day 9 gives 0.72 / 0.8 * 100 =
+                                   // 89.99999999999999 in doubles, so the 90 % pair falls on day 10
+                                   "L  500  500  500  500 0 1",
+                                   "L  500  500  535 1300 0 1",
+                                   "P  529 1294  535 1300  529 1294 1",
+                                   "P  523 1288  535 1300  523 1288 1",
+                                   "L  535 1300  570 1566 0 1",
+                                   "P  564 1560  570 1566  564 1560 1",
+                                   "P  558 1554  570 1566  558 1554 1",
+                                   "L  570 1566  605 1700 0 1",
+                                   "P  599 1694  605 1700  599 1694 1",
+                                   "P  593 1688  605 1700  593 1688 1",
+                                   "L  605 1700  640 1780 0 1",
+                                   "P  634 1774  640 1780  634 1774 1",
+                                   "P  628 1768  640 1780  628 1768 1",
+                                   "L  640 1780  675 1833 0 1",
+                                   "P  669 1827  675 1833  669 1827 1",
+                                   "P  663 1821  675 1833  663 1821 1",
+                                   "L  675 1833  710 1871 0 1",
+                                   "P  704 1865  710 1871  704 1865 1",
+                                   "P  698 1859  710 1871  698 1859 1",
+                                   "L  710 1871  745 1900 0 1",
+                                   "P  739 1894  745 1900  739 1894 1",
+                                   "P  733 1888  745 1900  733 1888 1",
+                                   "L  745 1900  780 1922 0 1",
+                                   "P  774 1916  780 1922  774 1916 1",
+                                   "P  768 1910  780 1922  768 1910 1",
+                                   "L  780 1922  815 1940 0 1",
+                                   "L  815 1940  850 1954 0 1",
+                                   "P  844 1948  850 1954  844 1948 1",
+                                   "P  838 1942  850 1954  838 1942 1",
+                                   "L  850 1954  885 1966 0 1",
+                                   "L  885 1966  920 1976 0 1",
+                                   // leaving period: day 5 (x 675), curve 2/3 m (y 1833), Sf 0.8 m
+                                   // (y 2100); the note 0.8 - 2/3 = "0.133m" (6 characters) at
+                                   // nearest(17.5 * 6 + (0.8 + 2/3) * 0.5 * 2000) = 1572
+                                   "L  675  450  675 2100 0 1",
+                                   "L  650 2100  700 2100 0 1",
+                                   "L  675 2100  665 2070 0 1",
+                                   "L  675 2100  685 2070 0 1",
+                                   "L  675 1833  665 1863 0 1",
+                                   "L  675 1833  685 1863 0 1",
+                                   "K  655 2072   70   70   90 1",
+                                   "0.133m",
+                                   "K  658  450   70   70    0 1",
+                                   "5",
+                                   // the window's records 1 (day 0, 0 m) and 4 (day 9, 0.72 m)
+                                   "L  500  500  600  400 0 1",
+                                   "L  600  400  700  400 0 1",
+                                   "K  600  400   70   70    0 1",
+                                   "Sa",
+                                   "L  815 1940  915 1840 0 1",
+                                   "L  915 1840 1015 1840 0 1",
+                                   "K  915 1840   70   70    0 1",
+                                   "Sa'",
+                                   "L 3000 2100 4000 2100 0 2",
+                                   "K 3000 2170   70   70    0 2",
+                                   "最終沈下量 0.800m",
+                               }));
 }
 
 TEST(TimeSettlementPlot, ElapsedDayAxisFromTheCurveOrTheLastRecord) {
@@ -186,8 +247,8 @@ TEST(TimeSettlementPlot, ElapsedDayAxisFromTheCurveOrTheLastRecord) {
       {50, 250, {500, 1666, 2833, 4000}, {{483, "0"}, {2781, "200"}}},
   };
   for (const auto& c : cases) {
-    auto commands = Commands(
-        TimeSettlementPlot(Synthetic(c.curve_last, 0.5, c.last_record_day), {}, "Y"));
+    auto commands =
+        Commands(TimeSettlementPlot(Synthetic(c.curve_last, 0.5, c.last_record_day), {}, "Y"));
     EXPECT_EQ(Column(Select(commands, PlotCommandKind::Line, TimeTick), 0), c.ticks)
         << c.curve_last;
     EXPECT_EQ(TextsAt(Select(commands, PlotCommandKind::Text, TimeLabel), 0), c.labels)
@@ -205,14 +266,12 @@ TEST(TimeSettlementPlot, SettlementAxisByRepeatedAddition) {
   auto grid = Select(commands, PlotCommandKind::Line,
                      [](const Numbers& n) { return n[0] == 500 && n[2] == 4100 && n[4] == 1; });
   EXPECT_EQ(Column(grid, 1), (std::vector<std::int64_t>{500, 900, 1300, 1700, 2100, 2500}));
-  auto labels = Select(commands, PlotCommandKind::Text, [](const Numbers& n) { return n[0] == 330; });
-  EXPECT_EQ(TextsAt(labels, 1), (std::vector<std::pair<std::int64_t, std::string>>{
-                                    {535, "0.0"},
-                                    {935, "0.2"},
-                                    {1335, "0.4"},
-                                    {1735, "0.6"},
-                                    {2135, "0.8"},
-                                    {2535, "1.0"}}));
+  auto labels =
+      Select(commands, PlotCommandKind::Text, [](const Numbers& n) { return n[0] == 330; });
+  EXPECT_EQ(
+      TextsAt(labels, 1),
+      (std::vector<std::pair<std::int64_t, std::string>>{
+          {535, "0.0"}, {935, "0.2"}, {1335, "0.4"}, {1735, "0.6"}, {2135, "0.8"}, {2535, "1.0"}}));
 
   // Sf 1.234 m: Ymax 1.4, so 15 ticks and the labels end at 1.4.
   commands = Commands(TimeSettlementPlot(Synthetic(10, 1.234), {}, "Y"));
@@ -262,14 +321,14 @@ TEST(TimeSettlementPlot, MarksOnTheFollowingDaysWhenTheCurveStartsHigh) {
                          [](const Numbers& n) { return n[4] == 0 && n[5] == 1; });
   ASSERT_FALSE(segments.empty());
   EXPECT_EQ(segments.front().numbers, (Numbers{535, 500, 570, 1083, 0, 1, 0}));
-  auto small_marks = Select(commands, PlotCommandKind::Marker,
-                            [](const Numbers& n) { return n[2] - n[0] == 6; });
+  auto small_marks =
+      Select(commands, PlotCommandKind::Marker, [](const Numbers& n) { return n[2] - n[0] == 6; });
   EXPECT_EQ(Column(small_marks, 2), (std::vector<std::int64_t>{570, 605, 640, 710}));
   EXPECT_EQ(Column(small_marks, 3), (std::vector<std::int64_t>{1083, 1099, 1116, 1183}));
-  EXPECT_EQ(Select(commands, PlotCommandKind::Marker,
-                   [](const Numbers& n) { return n[2] - n[0] == 12; })
-                .size(),
-            4u);
+  EXPECT_EQ(
+      Select(commands, PlotCommandKind::Marker, [](const Numbers& n) { return n[2] - n[0] == 12; })
+          .size(),
+      4u);
 }
 
 TEST(TimeSettlementPlot, DegreeOfConsolidationArrowFromTheAxisToTheCurve) {
@@ -283,13 +342,12 @@ TEST(TimeSettlementPlot, DegreeOfConsolidationArrowFromTheAxisToTheCurve) {
   ASSERT_EQ(s.TargetDay, 3);
   auto commands = Commands(TimeSettlementPlot(s, TimePlotOptionsOf(data), "Y"));
   const std::vector<Numbers> arrow = {
-      {605, 450, 605, 1700, 0, 1, 0}, {580, 1700, 630, 1700, 0, 1, 0},
+      {605, 450, 605, 1700, 0, 1, 0},  {580, 1700, 630, 1700, 0, 1, 0},
       {605, 1700, 595, 1670, 0, 1, 0}, {605, 1700, 615, 1670, 0, 1, 0},
       {605, 500, 595, 530, 0, 1, 0},   {605, 500, 615, 530, 0, 1, 0},
   };
   auto numbers = AllNumbers(commands);
-  EXPECT_NE(std::search(numbers.begin(), numbers.end(), arrow.begin(), arrow.end()),
-            numbers.end());
+  EXPECT_NE(std::search(numbers.begin(), numbers.end(), arrow.begin(), arrow.end()), numbers.end());
   auto notes = Select(commands, PlotCommandKind::Text, [](const Numbers& n) { return n[4] == 90; });
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].numbers, (Numbers{585, 1152, 70, 70, 90, 1, 0}));
@@ -305,8 +363,7 @@ TEST(TimeSettlementPlot, TargetAnnotationOnlyForItsOptions) {
     bool drawn;
   };
   const Case cases[] = {
-      {kSettleLeavePeriod, 0.2, true},
-      {kSettleConsolidation, 0.2, true},
+      {kSettleLeavePeriod, 0.2, true}, {kSettleConsolidation, 0.2, true},
       {kSettleResidual, 0.2, true},   // Sf 0.5 exceeds 0.2
       {kSettleResidual, 0.5, false},  // Sf equal to the residual settlement
       {kSettleNone, 0.2, false},
@@ -334,8 +391,8 @@ TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
        PlotFault::ZeroDivisor},
       {"Sf 0 divides the tenth marks", [](StationRec& s) { s.FinalSettle = 0; },
        PlotFault::ZeroDivisor},
-      {"a record 2000 days before record 1 (x -70000)",
-       [](StationRec& s) { s.ObsDate[2] -= 2000; }, PlotFault::OutOfRange},
+      {"a record 2000 days before record 1 (x -70000)", [](StationRec& s) { s.ObsDate[2] -= 2000; },
+       PlotFault::OutOfRange},
       {"a settlement of 40 m (y 80000)", [](StationRec& s) { s.ObsSettle[2] = 40; },
        PlotFault::OutOfRange},
       // 16.25 m gives y = 32500, which fits; 500 + 32500 does not
