@@ -5,6 +5,7 @@
 // range; the plot is then not written at all.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "common/number_text.h"
 

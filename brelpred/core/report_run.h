@@ -1,9 +1,10 @@
 #pragma once
-// The report run of the prediction program's calculate command. The window
-// first copies its observation table into the current station, then calls
+// The report run of the prediction program's calculate command. With at
+// least one station the window first stores the window numbers of TS and TE
+// and its observation table in the current station, then calls
 // RefitAllStations and shows the messages it returns in station order, then
-// WritePredictionReports, reports its failures once, and last shows the
-// current station's results again.
+// WritePredictionReports with the program folder, reports its failures
+// once, and last shows the current station's results and redraws its charts.
 #include <filesystem>
 #include <string>
 #include <vector>
