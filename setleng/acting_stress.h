@@ -36,8 +36,8 @@ class PiecesAtX {
                       StressSum::kLoad, column);
   }
   void add_cut(int b, soil_column_t& column) const {
-    add_pieces_stress(model_, blocks_.cut[b], model_.cut_blocks[b].unit_weight, x_,
-                      StressSum::kCut, column);
+    add_pieces_stress(model_, blocks_.cut[b], model_.cut_blocks[b].unit_weight, x_, StressSum::kCut,
+                      column);
   }
 
  private:
@@ -68,8 +68,8 @@ bool acts(const Item& item, int s, stage_start_t& start) {
 // block, at x (m); the column's sums are not cleared first. BlockStress adds
 // a whole block (PiecesAtX, or the stored piece stresses of a position).
 template <class BlockStress>
-stage_start_t add_acting_stress(const InputModel& model, const BlockStress& block_stress,
-                                double x, int s, soil_column_t& column, Notices* notices) {
+stage_start_t add_acting_stress(const InputModel& model, const BlockStress& block_stress, double x,
+                                int s, soil_column_t& column, Notices* notices) {
   using acting_detail::acts;
   stage_start_t start;
   for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b)

@@ -36,8 +36,8 @@ class PieceStresses {
   std::array<int, kMaxBlocks> emb_count_{};
   std::array<int, kMaxBlocks> cut_count_{};
   std::vector<std::array<double, kMaxSublayers>> values_;  // kN/m2 per piece and sublayer
-  BlockPieces one_;         // one piece at a time
-  soil_column_t scratch_;   // the column with empty sums
+  BlockPieces one_;                                        // one piece at a time
+  soil_column_t scratch_;                                  // the column with empty sums
 };
 
 }  // namespace setleng
