@@ -29,7 +29,9 @@ inline constexpr double kGroundStep = 4;  // m between the ground's points
 // thickness, and with 40 layers the column would overflow.
 inline constexpr double kOffGrid = 0.013;  // m
 
-inline double Mm(double v) { return std::round(v * 1000) / 1000; }
+inline double Mm(double v) {
+  return std::round(v * 1000) / 1000;
+}
 
 // The boundary above layer k, left to right: the flat ground for k = 0 and
 // the flat bottom for k = 40, waving boundaries between.
@@ -49,8 +51,8 @@ inline std::vector<test::CondXY> LayerBoundary(int k) {
 // x0 + s and from x1 to x1 - s; on the ground (y0 = 0) its base takes the
 // ground points between x0 and x1.
 inline std::vector<test::CondXY> Band(double x0, double x1, double y0, double y1, double s) {
-  std::vector<test::CondXY> out{{Mm(x0), Mm(y0)}, {Mm(x0 + s), Mm(y1)}, {Mm(x1 - s), Mm(y1)},
-                                {Mm(x1), Mm(y0)}};
+  std::vector<test::CondXY> out{
+      {Mm(x0), Mm(y0)}, {Mm(x0 + s), Mm(y1)}, {Mm(x1 - s), Mm(y1)}, {Mm(x1), Mm(y0)}};
   if (y0 == 0)
     for (double x = x1 - kGroundStep; x > x0 + 1; x -= kGroundStep) out.push_back({Mm(x), 0});
   return out;
@@ -78,8 +80,8 @@ inline test::ConditionFile LargestProject() {
       soil.drainage = k % 2;
       soil.improvement = 1 + k % 2;
       soil.detail = {1.2 + 0.01 * k, 0.05, 1.5, 0.00002, 0, 0, 0.95};
-      soil.elogp = {{10, 2.6}, {20, 2.5}, {40, 2.33}, {80, 2.1}, {160, 1.85}, {320, 1.58},
-                    {640, 1.3}};
+      soil.elogp = {{10, 2.6},   {20, 2.5},   {40, 2.33}, {80, 2.1},
+                    {160, 1.85}, {320, 1.58}, {640, 1.3}};
       soil.mv = {{10, 0.005}, {40, 0.0025}, {100, 0.0012}, {320, 0.0005}, {640, 0.0003}};
       soil.cv = {{10, 150}, {40, 120}, {100, 100}, {320, 80}, {640, 70}};
     } else {
@@ -122,8 +124,7 @@ inline test::ConditionFile LargestProject() {
   }
   c.piles = {{50, 0, -12}, {150, 0, -12}, {100, -20, -30}};
 
-  for (int p = 0; p < 40; ++p)
-    c.positions.push_back({common::Format("No.%d", p + 1), 2.5 + 5 * p});
+  for (int p = 0; p < 40; ++p) c.positions.push_back({common::Format("No.%d", p + 1), 2.5 + 5 * p});
   return c;
 }
 

@@ -43,8 +43,7 @@ void BM_LargestProject(benchmark::State& state) {
 BENCHMARK(BM_LargestProject)->Unit(benchmark::kMillisecond);
 
 void BM_ExampleProject(benchmark::State& state) {
-  const auto bytes =
-      common::ReadFileBytes(std::filesystem::path(SUITE_EXAMPLES) / "CAL_TNK.DAT");
+  const auto bytes = common::ReadFileBytes(std::filesystem::path(SUITE_EXAMPLES) / "CAL_TNK.DAT");
   if (!bytes) {
     state.SkipWithError("no examples/CAL_TNK.DAT");
     return;

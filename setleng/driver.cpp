@@ -10,7 +10,9 @@
 #include "setleng/block_outline.h"
 #include "setleng/condition_echo.h"
 #include "setleng/condition_reader.h"
+#include "setleng/divided_blocks.h"
 #include "setleng/final_settlement.h"
+#include "setleng/piece_stresses.h"
 #include "setleng/position_run.h"
 #include "setleng/profile.h"
 #include "setleng/result_file.h"
@@ -52,12 +54,13 @@ void compute_results(EngineRun& run, Notices& notices, ReportWriters& reports,
   compute_profile(run, profile_table);
   written.add(profile_table.close());
 
+  PieceStresses pieces(run.model, run.blocks);
   ResultFile position_table;
   ResultFile stress_table;
   position_table.open(folder, kPositionTableName);
   stress_table.open(folder, kStressCheckTableName);
   for (int p = 0; p < within_table(run.model.position_count, kMaxPositions); ++p) {
-    position_table.add_line(profile_line(compute_position(run, p, notices)));
+    position_table.add_line(profile_line(compute_position(run, p, notices, pieces)));
     reports.write_position_report(run, p);
     add_stress_check_rows(run.model.positions[p].name, run.snapshot, stress_table);
   }
@@ -88,6 +91,7 @@ void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
   run.stamp = local_time_now();
   write_check_list(run.model, run.folder);
   apply_run_options(run.model);
+  divide_blocks(run.model, run.blocks, &notices);
 
   WrittenTables written;
   try {

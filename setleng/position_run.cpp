@@ -10,10 +10,10 @@ namespace {
 
 // Stage number s (1 .. 10) of the position at x with cut overburden pc;
 // false when no block or load starts the stage, which then stores nothing.
-bool compute_stage(EngineRun& run, double x, double pc, int s, Notices& notices,
-                   double& settlement) {
+bool compute_stage(EngineRun& run, const PieceStresses& pieces, double x, double pc, int s,
+                   Notices& notices, double& settlement) {
   clear_stress(run.column);
-  const stage_start_t start = add_acting_stress(run.model, x, s, run.column, &notices);
+  const stage_start_t start = add_acting_stress(run.model, pieces, x, s, run.column, &notices);
   if (start.loaded == 0) return false;
   const int index = s - 1;
   store_stage_stress(run.column, index, run.snapshot);
@@ -33,7 +33,7 @@ bool compute_stage(EngineRun& run, double x, double pc, int s, Notices& notices,
 
 }  // namespace
 
-profile_row_t compute_position(EngineRun& run, int p, Notices& notices) {
+profile_row_t compute_position(EngineRun& run, int p, Notices& notices, PieceStresses& pieces) {
   calc_position_t& position = run.model.positions[p];
   run.time_curve_missing = 0;
   const double x = position.x;
@@ -47,9 +47,11 @@ profile_row_t compute_position(EngineRun& run, int p, Notices& notices) {
   position.pc = build_cut_column(run.model, x, run.cut_column, &notices);
   store_column_snapshot(run.model, run.column, position.pc, run.snapshot);
 
+  pieces.compute(run.model, run.blocks, x, run.column);
   for (int s = 1; s <= kMaxStages; ++s) {
     double settlement = 0;
-    if (compute_stage(run, x, position.pc, s, notices, settlement)) row.settlement = settlement;
+    if (compute_stage(run, pieces, x, position.pc, s, notices, settlement))
+      row.settlement = settlement;
   }
   return row;
 }

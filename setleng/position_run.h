@@ -6,12 +6,14 @@
 // stage results and stage units for the reports.
 #include "setleng/engine_run.h"
 #include "setleng/notices.h"
+#include "setleng/piece_stresses.h"
 
 namespace setleng {
 
 // Computes position p (0-based) and sets its pc; returns its row of
 // "tnk1.csv": x, ground level and the settlement after the last loaded stage
 // (0 when no stage is loaded).
-profile_row_t compute_position(EngineRun& run, int p, Notices& notices);
+// pieces is the run's room for the blocks' piece stresses.
+profile_row_t compute_position(EngineRun& run, int p, Notices& notices, PieceStresses& pieces);
 
 }  // namespace setleng

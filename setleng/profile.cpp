@@ -18,7 +18,8 @@ profile_row_t compute_profile_point(EngineRun& run, double x) {
   row.ground_level = build_soil_column(run.model, x, run.column, nullptr);
   compute_overburden(run.model, run.column);
   const double pc = build_cut_column(run.model, x, run.cut_column, nullptr);
-  add_acting_stress(run.model, x, kEveryStage, run.column, nullptr);
+  add_acting_stress(run.model, PiecesAtX(run.model, run.blocks, x), x, kEveryStage, run.column,
+                    nullptr);
   row.settlement = final_settlement_by_option(run, pc, nullptr);
   return row;
 }

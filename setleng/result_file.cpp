@@ -34,7 +34,9 @@ std::string result_file_message(std::string_view name) {
   return "結果ファイル(" + std::string(name) + ")に書き込み出来ません。";
 }
 
-ResultFile::~ResultFile() { discard(); }
+ResultFile::~ResultFile() {
+  discard();
+}
 
 void ResultFile::open(const std::filesystem::path& folder, std::string_view name) {
   discard();
@@ -70,6 +72,8 @@ void ResultFile::discard() {
   temporary_.clear();
 }
 
-void ResultFile::fail() const { throw FatalError{result_file_message(name_), "error"}; }
+void ResultFile::fail() const {
+  throw FatalError{result_file_message(name_), "error"};
+}
 
 }  // namespace setleng

@@ -2,7 +2,9 @@
 
 namespace setleng {
 
-void clear_units(unit_table_t& units) { units = unit_table_t{}; }
+void clear_units(unit_table_t& units) {
+  units = unit_table_t{};
+}
 
 void clear_column(soil_column_t& column) {
   column.count = 0;

@@ -33,14 +33,14 @@ using stage_table_t = std::array<std::array<double, kMaxSublayers>, kMaxStages>;
 
 // The position's column as the stage loop left it.
 struct position_snapshot_t {
-  int layer_count = 0;  // sublayers of the position's column
-  int stage_count = 0;  // loaded stages stored so far
-  std::array<int, kMaxSublayers> block{};       // soil-block index
-  std::array<double, kMaxSublayers> p0{};       // overburden at the middle, kN/m2
-  std::array<double, kMaxSublayers> pc{};       // the position's cut overburden, kN/m2
-  stage_table_t stress{};                       // stress increase after each stage, kN/m2
+  int layer_count = 0;                             // sublayers of the position's column
+  int stage_count = 0;                             // loaded stages stored so far
+  std::array<int, kMaxSublayers> block{};          // soil-block index
+  std::array<double, kMaxSublayers> p0{};          // overburden at the middle, kN/m2
+  std::array<double, kMaxSublayers> pc{};          // the position's cut overburden, kN/m2
+  stage_table_t stress{};                          // stress increase after each stage, kN/m2
   std::array<double, kMaxSublayers> cut_stress{};  // from cut blocks, last stored stage, kN/m2
-  std::array<int, kMaxSublayers> method{};      // settlement method after the sand option
+  std::array<int, kMaxSublayers> method{};         // settlement method after the sand option
   std::array<double, kMaxSublayers> thickness{};   // top - bottom, m
 };
 
@@ -53,8 +53,8 @@ struct stage_results_t {
   stage_table_t method_term{};  // strain; log pressure ratio (Cc, DeBeer); dP' kN/m2 (Mv)
   stage_table_t settlement{};   // m, times the block's reduction factor
   std::array<double, kMaxStages> stage_total{};  // settlement of the position, m
-  stage_table_t p_cv{};         // pressure at which Cv was read, kN/m2
-  stage_table_t cv{};           // m2/day, 0 where none applies
+  stage_table_t p_cv{};                          // pressure at which Cv was read, kN/m2
+  stage_table_t cv{};                            // m2/day, 0 where none applies
 };
 
 // The consolidation units of every stage; the unit list is the same in every
@@ -64,11 +64,11 @@ struct stage_units_t {
   std::array<int, kMaxStages> start_day{};   // of each loaded stage, days
   std::array<int, kMaxStages> build_days{};  // construction days of each loaded stage
   std::array<int, kMaxUnits> block{};        // soil-block index of each unit
-  stage_table_t cv{};              // m2/day (alpha Cv with drains)
-  stage_table_t h_eq{};            // equivalent thickness H', m
-  stage_table_t drain_length{};    // m
-  stage_table_t settlement{};      // this stage alone, m
-  stage_table_t cum_settlement{};  // all stages so far, m
+  stage_table_t cv{};                        // m2/day (alpha Cv with drains)
+  stage_table_t h_eq{};                      // equivalent thickness H', m
+  stage_table_t drain_length{};              // m
+  stage_table_t settlement{};                // this stage alone, m
+  stage_table_t cum_settlement{};            // all stages so far, m
 };
 
 // The time results of one position (filled by the settlement-time part of

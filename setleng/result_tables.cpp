@@ -25,13 +25,12 @@ void add_time_result_rows(const InputModel& model, const time_results_t& results
                           ResultFile& table) {
   table.add_line(common::ToCp932("指定日数"));
   table.add_line(common::Format("%d", results.leave_days));
-  table.add_line(
-      common::ToCp932("計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数"));
+  table.add_line(common::ToCp932("計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数"));
   for (int p = 0; p < model.position_count; ++p) {
     const position_result_t& r = results.position[p];
-    table.add_line(model.positions[p].name +
-                   common::Format(",%lf,%lf,%lf,%d", r.settlement_at_day, r.residual,
-                                  r.final_settlement, r.days_90));
+    table.add_line(model.positions[p].name + common::Format(",%lf,%lf,%lf,%d", r.settlement_at_day,
+                                                            r.residual, r.final_settlement,
+                                                            r.days_90));
   }
 }
 

@@ -15,7 +15,9 @@ bool is_set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-bool headless_platform(std::string_view name) { return name == "offscreen" || name == "minimal"; }
+bool headless_platform(std::string_view name) {
+  return name == "offscreen" || name == "minimal";
+}
 
 // The platforms to try, ending in "offscreen": a display that cannot be
 // reached then gives a headless application instead of ending the process.

@@ -21,8 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test::CondSoil;
 using test::ConditionFile;
+using test::CondSoil;
 using test::ReadTable;
 using test::Rectangle;
 
@@ -50,8 +50,8 @@ TEST_F(Driver, CallsTheReportWritersAtTheirPointsOfTheRun) {
   c.positions.push_back({"右", 60});
   reports_.final_settlement_to_report = 1.5;
   ASSERT_EQ(Run(c), 0);
-  EXPECT_EQ(reports_.calls, (std::vector<std::string>{"position 0", "position 1", "max plot",
-                                                      "condition report"}));
+  EXPECT_EQ(reports_.calls,
+            (std::vector<std::string>{"position 0", "position 1", "max plot", "condition report"}));
   EXPECT_TRUE(notices_.shown.empty());
   // "tnk2.csv" prints what the time part of the position report left.
   EXPECT_EQ(common::ReadFileBytes(folder_.path() / "tnk2.csv").value_or(""),
@@ -154,8 +154,8 @@ TEST_F(Driver, CutPreloadOption) {
   EXPECT_DOUBLE_EQ(reports_.positions[0].pc, 0);
   EXPECT_EQ(reports_.positions[0].snapshot.cut_stress[0], 0);
   EXPECT_EQ(ReadTable(folder_.path() / "tnk1.csv")[0][2], "1.119000");
-  const std::string echo = common::FromCp932(
-      common::ReadFileBytes(folder_.path() / "CHK_LIST.TMP").value_or(""));
+  const std::string echo =
+      common::FromCp932(common::ReadFileBytes(folder_.path() / "CHK_LIST.TMP").value_or(""));
   EXPECT_NE(echo.find("切土ブロック:[K1:切土]"), std::string::npos);
 }
 
@@ -171,8 +171,10 @@ TEST_F(Driver, NestedLayerNoticeAtEveryPositionOnly) {
   ASSERT_EQ(Run(c), 0);
   EXPECT_EQ(notices_.shown,
             (std::vector<std::string>{
-                "土層ブロック注意: 計算位置(0.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。",
-                "土層ブロック注意: 計算位置(10.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。"}));
+                "土層ブロック注意: "
+                "計算位置(0.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。",
+                "土層ブロック注意: "
+                "計算位置(10.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。"}));
   EXPECT_EQ(reports_.positions[0].snapshot.layer_count, 1);
 }
 

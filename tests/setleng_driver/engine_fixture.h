@@ -90,7 +90,9 @@ class RecordingReports : public setleng::ReportWriters {
     run.time_results.position[p].days_90 = 100 + p;
     run.time_results.leave_days = run.model.leave_days;
   }
-  void write_max_settlement_plot(const setleng::EngineRun&) override { calls.push_back("max plot"); }
+  void write_max_settlement_plot(const setleng::EngineRun&) override {
+    calls.push_back("max plot");
+  }
   void write_condition_report(const setleng::EngineRun&) override {
     calls.push_back("condition report");
   }

@@ -20,8 +20,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test::CondSoil;
 using test::ConditionFile;
+using test::CondSoil;
 using test::Number;
 using test::ReadTable;
 using test::Rectangle;
@@ -40,7 +40,8 @@ class SetlengRun : public testing::Test {
     return RunAsIs();
   }
   int RunAsIs() {
-    const fs::path log = folder_.path().parent_path() / (folder_.path().filename().string() + ".err");
+    const fs::path log =
+        folder_.path().parent_path() / (folder_.path().filename().string() + ".err");
     fflush(stderr);
     const int saved = dup(2);
     const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -88,13 +89,15 @@ TEST_P(WideStrip, SettlesAsTheTextbookSays) {
 
   const auto positions = Table("tnk1.csv");
   ASSERT_EQ(positions.size(), 1u);
-  EXPECT_EQ(positions[0], (std::vector<std::string>{"0.000000", "0.000000", GetParam().settlement}));
+  EXPECT_EQ(positions[0],
+            (std::vector<std::string>{"0.000000", "0.000000", GetParam().settlement}));
 
   // The same settlement all along the section, from x_min + 0.001 in steps
   // of (x_max - x_min) / 1000 = 0.2 m.
   const auto profile = Table("tnk.csv");
   ASSERT_EQ(profile.size(), 1000u);
-  EXPECT_EQ(profile[0], (std::vector<std::string>{"-99.999000", "0.000000", GetParam().settlement}));
+  EXPECT_EQ(profile[0],
+            (std::vector<std::string>{"-99.999000", "0.000000", GetParam().settlement}));
   EXPECT_EQ(profile[1][0], "-99.800000");
   EXPECT_EQ(profile[999][0], "99.800000");
   for (const auto& row : profile) {
@@ -159,8 +162,8 @@ TEST_P(SandUnderPointLoad, SettlesAtOnce) {
   c.positions.push_back({"載荷点", 0});
   ASSERT_EQ(Run(c), 0) << errors_;
 
-  EXPECT_EQ(Table("tnk1.csv")[0], (std::vector<std::string>{"0.000000", "0.000000",
-                                                            GetParam().settlement}));
+  EXPECT_EQ(Table("tnk1.csv")[0],
+            (std::vector<std::string>{"0.000000", "0.000000", GetParam().settlement}));
   const auto stresses = Table("ork_check.csv");
   EXPECT_NEAR(Number(stresses[0][2]), 3 * 1000 / (2 * M_PI * 4), 1e-6);
 
@@ -187,12 +190,12 @@ TEST_F(SetlengRun, ProjectWithoutLoadsSettlesNowhere) {
   ASSERT_EQ(Run(c), 0) << errors_;
 
   for (const auto& row : Table("tnk.csv")) EXPECT_EQ(row[2], "0.000000");
-  EXPECT_EQ(Table("tnk1.csv"), (std::vector<std::vector<std::string>>{
-                                   {"0.000000", "0.000000", "0.000000"},
-                                   {"60.000000", "0.000000", "0.000000"}}));
-  EXPECT_EQ(Table("ork_check.csv"), (std::vector<std::vector<std::string>>{
-                                        {common::ToCp932("中央"), "1"},
-                                        {common::ToCp932("右"), "1"}}));
+  EXPECT_EQ(Table("tnk1.csv"),
+            (std::vector<std::vector<std::string>>{{"0.000000", "0.000000", "0.000000"},
+                                                   {"60.000000", "0.000000", "0.000000"}}));
+  EXPECT_EQ(Table("ork_check.csv"),
+            (std::vector<std::vector<std::string>>{{common::ToCp932("中央"), "1"},
+                                                   {common::ToCp932("右"), "1"}}));
   EXPECT_EQ(common::ReadFileBytes(folder_.path() / "tnk2.csv").value_or(""),
             common::ToCp932("指定日数\r\n0\r\n"
                             "計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数\r\n"
@@ -232,7 +235,9 @@ struct RefusalCase {
   const char* message;     // a part of the message on standard error
 };
 
-std::string NoFile() { return {}; }
+std::string NoFile() {
+  return {};
+}
 std::string Truncated() {
   const std::string whole = test::ClayUnderWideStrip(1).Bytes();
   return whole.substr(0, whole.size() / 2);
@@ -258,8 +263,8 @@ TEST_P(RefusedInput, EndsWithExitCodeOneAndAMessage) {
   EXPECT_EQ(RunAsIs(), 1);
   EXPECT_NE(errors_.find(GetParam().message), std::string::npos) << errors_;
   for (const std::string& name : kTables) EXPECT_FALSE(Exists(name)) << name;
-  const std::vector<std::string> left = bytes.empty() ? std::vector<std::string>{}
-                                                      : std::vector<std::string>{"CAL_TNK.DAT"};
+  const std::vector<std::string> left =
+      bytes.empty() ? std::vector<std::string>{} : std::vector<std::string>{"CAL_TNK.DAT"};
   EXPECT_EQ(Files(), left);
 }
 

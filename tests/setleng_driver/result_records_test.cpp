@@ -39,8 +39,8 @@ TEST_P(StageSettlementStore, TakesOnlyWhatTheMethodComputed) {
   rows.cc_rows[0] = {1.6, 0.7, 0.2, 0.32};
   rows.mv_rows[0] = {0.002, 30, 0.33};
   auto results = std::make_unique<stage_results_t>();
-  for (auto* table : {&results->e0, &results->e1, &results->mv, &results->cc,
-                      &results->method_term, &results->settlement})
+  for (auto* table : {&results->e0, &results->e1, &results->mv, &results->cc, &results->method_term,
+                      &results->settlement})
     (*table)[2][0] = 9;
 
   setleng::store_stage_settlement(*model, column, rows, 2, 0.75, *results);
@@ -56,16 +56,16 @@ TEST_P(StageSettlementStore, TakesOnlyWhatTheMethodComputed) {
   EXPECT_EQ(results->stage_total[2], 0.75);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Methods, StageSettlementStore,
-    testing::Values(StoreCase{0, 1, 1.5, 1.4, 0, 0, 0.04, 0.31},     // e-LogP
-                    StoreCase{1, 1, 1.6, 0, 0, 0.7, 0.2, 0.32},      // Cc
-                    StoreCase{2, 1, 0, 0, 0.002, 0, 30, 0.33},       // Mv
-                    StoreCase{3, 1, 1.5, 1.4, 0, 0, 0.04, 0.31},     // B.K.Hough
-                    StoreCase{5, 1, 0, 0, 0, 0, 0.04, 0.31},         // DeBeer: no void ratio
-                    StoreCase{4, 1, 0, 0, 0, 0, 0, 0},               // non-consolidating
-                    StoreCase{3, 0, 0, 0, 0, 0, 0, 0},               // sand not settling
-                    StoreCase{5, 0, 0, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Methods, StageSettlementStore,
+                         testing::Values(StoreCase{0, 1, 1.5, 1.4, 0, 0, 0.04, 0.31},  // e-LogP
+                                         StoreCase{1, 1, 1.6, 0, 0, 0.7, 0.2, 0.32},   // Cc
+                                         StoreCase{2, 1, 0, 0, 0.002, 0, 30, 0.33},    // Mv
+                                         StoreCase{3, 1, 1.5, 1.4, 0, 0, 0.04, 0.31},  // B.K.Hough
+                                         StoreCase{5, 1, 0, 0, 0, 0, 0.04,
+                                                   0.31},  // DeBeer: no void ratio
+                                         StoreCase{4, 1, 0, 0, 0, 0, 0, 0},  // non-consolidating
+                                         StoreCase{3, 0, 0, 0, 0, 0, 0, 0},  // sand not settling
+                                         StoreCase{5, 0, 0, 0, 0, 0, 0, 0}));
 
 TEST(StageStress, CountsEachStoredStage) {
   setleng::soil_column_t column;

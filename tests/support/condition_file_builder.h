@@ -32,8 +32,8 @@ struct CondSoil {
   double unit_weight = 8;  // kN/m3
   double n_value = 0;
   double cc = 0;
-  int method = 0;     // 0 e-LogP, 1 Cc, 2 Mv, 3 B.K.Hough, 4 none, 5 DeBeer
-  int drainage = 0;   // 0 both faces, 1 one face
+  int method = 0;       // 0 e-LogP, 1 Cc, 2 Mv, 3 B.K.Hough, 4 none, 5 DeBeer
+  int drainage = 0;     // 0 both faces, 1 one face
   int improvement = 0;  // 0 none, 1 triangular drains, 2 square drains
   // d (m), dw (m), alpha, kc/kw, n, as, beta
   std::array<double, 7> detail{0, 0, 0, 0, 0, 0, 1};
@@ -106,11 +106,10 @@ struct ConditionFile {
   std::vector<CondEmb> embs;
   std::vector<CondCut> cuts;
   // The five B.K.Hough density classes, P kN/m2 and e.
-  std::array<CondCurve, 5> hough{CondCurve{{10, 0.95}, {1000, 0.87}},
-                                 CondCurve{{10, 0.875}, {1000, 0.825}},
-                                 CondCurve{{10, 0.75}, {1000, 0.72}},
-                                 CondCurve{{10, 0.625}, {1000, 0.606}},
-                                 CondCurve{{10, 0.55}, {1000, 0.538}}};
+  std::array<CondCurve, 5> hough{
+      CondCurve{{10, 0.95}, {1000, 0.87}}, CondCurve{{10, 0.875}, {1000, 0.825}},
+      CondCurve{{10, 0.75}, {1000, 0.72}}, CondCurve{{10, 0.625}, {1000, 0.606}},
+      CondCurve{{10, 0.55}, {1000, 0.538}}};
   std::vector<CondLoad> point_loads;
   std::vector<CondLoad> line_loads;
   std::vector<CondStrip> strips;
@@ -121,7 +120,9 @@ struct ConditionFile {
 
 namespace condition_file_detail {
 
-inline std::string Num(double v) { return common::Format("%.15g", v); }
+inline std::string Num(double v) {
+  return common::Format("%.15g", v);
+}
 
 class Lines {
  public:
@@ -173,7 +174,8 @@ inline void Vertices(Lines& out, PointTable& points, const std::vector<CondXY>& 
 // A soil-layer curve in the file's units: P / 10, value * scale.
 inline void SoilCurve(Lines& out, int number, const CondCurve& curve, double scale,
                       const std::string& label) {
-  out.Labelled(common::Format("%d,%d", number, static_cast<int>(curve.size())), label + "曲線要素数");
+  out.Labelled(common::Format("%d,%d", number, static_cast<int>(curve.size())),
+               label + "曲線要素数");
   for (std::size_t k = 0; k < curve.size(); ++k)
     out.Labelled(common::Format("%d,", static_cast<int>(k) + 1) + Num(curve[k].first / 10) + "," +
                      Num(curve[k].second * scale),
