@@ -52,9 +52,7 @@ int days_for_time_factor(double t_factor, double cv, double length) {
   return static_cast<int>(days);
 }
 
-double settlement_at_degree(double u, double s) {
-  return u * s;
-}
+double settlement_at_degree(double u, double s) { return u * s; }
 
 double radial_time_factor(double ch, double de, double t) {
   const double numerator = ch * t;
@@ -98,8 +96,8 @@ double ramped_settlement(int t, double s, int start, int c) {
   return s;
 }
 
-double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s, double f,
-                           double l, int start, int c) {
+double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s,
+                           double f, double l, int start, int c) {
   if (t <= start) return 0;
   const int tau = t - start;
   if (c > 0 && tau < c) {
