@@ -7,6 +7,7 @@
 
 #include "reportdata/pdt_file.h"
 #include "setleng/consolidation_units.h"
+#include "setleng/divided_blocks.h"
 #include "setleng/final_settlement.h"
 #include "setleng/input_model.h"
 #include "setleng/result_records.h"
@@ -18,6 +19,7 @@ struct EngineRun {
   std::filesystem::path folder;  // where the run reads and writes its files
   InputModel model;
   reportdata::StampTime stamp;   // local time of the run, taken after reading
+  divided_blocks_t blocks;       // strip pieces of the embankment and cut blocks
 
   // The x being computed (a profile point or a calculation position).
   soil_column_t column;

@@ -1,0 +1,58 @@
+// The engine's whole run (read, echo, profile, every position stage by stage,
+// result tables) as the program does it, minus starting the process.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/largest_project.h"
+#include "common/line_file.h"
+#include "setleng/driver.h"
+#include "setleng/notices.h"
+#include "setleng/report_seam.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class CountingNotices : public setleng::Notices {
+ public:
+  void Notice(const std::string&, const std::string&) override { ++count; }
+  int count = 0;
+};
+
+void RunEngineOn(benchmark::State& state, const std::string& condition) {
+  test::TempFolder folder;
+  if (!common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", condition)) {
+    state.SkipWithError("cannot write the condition file");
+    return;
+  }
+  CountingNotices notices;
+  setleng::ReportWriters reports;
+  for (auto _ : state) {
+    if (setleng::run_engine(folder.path(), notices, reports) != 0) {
+      state.SkipWithError("the engine ended with exit code 1");
+      break;
+    }
+  }
+  state.counters["notices"] = notices.count;
+}
+
+void BM_LargestProject(benchmark::State& state) {
+  RunEngineOn(state, bench::LargestProject().Bytes());
+}
+BENCHMARK(BM_LargestProject)->Unit(benchmark::kMillisecond);
+
+void BM_ExampleProject(benchmark::State& state) {
+  const auto bytes =
+      common::ReadFileBytes(std::filesystem::path(SUITE_EXAMPLES) / "CAL_TNK.DAT");
+  if (!bytes) {
+    state.SkipWithError("no examples/CAL_TNK.DAT");
+    return;
+  }
+  RunEngineOn(state, *bytes);
+}
+BENCHMARK(BM_ExampleProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

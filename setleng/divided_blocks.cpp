@@ -1,0 +1,20 @@
+#include "setleng/divided_blocks.h"
+
+#include "setleng/block_division.h"
+#include "setleng/block_outline.h"
+
+namespace setleng {
+
+void divide_blocks(const InputModel& model, divided_blocks_t& blocks, Notices* notices) {
+  block_outline_t outline;
+  for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b) {
+    load_emb_outline(model, b, outline);
+    divide_block(outline, blocks.emb[b], notices);
+  }
+  for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b) {
+    load_cut_outline(model, b, outline);
+    divide_block(outline, blocks.cut[b], notices);
+  }
+}
+
+}  // namespace setleng

@@ -1,0 +1,24 @@
+#pragma once
+// The strip pieces of every embankment and cut block, divided once per run.
+// A block's division depends only on its outline, not on the x at which its
+// stress is wanted, so the profile's 1000 points and every stage of every
+// position reuse the same pieces.
+#include <array>
+
+#include "setleng/block_piece.h"
+#include "setleng/input_model.h"
+#include "setleng/notices.h"
+
+namespace setleng {
+
+struct divided_blocks_t {
+  std::array<BlockPieces, kMaxBlocks> emb;
+  std::array<BlockPieces, kMaxBlocks> cut;
+};
+
+// Divides every embankment block and every cut block the model counts (the
+// cut-block count as the run options left it). A block that cannot be divided
+// or gives 100 pieces ends the run (FatalError).
+void divide_blocks(const InputModel& model, divided_blocks_t& blocks, Notices* notices);
+
+}  // namespace setleng

@@ -1,0 +1,19 @@
+// SETLENG: the calculation engine. Started by the settlement program in its
+// program folder without arguments; reads "CAL_TNK.DAT" there and writes the
+// condition echo, the result tables, the report data and the plot files
+// beside it. Exit code 0 when the run is complete, 1 on a fatal condition.
+#include <filesystem>
+#include <system_error>
+
+#include "setleng/driver.h"
+#include "setleng/program/qt_notices.h"
+#include "setleng/report_seam.h"
+
+int main(int argc, char** argv) {
+  setleng::program::QtNotices notices(argc, argv);
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return 1;
+  setleng::ReportWriters reports;
+  return setleng::run_engine(folder, notices, reports);
+}

@@ -1,0 +1,38 @@
+#include "setleng/result_tables.h"
+
+#include "common/cp932.h"
+#include "common/format.h"
+
+namespace setleng {
+
+std::string profile_line(const profile_row_t& row) {
+  return common::Format("%lf,%lf,%lf", row.x, row.ground_level, row.settlement);
+}
+
+void add_stress_check_rows(std::string_view position_name, const position_snapshot_t& snapshot,
+                           ResultFile& table) {
+  std::string line;
+  for (int i = 0; i < snapshot.layer_count; ++i) {
+    line.assign(position_name);
+    line += common::Format(",%d", snapshot.block[i] + 1);
+    for (int m = 0; m < snapshot.stage_count; ++m)
+      line += common::Format(",%lf", snapshot.stress[m][i]);
+    table.add_line(line);
+  }
+}
+
+void add_time_result_rows(const InputModel& model, const time_results_t& results,
+                          ResultFile& table) {
+  table.add_line(common::ToCp932("指定日数"));
+  table.add_line(common::Format("%d", results.leave_days));
+  table.add_line(
+      common::ToCp932("計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数"));
+  for (int p = 0; p < model.position_count; ++p) {
+    const position_result_t& r = results.position[p];
+    table.add_line(model.positions[p].name +
+                   common::Format(",%lf,%lf,%lf,%d", r.settlement_at_day, r.residual,
+                                  r.final_settlement, r.days_90));
+  }
+}
+
+}  // namespace setleng

@@ -1,0 +1,23 @@
+#include "setleng/settlement_step.h"
+
+#include "setleng/consolidation_units.h"
+#include "setleng/final_settlement.h"
+
+namespace setleng {
+
+double final_settlement_by_option(EngineRun& run, double pc, Notices* notices) {
+  if (run.model.opt_cut_stress == 1)
+    return compute_final_settlement_cut_stress(run.model, run.column, pc, run.rows, notices);
+  return compute_final_settlement(run.model, run.column, pc, run.rows, notices);
+}
+
+void prepare_units_by_option(EngineRun& run, double pc, Notices* notices) {
+  if (run.model.opt_cut_stress == 1)
+    prepare_consolidation_cut_stress(run.model, pc, run.rows, run.column, run.units,
+                                     run.time_curve_missing, notices);
+  else
+    prepare_consolidation(run.model, pc, run.rows, run.column, run.units, run.time_curve_missing,
+                          notices);
+}
+
+}  // namespace setleng

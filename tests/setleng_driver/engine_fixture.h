@@ -1,0 +1,103 @@
+#pragma once
+// Small projects for the engine tests, the result tables read back as
+// fields, and a report seam that records what the driver hands it.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/line_file.h"
+#include "setleng/report_seam.h"
+#include "tests/support/condition_file_builder.h"
+
+namespace test {
+
+inline bool WriteCondition(const std::filesystem::path& folder, const ConditionFile& condition) {
+  return common::WriteFileBytes(folder / "CAL_TNK.DAT", condition.Bytes());
+}
+
+// The lines of a table split at ","; each line must end with CR LF.
+inline std::vector<std::vector<std::string>> ReadTable(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> rows;
+  const auto bytes = common::ReadFileBytes(file);
+  if (!bytes) {
+    ADD_FAILURE() << "no " << file;
+    return rows;
+  }
+  EXPECT_TRUE(bytes->empty() || bytes->ends_with("\r\n")) << file;
+  for (std::size_t at = bytes->find('\n'); at != std::string::npos; at = bytes->find('\n', at + 1))
+    EXPECT_TRUE(at > 0 && (*bytes)[at - 1] == '\r') << "bare LF in " << file;
+  for (const std::string& line : common::SplitLines(*bytes)) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+      fields.push_back(line.substr(start, comma - start));
+    fields.push_back(line.substr(start));
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+inline double Number(const std::string& field) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == field.data() + field.size()) << field;
+  return value;
+}
+
+// Clay from x -100 to 100 and from y 0 to -10 (one sublayer, effective unit
+// weight 8 kN/m3, so P0 = 40 kN/m2 at its middle) under a strip load of 50
+// kN/m2 from x -1000 to 1000 on its surface: the stress increase is q to
+// within 3e-6 kN/m2 everywhere below. One calculation position at x = 0.
+// The e-LogP curve is the straight line e = 2.0 - 0.8 log10(P / 10) (Cc 0.8),
+// Mv is 0.001 m2/kN and Cv 100 cm2/day at every pressure.
+inline ConditionFile ClayUnderWideStrip(int method) {
+  ConditionFile c;
+  CondSoil clay;
+  clay.outline = Rectangle(-100, 100, 0, -10);
+  clay.name = "粘土層";
+  clay.unit_weight = 8;
+  clay.cc = 0.8;
+  clay.method = method;
+  clay.elogp = {{10, 2.0}, {1000, 0.4}};
+  clay.mv = {{40, 0.001}};
+  clay.cv = {{40, 100}};
+  c.soils.push_back(clay);
+  c.strips.push_back({-1000, 0, 1000, 0, 50, 1, 0, 30});
+  c.positions.push_back({"中央", 0});
+  return c;
+}
+
+// Records the seam's calls with what the records hold at each.
+class RecordingReports : public setleng::ReportWriters {
+ public:
+  struct PositionCall {
+    int p = 0;
+    setleng::position_snapshot_t snapshot;
+    setleng::stage_results_t stage_results;
+    setleng::stage_units_t stage_units;
+    int time_curve_missing = 0;
+    double pc = 0;
+  };
+
+  void write_position_report(setleng::EngineRun& run, int p) override {
+    calls.push_back("position " + std::to_string(p));
+    positions.push_back({p, run.snapshot, run.stage_results, run.stage_units,
+                         run.time_curve_missing, run.model.positions[p].pc});
+    run.time_results.position[p].final_settlement = final_settlement_to_report;
+    run.time_results.position[p].days_90 = 100 + p;
+    run.time_results.leave_days = run.model.leave_days;
+  }
+  void write_max_settlement_plot(const setleng::EngineRun&) override { calls.push_back("max plot"); }
+  void write_condition_report(const setleng::EngineRun&) override {
+    calls.push_back("condition report");
+  }
+
+  double final_settlement_to_report = 0;
+  std::vector<std::string> calls;
+  std::vector<PositionCall> positions;
+};
+
+}  // namespace test
