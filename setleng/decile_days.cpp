@@ -38,8 +38,8 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
   decile_day_t out;
   out.settlement = share * st.settlement;
 
-  const double t_factor = unit.drains ? -std::log(1 - share) * (st.f + 0.8 * st.l) / 8
-                                      : kDecileTimeFactors[k];
+  const double t_factor =
+      unit.drains ? -std::log(1 - share) * (st.f + 0.8 * st.l) / 8 : kDecileTimeFactors[k];
   int t0 = 0;
   if (!instant_load_days(t_factor, st.cv, st.length, t0)) return out;
 

@@ -95,8 +95,8 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
   for (int k = 0; k < kDeciles; ++k) tenth[k] = (k + 1) * 0.1 * sf;
   int found = 0;  // deciles with a day, plus one for days_90
 
-  const std::int64_t t_end = std::min<std::int64_t>(
-      std::int64_t{std::max(span, leave_days)} + 100, std::numeric_limits<int>::max());
+  const std::int64_t t_end = std::min<std::int64_t>(std::int64_t{std::max(span, leave_days)} + 100,
+                                                    std::numeric_limits<int>::max());
   for (int t = 1; t < t_end; ++t) {
     const double s = column_settlement_at(column, t);
     if (t < span) sink.total_point(t, s);

@@ -44,8 +44,7 @@ struct column_curve_t {
 // with the B.K.Hough (3) or DeBeer (5) method, each stage's settlement less
 // that of the previous stage.
 column_curve_t build_column_curve(const InputModel& model, const position_snapshot_t& snapshot,
-                                  const stage_results_t& stage_results,
-                                  const unit_curves_t& units);
+                                  const stage_results_t& stage_results, const unit_curves_t& units);
 
 // Settlement of the column at day t (m): every unit's stage_settlement_at
 // summed over units and stages, plus every sand sublayer's

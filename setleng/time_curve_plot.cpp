@@ -12,8 +12,8 @@ namespace {
 
 using reportdata::PzkWriter;
 
-constexpr int kOriginX = 500;   // plot x of day 0
-constexpr int kZeroY = 1000;    // plot y of zero settlement and zero load
+constexpr int kOriginX = 500;  // plot x of day 0
+constexpr int kZeroY = 1000;   // plot y of zero settlement and zero load
 constexpr int kAxisWidth = 3500;
 constexpr int kLoadHeight = 500;
 constexpr int kTextSize = 70;
@@ -26,7 +26,9 @@ int plot_trunc(double v) {
   return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
-int byte_length(const std::string& ascii) { return static_cast<int>(ascii.size()); }
+int byte_length(const std::string& ascii) {
+  return static_cast<int>(ascii.size());
+}
 
 class curve_drawing : public time_curve_sink {
  public:
@@ -72,8 +74,8 @@ class curve_drawing : public time_curve_sink {
                    kZeroY + plot_trunc((s + sf_) / 2 * sc_.ys + byte_length(rest) * 17.5),
                    kTextSize, kTextSize, 90, 1, rest);
     const std::string day = common::Format("%d", t);
-    plot_.PlotText(0, 0, x - plot_trunc(byte_length(day) * 17.5), 350, kTextSize, kTextSize, 0,
-                   1, day);
+    plot_.PlotText(0, 0, x - plot_trunc(byte_length(day) * 17.5), 350, kTextSize, kTextSize, 0, 1,
+                   day);
   }
 
  private:
@@ -97,8 +99,7 @@ void draw_frame_and_axes(PzkWriter& plot) {
 // Loading diagram, downward from the zero line: each stage ramps the load
 // from its start day over its construction days up to (s + 1) / n of the
 // diagram's height; nothing right of the axis end.
-void draw_load_diagram(PzkWriter& plot, const unit_curves_t& units,
-                       const time_curve_scales_t& sc) {
+void draw_load_diagram(PzkWriter& plot, const unit_curves_t& units, const time_curve_scales_t& sc) {
   const int n = units.stage_count;
   auto x_capped = [&](double t) { return plot_trunc(std::min(t * sc.xs, double{kAxisWidth})); };
   auto line = [&](int a1, int h1, int a2, int h2) {
@@ -127,8 +128,8 @@ void draw_time_axis(PzkWriter& plot, const curve_drawing& curve, const time_curv
   }
   for (int t = 0; t <= sc.span; t += sc.label_step) {
     const std::string text = common::Format("%d", t);
-    plot.PlotText(0, 0, kOriginX + curve.x_of(t) - plot_trunc(byte_length(text) * 70 * 0.25),
-                  350, kTextSize, kTextSize, 0, 2, text);
+    plot.PlotText(0, 0, kOriginX + curve.x_of(t) - plot_trunc(byte_length(text) * 70 * 0.25), 350,
+                  kTextSize, kTextSize, 0, 2, text);
   }
   plot.PlotText(0, 0, 1700, 220, kCaptionSize, kCaptionSize, 0, 2, "経  過  時  間 (日)");
 }
@@ -163,7 +164,9 @@ void draw_load_axis(PzkWriter& plot, int n) {
 
 }  // namespace
 
-std::string time_curve_plot_name(int p) { return common::Format("TNJ_H_%02d.PZK", p + 1); }
+std::string time_curve_plot_name(int p) {
+  return common::Format("TNJ_H_%02d.PZK", p + 1);
+}
 
 PzkWriter draw_time_curve(const InputModel& model, const unit_curves_t& units,
                           const column_curve_t& column, double sf, int p, int greatest_day,

@@ -53,9 +53,8 @@ time_part_t run_time_curve(EngineRun& run, int p) {
 
   const column_curve_t column =
       build_column_curve(run.model, run.snapshot, run.stage_results, units);
-  const reportdata::PzkWriter plot = draw_time_curve(run.model, units, column, sf, p,
-                                                     part.greatest_day, results.position[p],
-                                                     results.decile[p]);
+  const reportdata::PzkWriter plot = draw_time_curve(
+      run.model, units, column, sf, p, part.greatest_day, results.position[p], results.decile[p]);
   results.leave_days = run.model.leave_days;
   const std::string name = time_curve_plot_name(p);
   if (!plot.Save(common::PathForWrite(run.folder, name)))

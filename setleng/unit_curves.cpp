@@ -29,8 +29,8 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
       stage.length = stage_units.drain_length[s][u];
       stage.settlement = stage_units.settlement[s][u];
       const drain_factors_t df =
-          drain_factors(block.improvement, block.drain_spacing, block.drain_diameter,
-                        block.kc_kw, stage_units.h_eq[s][u]);
+          drain_factors(block.improvement, block.drain_spacing, block.drain_diameter, block.kc_kw,
+                        stage_units.h_eq[s][u]);
       stage.f = df.f;
       stage.l = df.l;
       stage.start = curves.start[s];
@@ -44,8 +44,8 @@ double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t) {
   double sum = 0;
   for (int s = 0; s < stage_count; ++s) {
     const stage_curve_t& st = unit.stage[s];
-    sum += stage_settlement_at(t, s, st.cv, st.length, st.settlement, st.f, st.l, st.start,
-                               st.build);
+    sum +=
+        stage_settlement_at(t, s, st.cv, st.length, st.settlement, st.f, st.l, st.start, st.build);
   }
   return sum;
 }

@@ -35,7 +35,7 @@ struct unit_curve_t {
 };
 
 struct unit_curves_t {
-  int stage_count = 0;  // loaded stages n
+  int stage_count = 0;                  // loaded stages n
   std::array<int, kMaxStages> start{};  // start day of each stage
   std::array<int, kMaxStages> build{};  // construction days of each stage
   int unit_count = 0;
