@@ -1,0 +1,99 @@
+#include "brelpred/core/report_run.h"
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+
+#include "brelpred/core/prediction_report.h"
+#include "brelpred/core/regression_plot.h"
+#include "brelpred/core/report_files.h"
+#include "brelpred/core/time_settlement_plot.h"
+#include "common/app_dir.h"
+
+namespace brelpred {
+namespace {
+
+int StationsInUse(const ProjectData& data) {
+  return std::clamp<int>(data.StationCount, 0, kMaxStations);
+}
+
+ReportFault FaultOf(PlotFault fault) {
+  switch (fault) {
+    case PlotFault::OutOfRange:
+      return ReportFault::OutOfRange;
+    case PlotFault::ZeroDivisor:
+      return ReportFault::ZeroDivisor;
+    default:
+      return ReportFault::BadData;
+  }
+}
+
+// Builds the station's three files in memory and writes them, the report
+// data last so that it never names a plot that is missing. A write that
+// fails takes back the files of the station already written.
+std::optional<ReportFault> WriteStation(const ProjectData& data, int i,
+                                        const reportdata::StampTime& now,
+                                        const std::filesystem::path& app_dir) {
+  const StationRec& s = data.Station[i];
+  const std::string time_name = TimeSettlementPlotName(i);
+  const std::string regression_name = RegressionPlotName(i);
+  const std::string report_name = ReportDataName(i);
+
+  StationPlot time_plot = TimeSettlementPlot(s, TimePlotOptionsOf(data), time_name);
+  if (time_plot.fault != PlotFault::None) return FaultOf(time_plot.fault);
+  StationPlot regression = RegressionPlot(s, regression_name);
+  if (regression.fault != PlotFault::None) return FaultOf(regression.fault);
+  auto report = PredictionReportData(data, i, now);
+  if (!report) return ReportFault::BadData;
+
+  if (!time_plot.file.Save(common::PathForWrite(app_dir, time_name))) {
+    return ReportFault::WriteFailed;
+  }
+  if (!regression.file.Save(common::PathForWrite(app_dir, regression_name))) {
+    common::RemoveFileNoCase(app_dir, time_name);
+    return ReportFault::WriteFailed;
+  }
+  if (!report->Save(common::PathForWrite(app_dir, report_name))) {
+    common::RemoveFileNoCase(app_dir, time_name);
+    common::RemoveFileNoCase(app_dir, regression_name);
+    return ReportFault::WriteFailed;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+reportdata::StampTime LocalClock::Now() const {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return reportdata::StampTime::FromTm(local);
+}
+
+std::vector<FitOutcome> RefitAllStations(ProjectData& data) {
+  const PredictionSettings settings = SettingsOf(data);
+  std::vector<FitOutcome> outcomes;
+  for (int i = 1; i <= StationsInUse(data); ++i) {
+    outcomes.push_back(CalcPrediction(data.Station[i], settings));
+  }
+  return outcomes;
+}
+
+ReportRunResult WritePredictionReports(const ProjectData& data, const ReportClock& clock,
+                                       const std::filesystem::path& app_dir) {
+  ReportRunResult result;
+  const int stations = StationsInUse(data);
+  if (stations < 1) return result;
+  result.undeleted = DeleteReportFiles(app_dir);
+  for (int i = 1; i <= stations; ++i) {
+    if (data.Station[i].CurveLast < 1) continue;
+    if (auto fault = WriteStation(data, i, clock.Now(), app_dir)) {
+      result.failures.push_back({i, *fault});
+    } else {
+      result.written.push_back(i);
+    }
+  }
+  return result;
+}
+
+}  // namespace brelpred
