@@ -106,6 +106,10 @@ span_t for_each_span(const InputModel& model, outline_ref_t outline, double x, c
     }
   }
   for (int q = 0; q + 1 < c.count; ++q) {
+    // Two equal crossings (the vertical through a vertex) bound no layer.
+    // The turn test alone can pass there, because the two edges at the
+    // vertex both see the direction marker and their turns cancel.
+    if (c.y[q] - c.y[q + 1] < 0.001) continue;
     const Point middle{c.x[q], round_to((c.y[q] + c.y[q + 1]) / 2, 0.001)};
     if (encloses(model, outline, middle)) add(c.y[q], c.y[q + 1]);
   }

@@ -207,6 +207,28 @@ TEST(SoilColumn, FortyLayersAtMost) {
   }
 }
 
+// A vertical through a vertex of a layer's outline meets two equal
+// crossings there; the empty span between them is no sublayer, so it cannot
+// use up one of the 40 places either.
+TEST(SoilColumn, VertexOnTheVerticalGivesNoEmptySublayer) {
+  auto model = test::NewModel();
+  for (int k = 0; k < 40; ++k) {
+    AddSoilBlock(*model,
+                 common::Format("0 %d; 10 %d; 10 %d; 5 %.1f; 0 %d", -2 * k, -2 * k, -2 * k - 1,
+                                -2 * k - 1.5, -2 * k - 1),
+                 9);
+  }
+  soil_column_t column;
+  build_soil_column(*model, 5, column, nullptr);
+  ASSERT_EQ(column.count, 40);
+  for (int i = 0; i < 40; ++i) EXPECT_DOUBLE_EQ(column.top[i] - column.bottom[i], 1.5) << i;
+
+  // The spans of one such block: one sublayer, not two.
+  soil_column_t spans;
+  add_soil_spans(*model, 0, 5, spans);
+  EXPECT_EQ(spans.count, 1);
+}
+
 // A comb of n teeth pointing right: the vertical at x = 5 crosses it 2n
 // times.
 std::string Comb(int teeth) {
