@@ -6,7 +6,9 @@ namespace shell {
 
 namespace {
 
-std::string RecentFileKey(int i) { return kRecentFileKeyPrefix + std::to_string(i); }
+std::string RecentFileKey(int i) {
+  return kRecentFileKeyPrefix + std::to_string(i);
+}
 
 }  // namespace
 

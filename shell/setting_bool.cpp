@@ -11,6 +11,8 @@ bool SettingToBool(std::string_view text) {
   return number && *number != 0;
 }
 
-std::string BoolToSetting(bool value) { return value ? "True" : "False"; }
+std::string BoolToSetting(bool value) {
+  return value ? "True" : "False";
+}
 
 }  // namespace shell

@@ -24,13 +24,17 @@ void ShellCommands::help_Click() {
   ports_.messages.Show(message);
 }
 
-void ShellCommands::faq_Click() { ports_.documents.Open(state_.FaqPageAddress); }
+void ShellCommands::faq_Click() {
+  ports_.documents.Open(state_.FaqPageAddress);
+}
 
 void ShellCommands::revrec_Click() {
   if (auto target = UpdateHistoryTarget(state_.AppDir)) ports_.documents.Open(*target);
 }
 
-void ShellCommands::ver_Click() { ports_.about_box.ShowModal(); }
+void ShellCommands::ver_Click() {
+  ports_.about_box.ShowModal();
+}
 
 void ShellCommands::newver_Click() {
   state_.VerCheckFlag = !state_.VerCheckFlag;
@@ -71,7 +75,9 @@ CommandEnd ShellCommands::update_Click() {
   return CommandEnd::ProgramEnds;
 }
 
-void ShellCommands::end_Click() { ports_.main_form.Unload(); }
+void ShellCommands::end_Click() {
+  ports_.main_form.Unload();
+}
 
 void ShellCommands::Form_Unload() {
   MakeAppDirCurrent(state_);

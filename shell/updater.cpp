@@ -7,7 +7,8 @@ namespace shell {
 kosmcalc::model::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
                                        std::optional<std::string> argument) {
   kosmcalc::model::ProgramRun run;
-  run.program = common::FindFileNoCase(app_dir, kUpdaterProgram).value_or(app_dir / kUpdaterProgram);
+  run.program =
+      common::FindFileNoCase(app_dir, kUpdaterProgram).value_or(app_dir / kUpdaterProgram);
   if (argument) run.arguments.push_back(std::move(*argument));
   run.folder = app_dir;
   return run;

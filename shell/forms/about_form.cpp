@@ -58,7 +58,9 @@ void frmAbout::Form_Load() {
                       QString::fromStdString(state_.VersionText));
 }
 
-void frmAbout::cmdOk_Click() { accept(); }
+void frmAbout::cmdOk_Click() {
+  accept();
+}
 
 void AboutBox::ShowModal() {
   frmAbout box(profile_, state_, icon_, owner_);

@@ -16,8 +16,7 @@ namespace shell::forms {
 class frmAbout : public QDialog {
  public:
   // icon is the program's icon shown in picIcon.
-  frmAbout(const ShellProfile& profile, const ShellState& state, const QIcon& icon,
-           QWidget* owner);
+  frmAbout(const ShellProfile& profile, const ShellState& state, const QIcon& icon, QWidget* owner);
 
   // Caption := title + "のﾊﾞｰｼﾞｮﾝ情報"; lblVersion := "ﾊﾞｰｼﾞｮﾝ " + VersionText.
   void Form_Load();

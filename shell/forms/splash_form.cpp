@@ -61,7 +61,9 @@ void frmSplash::Show() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void frmSplash::Close() { close(); }
+void frmSplash::Close() {
+  close();
+}
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
   event->accept();

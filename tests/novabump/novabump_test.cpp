@@ -29,10 +29,10 @@ TEST(Novabump, NeverAsksTheProgramToEnd) {
     int code;
   };
   const Case cases[] = {
-      {{"False"}, 0},          // no check wanted at start-up
-      {{"True"}, 1},           // a check wanted, none possible
-      {{}, 1},                 // the help menu's update command
-      {{"true"}, 2},           // not a command line the programs give
+      {{"False"}, 0},  // no check wanted at start-up
+      {{"True"}, 1},   // a check wanted, none possible
+      {{}, 1},         // the help menu's update command
+      {{"true"}, 2},   // not a command line the programs give
       {{"True", "extra"}, 2},
   };
   const test::TempFolder folder;

@@ -17,8 +17,8 @@ class RecentFilesTest : public testing::Test {
   Files ByKey() {
     Files files;
     for (int i = 1; i <= 4; ++i) {
-      files.push_back(settings.GetSetting("Kosm_SUB", "Recent Files",
-                                          "RecentFile" + std::to_string(i), ""));
+      files.push_back(
+          settings.GetSetting("Kosm_SUB", "Recent Files", "RecentFile" + std::to_string(i), ""));
     }
     return files;
   }
@@ -101,8 +101,8 @@ TEST_F(RecentFilesTest, OnRecentFilesListLooksAtItemsOneToFour) {
     std::int16_t npos;
   };
   const Case cases[] = {
-      {"/p/A.ksm", true, 1}, {"/p/D.ksm", true, 4}, {"/p/E.ksm", false, 4}, {"-", false, 4},
-      {"/p/X.ksm", false, 4},
+      {"/p/A.ksm", true, 1}, {"/p/D.ksm", true, 4},  {"/p/E.ksm", false, 4},
+      {"-", false, 4},       {"/p/X.ksm", false, 4},
   };
   for (const Case& c : cases) {
     std::int16_t npos = -7;

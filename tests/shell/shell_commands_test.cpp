@@ -12,7 +12,8 @@ using Lines = std::vector<std::string>;
 using shell::CommandEnd;
 
 const char* const kSavePrompt =
-    "message information yesnocancel default=1 [保存確認] 検討条件が更新されています。保存しますか？";
+    "message information yesnocancel default=1 [保存確認] "
+    "検討条件が更新されています。保存しますか？";
 
 class ShellCommandsTest : public test::ShellFixture {
  protected:
@@ -36,7 +37,8 @@ TEST_F(ShellCommandsTest, HelpOpensTheManualOfTheProgramFolder) {
 
 TEST_F(ShellCommandsTest, HelpWarnsWhenTheManualCannotBeOpened) {
   const Lines warning{
-      "message warning ok default=0 [Kosmara] pdfファイルに関連づけられたアプリケーションが見つかりません"};
+      "message warning ok default=0 [Kosmara] "
+      "pdfファイルに関連づけられたアプリケーションが見つかりません"};
   commands.help_Click();  // no manual
   EXPECT_EQ(log, warning);
 
@@ -56,7 +58,8 @@ TEST_F(ShellCommandsTest, FaqOpensTheAddressAndReportsNothing) {
 
 TEST_F(ShellCommandsTest, UpdateHistoryOpensWhatLineSevenNames) {
   // CP932 bytes of 更新履歴.txt.
-  PutFile("Novabump.inf", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\x8d\x58\x90\x56\x97\x9a\x97\xf0.txt\r\n8\r\n");
+  PutFile("Novabump.inf",
+          "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\x8d\x58\x90\x56\x97\x9a\x97\xf0.txt\r\n8\r\n");
   PutFile("更新履歴.txt", "");
   commands.revrec_Click();
   EXPECT_EQ(log, Lines{"open " + (AppDir() / "更新履歴.txt").string()});
@@ -64,14 +67,15 @@ TEST_F(ShellCommandsTest, UpdateHistoryOpensWhatLineSevenNames) {
 
 TEST_F(ShellCommandsTest, UpdateHistoryCases) {
   struct Case {
-    const char* inf;  // nullptr: no file
+    const char* inf;     // nullptr: no file
     std::string opened;  // empty: nothing opened
   };
   const Case cases[] = {
       {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nhttps://example.invalid/history.html\r\n",
        "https://example.invalid/history.html"},
       {"a\nb\nc\nd\ne\nf\nhistory.txt", (AppDir() / "history.txt").string()},
-      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ndocs/history.txt\r\n", (AppDir() / "docs/history.txt").string()},
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ndocs/history.txt\r\n",
+       (AppDir() / "docs/history.txt").string()},
       {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n/srv/history.txt\r\n", "/srv/history.txt"},
       {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n", ""},
       {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n\r\nx\r\n", ""},
@@ -82,7 +86,8 @@ TEST_F(ShellCommandsTest, UpdateHistoryCases) {
     if (c.inf) PutFile("Novabump.inf", c.inf);
     log.clear();
     commands.revrec_Click();
-    EXPECT_EQ(log, c.opened.empty() ? Lines{} : Lines{"open " + c.opened}) << (c.inf ? c.inf : "none");
+    EXPECT_EQ(log, c.opened.empty() ? Lines{} : Lines{"open " + c.opened})
+        << (c.inf ? c.inf : "none");
   }
 }
 
@@ -117,7 +122,8 @@ TEST_F(ShellCommandsTest, NewverTwiceRestoresTheFlagAndExitSavesEitherWay) {
 TEST_F(ShellCommandsTest, ExitUnloadsTheMainForm) {
   state.VerCheckFlag = true;
   commands.end_Click();
-  EXPECT_EQ(log, (Lines{"main form unload auto_sw=0", "save Kosm_SUB [Settings] VerCheckFlag=True"}));
+  EXPECT_EQ(log,
+            (Lines{"main form unload auto_sw=0", "save Kosm_SUB [Settings] VerCheckFlag=True"}));
 }
 
 TEST_F(ShellCommandsTest, FormUnloadMakesTheProgramFolderCurrent) {
@@ -164,9 +170,9 @@ TEST_F(ShellCommandsTest, UpdaterExitCodeThreeClosesWithoutPromptAndSavesTheFlag
   state.VerCheckFlag = true;
   process.Script({3});
   EXPECT_EQ(commands.update_Click(), CommandEnd::ProgramEnds);
-  EXPECT_EQ(log, (Lines{"write snapshot EDT", "compare EDT ORG", "run Novabump", "auto_sw -1",
-                        "main form unload auto_sw=-1",
-                        "save Kosm_SUB [Settings] VerCheckFlag=True"}));
+  EXPECT_EQ(log,
+            (Lines{"write snapshot EDT", "compare EDT ORG", "run Novabump", "auto_sw -1",
+                   "main form unload auto_sw=-1", "save Kosm_SUB [Settings] VerCheckFlag=True"}));
 }
 
 TEST_F(ShellCommandsTest, OtherUpdaterOutcomesEndOnlyTheCommand) {

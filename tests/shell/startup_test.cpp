@@ -12,8 +12,9 @@ using shell::StartOutcome;
 class StartupTest : public test::ShellFixture {
  protected:
   StartOutcome Start(const shell::ShellProfile& profile) {
-    return shell::Main(profile, AppDir(), state,
-                       shell::StartupPorts{instance, messages, settings, splash, process, main_form});
+    return shell::Main(
+        profile, AppDir(), state,
+        shell::StartupPorts{instance, messages, settings, splash, process, main_form});
   }
   StartOutcome StartPrediction() { return Start(shell::kBrelpredProfile); }
 
@@ -39,20 +40,19 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeAnythingElse) {
   instance.previous = true;
   const fs::path before = fs::current_path();
   EXPECT_EQ(StartPrediction(), StartOutcome::ProgramEnds);
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "message critical ok default=0 [ロードエラー] "
-                     "このアプリケーションは既に起動しています。"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"message critical ok default=0 [ロードエラー] "
+                                           "このアプリケーションは既に起動しています。"}));
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_TRUE(state.AppDir.empty());
 }
 
 TEST_F(StartupTest, MissingEngineEndsTheSettlementProgramOnly) {
   EXPECT_EQ(Start(shell::kKosmcalcProfile), StartOutcome::ProgramEnds);
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "message critical ok default=0 [エラー] "
-                     "実行ファイル(setleng.exe)が見つかりません。\r\n"
-                     "セットアップが正常に行われていない可能性があります。\r\n"
-                     "システムを終了します。"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"message critical ok default=0 [エラー] "
+                                      "実行ファイル(setleng.exe)が見つかりません。\r\n"
+                                      "セットアップが正常に行われていない可能性があります。\r\n"
+                                      "システムを終了します。"}));
 
   log.clear();
   EXPECT_EQ(StartPrediction(), StartOutcome::MainFormShown);
@@ -103,8 +103,8 @@ TEST_F(StartupTest, UpdaterGetsTheStoredCheckFlag) {
     bool flag;
   };
   const Case cases[] = {
-      {nullptr, false}, {"False", false}, {"True", true},  {"true", true},
-      {"-1", true},     {"0", false},     {"yes", false},  {"", false},
+      {nullptr, false}, {"False", false}, {"True", true}, {"true", true},
+      {"-1", true},     {"0", false},     {"yes", false}, {"", false},
   };
   for (const Case& c : cases) {
     test::MemorySettingsStore store;
@@ -113,8 +113,8 @@ TEST_F(StartupTest, UpdaterGetsTheStoredCheckFlag) {
     shell::Main(shell::kBrelpredProfile, AppDir(), state,
                 shell::StartupPorts{instance, messages, store, splash, process, main_form});
     EXPECT_EQ(state.VerCheckFlag, c.flag) << (c.stored ? c.stored : "(none)");
-    EXPECT_EQ(process.lines, std::vector<std::string>{c.flag ? "run Novabump True"
-                                                              : "run Novabump False"});
+    EXPECT_EQ(process.lines,
+              std::vector<std::string>{c.flag ? "run Novabump True" : "run Novabump False"});
     EXPECT_TRUE(store.lines.empty());
   }
 }

@@ -16,7 +16,8 @@ namespace test {
 class MemorySettingsStore : public shell::SettingsStore {
  public:
   // Lines go to log when given (to see the order among several fakes).
-  explicit MemorySettingsStore(std::vector<std::string>* log = nullptr) : out_(log ? *log : lines) {}
+  explicit MemorySettingsStore(std::vector<std::string>* log = nullptr)
+      : out_(log ? *log : lines) {}
 
   // Puts an entry without recording it, to set up a test.
   void Put(std::string_view app, std::string_view section, std::string_view key,

@@ -111,7 +111,8 @@ class FakeRecentFileMenu : public shell::RecentFileMenuPort {
  public:
   FakeRecentFileMenu() {
     captions[0] = "-";
-    for (int i = 1; i < shell::kRecentFileItemCount; ++i) captions[i] = "RecentFile" + std::to_string(i);
+    for (int i = 1; i < shell::kRecentFileItemCount; ++i)
+      captions[i] = "RecentFile" + std::to_string(i);
   }
   std::string Caption(std::int16_t index) override { return captions.at(index); }
   void SetCaption(std::int16_t index, const std::string& caption) override {
