@@ -14,7 +14,7 @@
 #include "shell/forms/recent_file_menu.h"
 #include "shell/forms/splash_form.h"
 #include "shell/recent_files.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 #include "tests/shell_forms/qt_app.h"
 
 namespace {
