@@ -1,0 +1,88 @@
+#include "shell/shell_commands.h"
+
+#include "common/app_dir.h"
+#include "shell/setting_bool.h"
+#include "shell/shell_texts.h"
+#include "shell/update_history.h"
+#include "shell/updater.h"
+
+namespace shell {
+
+using kosmcalc::model::Message;
+using kosmcalc::model::MessageAnswer;
+using kosmcalc::model::MessageButtons;
+using kosmcalc::model::MessageIcon;
+
+void ShellCommands::help_Click() {
+  // The manual lies in the current directory, which is the program folder.
+  const auto manual = common::FindFileNoCase(state_.AppDir, kManualFile);
+  if (manual && ports_.documents.Open(manual->string())) return;
+  Message message;
+  message.text = kNoPdfApplicationText;
+  message.icon = MessageIcon::Warning;
+  message.caption = std::string(profile_.ProgramTitle);
+  ports_.messages.Show(message);
+}
+
+void ShellCommands::faq_Click() {
+  ports_.documents.Open(state_.FaqPageAddress);
+}
+
+void ShellCommands::revrec_Click() {
+  if (auto target = UpdateHistoryTarget(state_.AppDir)) ports_.documents.Open(*target);
+}
+
+void ShellCommands::ver_Click() {
+  ports_.about_box.ShowModal();
+}
+
+void ShellCommands::newver_Click() {
+  state_.VerCheckFlag = !state_.VerCheckFlag;
+  ports_.main_form.SetNewVerChecked(state_.VerCheckFlag);
+}
+
+CommandEnd ShellCommands::update_Click() {
+  MakeAppDirCurrent(state_);
+  ProjectSavePort& project = ports_.project;
+  project.WriteSnapshot(kSnapshotEdited);
+  if (project.SnapshotsDiffer(kSnapshotEdited, kSnapshotOriginal) == -1) {
+    Message question;
+    question.text = kConditionsChangedText;
+    question.icon = MessageIcon::Information;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.caption = kSaveConfirmCaption;
+    question.default_button = 1;  // No
+    switch (ports_.messages.Show(question)) {
+      case MessageAnswer::Yes:
+        if (project.DialogFileName() == kUntitled) {
+          project.add_save_Click();
+        } else {
+          project.save_Click();
+        }
+        break;
+      case MessageAnswer::Cancel:
+        return CommandEnd::Done;
+      default:
+        break;
+    }
+  }
+
+  // The main window stays enabled while the updater runs.
+  const auto code = ports_.process.RunAndWait(UpdaterRun(state_.AppDir, std::nullopt));
+  if (!UpdaterEndsProgram(code)) return CommandEnd::Done;
+  ports_.main_form.SetAutoSw(-1);
+  ports_.main_form.Unload();
+  return CommandEnd::ProgramEnds;
+}
+
+void ShellCommands::end_Click() {
+  ports_.main_form.Unload();
+}
+
+void ShellCommands::Form_Unload() {
+  MakeAppDirCurrent(state_);
+  ports_.settings.SaveSetting(profile_.SettingsApp, kSettingsSection, kVerCheckFlagKey,
+                              BoolToSetting(state_.VerCheckFlag));
+}
+
+}  // namespace shell

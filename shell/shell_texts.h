@@ -1,0 +1,39 @@
+#pragma once
+// Fixed texts and file names of the shell, shared by both programs.
+
+namespace shell {
+
+// Start-up.
+inline constexpr const char* kAlreadyRunningText = "このアプリケーションは既に起動しています。";
+inline constexpr const char* kLoadErrorCaption = "ロードエラー";
+inline constexpr const char* kEngineMissingText =
+    "実行ファイル(setleng.exe)が見つかりません。\r\n"
+    "セットアップが正常に行われていない可能性があります。\r\n"
+    "システムを終了します。";
+inline constexpr const char* kErrorCaption = "エラー";
+
+// Help menu.
+inline constexpr const char* kManualFile = "操作説明.pdf";
+inline constexpr const char* kNoPdfApplicationText =
+    "pdfファイルに関連づけられたアプリケーションが見つかりません";
+
+// Update command.
+inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";
+inline constexpr const char* kSaveConfirmCaption = "保存確認";
+// Snapshots the unsaved-changes check writes and compares.
+inline constexpr const char* kSnapshotEdited = "EDT";
+inline constexpr const char* kSnapshotOriginal = "ORG";
+// The main form's file dialog holds this while the project has no file.
+inline constexpr const char* kUntitled = "無題";
+
+// Settings.
+inline constexpr const char* kSettingsSection = "Settings";
+inline constexpr const char* kVerCheckFlagKey = "VerCheckFlag";
+inline constexpr const char* kRecentFilesSection = "Recent Files";
+inline constexpr const char* kRecentFileKeyPrefix = "RecentFile";
+
+// Splash and version box: "ﾊﾞｰｼﾞｮﾝ " + version text; title + "のﾊﾞｰｼﾞｮﾝ情報".
+inline constexpr const char* kVersionLabelPrefix = "ﾊﾞｰｼﾞｮﾝ ";
+inline constexpr const char* kAboutCaptionSuffix = "のﾊﾞｰｼﾞｮﾝ情報";
+
+}  // namespace shell

@@ -1,0 +1,200 @@
+#include "shell/shell_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Answer = kosmcalc::model::MessageAnswer;
+using Lines = std::vector<std::string>;
+using shell::CommandEnd;
+
+const char* const kSavePrompt =
+    "message information yesnocancel default=1 [保存確認] "
+    "検討条件が更新されています。保存しますか？";
+
+class ShellCommandsTest : public test::ShellFixture {
+ protected:
+  ShellCommandsTest() {
+    state.AppDir = AppDir();
+    // The real main form's unload handler calls the shell's.
+    main_form.on_unload = [this] { commands.Form_Unload(); };
+  }
+
+  shell::ShellState state;
+  shell::ShellCommands commands{
+      shell::kKosmcalcProfile, state,
+      shell::CommandPorts{settings, messages, process, documents, about_box, main_form, project}};
+};
+
+TEST_F(ShellCommandsTest, HelpOpensTheManualOfTheProgramFolder) {
+  PutFile("操作説明.pdf", "%PDF");
+  commands.help_Click();
+  EXPECT_EQ(log, Lines{"open " + (AppDir() / "操作説明.pdf").string()});
+}
+
+TEST_F(ShellCommandsTest, HelpWarnsWhenTheManualCannotBeOpened) {
+  const Lines warning{
+      "message warning ok default=0 [Kosmara] "
+      "pdfファイルに関連づけられたアプリケーションが見つかりません"};
+  commands.help_Click();  // no manual
+  EXPECT_EQ(log, warning);
+
+  log.clear();
+  PutFile("操作説明.pdf", "%PDF");
+  documents.Script({false});  // no program for PDF files
+  commands.help_Click();
+  EXPECT_EQ(log, (Lines{"open " + (AppDir() / "操作説明.pdf").string(), warning[0]}));
+}
+
+TEST_F(ShellCommandsTest, FaqOpensTheAddressAndReportsNothing) {
+  state.FaqPageAddress = "https://faq.invalid/q";
+  documents.Script({false});
+  commands.faq_Click();
+  EXPECT_EQ(log, Lines{"open https://faq.invalid/q"});
+}
+
+TEST_F(ShellCommandsTest, UpdateHistoryOpensWhatLineSevenNames) {
+  // CP932 bytes of 更新履歴.txt.
+  PutFile("Novabump.inf",
+          "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\x8d\x58\x90\x56\x97\x9a\x97\xf0.txt\r\n8\r\n");
+  PutFile("更新履歴.txt", "");
+  commands.revrec_Click();
+  EXPECT_EQ(log, Lines{"open " + (AppDir() / "更新履歴.txt").string()});
+}
+
+TEST_F(ShellCommandsTest, UpdateHistoryCases) {
+  struct Case {
+    const char* inf;     // nullptr: no file
+    std::string opened;  // empty: nothing opened
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nhttps://example.invalid/history.html\r\n",
+       "https://example.invalid/history.html"},
+      {"a\nb\nc\nd\ne\nf\nhistory.txt", (AppDir() / "history.txt").string()},
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ndocs/history.txt\r\n",
+       (AppDir() / "docs/history.txt").string()},
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n/srv/history.txt\r\n", "/srv/history.txt"},
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n", ""},
+      {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n\r\nx\r\n", ""},
+      {nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(AppDir() / "Novabump.inf");
+    if (c.inf) PutFile("Novabump.inf", c.inf);
+    log.clear();
+    commands.revrec_Click();
+    EXPECT_EQ(log, c.opened.empty() ? Lines{} : Lines{"open " + c.opened})
+        << (c.inf ? c.inf : "none");
+  }
+}
+
+TEST_F(ShellCommandsTest, UpdateHistoryFileNameIgnoresCase) {
+  PutFile("NOVABUMP.INF", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nHistory.TXT\r\n");
+  PutFile("history.txt", "");
+  commands.revrec_Click();
+  EXPECT_EQ(log, Lines{"open " + (AppDir() / "history.txt").string()});
+}
+
+TEST_F(ShellCommandsTest, VersionCommandShowsTheAboutBox) {
+  commands.ver_Click();
+  EXPECT_EQ(log, Lines{"about box"});
+}
+
+TEST_F(ShellCommandsTest, NewverTwiceRestoresTheFlagAndExitSavesEitherWay) {
+  commands.newver_Click();
+  EXPECT_TRUE(state.VerCheckFlag);
+  EXPECT_TRUE(main_form.newver_checked);
+  commands.newver_Click();
+  EXPECT_FALSE(state.VerCheckFlag);
+  EXPECT_EQ(log, (Lines{"newver checked", "newver unchecked"}));
+
+  log.clear();
+  commands.Form_Unload();
+  commands.newver_Click();
+  commands.Form_Unload();
+  EXPECT_EQ(log, (Lines{"save Kosm_SUB [Settings] VerCheckFlag=False", "newver checked",
+                        "save Kosm_SUB [Settings] VerCheckFlag=True"}));
+}
+
+TEST_F(ShellCommandsTest, ExitUnloadsTheMainForm) {
+  state.VerCheckFlag = true;
+  commands.end_Click();
+  EXPECT_EQ(log,
+            (Lines{"main form unload auto_sw=0", "save Kosm_SUB [Settings] VerCheckFlag=True"}));
+}
+
+TEST_F(ShellCommandsTest, FormUnloadMakesTheProgramFolderCurrent) {
+  const test::TempFolder elsewhere;
+  fs::current_path(elsewhere.path());
+  commands.Form_Unload();
+  EXPECT_EQ(fs::current_path(), AppDir());
+}
+
+TEST_F(ShellCommandsTest, UpdateOnUnchangedProjectRunsTheUpdaterWithoutArguments) {
+  EXPECT_EQ(commands.update_Click(), CommandEnd::Done);
+  EXPECT_EQ(log, (Lines{"write snapshot EDT", "compare EDT ORG", "run Novabump"}));
+  ASSERT_EQ(process.runs.size(), 1u);
+  EXPECT_TRUE(process.runs[0].arguments.empty());
+  EXPECT_EQ(process.runs[0].folder, AppDir());
+  EXPECT_EQ(fs::current_path(), AppDir());
+}
+
+TEST_F(ShellCommandsTest, UpdateOnChangedProjectAsksFirst) {
+  struct Case {
+    Answer answer;
+    const char* file_name;
+    Lines then;  // after the prompt
+  };
+  const Case cases[] = {
+      {Answer::Cancel, "無題", {}},
+      {Answer::No, "無題", {"run Novabump"}},
+      {Answer::Yes, "無題", {"save as", "run Novabump"}},
+      {Answer::Yes, "/p/a.ksm", {"save", "run Novabump"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    project.differs = true;
+    project.file_name = c.file_name;
+    messages.Script({c.answer});
+    EXPECT_EQ(commands.update_Click(), CommandEnd::Done);
+    Lines expected{"write snapshot EDT", "compare EDT ORG", kSavePrompt};
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(log, expected) << static_cast<int>(c.answer) << " " << c.file_name;
+  }
+}
+
+TEST_F(ShellCommandsTest, UpdaterExitCodeThreeClosesWithoutPromptAndSavesTheFlag) {
+  state.VerCheckFlag = true;
+  process.Script({3});
+  EXPECT_EQ(commands.update_Click(), CommandEnd::ProgramEnds);
+  EXPECT_EQ(log,
+            (Lines{"write snapshot EDT", "compare EDT ORG", "run Novabump", "auto_sw -1",
+                   "main form unload auto_sw=-1", "save Kosm_SUB [Settings] VerCheckFlag=True"}));
+}
+
+TEST_F(ShellCommandsTest, OtherUpdaterOutcomesEndOnlyTheCommand) {
+  const std::optional<int> outcomes[] = {0, 1, 2, 259, std::nullopt};
+  for (const auto& outcome : outcomes) {
+    log.clear();
+    process.Script({outcome});
+    EXPECT_EQ(commands.update_Click(), CommandEnd::Done);
+    EXPECT_EQ(log.back(), "run Novabump");
+    EXPECT_EQ(main_form.auto_sw, 0);
+  }
+}
+
+TEST_F(ShellCommandsTest, PredictionProgramUsesItsTitleAndSettingsName) {
+  shell::ShellCommands prediction{
+      shell::kBrelpredProfile, state,
+      shell::CommandPorts{settings, messages, process, documents, about_box, main_form, project}};
+  prediction.help_Click();
+  prediction.Form_Unload();
+  EXPECT_EQ(log, (Lines{"message warning ok default=0 [Brelvista] "
+                        "pdfファイルに関連づけられたアプリケーションが見つかりません",
+                        "save Brel_SUB [Settings] VerCheckFlag=False"}));
+}
+
+}  // namespace
