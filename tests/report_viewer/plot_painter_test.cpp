@@ -90,12 +90,12 @@ TEST(PaintPlot, TurnsTextByItsDirection) {
   const std::string frame = "Q    0    0 1000 1000 0 1\r\n";
   const QRect right_above(152, 92, 115, 56);  // x 500..900, y 300..500 in plot units
   const QRect above_left(92, 32, 56, 115);    // x 300..500, y 100..500
-  const QImage level =
-      Render(Plot(frame + "K  500  500  200  200    0 2\r\nHHHH\r\n"), {300, 300}, QRectF(0, 0, 300, 300));
+  const QImage level = Render(Plot(frame + "K  500  500  200  200    0 2\r\nHHHH\r\n"), {300, 300},
+                              QRectF(0, 0, 300, 300));
   EXPECT_GT(DarkCount(level, right_above), 100);
   EXPECT_EQ(DarkCount(level, above_left.adjusted(0, 0, -6, -62)), 0);
-  const QImage upward =
-      Render(Plot(frame + "K  500  500  200  200   90 2\r\nHHHH\r\n"), {300, 300}, QRectF(0, 0, 300, 300));
+  const QImage upward = Render(Plot(frame + "K  500  500  200  200   90 2\r\nHHHH\r\n"), {300, 300},
+                               QRectF(0, 0, 300, 300));
   EXPECT_GT(DarkCount(upward, above_left), 100);
   EXPECT_EQ(DarkCount(upward, right_above.adjusted(6, 0, 0, 0)), 0);
 }

@@ -31,10 +31,9 @@ std::vector<std::string> Forms(const ReportPage& page) {
 
 TEST(FindReportFiles, OrdersReportsByKindAndNumberIgnoringCase) {
   test::TempFolder folder;
-  for (const char* name :
-       {"br_prd10.pdt", "BR_PRD2.PDT", "CHK00000.PDT", "TK_DT_02.PDT", "tk_dt_01.PDT",
-        "Tk_Data.pdt", "TK_DATA.PZK", "BR_PRD.PDT", "TK_DT_XX.PDT", "C_LIST00.PFM",
-        "BR_PRD12345.PDT", "KT_ZUMEN.PZK"}) {
+  for (const char* name : {"br_prd10.pdt", "BR_PRD2.PDT", "CHK00000.PDT", "TK_DT_02.PDT",
+                           "tk_dt_01.PDT", "Tk_Data.pdt", "TK_DATA.PZK", "BR_PRD.PDT",
+                           "TK_DT_XX.PDT", "C_LIST00.PFM", "BR_PRD12345.PDT", "KT_ZUMEN.PZK"}) {
     std::ofstream(folder.path() / name) << "x";
   }
   std::vector<std::string> names;
@@ -103,8 +102,8 @@ TEST(LoadReportBook, PredictionBlocksShareTheirPage) {
   const ReportBook book = LoadReportBook(kRun);
   const ReportDocument& doc = book.documents.at(3);
   ASSERT_EQ(doc.pages.size(), 1u);
-  EXPECT_EQ(Forms(doc.pages[0]), (std::vector<std::string>{"VORANDEL.PFM|", "|YOSOKU1.PZK",
-                                                           "KAIKI.PFM|KAIKI_1.PZK"}));
+  EXPECT_EQ(Forms(doc.pages[0]),
+            (std::vector<std::string>{"VORANDEL.PFM|", "|YOSOKU1.PZK", "KAIKI.PFM|KAIKI_1.PZK"}));
   const ReportBlock& regression = doc.pages[0].blocks[2];
   ASSERT_TRUE(regression.plot_data);
   ASSERT_EQ(regression.fields.size(), 2u);
@@ -146,19 +145,24 @@ struct PagesCase {
 TEST(BuildPages, SplitsRecordsIntoPages) {
   const std::string stamp = "  26   1   5   9   7  30";
   const std::vector<PagesCase> cases = {
-      {"page records open pages", ReportKind::Conditions,
+      {"page records open pages",
+       ReportKind::Conditions,
        {"$1  A.PFM", "00  x", "$0  B.PFM", "$1                  C.PZK"},
        {{"A.PFM|", "B.PFM|"}, {"|C.PZK"}}},
-      {"blocks ahead of a page record form a first page", ReportKind::Position,
+      {"blocks ahead of a page record form a first page",
+       ReportKind::Position,
        {"$0  A.PFM", "$1  B.PFM"},
        {{"A.PFM|"}, {"B.PFM|"}}},
-      {"a field ahead of any form gets a block without one", ReportKind::Conditions,
+      {"a field ahead of any form gets a block without one",
+       ReportKind::Conditions,
        {"05  v", "$0  A.PFM"},
        {{"|", "A.PFM|"}}},
-      {"check-list page files take a page each", ReportKind::CheckList,
+      {"check-list page files take a page each",
+       ReportKind::CheckList,
        {"$N0 head", "$0  C_LIST00.PFM", "$0  C_LIST01.PFM", "$0  C_LIST02.PFM"},
        {{"C_LIST00.PFM|"}, {"C_LIST01.PFM|"}, {"C_LIST02.PFM|"}}},
-      {"reserve and heading records make no block", ReportKind::Conditions,
+      {"reserve and heading records make no block",
+       ReportKind::Conditions,
        {"$R  5", "$R  ", "$N0 head"},
        {}},
   };

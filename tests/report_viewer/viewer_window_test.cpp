@@ -59,13 +59,13 @@ TEST(ViewerWindow, ShowsCheckListPageText) {
 TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
   test::ViewerApplication();
   ViewerWindow window(LoadReportBook(kFixtures / "broken"));
-  EXPECT_EQ(window.StartupMessage(),
-            QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
-                           "「YOSOKU2.PZK」の 5 行目を読めません。"));
+  EXPECT_EQ(window.StartupMessage(), QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
+                                                    "「YOSOKU2.PZK」の 5 行目を読めません。"));
   EXPECT_EQ(window.Book().documents.size(), 2u);
   EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("「C_LIST00.PFM」が見つかりません。")));
   window.TurnPages(1);
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("「YOSOKU2.PZK」の 5 行目を読めません。")));
+  EXPECT_TRUE(
+      ShowsText(window.PageWidget(), QStringLiteral("「YOSOKU2.PZK」の 5 行目を読めません。")));
   EXPECT_TRUE(window.PageWidget()->findChildren<PlotView*>().isEmpty());
 }
 
@@ -82,7 +82,8 @@ TEST(ViewerWindow, SaysSoWhenThereIsNoReport) {
 TEST(ViewerWindow, ShowsAReportWithoutRecords) {
   test::ViewerApplication();
   ReportBook book;
-  book.documents.push_back({ReportKind::Position, "TK_DT_01.PDT", "沈下算出点-No.01", {}, "", "", {}});
+  book.documents.push_back(
+      {ReportKind::Position, "TK_DT_01.PDT", "沈下算出点-No.01", {}, "", "", {}});
   ViewerWindow window(std::move(book));
   ASSERT_NE(window.PageWidget(), nullptr);
   EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("ページなし")));

@@ -13,8 +13,8 @@
 namespace report_viewer {
 namespace {
 
-constexpr int kPlotMargin = 8;       // pixels of white round a plot
-constexpr int kPlotWidthGuess = 560; // pixels, to give a plot its height
+constexpr int kPlotMargin = 8;        // pixels of white round a plot
+constexpr int kPlotWidthGuess = 560;  // pixels, to give a plot its height
 constexpr int kPlotMinHeight = 200;
 constexpr int kPlotMaxHeight = 760;
 
@@ -56,7 +56,8 @@ QLabel* ProblemLabel(const LoadProblem& problem) {
 PlotView::PlotView(reportdata::PzkFile plot, QWidget* parent)
     : QWidget(parent), plot_(std::move(plot)) {
   const QRectF bounds = PlotBounds(plot_);
-  const int height = static_cast<int>(std::lround(kPlotWidthGuess * bounds.height() / bounds.width()));
+  const int height =
+      static_cast<int>(std::lround(kPlotWidthGuess * bounds.height() / bounds.width()));
   setMinimumHeight(std::clamp(height, kPlotMinHeight, kPlotMaxHeight));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -64,7 +65,8 @@ PlotView::PlotView(reportdata::PzkFile plot, QWidget* parent)
 void PlotView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  PaintPlot(painter, plot_, QRectF(rect()).adjusted(kPlotMargin, kPlotMargin, -kPlotMargin, -kPlotMargin));
+  PaintPlot(painter, plot_,
+            QRectF(rect()).adjusted(kPlotMargin, kPlotMargin, -kPlotMargin, -kPlotMargin));
 }
 
 QWidget* BuildPageView(const ReportDocument& doc, int page) {
@@ -75,7 +77,8 @@ QWidget* BuildPageView(const ReportDocument& doc, int page) {
   bold.setBold(true);
   heading->setFont(bold);
   layout->addWidget(heading);
-  if (!doc.heading.empty()) layout->addWidget(TextLabel(QString::fromStdString(doc.heading), Qt::PlainText));
+  if (!doc.heading.empty())
+    layout->addWidget(TextLabel(QString::fromStdString(doc.heading), Qt::PlainText));
   if (page < 0 || page >= static_cast<int>(doc.pages.size())) {
     layout->addStretch();
     return view;

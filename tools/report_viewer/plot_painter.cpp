@@ -18,8 +18,8 @@ using reportdata::PlotCommand;
 using reportdata::PlotCommandKind;
 
 // Line types as the writers number them; others draw solid.
-constexpr std::array<Qt::PenStyle, 5> kLineStyles{
-    Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+constexpr std::array<Qt::PenStyle, 5> kLineStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                  Qt::DashDotLine, Qt::DashDotDotLine};
 
 // A CJK em box reaches 0.12 em below the baseline: the baseline sits that
 // far above the lower edge of the character cell.
@@ -125,9 +125,8 @@ void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF&
   for (const PlotCommand& c : plot.commands) {
     // Markers carry a style and no pen; they draw with pen 1.
     const std::int64_t pen = c.kind == PlotCommandKind::Marker ? 1 : c.numbers[5];
-    const std::int64_t type = c.kind == PlotCommandKind::Line || c.kind == PlotCommandKind::Box
-                                  ? c.numbers[4]
-                                  : 0;
+    const std::int64_t type =
+        c.kind == PlotCommandKind::Line || c.kind == PlotCommandKind::Box ? c.numbers[4] : 0;
     painter.setPen(PlotPen(type, pen, device_per_unit));
     switch (c.kind) {
       case PlotCommandKind::Line:

@@ -91,7 +91,8 @@ void LoadNamedFiles(const std::filesystem::path& folder, ReportKind kind, Report
                     std::vector<LoadProblem>& problems) {
   if (!block.plot.empty()) {
     block.plot_data = ReadNamed(
-        folder, block.plot, [](const std::filesystem::path& p) { return reportdata::ReadPzkFile(p); },
+        folder, block.plot,
+        [](const std::filesystem::path& p) { return reportdata::ReadPzkFile(p); },
         block.plot_problem);
     if (block.plot_problem) problems.push_back(*block.plot_problem);
   }
@@ -204,8 +205,8 @@ ReportBook LoadReportBook(const std::filesystem::path& folder) {
 }
 
 std::string DisplayText(std::string_view value) {
-  static constexpr std::array<std::string_view, 10> kSuperDigits{
-      "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  static constexpr std::array<std::string_view, 10> kSuperDigits{"⁰", "¹", "²", "³", "⁴",
+                                                                 "⁵", "⁶", "⁷", "⁸", "⁹"};
   std::string out;
   bool super = false;
   for (std::size_t i = 0; i < value.size(); ++i) {

@@ -42,8 +42,10 @@ ViewerWindow::ViewerWindow(ReportBook book, QWidget* parent)
   resize(1000, 800);
   BuildContents();
   BuildCommands();
-  if (!order_.empty()) ShowPage(order_.front().first, order_.front().second);
-  else statusBar()->showMessage(kNoReportText);
+  if (!order_.empty())
+    ShowPage(order_.front().first, order_.front().second);
+  else
+    statusBar()->showMessage(kNoReportText);
 }
 
 void ViewerWindow::BuildContents() {
