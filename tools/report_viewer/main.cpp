@@ -1,0 +1,26 @@
+// The report viewer: shows and prints the report data of the last run.
+// The settlement and prediction programs start it in the program folder as
+// "VIEWQEL2007 /PDTOPEN" and wait until it ends; it reads the report files
+// of the current folder, shows them page by page and ends, with exit code
+// 0, when its window is closed.
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/report_viewer/report_book.h"
+#include "tools/report_viewer/viewer_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  // "/PDTOPEN" is the only switch the callers pass and the only way this
+  // viewer is started: the report data always come from the current folder.
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::current_path(ec);
+  if (ec) folder = ".";
+  report_viewer::ViewerWindow window(report_viewer::LoadReportBook(folder));
+  window.show();
+  QTimer::singleShot(0, &window, [&window] { window.ShowStartupMessage(); });
+  app.exec();
+  return 0;
+}

@@ -1,0 +1,149 @@
+#include "tools/report_viewer/plot_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/cp932.h"
+
+namespace report_viewer {
+namespace {
+
+using reportdata::PlotCommand;
+using reportdata::PlotCommandKind;
+
+// Line types as the writers number them; others draw solid.
+constexpr std::array<Qt::PenStyle, 5> kLineStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                  Qt::DashDotLine, Qt::DashDotDotLine};
+
+// A CJK em box reaches 0.12 em below the baseline: the baseline sits that
+// far above the lower edge of the character cell.
+constexpr double kBaselineRaise = 0.12;
+
+// The size line gives the page in hundreds of plot units.
+constexpr double kSizeLineUnits = 100.0;
+
+QPointF At(const PlotCommand& c, int i) {
+  return QPointF(static_cast<double>(c.numbers[i]), static_cast<double>(c.numbers[i + 1]));
+}
+
+// Markers repeat the lower-left corner; the centre minus it is the radius.
+double MarkerRadius(const PlotCommand& c) {
+  return std::abs(static_cast<double>(c.numbers[2] - c.numbers[0]));
+}
+
+QPen PlotPen(std::int64_t type, std::int64_t pen, double device_per_unit) {
+  QPen p(Qt::black);
+  // A cosmetic width in device pixels keeps dash patterns in proportion on
+  // screen and on a printer alike; at least one pixel stays visible.
+  const double units = static_cast<double>(std::clamp<std::int64_t>(pen, 1, 9)) * kPenWidthUnits;
+  p.setWidthF(std::max(1.0, units * device_per_unit));
+  p.setCosmetic(true);
+  const bool known = type >= 0 && type < static_cast<std::int64_t>(kLineStyles.size());
+  p.setStyle(known ? kLineStyles[static_cast<std::size_t>(type)] : Qt::SolidLine);
+  return p;
+}
+
+void PaintText(QPainter& painter, const PlotCommand& c) {
+  const double width = static_cast<double>(c.numbers[2]);
+  const double height = static_cast<double>(c.numbers[3]);
+  if (c.text.empty() || width <= 0 || height <= 0) return;
+  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, static_cast<int>(height)));
+  const QString text = QString::fromStdString(c.text);
+  const double advance = QFontMetricsF(font).horizontalAdvance(text);
+  if (advance <= 0) return;
+  const double wanted = width * 0.5 * static_cast<double>(common::Cp932Length(c.text));
+  painter.save();
+  painter.setFont(font);
+  painter.translate(At(c, 0));
+  painter.rotate(-static_cast<double>(c.numbers[4]));
+  painter.scale(wanted / advance, 1.0);
+  painter.drawText(QPointF(0, -kBaselineRaise * height), text);
+  painter.restore();
+}
+
+}  // namespace
+
+QRectF PlotBounds(const reportdata::PzkFile& plot) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  auto take = [&](double xa, double ya, double xb, double yb) {
+    if (!any) {
+      x0 = xa, y0 = ya, x1 = xb, y1 = yb, any = true;
+      return;
+    }
+    x0 = std::min(x0, xa), y0 = std::min(y0, ya), x1 = std::max(x1, xb), y1 = std::max(y1, yb);
+  };
+  for (const PlotCommand& c : plot.commands) {
+    const QPointF a = At(c, 0);
+    switch (c.kind) {
+      case PlotCommandKind::Line:
+      case PlotCommandKind::Box: {
+        const QPointF b = At(c, 2);
+        take(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+             std::max(a.y(), b.y()));
+        break;
+      }
+      case PlotCommandKind::Text:
+        take(a.x(), a.y(), a.x(), a.y());
+        break;
+      case PlotCommandKind::Marker: {
+        const QPointF m = At(c, 2);
+        const double r = MarkerRadius(c);
+        take(m.x() - r, m.y() - r, m.x() + r, m.y() + r);
+        break;
+      }
+    }
+  }
+  if (!any && plot.size_x > 0 && plot.size_y > 0) {
+    return QRectF(0, 0, plot.size_x * kSizeLineUnits, plot.size_y * kSizeLineUnits);
+  }
+  // A single point or a straight line still needs an area to scale to.
+  return QRectF(QPointF(x0, y0), QPointF(std::max(x1, x0 + 1), std::max(y1, y0 + 1)));
+}
+
+void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF& target) {
+  const QRectF bounds = PlotBounds(plot);
+  if (target.width() <= 0 || target.height() <= 0) return;
+  const double scale = std::min(target.width() / bounds.width(), target.height() / bounds.height());
+  // Cosmetic pens are sized in device pixels of the painter's device.
+  const double device_per_unit =
+      scale * std::hypot(painter.transform().m11(), painter.transform().m12());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.translate(target.center());
+  painter.scale(scale, scale);
+  painter.translate(-bounds.center());
+  for (const PlotCommand& c : plot.commands) {
+    // Markers carry a style and no pen; they draw with pen 1.
+    const std::int64_t pen = c.kind == PlotCommandKind::Marker ? 1 : c.numbers[5];
+    const std::int64_t type =
+        c.kind == PlotCommandKind::Line || c.kind == PlotCommandKind::Box ? c.numbers[4] : 0;
+    painter.setPen(PlotPen(type, pen, device_per_unit));
+    switch (c.kind) {
+      case PlotCommandKind::Line:
+        painter.drawLine(At(c, 0), At(c, 2));
+        break;
+      case PlotCommandKind::Box:
+        painter.drawRect(QRectF(At(c, 0), At(c, 2)).normalized());
+        break;
+      case PlotCommandKind::Marker:
+        painter.drawEllipse(At(c, 2), MarkerRadius(c), MarkerRadius(c));
+        break;
+      case PlotCommandKind::Text:
+        PaintText(painter, c);
+        break;
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace report_viewer

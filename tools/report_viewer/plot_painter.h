@@ -1,0 +1,29 @@
+#pragma once
+// Drawing of a plot file on any paint device (screen, image, printer).
+// Plot units run with x to the right and y down the page, as the writers
+// place their frames, titles and labels. A text's anchor is the lower left
+// corner of its first character cell; the direction turns the text about
+// the anchor counter-clockwise as seen on the page (90 reads upwards). The
+// character width is that of a full-width character, so every CP932 byte
+// takes half of it.
+#include <QRectF>
+
+#include "reportdata/pzk_file.h"
+
+class QPainter;
+
+namespace report_viewer {
+
+// Plot units of the pen width per pen number (pen 2 is twice pen 1).
+inline constexpr double kPenWidthUnits = 3.0;
+
+// The smallest rectangle that holds every command's points (text anchors,
+// marker circles) in plot units; a plot without commands gives the page of
+// its size line, or a unit square.
+QRectF PlotBounds(const reportdata::PzkFile& plot);
+
+// Draws the plot scaled uniformly so that PlotBounds fits target (device
+// units), centred in it. Lines, boxes and markers are outlines in black.
+void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF& target);
+
+}  // namespace report_viewer

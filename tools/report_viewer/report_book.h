@@ -1,0 +1,106 @@
+#pragma once
+// The report data of the last run as the viewer pages it: the report files
+// found in the program folder, each split into pages of blocks, with the
+// plot files and check-list page files they name read in. Standard library
+// only; the window shows it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reportdata/pdt_file.h"
+#include "reportdata/pzk_file.h"
+
+namespace report_viewer {
+
+// Which program wrote a report; it decides how the report's forms are read.
+enum class ReportKind {
+  Conditions,  // the engine's "TK_DATA.PDT"
+  Position,    // the engine's "TK_DT_%02d.PDT"
+  CheckList,   // the settlement program's "CHK00000.PDT"
+  Prediction,  // the prediction program's "BR_PRD<station>.PDT"
+};
+
+// A report file found in the folder, under the name it has there.
+struct ReportFile {
+  ReportKind kind = ReportKind::Conditions;
+  int number = 0;  // position or station number; 0 for the others
+  std::filesystem::path path;
+};
+
+// A file that could not be used: not found, or found but not readable as
+// its format (line 0 when it could not be read at all).
+struct LoadProblem {
+  enum class Kind { Missing, Unreadable };
+  Kind kind = Kind::Missing;
+  std::string file;  // the name as the report gives it or the folder holds it
+  int line = 0;
+  bool operator==(const LoadProblem&) const = default;
+};
+
+struct FieldValue {
+  int number = 0;
+  std::string text;  // UTF-8, superscript markup as written
+};
+
+// One form block: a form template of the viewer (outside this system, only
+// its name is known) or a check-list page file, and/or a plot.
+struct ReportBlock {
+  std::string form;
+  std::string plot;
+  std::vector<FieldValue> fields;
+  std::optional<reportdata::PzkFile> plot_data;  // the plot, when it was read
+  std::optional<LoadProblem> plot_problem;
+  std::vector<std::string> page_lines;  // a check-list page file's text (UTF-8)
+  std::optional<LoadProblem> page_problem;
+};
+
+struct ReportPage {
+  std::vector<ReportBlock> blocks;
+};
+
+struct ReportDocument {
+  ReportKind kind = ReportKind::Conditions;
+  std::string file_name;  // as found in the folder
+  std::string title;
+  reportdata::StampTime stamp;
+  std::string stamp_text;
+  std::string heading;  // the check list's heading record
+  std::vector<ReportPage> pages;
+};
+
+struct ReportBook {
+  std::vector<ReportDocument> documents;
+  std::vector<LoadProblem> problems;  // every problem met, in loading order
+};
+
+// The report files of the last runs in folder, names compared without
+// regard to case, in reading order: the condition report, the position
+// reports by number, the check list, then the prediction reports by station.
+// Other files are left out.
+std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder);
+
+// Splits the records into pages. A page record opens a page; a block record
+// adds to the current one, except that in the check list every page file
+// fills a page of its own. Records ahead of the first page record go to a
+// first page; a field ahead of any form goes to a block without a form.
+std::vector<ReportPage> BuildPages(const reportdata::PdtFile& pdt, ReportKind kind);
+
+// Reads one report and the files it names; a problem is recorded in
+// problems and the rest goes on. Nothing when the report itself is unusable.
+std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& folder,
+                                                 const ReportFile& file,
+                                                 std::vector<LoadProblem>& problems);
+
+// Every report of the folder, as FindReportFiles orders them.
+ReportBook LoadReportBook(const std::filesystem::path& folder);
+
+// A field value for display: superscript markup ("$U" .. "$Z") turns digits
+// into superscript digits and drops the marks ("m$U2$Z" gives "m²").
+std::string DisplayText(std::string_view value);
+
+// "26/01/05 09:07:30": the stamp as year/month/day and time.
+std::string StampText(const reportdata::StampTime& stamp);
+
+}  // namespace report_viewer
