@@ -61,6 +61,9 @@ QelGrid::QelGrid(QWidget* parent) : QWidget(parent), columns_(1) {
       Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // Rows as high as a line of text needs, no higher (about 255 twips).
+  table_->verticalHeader()->setDefaultSectionSize(
+      std::max(TwipsToPixelsY(255), table_->fontMetrics().height() + 4));
 
   insert_action_ = new QAction(QStringLiteral("行の挿入"), this);
   insert_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
