@@ -117,7 +117,7 @@ void QelGrid::SetCols(int cols) {
 
 int QelGrid::Cols() const { return table_->columnCount() + 1; }
 
-void QelGrid::SetFixedRows(int rows) { fixed_rows_ = rows; }
+void QelGrid::SetFixedRows(int) {}
 int QelGrid::FixedRows() const { return 1; }
 
 void QelGrid::SetFixedCols(int cols) {
@@ -183,7 +183,7 @@ void QelGrid::Clear() {
 
 void QelGrid::SetStyle(int) {}
 void QelGrid::SetColStyle(int, int) {}
-void QelGrid::SetTableName(std::string name) { table_name_ = std::move(name); }
+void QelGrid::SetTableName(std::string_view) {}
 void QelGrid::EndSetup(bool, int) {}
 
 void QelGrid::SetWidth(int twips) {

@@ -43,8 +43,7 @@ class QelGrid : public QWidget {
   int Rows() const;
   void SetCols(int cols);
   int Cols() const;
-  // Row 0 is always the one fixed row; other values are kept but change
-  // nothing.
+  // Row 0 is always the one fixed row; the value set changes nothing.
   void SetFixedRows(int rows);
   int FixedRows() const;
   void SetFixedCols(int cols);  // 1 or 2
@@ -73,7 +72,7 @@ class QelGrid : public QWidget {
   // Accepted for the set-up sequence; they change nothing.
   void SetStyle(int style);
   void SetColStyle(int col, int style);
-  void SetTableName(std::string name);
+  void SetTableName(std::string_view name);
   void EndSetup(bool done, int flags);
   // The control's width in twips (its preferred width).
   void SetWidth(int twips);
@@ -130,12 +129,10 @@ class QelGrid : public QWidget {
 
   std::vector<GridColumn> columns_;  // by grid column, column 0 included
   std::string corner_text_;          // cell (0, 0)
-  int fixed_rows_ = 1;
   int fixed_cols_ = 1;
   int last_data_row_ = 0;
   bool lock_rows_ = false;
   int width_twips_ = 0;
-  std::string table_name_;
   std::optional<Cell> reported_;  // set while AfterEdit is delivered
 };
 
