@@ -256,7 +256,7 @@ void f2::BuildToolbar() {
       {QStyle::SP_DialogSaveButton, "上書き保存", [this] { project_.save_Click(); }},
       {QStyle::SP_MediaPlay, "計算", [this] { cal_tnk_Click(); }},
       {QStyle::SP_FileDialogDetailedView, "印刷", [this] { printout_Click(); }},
-      {QStyle::SP_DialogHelpButton, "ヘルプ", [this] { shell_commands_.help_Click(); }},
+      {QStyle::SP_MessageBoxQuestion, "ヘルプ", [this] { shell_commands_.help_Click(); }},
   };
   int n = 0;
   for (const auto& b : buttons) {
