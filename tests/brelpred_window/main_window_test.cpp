@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -128,6 +129,63 @@ TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
   form.close();
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0], window_logic::kClosingText);
+}
+
+}  // namespace
+}  // namespace brelpred::window
+
+#include "brelpred/window/options_dialog.h"
+#include "brelpred/window/station_list_dialog.h"
+
+namespace brelpred::window {
+namespace {
+
+TEST(Dialog1, ShowsTheDefaultsAndStoresOnOkOnly) {
+  test::QtApp();
+  ProjectData data;
+  {
+    Dialog1 dialog(data, nullptr);
+    EXPECT_EQ(dialog.T2->text().toStdString(), "95");
+    EXPECT_EQ(dialog.T1[0]->text().toStdString(), "365");
+    EXPECT_EQ(dialog.T1[1]->text().toStdString(), "0.200");
+    EXPECT_EQ(dialog.T1[2]->text().toStdString(), "90");
+    EXPECT_TRUE(dialog.O2[3]->isChecked());
+    EXPECT_TRUE(dialog.O3[0]->isChecked());
+    dialog.T1[0]->setText("100");
+    dialog.O2[0]->setChecked(true);
+    dialog.CancelButton_Click();
+  }
+  EXPECT_EQ(data.LeaveDays, 365);
+  EXPECT_EQ(data.SettleOption, kSettleNone);
+  Dialog1 dialog(data, nullptr);
+  dialog.T1[1]->setText("abc");
+  dialog.O2[2]->setChecked(true);
+  dialog.O3[1]->setChecked(true);
+  dialog.OKButton_Click();
+  EXPECT_EQ(data.ResidualSettle, 0);
+  EXPECT_EQ(data.SettleOption, kSettleResidual);
+  EXPECT_EQ(data.TimeAxisMode, 1);
+}
+
+TEST(F1, ListsTwentyStationsAndStoresNamesOnOk) {
+  test::QtApp();
+  ProjectData data;
+  data.JobName = "業務";
+  data.StationCount = 20;
+  for (int i = 1; i <= 20; ++i) data.Station[i].Name = "S" + std::to_string(i);
+  F1 list(data);
+  EXPECT_EQ(list.Text1->text().toStdString(), "業務");
+  EXPECT_EQ(list.QELFLG->LastDataRow(), 20);
+  EXPECT_EQ(list.QELFLG->TextMatrix(20, 0), "20");
+  EXPECT_EQ(list.QELFLG->TextMatrix(20, 1), "S20");
+  list.QELFLG->SetTextMatrix(1, 1, "A");
+  list.Text1->setText("新");
+  list.Command1_Click();
+  EXPECT_TRUE(list.stored);
+  EXPECT_EQ(list.first_name, "A");
+  EXPECT_EQ(data.JobName, "新");
+  EXPECT_EQ(data.Station[1].Name, "A");
+  EXPECT_EQ(data.StationCount, 20);
 }
 
 }  // namespace
