@@ -471,8 +471,6 @@ void f2::SetJobLabel(const std::string& text) { Label2->setText(U(text)); }
 
 void f2::SetUpDownRange(int minimum, int maximum, std::optional<int> value) {
   // A range of 1 to 0 (a station without records) stays at its minimum.
-  updown_min_ = minimum;
-  updown_max_ = maximum;
   UpDown1->setRange(minimum, std::max(minimum, maximum));
   if (value) UpDown1->setValue(*value);
 }

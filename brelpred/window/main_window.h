@@ -159,8 +159,6 @@ class f2 : public QMainWindow,
   std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;
   std::unique_ptr<shell::RecentFiles> recent_;
   std::map<QObject*, const char*> hover_help_;
-  int updown_min_ = 1;
-  int updown_max_ = 2;
 };
 
 }  // namespace brelpred::window
