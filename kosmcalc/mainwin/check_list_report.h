@@ -31,7 +31,6 @@ std::string ReportFileTitle(std::string_view data_file_path);
 // page stay too; the report names only this run's pages. An empty check
 // list leaves an empty C_LIST00.PFM and a report without block records.
 bool WriteCheckListReport(const std::filesystem::path& folder,
-                          const model::CalcConditions& conditions,
-                          std::string_view data_file_path);
+                          const model::CalcConditions& conditions, std::string_view data_file_path);
 
 }  // namespace kosmcalc::mainwin

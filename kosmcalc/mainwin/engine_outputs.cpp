@@ -39,7 +39,8 @@ bool MatchesNoCase(std::string_view pattern, std::string_view name) {
 void DeleteOutputs(const std::filesystem::path& folder, std::span<const std::string_view> names) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     if (it->is_regular_file(ec)) files.push_back(it->path());
   }
   for (std::string_view name : names) {

@@ -15,8 +15,8 @@ namespace kosmcalc::mainwin {
 // "ork_check.csv", "CHK00000.PDT" and the check-list pages are overwritten
 // by the next run instead.
 inline constexpr std::array<std::string_view, 9> kRunOutputs{
-    "TK_DATA.PDT",  "TK_DT_*.PDT", "KT_ZUMEN.PZK", "TNJ_H_*.PZK",  "TNK_Z_*.PZK",
-    "CAL_TN?.DAT",  "TNK.CSV",     "TNK1.CSV",     "CHK_LIST.TMP",
+    "TK_DATA.PDT", "TK_DT_*.PDT", "KT_ZUMEN.PZK", "TNJ_H_*.PZK",  "TNK_Z_*.PZK",
+    "CAL_TN?.DAT", "TNK.CSV",     "TNK1.CSV",     "CHK_LIST.TMP",
 };
 
 // Deleted when the project in memory changes to another one; "TNK1.CSV"

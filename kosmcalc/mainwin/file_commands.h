@@ -28,7 +28,8 @@ inline constexpr const char* kProjectFilter = "ﾃﾞｰﾀ ﾌｧｲﾙ (*.ksm)
 inline constexpr const char* kDxfFilter = "DXF ﾃﾞｰﾀ ﾌｧｲﾙ (*.dxf)|*.dxf";
 inline constexpr const char* kSaveConfirmCaption = "保存確認";
 // Asked before New, Open, a recent file and the DXF import.
-inline constexpr const char* kNotSavedText = "現在開いているデータが保存されていません。保存しますか？";
+inline constexpr const char* kNotSavedText =
+    "現在開いているデータが保存されていません。保存しますか？";
 // Asked before a calculation, on closing the window and before an update.
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";
 

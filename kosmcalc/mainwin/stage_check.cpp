@@ -18,10 +18,14 @@ bool StageNumbersHaveGap(model::Project& project) {
     if (s > highest) highest = s;
   };
   const auto& c = project.Counts;
-  for (int i = 0; i < c.EmbBlockCount && i < model::kBlockSlots; ++i) see(project.EmbBlocks[i].Stage);
-  for (int i = 0; i < c.StripLoadCount && i < model::kLoadSlots; ++i) see(project.StripLoads[i].Stage);
-  for (int i = 0; i < c.PointLoadCount && i < model::kLoadSlots; ++i) see(project.PointLoads[i].Stage);
-  for (int i = 0; i < c.LineLoadCount && i < model::kLoadSlots; ++i) see(project.LineLoads[i].Stage);
+  for (int i = 0; i < c.EmbBlockCount && i < model::kBlockSlots; ++i)
+    see(project.EmbBlocks[i].Stage);
+  for (int i = 0; i < c.StripLoadCount && i < model::kLoadSlots; ++i)
+    see(project.StripLoads[i].Stage);
+  for (int i = 0; i < c.PointLoadCount && i < model::kLoadSlots; ++i)
+    see(project.PointLoads[i].Stage);
+  for (int i = 0; i < c.LineLoadCount && i < model::kLoadSlots; ++i)
+    see(project.LineLoads[i].Stage);
   project.Stages.StageCount = highest;
   if (out_of_range) return true;
   for (int s = 0; s < highest; ++s) {

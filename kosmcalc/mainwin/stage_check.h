@@ -5,8 +5,7 @@
 
 namespace kosmcalc::mainwin {
 
-inline constexpr const char* kStageGapText =
-    "段階載荷番号に抜けがあります。連番に再設定して下さい";
+inline constexpr const char* kStageGapText = "段階載荷番号に抜けがあります。連番に再設定して下さい";
 
 // Sets Stages.StageCount to the highest stage number of the used embankment
 // blocks and strip, point and line loads (0 when none is used) and returns

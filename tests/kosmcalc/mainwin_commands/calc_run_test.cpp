@@ -14,7 +14,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using Answer = test::ScriptedMessageBox::Answer;
 
-const char* const kFailureMessage = "message warning ok default=0 [] 計算過程でエラーが発生しました。";
+const char* const kFailureMessage =
+    "message warning ok default=0 [] 計算過程でエラーが発生しました。";
 
 std::string Table(int rows, double settlement) {
   common::LineBuffer b;
@@ -189,6 +190,17 @@ TEST_F(CalcRunTest, IncompleteConditionFileStartsNoEngine) {
             std::string::npos);
   EXPECT_TRUE(process.lines.empty());
   EXPECT_FALSE(Exists("TNK.CSV"));
+}
+
+TEST_F(CalcRunTest, CalcSnapshotThatCannotBeWrittenEndsTheRunBeforeAnyDeletion) {
+  std::filesystem::create_directory(dir.path() / "KOSM_JKN.CAL");  // cannot be replaced
+  common::WriteFileBytes(dir.path() / "TNK.CSV", "old");
+  EXPECT_EQ(Run(), CalcRunEnd::SnapshotFailed);
+  EXPECT_EQ(MessageLines(), Lines{"message warning ok default=0 [] "
+                                  "計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。"});
+  EXPECT_TRUE(Exists("TNK.CSV"));
+  EXPECT_FALSE(Exists("CAL_TNK.DAT"));
+  EXPECT_TRUE(process.lines.empty());
 }
 
 TEST(StampCalculation, TakesEachNumberOfTheClock) {

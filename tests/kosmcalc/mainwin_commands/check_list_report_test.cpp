@@ -64,7 +64,8 @@ TEST_F(CheckListReportTest, LinesArePagedBy63) {
   EXPECT_EQ(first[2], "行 1");
   EXPECT_EQ(first[64], "行 63");
   EXPECT_EQ(Read("C_LIST01.PFM").size(), 65u);
-  EXPECT_EQ(Read("C_LIST02.PFM"), (Lines{"C_LIST02.PFM", "63", "行 127", "行 128", "行 129", "行 130"}));
+  EXPECT_EQ(Read("C_LIST02.PFM"),
+            (Lines{"C_LIST02.PFM", "63", "行 127", "行 128", "行 129", "行 130"}));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "C_LIST03.PFM"));
 }
 

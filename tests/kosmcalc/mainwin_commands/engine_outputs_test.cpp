@@ -17,10 +17,10 @@ TEST(MatchesNoCase, Patterns) {
     bool matches;
   };
   const Case cases[] = {
-      {"TNK.CSV", "tnk.csv", true},        {"TNK.CSV", "tnk1.csv", false},
-      {"TK_DT_*.PDT", "TK_DT_01.PDT", true}, {"TK_DT_*.PDT", "tk_dt_.pdt", true},
-      {"TK_DT_*.PDT", "TK_DATA.PDT", false}, {"CAL_TN?.DAT", "CAL_TNK.DAT", true},
-      {"CAL_TN?.DAT", "CAL_TN.DAT", false},  {"TNK_Z_*.PZK", "TNK_Z_01.PZK.bak", false},
+      {"TNK.CSV", "tnk.csv", true},           {"TNK.CSV", "tnk1.csv", false},
+      {"TK_DT_*.PDT", "TK_DT_01.PDT", true},  {"TK_DT_*.PDT", "tk_dt_.pdt", true},
+      {"TK_DT_*.PDT", "TK_DATA.PDT", false},  {"CAL_TN?.DAT", "CAL_TNK.DAT", true},
+      {"CAL_TN?.DAT", "CAL_TN.DAT", false},   {"TNK_Z_*.PZK", "TNK_Z_01.PZK.bak", false},
       {"TNJ_H_*.PZK", "TNJ_H_1.2.PZK", true}, {"*", "", true},
   };
   for (const Case& c : cases) {
@@ -39,10 +39,10 @@ std::set<std::string> Files(const std::filesystem::path& folder) {
 class DeleteOutputsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"TK_DATA.PDT", "tk_dt_01.pdt", "TK_DT_02.PDT", "KT_ZUMEN.PZK",
-                             "TNJ_H_01.PZK", "TNK_Z_01.PZK", "CAL_TNK.DAT", "tnk.csv", "tnk1.csv",
-                             "CHK_LIST.TMP", "TNK_MAX.PZK", "tnk2.csv", "ork_check.csv",
-                             "CHK00000.PDT", "C_LIST00.PFM", "KOSM_JKN.ORG"}) {
+    for (const char* name :
+         {"TK_DATA.PDT", "tk_dt_01.pdt", "TK_DT_02.PDT", "KT_ZUMEN.PZK", "TNJ_H_01.PZK",
+          "TNK_Z_01.PZK", "CAL_TNK.DAT", "tnk.csv", "tnk1.csv", "CHK_LIST.TMP", "TNK_MAX.PZK",
+          "tnk2.csv", "ork_check.csv", "CHK00000.PDT", "C_LIST00.PFM", "KOSM_JKN.ORG"}) {
       common::WriteFileBytes(dir.path() / name, "x");
     }
   }

@@ -74,8 +74,8 @@ TEST_F(FileCommandsTest, NewWithYesAndACancelledSaveAsLosesTheChanges) {
 TEST_F(FileCommandsTest, CancelInThePromptEndsTheCommand) {
   Edit();
   messages.Script({test::ScriptedMessageBox::Answer::Cancel});
-  for (auto command : {&FileCommands::new_Click, &FileCommands::open_Click,
-                       &FileCommands::dxf_open_Click}) {
+  for (auto command :
+       {&FileCommands::new_Click, &FileCommands::open_Click, &FileCommands::dxf_open_Click}) {
     log.clear();
     (commands.*command)();
     EXPECT_EQ(log, Lines{kNotSavedPrompt});

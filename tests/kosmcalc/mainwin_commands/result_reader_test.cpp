@@ -14,7 +14,8 @@ namespace {
 // rows lines "i,10+i,-0.001*i" in the engine's six-decimal form.
 std::string Table(int rows) {
   common::LineBuffer b;
-  for (int i = 0; i < rows; ++i) b.Add(common::Format("%lf,%lf,%lf", i * 1.0, 10.0 + i, -0.001 * i));
+  for (int i = 0; i < rows; ++i)
+    b.Add(common::Format("%lf,%lf,%lf", i * 1.0, 10.0 + i, -0.001 * i));
   return b.Bytes();
 }
 
