@@ -1,10 +1,8 @@
 #include "kosmcalc/dialogs/calc_options.h"
 
-#include <cmath>
-#include <limits>
-
 #include "common/format.h"
 #include "common/number_text.h"
+#include "kosmcalc/dialogs/whole_number.h"
 
 namespace kosmcalc::dialogs {
 
@@ -22,14 +20,6 @@ void StoreOption(int option, std::int16_t& field) {
 
 std::int16_t Flag(bool ticked) { return ticked ? 1 : 0; }
 
-// Whole days from the typed text; a value beyond the field's range is held at
-// its nearest end instead of failing.
-std::int16_t LeavePeriodFrom(const std::string& text) {
-  const double value = common::ReadLeadingNumber(text);
-  if (auto days = common::ToInt16(value)) return *days;
-  return value < 0 ? std::numeric_limits<std::int16_t>::min()
-                   : std::numeric_limits<std::int16_t>::max();
-}
 
 }  // namespace
 
@@ -52,7 +42,7 @@ CalcOptionsView LoadCalcOptions(const model::CalcConditions& c) {
 void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& c) {
   c.MvPressureRule = view.MvRuleItem == 0 ? 0 : 1;
   c.CvPressureRule = view.CvRuleItem == 0 ? 0 : 1;
-  c.LeavePeriodDays = LeavePeriodFrom(view.LeavePeriodText);
+  c.LeavePeriodDays = WholeNumber16(common::ReadLeadingNumber(view.LeavePeriodText));
   c.ResidualSettlement = common::ReadLeadingNumber(view.ResidualText);
   c.CutPreload = Flag(view.CutPreload);
   StoreOption(view.CutStressOption, c.CutStressRule);
