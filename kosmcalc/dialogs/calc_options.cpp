@@ -18,8 +18,9 @@ void StoreOption(int option, std::int16_t& field) {
   if (option == 0 || option == 1) field = static_cast<std::int16_t>(option);
 }
 
-std::int16_t Flag(bool ticked) { return ticked ? 1 : 0; }
-
+std::int16_t Flag(bool ticked) {
+  return ticked ? 1 : 0;
+}
 
 }  // namespace
 
@@ -53,6 +54,8 @@ void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& c) {
   c.EmbNameLabels = Flag(view.EmbNameLabels);
 }
 
-void CancelCalcOptions(model::PickModePort& modes) { modes.set_cmd_mode(model::CMD_CANCELLED); }
+void CancelCalcOptions(model::PickModePort& modes) {
+  modes.set_cmd_mode(model::CMD_CANCELLED);
+}
 
 }  // namespace kosmcalc::dialogs

@@ -20,14 +20,14 @@ inline constexpr std::string_view kPressureRuleItems[2] = {"P=P0+ΔP/2", "P=√(
 inline constexpr int kNoneSelected = -1;
 
 struct CalcOptionsView {
-  int MvRuleItem = 0;            // cmb_dg12(0), list position
-  int CvRuleItem = 0;            // cmb_dg12(1)
-  std::string LeavePeriodText;   // txt_dg12(0), days
-  std::string ResidualText;      // txt_dg12(1), m
-  bool CutPreload = false;       // chk_dg12(0)
-  int CutStressOption = 0;       // kirido(0) / kirido(1)
-  bool SandImmediate = false;    // chk_dg12(1)
-  int TimeOption = 0;            // opt_dg12(0) / opt_dg12(1)
+  int MvRuleItem = 0;              // cmb_dg12(0), list position
+  int CvRuleItem = 0;              // cmb_dg12(1)
+  std::string LeavePeriodText;     // txt_dg12(0), days
+  std::string ResidualText;        // txt_dg12(1), m
+  bool CutPreload = false;         // chk_dg12(0)
+  int CutStressOption = 0;         // kirido(0) / kirido(1)
+  bool SandImmediate = false;      // chk_dg12(1)
+  int TimeOption = 0;              // opt_dg12(0) / opt_dg12(1)
   bool SeparateAxisScale = false;  // chk_dg12(2)
   bool SoilNameLabels = false;     // chk_dg12(5)
   bool EmbNameLabels = false;      // chk_dg12(6)

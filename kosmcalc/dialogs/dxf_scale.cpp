@@ -7,7 +7,9 @@ namespace kosmcalc::dialogs {
 
 namespace {
 
-double Val(std::string_view text) { return common::ReadLeadingNumber(text); }
+double Val(std::string_view text) {
+  return common::ReadLeadingNumber(text);
+}
 
 std::string Converted(const std::string& extent, double scale, double offset) {
   return common::FormatMask(Val(extent) * scale + offset, "0.000");
@@ -23,7 +25,9 @@ DxfScaleView LoadDxfScale(const model::DxfExtentLabels& extents) {
   return view;
 }
 
-std::string TidyNumberBox(std::string_view text) { return common::FormatMask(Val(text), "0.000"); }
+std::string TidyNumberBox(std::string_view text) {
+  return common::FormatMask(Val(text), "0.000");
+}
 
 void UpdateConvertedExtents(DxfScaleView& view) {
   const model::DxfScaling s = ReadScaling(view);

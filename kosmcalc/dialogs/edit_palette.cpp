@@ -18,7 +18,8 @@ constexpr std::string_view kCrossReferencePrompt = "交点計算＞基準点を�
 
 constexpr std::array<PaletteButton, 5> kPointButtons{{
     {"一覧表編集", TableDialog::Dialog0, model::CMD_IDLE, {}},
-    {"２線分交点", TableDialog::None, model::CMD_CROSS_TWO_LINES, "交点計算＞線分１を指定してください"},
+    {"２線分交点", TableDialog::None, model::CMD_CROSS_TWO_LINES,
+     "交点計算＞線分１を指定してください"},
     {"垂直線交点", TableDialog::None, model::CMD_CROSS_VERTICAL, kCrossReferencePrompt},
     {"水平線交点", TableDialog::None, model::CMD_CROSS_HORIZONTAL, kCrossReferencePrompt},
     {"垂線足交点", TableDialog::None, model::CMD_CROSS_PERPENDICULAR, kCrossReferencePrompt},
@@ -69,23 +70,34 @@ const PaletteSpec kTerrainPalette{"Dialog9", "施工前地形編集", kTerrainBu
 
 std::string_view FormNameOf(TableDialog which) {
   switch (which) {
-    case TableDialog::None: return "";
-    case TableDialog::Dialog0: return "Dialog0";
-    case TableDialog::Dialog1: return "Dialog1";
-    case TableDialog::Dialog4: return "Dialog4";
-    case TableDialog::Dialog5: return "Dialog5";
-    case TableDialog::Dialog10: return "Dialog10";
-    case TableDialog::Dialog11: return "Dialog11";
+    case TableDialog::None:
+      return "";
+    case TableDialog::Dialog0:
+      return "Dialog0";
+    case TableDialog::Dialog1:
+      return "Dialog1";
+    case TableDialog::Dialog4:
+      return "Dialog4";
+    case TableDialog::Dialog5:
+      return "Dialog5";
+    case TableDialog::Dialog10:
+      return "Dialog10";
+    case TableDialog::Dialog11:
+      return "Dialog11";
   }
   return "";
 }
 
 const PaletteSpec& SpecOf(PaletteKind kind) {
   switch (kind) {
-    case PaletteKind::Points: return kPointPalette;
-    case PaletteKind::Lines: return kLinePalette;
-    case PaletteKind::Blocks: return kBlockPalette;
-    case PaletteKind::Terrain: return kTerrainPalette;
+    case PaletteKind::Points:
+      return kPointPalette;
+    case PaletteKind::Lines:
+      return kLinePalette;
+    case PaletteKind::Blocks:
+      return kBlockPalette;
+    case PaletteKind::Terrain:
+      return kTerrainPalette;
   }
   return kLinePalette;
 }
@@ -198,7 +210,9 @@ bool EditPalette::Option1_Click(int index) {
   return !opens_table;
 }
 
-void EditPalette::OKButton_Click() { ports_.mode_buttons.SelectModeButton(kDummyModeButton); }
+void EditPalette::OKButton_Click() {
+  ports_.mode_buttons.SelectModeButton(kDummyModeButton);
+}
 
 void EditPalette::Form_Unload() {
   ports_.modes.set_cmd_mode(model::CMD_IDLE);

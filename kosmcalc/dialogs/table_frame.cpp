@@ -41,7 +41,9 @@ void FillTable(TableGridPort& grid, const std::vector<std::vector<std::string>>&
   grid.SetRedraw(true);
 }
 
-std::string CellText(double value, std::string_view mask) { return common::FormatMask(value, mask); }
+std::string CellText(double value, std::string_view mask) {
+  return common::FormatMask(value, mask);
+}
 
 int DataRowCount(const TableGridPort& grid) {
   const int count = grid.LastDataRow() - grid.FixedRows() + 1;

@@ -22,9 +22,9 @@ inline constexpr int kNoColumnWidth = 500;  // twips, column 0 ("No.")
 // A data column (column 1 onwards).
 struct TableColumn {
   std::string_view Header;
-  int Width = 0;                  // twips
-  std::string_view Format;        // display mask ("#0.000"); empty: plain text
-  std::string_view ComboList;     // non-empty: a drop-down of "a|b|c"
+  int Width = 0;               // twips
+  std::string_view Format;     // display mask ("#0.000"); empty: plain text
+  std::string_view ComboList;  // non-empty: a drop-down of "a|b|c"
 };
 
 struct TableSetup {

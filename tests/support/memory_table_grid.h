@@ -50,7 +50,9 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   void SetColComboList(int col, std::string_view items) override {
     lines.push_back("combo " + std::to_string(col) + " " + std::string(items));
   }
-  void SetLockRows(bool locked) override { lines.push_back(std::string("lock ") + (locked ? "1" : "0")); }
+  void SetLockRows(bool locked) override {
+    lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
+  }
   std::string TextMatrix(int row, int col) const override {
     return In(row, col) ? cells_[row][col] : std::string();
   }
@@ -62,7 +64,8 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     std::size_t start = 0;
     while (col < cols_) {
       const std::size_t tab = fields.find('\t', start);
-      SetTextMatrix(row, col++, fields.substr(start, tab == std::string_view::npos ? tab : tab - start));
+      SetTextMatrix(row, col++,
+                    fields.substr(start, tab == std::string_view::npos ? tab : tab - start));
       if (tab == std::string_view::npos) break;
       start = tab + 1;
     }

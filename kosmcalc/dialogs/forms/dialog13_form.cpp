@@ -70,8 +70,8 @@ Dialog13::Dialog13(model::CalcConditions& conditions, model::PickModePort& modes
                     "kirido_1", 600, 960);
   chk_dg12[1] = Place(new QCheckBox(QStringLiteral("砂質土地盤の即時沈下を考慮"), Frame1),
                       "chk_dg12_1", 240, 1260);
-  lbl_dg12[3] = Place(new QLabel(QStringLiteral("Mv値を導くPの求め方"), Frame1), "lbl_dg12_3",
-                      300, 1620);
+  lbl_dg12[3] =
+      Place(new QLabel(QStringLiteral("Mv値を導くPの求め方"), Frame1), "lbl_dg12_3", 300, 1620);
   cmb_dg12[0] = PressureList(Frame1, "cmb_dg12_0", 2640, 1560);
 
   Frame2 = new QGroupBox(QStringLiteral("沈下時間"), this);
@@ -83,8 +83,8 @@ Dialog13::Dialog13(model::CalcConditions& conditions, model::PickModePort& modes
   opt_dg12[1] =
       Place(new QRadioButton(QStringLiteral("残留沈下量指定"), Frame2), "opt_dg12_1", 300, 720);
   txt_dg12[1] = NumberBox(Frame2, "txt_dg12_1", 2640, 720);
-  lbl_dg12[4] = Place(new QLabel(QStringLiteral("Cv値を導くPの求め方"), Frame2), "lbl_dg12_4",
-                      360, 1140);
+  lbl_dg12[4] =
+      Place(new QLabel(QStringLiteral("Cv値を導くPの求め方"), Frame2), "lbl_dg12_4", 360, 1140);
   cmb_dg12[1] = PressureList(Frame2, "cmb_dg12_1", 2640, 1080);
 
   Frame3 = new QGroupBox(QStringLiteral("帳票"), this);

@@ -13,7 +13,9 @@ namespace kosmcalc::dialogs::forms {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
@@ -32,8 +34,8 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
 
 // A framed group: heading, then "Max 座標" and "Min 座標" rows of X= and Y= values.
 QFrame* ExtentGroup(QWidget* parent, const char* name, QLabel* heading, QLabel* max_heading,
-                    QLabel* min_heading, QLabel* max_x, QLabel* max_y, QLabel* min_x,
-                    QLabel* min_y, const char* x_names[2], const char* y_names[2]) {
+                    QLabel* min_heading, QLabel* max_x, QLabel* max_y, QLabel* min_x, QLabel* min_y,
+                    const char* x_names[2], const char* y_names[2]) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(name);
   frame->setFrameShape(QFrame::Box);

@@ -19,8 +19,8 @@ QString Q(std::string_view text) {
 }  // namespace
 
 EditPaletteForm::EditPaletteForm(PaletteKind kind, const PaletteContext& c, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       logic_(kind, c.project, c.picks, {c.modes, c.repaint, c.status, c.mode_buttons, *this}),
       open_table_(c.open_table) {
   const PaletteSpec& spec = logic_.spec();
@@ -64,7 +64,9 @@ void EditPaletteForm::OKButton_Click() {
   if (isVisible()) close();
 }
 
-void EditPaletteForm::reject() { close(); }
+void EditPaletteForm::reject() {
+  close();
+}
 
 void EditPaletteForm::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {

@@ -19,9 +19,13 @@ class QelGridPort : public TableGridPort {
   void SetFixedCols(int cols) override { grid_.SetFixedCols(cols); }
   void SetColWidth(int col, int twips) override { grid_.SetColWidth(col, twips); }
   void SetRowHeight(int row, int twips) override { grid_.SetRowHeight(row, twips); }
-  void SetColFormat(int col, std::string format) override { grid_.SetColFormat(col, std::move(format)); }
+  void SetColFormat(int col, std::string format) override {
+    grid_.SetColFormat(col, std::move(format));
+  }
   void SetColType(int col, int type) override { grid_.SetColType(col, type); }
-  void SetColComboList(int col, std::string_view items) override { grid_.SetColComboList(col, items); }
+  void SetColComboList(int col, std::string_view items) override {
+    grid_.SetColComboList(col, items);
+  }
   void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
   void SetTextMatrix(int row, int col, std::string_view text) override {

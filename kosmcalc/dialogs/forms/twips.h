@@ -7,7 +7,9 @@ namespace kosmcalc::dialogs::forms {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int Px(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 // Left, top, width, height in twips.
 inline QRect TwipsRect(int left, int top, int width, int height) {

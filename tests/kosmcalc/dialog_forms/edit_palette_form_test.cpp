@@ -30,7 +30,12 @@ class FakeModeButtons : public ModeButtonsPort {
 class EditPaletteFormTest : public testing::Test {
  protected:
   forms::PaletteContext Context() {
-    return {*project, picks, window, window, window, buttons,
+    return {*project,
+            picks,
+            window,
+            window,
+            window,
+            buttons,
             [this](TableDialog which, QWidget* owner) {
               opened.push_back(std::string(FormNameOf(which)));
               owners.push_back(owner);
@@ -55,6 +60,7 @@ TEST_F(EditPaletteFormTest, BlockPaletteShowsItsButtonsAndSetsModes) {
   EXPECT_EQ(palette->Option1[6]->text(), "土質定数編集");
   EXPECT_EQ(palette->OKButton->text(), "閉じる");
   EXPECT_EQ(window.lines, (Lines{"cmd_mode 0"}));
+  EXPECT_EQ(palette->pos(), QPoint(120, 233));  // 300 and 2000 twips off the owner
 
   palette->Option1[1]->click();
   EXPECT_EQ(window.cmd_mode(), kosmcalc::model::CMD_SOIL_NEW);

@@ -67,9 +67,8 @@ TEST(CalcOptionsTest, LeavePeriodTextToWholeDays) {
     std::int16_t days;
   };
   const Case cases[] = {
-      {"12.5", 12},      {"13.5", 14},      {"7abc", 7},      {"abc", 0},
-      {"  -20", -20},    {"1,5", 1},        {"99999", 32767}, {"-1e9", -32768},
-      {"32767.4", 32767},
+      {"12.5", 12}, {"13.5", 14},     {"7abc", 7},      {"abc", 0},         {"  -20", -20},
+      {"1,5", 1},   {"99999", 32767}, {"-1e9", -32768}, {"32767.4", 32767},
   };
   for (const Case& k : cases) {
     CalcConditions c;

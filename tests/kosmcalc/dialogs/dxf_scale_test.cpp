@@ -57,8 +57,11 @@ TEST(DxfScaleTest, NumberBoxesTidyOnLeavingThem) {
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{"abc", "0.000"}, {"2", "2.000"}, {" 0.0015", "0.002"},
-                        {"-3.25x", "-3.250"}, {"1e3", "1000.000"}};
+  const Case cases[] = {{"abc", "0.000"},
+                        {"2", "2.000"},
+                        {" 0.0015", "0.002"},
+                        {"-3.25x", "-3.250"},
+                        {"1e3", "1000.000"}};
   for (const Case& k : cases) EXPECT_EQ(TidyNumberBox(k.typed), k.shown) << k.typed;
 }
 

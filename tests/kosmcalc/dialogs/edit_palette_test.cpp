@@ -122,8 +122,8 @@ TEST_F(EditPaletteTest, LineAddDropsAHalfDrawnChain) {
   picks.PickedIndex = 6;
   picks.PrevPickedIndex = 5;
   EXPECT_TRUE(palette.Option1_Click(0));
-  EXPECT_EQ(log, (Lines{"cmd_mode 3", "status 1 境界線追加＞始点～終点を指定してください　",
-                        "refresh"}));
+  EXPECT_EQ(
+      log, (Lines{"cmd_mode 3", "status 1 境界線追加＞始点～終点を指定してください　", "refresh"}));
   ExpectPicksDropped();
 }
 
@@ -132,10 +132,10 @@ TEST_F(EditPaletteTest, LineDeleteClearsMarks) {
   LeavePicks();
   picks.PickedIndex = -1;
   palette.Option1_Click(1);
-  EXPECT_EQ(log,
-            (Lines{"cmd_mode 4",
-                   "status 1 境界線削除＞削除する境界線を指定してください （マウス右ボタンで複数選択を確定）",
-                   "refresh"}));
+  EXPECT_EQ(log, (Lines{"cmd_mode 4",
+                        "status 1 境界線削除＞削除する境界線を指定してください "
+                        "（マウス右ボタンで複数選択を確定）",
+                        "refresh"}));
   ExpectMarksCleared();
 }
 
@@ -145,8 +145,8 @@ TEST_F(EditPaletteTest, NothingPendingMeansNoRepaint) {
     int button;
     std::int16_t mode;
   };
-  const Case cases[] = {{PaletteKind::Lines, 0, 3},   {PaletteKind::Blocks, 0, 5},
-                        {PaletteKind::Blocks, 3, 11}, {PaletteKind::Terrain, 5, 13},
+  const Case cases[] = {{PaletteKind::Lines, 0, 3},    {PaletteKind::Blocks, 0, 5},
+                        {PaletteKind::Blocks, 3, 11},  {PaletteKind::Terrain, 5, 13},
                         {PaletteKind::Terrain, 2, 10}, {PaletteKind::Points, 1, 17},
                         {PaletteKind::Points, 4, 20}};
   for (const Case& k : cases) {
@@ -161,9 +161,10 @@ TEST_F(EditPaletteTest, BlockButtonsBlankThePromptFirstAndDropABlockPick) {
   EditPalette palette = Palette(PaletteKind::Blocks);
   LeavePicks();
   palette.Option1_Click(2);
-  EXPECT_EQ(log, (Lines{"status 1   ", "cmd_mode 7",
-                        "status 1 ブロック再認識＞ブロック中心点を指定し任意の領域へ移動してください ",
-                        "refresh"}));
+  EXPECT_EQ(log,
+            (Lines{"status 1   ", "cmd_mode 7",
+                   "status 1 ブロック再認識＞ブロック中心点を指定し任意の領域へ移動してください ",
+                   "refresh"}));
   EXPECT_EQ(picks.PickList[0], -1);
   EXPECT_EQ(picks.PickList[1], -1);
   EXPECT_EQ(picks.MarkCount, 2);  // the block palette leaves line marks
@@ -176,8 +177,10 @@ TEST_F(EditPaletteTest, BlockTableButtonsOpenTheirDialogAndKeepTheMode) {
     const char* opened;
     bool refresh;  // the soil-layer table always repaints
   };
-  const Case cases[] = {{4, "open Dialog1", false}, {5, "open Dialog4", true},
-                        {6, "open Dialog5", false}, {7, "open Dialog11", false}};
+  const Case cases[] = {{4, "open Dialog1", false},
+                        {5, "open Dialog4", true},
+                        {6, "open Dialog5", false},
+                        {7, "open Dialog11", false}};
   for (const Case& k : cases) {
     log.clear();
     window.StartIn(kosmcalc::model::CMD_SOIL_NEW);

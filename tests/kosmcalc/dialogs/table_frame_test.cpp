@@ -52,9 +52,8 @@ TEST(TableFrameTest, CellsReadAsLeadingNumbers) {
     std::int16_t whole;
   };
   const Case cases[] = {
-      {"1,5", 1, 1},         {"abc", 0, 0},           {" -2.5", -2.5, -2},
-      {"3.5m", 3.5, 4},      {"", 0, 0},              {"1e6", 1e6, 32767},
-      {"-40000", -40000, -32768},
+      {"1,5", 1, 1}, {"abc", 0, 0},       {" -2.5", -2.5, -2},        {"3.5m", 3.5, 4},
+      {"", 0, 0},    {"1e6", 1e6, 32767}, {"-40000", -40000, -32768},
   };
   for (const Case& k : cases) {
     grid.Type(1, 2, k.text);
