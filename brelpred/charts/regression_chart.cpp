@@ -86,7 +86,9 @@ void Paint(const StationRec& s, const RegressionChartControls& controls, double 
   canvas.SetForeColour(kAxisColour);
 }
 
-PaintOutcome Failed() { return {false, kRegressionChartError}; }
+PaintOutcome Failed() {
+  return {false, kRegressionChartError};
+}
 
 }  // namespace
 
@@ -101,9 +103,8 @@ PaintOutcome PaintRegressionChart(const StationRec& station,
   return {};
 }
 
-PaintOutcome PaintRegressionChart(const ProjectData& data,
-                                  const RegressionChartControls& controls, double width,
-                                  double height, ChartCanvas& canvas) {
+PaintOutcome PaintRegressionChart(const ProjectData& data, const RegressionChartControls& controls,
+                                  double width, double height, ChartCanvas& canvas) {
   if (controls.Station < 0 || controls.Station > kMaxStations) return Failed();
   return PaintRegressionChart(data.Station[controls.Station], controls, width, height, canvas);
 }

@@ -37,8 +37,7 @@ PaintOutcome PaintRegressionChart(const StationRec& station,
                                   double height, ChartCanvas& canvas);
 
 // The same for the station controls.Station of the project.
-PaintOutcome PaintRegressionChart(const ProjectData& data,
-                                  const RegressionChartControls& controls, double width,
-                                  double height, ChartCanvas& canvas);
+PaintOutcome PaintRegressionChart(const ProjectData& data, const RegressionChartControls& controls,
+                                  double width, double height, ChartCanvas& canvas);
 
 }  // namespace brelpred::charts

@@ -240,8 +240,7 @@ void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControl
 
 }  // namespace
 
-TimeChartOutcome PaintTimeSettlementChart(const StationRec& station,
-                                          const TimePlotOptions& options,
+TimeChartOutcome PaintTimeSettlementChart(const StationRec& station, const TimePlotOptions& options,
                                           const TimeChartControls& controls, double width,
                                           double height, ChartCanvas& canvas) {
   TimeChartOutcome out;
@@ -263,8 +262,8 @@ TimeChartOutcome PaintTimeSettlementChart(const ProjectData& data,
     out.message = kTimeChartError;
     return out;
   }
-  return PaintTimeSettlementChart(data.Station[controls.Station], TimePlotOptionsOf(data),
-                                  controls, width, height, canvas);
+  return PaintTimeSettlementChart(data.Station[controls.Station], TimePlotOptionsOf(data), controls,
+                                  width, height, canvas);
 }
 
 }  // namespace brelpred::charts

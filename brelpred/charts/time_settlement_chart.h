@@ -48,8 +48,7 @@ struct TimeChartOutcome : PaintOutcome {
 // Paints station `station` of the box W x H twips. The axis texts are read
 // as numbers from their start (0 when they begin with none); unless
 // 0 < N <= 30000 and 0 < T <= 30000 only the axes are drawn.
-TimeChartOutcome PaintTimeSettlementChart(const StationRec& station,
-                                          const TimePlotOptions& options,
+TimeChartOutcome PaintTimeSettlementChart(const StationRec& station, const TimePlotOptions& options,
                                           const TimeChartControls& controls, double width,
                                           double height, ChartCanvas& canvas);
 

@@ -56,11 +56,10 @@ TEST_F(RegressionChartTest, DrawsPointsAndTheLineOfTheLabels) {
       "line 2700 1750 2700 1700 pen=0", "text 2500 1800 \" 200\" pen=0",
       "line 3700 1750 3700 1700 pen=0", "text 3500 1800 \" 300\" pen=0",
       // ordinate ticks every 200 days/m up to 800
-      "line 650 1700 700 1700 pen=0", "text 200 1650 \" 0\" pen=0",
-      "line 650 1300 700 1300 pen=0", "text 200 1250 \" 200\" pen=0",
-      "line 650 900 700 900 pen=0", "text 200 850 \" 400\" pen=0",
-      "line 650 500 700 500 pen=0", "text 200 450 \" 600\" pen=0",
-      "line 650 100 700 100 pen=0", "text 200 50 \" 800\" pen=0",
+      "line 650 1700 700 1700 pen=0", "text 200 1650 \" 0\" pen=0", "line 650 1300 700 1300 pen=0",
+      "text 200 1250 \" 200\" pen=0", "line 650 900 700 900 pen=0", "text 200 850 \" 400\" pen=0",
+      "line 650 500 700 500 pen=0", "text 200 450 \" 600\" pen=0", "line 650 100 700 100 pen=0",
+      "text 200 50 \" 800\" pen=0",
       // points (50, 200), (150, 400), (350, 800)
       "circle 1200 1300 40 pen=9", "circle 2200 900 40 pen=9", "circle 4200 100 40 pen=9",
       // y = 100 + 2 x from x 0 to 350

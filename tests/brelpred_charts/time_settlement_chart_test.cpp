@@ -77,16 +77,14 @@ TEST_F(TimeChartTest, DrawsTheWholeChartOfAFittedStation) {
   Lines expected = kAxes;
   Lines rest = {
       // settlement ticks every 0.2 m, labels 50 twips above
-      "line 700 350 650 350 pen=0", "text 300 300 \" 0\" pen=0",
-      "line 700 750 650 750 pen=0", "text 300 700 \" 0.2\" pen=0",
-      "line 700 1150 650 1150 pen=0", "text 300 1100 \" 0.4\" pen=0",
+      "line 700 350 650 350 pen=0", "text 300 300 \" 0\" pen=0", "line 700 750 650 750 pen=0",
+      "text 300 700 \" 0.2\" pen=0", "line 700 1150 650 1150 pen=0", "text 300 1100 \" 0.4\" pen=0",
       "line 700 1550 650 1550 pen=0", "text 300 1500 \" 0.6\" pen=0",
       "line 700 1950 650 1950 pen=0", "text 300 1900 \" 0.8\" pen=0",
       "line 700 2350 650 2350 pen=0", "text 300 2300 \" 1\" pen=0",
       // day ticks every 100 days
-      "line 700 300 700 350 pen=0", "text 500 100 \" 0\" pen=0",
-      "line 1100 300 1100 350 pen=0", "text 900 100 \" 100\" pen=0",
-      "line 1500 300 1500 350 pen=0", "text 1300 100 \" 200\" pen=0",
+      "line 700 300 700 350 pen=0", "text 500 100 \" 0\" pen=0", "line 1100 300 1100 350 pen=0",
+      "text 900 100 \" 100\" pen=0", "line 1500 300 1500 350 pen=0", "text 1300 100 \" 200\" pen=0",
       "line 1900 300 1900 350 pen=0", "text 1700 100 \" 300\" pen=0",
       "line 2300 300 2300 350 pen=0", "text 2100 100 \" 400\" pen=0",
       "line 2700 300 2700 350 pen=0", "text 2500 100 \" 500\" pen=0",
@@ -101,15 +99,15 @@ TEST_F(TimeChartTest, DrawsTheWholeChartOfAFittedStation) {
       "line 700 350 700 350 pen=12 dot", "text 750 175 \"Sa\" pen=12",
       "line 2100 350 2100 1225 pen=12 dot", "text 2150 612.5 \"Sa'\" pen=12",
       // 10 % markers: first days with x / (100 + 2x) >= 0.05, 0.10, ... 0.45
-      "circle 724 457.143 50 pen=12 fill=4",   // day 6: 6/112
-      "circle 752 556.349 50 pen=12 fill=4",   // day 13: 13/126
-      "circle 788 655.556 50 pen=12 fill=4",   // day 22: 22/144
-      "circle 836 754.762 50 pen=12 fill=4",   // day 34: 34/168
-      "circle 900 850 50 pen=12 fill=4",       // day 50: 0.25
-      "circle 1000 950 50 pen=12 fill=4",      // day 75: 0.3
-      "circle 1168 1050.599 50 pen=12 fill=4", // day 117: 117/334
-      "circle 1500 1150 50 pen=12 fill=4",     // day 200: 0.4
-      "circle 2500 1250 50 pen=12 fill=4",     // day 450: 0.45
+      "circle 724 457.143 50 pen=12 fill=4",    // day 6: 6/112
+      "circle 752 556.349 50 pen=12 fill=4",    // day 13: 13/126
+      "circle 788 655.556 50 pen=12 fill=4",    // day 22: 22/144
+      "circle 836 754.762 50 pen=12 fill=4",    // day 34: 34/168
+      "circle 900 850 50 pen=12 fill=4",        // day 50: 0.25
+      "circle 1000 950 50 pen=12 fill=4",       // day 75: 0.3
+      "circle 1168 1050.599 50 pen=12 fill=4",  // day 117: 117/334
+      "circle 1500 1150 50 pen=12 fill=4",      // day 200: 0.4
+      "circle 2500 1250 50 pen=12 fill=4",      // day 450: 0.45
       // leaving period 450 days: curve 0.45 m, 0.05 m left
       "line 2500 350 2500 1250 pen=13 dot", "line 700 1250 2500 1250 pen=13 dot",
       "text 2550 800 \"450日\" pen=13", "text 1460 1250 \"残0.050m\" pen=13"};
@@ -117,14 +115,15 @@ TEST_F(TimeChartTest, DrawsTheWholeChartOfAFittedStation) {
   EXPECT_THAT(WithoutCurveDots(), testing::ElementsAreArray(expected));
   // one small circle for each of the other curve days 0..951
   EXPECT_EQ(canvas.lines.size() - expected.size(), 952u - 9u);
-  auto sa_end = std::find(canvas.lines.begin(), canvas.lines.end(), "text 2150 612.5 \"Sa'\" pen=12");
+  auto sa_end =
+      std::find(canvas.lines.begin(), canvas.lines.end(), "text 2150 612.5 \"Sa'\" pen=12");
   ASSERT_NE(sa_end, canvas.lines.end());
   EXPECT_EQ(*(sa_end + 1), "circle 700 350 10 pen=12");  // day 0
 }
 
 TEST_F(TimeChartTest, AxisMaximaOutsideTheirRangeDrawOnlyTheAxes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"0", "1"}, {"", "1"}, {"abc", "1"}, {"30001", "1"}, {"-5", "1"},
+      {"0", "1"},   {"", "1"},   {"abc", "1"}, {"30001", "1"},  {"-5", "1"},
       {"500", "0"}, {"500", ""}, {"500", "x"}, {"500", "30001"}};
   for (const auto& [n, t] : cases) {
     controls.AxisDaysText = n;
@@ -177,7 +176,8 @@ TEST_F(TimeChartTest, YearsAndMonthsTickEveryFirstOfAMonth) {
   Lines ticks = DayTicks();
   // 1 April 2020 (day 0) to 1 August 2021 (day 487); 1 September 2021 is
   // day 518 > 500. x = 700 + 4 d.
-  const int days[] = {0, 30, 61, 91, 122, 153, 183, 214, 244, 275, 306, 334, 365, 395, 426, 456, 487};
+  const int days[] = {0,   30,  61,  91,  122, 153, 183, 214, 244,
+                      275, 306, 334, 365, 395, 426, 456, 487};
   Lines expected;
   for (int d : days) {
     std::string x = std::to_string(700 + 4 * d);
@@ -191,7 +191,8 @@ TEST_F(TimeChartTest, YearsAndMonthsTickEveryFirstOfAMonth) {
 TEST_F(TimeChartTest, YearsAndMonthsFromTheFirstOfJanuaryLabelTheAxisItself) {
   data.TimeAxisMode = 1;
   auto& s = data.Station[1];
-  for (int j = 1; j <= s.Count; ++j) s.ObsDate[j] += *brelpred::MakeDate({2021, 1, 1}) - test::Apr2020(0);
+  for (int j = 1; j <= s.Count; ++j)
+    s.ObsDate[j] += *brelpred::MakeDate({2021, 1, 1}) - test::Apr2020(0);
   Paint();
   EXPECT_EQ(Matching("\"21\""), Lines{"text 625 100 \"21\" pen=0"});
   EXPECT_EQ(Matching("line 700 300 700 350").size(), 1u);
@@ -237,8 +238,9 @@ TEST_F(TimeChartTest, WindowMarksOnlyForRecordsOfTheStation) {
 TEST_F(TimeChartTest, InvalidRecordsAreGrey) {
   data.Station[1].ObsSW[3] = 1;
   Paint();
-  EXPECT_EQ(Matching(" 40 pen="), (Lines{"circle 700 350 40 pen=9", "circle 900 850 40 pen=9",
-                                         "circle 1300 1100 40 pen=8", "circle 2100 1225 40 pen=9"}));
+  EXPECT_EQ(Matching(" 40 pen="),
+            (Lines{"circle 700 350 40 pen=9", "circle 900 850 40 pen=9",
+                   "circle 1300 1100 40 pen=8", "circle 2100 1225 40 pen=9"}));
 }
 
 TEST_F(TimeChartTest, TargetLabelFollowsTheSettleOption) {

@@ -21,8 +21,12 @@ void ChartBox::Refresh() {
     update();
 }
 
-double ChartBox::TwipsPerPixelX() const { return 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96); }
-double ChartBox::TwipsPerPixelY() const { return 1440.0 / (logicalDpiY() > 0 ? logicalDpiY() : 96); }
+double ChartBox::TwipsPerPixelX() const {
+  return 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96);
+}
+double ChartBox::TwipsPerPixelY() const {
+  return 1440.0 / (logicalDpiY() > 0 ? logicalDpiY() : 96);
+}
 
 QLabel* ChartBox::AddUnitLabel(const char* caption, int left_twips, int top_twips) {
   auto* label = new QLabel(QString::fromUtf8(caption), this);

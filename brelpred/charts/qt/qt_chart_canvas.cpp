@@ -23,7 +23,9 @@ QtChartCanvas::QtChartCanvas(QPainter& painter, QSize size, double twips_per_pix
   ApplyPen();
 }
 
-QPointF QtChartCanvas::Pixel(double x, double y) const { return {x / tpp_x_, y / tpp_y_}; }
+QPointF QtChartCanvas::Pixel(double x, double y) const {
+  return {x / tpp_x_, y / tpp_y_};
+}
 
 void QtChartCanvas::ApplyPen() {
   QPen pen(fore_);
@@ -33,7 +35,9 @@ void QtChartCanvas::ApplyPen() {
   painter_.setPen(pen);
 }
 
-void QtChartCanvas::Clear(int colour) { painter_.fillRect(QRect(QPoint(0, 0), size_), ChartColour(colour)); }
+void QtChartCanvas::Clear(int colour) {
+  painter_.fillRect(QRect(QPoint(0, 0), size_), ChartColour(colour));
+}
 
 void QtChartCanvas::SetForeColour(int colour) {
   fore_ = ChartColour(colour);

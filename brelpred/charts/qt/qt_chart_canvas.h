@@ -13,8 +13,7 @@ QColor ChartColour(int colour);
 class QtChartCanvas : public ChartCanvas {
  public:
   // painter draws on a box of size pixels; twips_per_pixel across and down.
-  QtChartCanvas(QPainter& painter, QSize size, double twips_per_pixel_x,
-                double twips_per_pixel_y);
+  QtChartCanvas(QPainter& painter, QSize size, double twips_per_pixel_x, double twips_per_pixel_y);
 
   void Clear(int colour) override;
   void SetForeColour(int colour) override;

@@ -14,7 +14,9 @@ TimeSettlementChartWidget::TimeSettlementChartWidget(const ProjectData& data,
   time_unit_ = AddUnitLabel("(日)", 780, 120);
 }
 
-QString TimeSettlementChartWidget::UnitCaption() const { return time_unit_->text(); }
+QString TimeSettlementChartWidget::UnitCaption() const {
+  return time_unit_->text();
+}
 
 void TimeSettlementChartWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
