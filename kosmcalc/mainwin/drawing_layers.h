@@ -18,7 +18,7 @@ inline constexpr int kEmbankmentColour = 7;
 inline constexpr int kGridColour = 8;
 inline constexpr int kTerrainColour = 10;  // also cut and embankment labels
 inline constexpr int kBoundaryColour = 11;
-inline constexpr int kPositionColour = 12;  // also the settled surface
+inline constexpr int kPositionColour = 12;   // also the settled surface
 inline constexpr int kSheetPileColour = 13;  // also soil-layer labels
 inline constexpr int kHighlightColour = 14;  // marks, guide lines, loads
 
@@ -52,16 +52,16 @@ inline int UsedEntries(std::int16_t count, int slots) {
 // after it (" 10 ", "-10 ").
 std::string NumberText(double value);
 
-void DrawBlockFills(const Drawing& d);     // soil layers, embankments (XOR), cuts
-void DrawGrid(const Drawing& d);           // 10 m grid with its values
-void DrawPositions(const Drawing& d);      // calculation positions
+void DrawBlockFills(const Drawing& d);  // soil layers, embankments (XOR), cuts
+void DrawGrid(const Drawing& d);        // 10 m grid with its values
+void DrawPositions(const Drawing& d);   // calculation positions
 void DrawSheetPiles(const Drawing& d);
 void DrawBoundaryPoints(const Drawing& d);
 void DrawBoundaryLines(const Drawing& d);  // with marks and their extensions
 void DrawTerrainLines(const Drawing& d);
-void DrawGuideLines(const Drawing& d);     // intersection modes 18 to 20
-void DrawLoads(const Drawing& d);          // strip, point, line loads
-void DrawSettledSurface(const Drawing& d); // with the position settlements
-void DrawBlockLabels(const Drawing& d);    // K, M, S and the number
+void DrawGuideLines(const Drawing& d);      // intersection modes 18 to 20
+void DrawLoads(const Drawing& d);           // strip, point, line loads
+void DrawSettledSurface(const Drawing& d);  // with the position settlements
+void DrawBlockLabels(const Drawing& d);     // K, M, S and the number
 
 }  // namespace kosmcalc::mainwin

@@ -3,6 +3,8 @@
 
 namespace kosmcalc::mainwin {
 
-std::string NumberText(double value) { return common::GeneralNumberText(value) + " "; }
+std::string NumberText(double value) {
+  return common::GeneralNumberText(value) + " ";
+}
 
 }  // namespace kosmcalc::mainwin

@@ -11,7 +11,9 @@ constexpr double kExtension = 1000;   // m beyond each end of a marked line or a
 constexpr double kGuideReach = 1000;  // m, world x or y where guide lines end
 constexpr int kPointRadius = 40;      // twips
 
-bool IsPointIndex(std::int16_t i) { return i >= 0 && i < model::kPointSlots; }
+bool IsPointIndex(std::int16_t i) {
+  return i >= 0 && i < model::kPointSlots;
+}
 
 // The two end points of a line, or false when the line names no point of
 // the table.
@@ -23,7 +25,9 @@ bool LineEnds(const Drawing& d, const model::BoundaryLine& line, const model::Bo
   return true;
 }
 
-bool IsMarked(const Drawing& d, int line) { return d.picks.MarkedLines[line] == model::kMarked; }
+bool IsMarked(const Drawing& d, int line) {
+  return d.picks.MarkedLines[line] == model::kMarked;
+}
 
 // Marks belong to the terrain lines while terrain lines are deleted, also
 // while a zoom interrupts that mode.
@@ -38,8 +42,7 @@ bool IsCrossMode(std::int16_t mode) {
 
 // A marked line's dotted continuation to 1000 m beyond both ends. A line of
 // zero length has no direction and gets none.
-void DrawExtension(const Drawing& d, const model::BoundaryPoint& s,
-                   const model::BoundaryPoint& e) {
+void DrawExtension(const Drawing& d, const model::BoundaryPoint& s, const model::BoundaryPoint& e) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   d.canvas.SetLineStyle(LineStyle::Dotted);
   if (model::ExtendSegment(s.X, s.Y, e.X, e.Y, kExtension, x1, y1) == 0 &&

@@ -11,9 +11,9 @@ namespace {
 using model::FillStyle;
 
 // Symbol heights, m of the section per unit of load.
-constexpr double kStripHeight = 0.1;  // per kN/m2
-constexpr double kPointHeight = 0.01;  // per kN
-constexpr double kLineHeight = 0.1;   // per kN/m
+constexpr double kStripHeight = 0.1;      // per kN/m2
+constexpr double kPointHeight = 0.01;     // per kN
+constexpr double kLineHeight = 0.1;       // per kN/m
 constexpr double kTriangleHalfWidth = 1;  // m
 
 void FillSymbol(const Drawing& d, FillStyle style, std::span<const model::TwipPoint> vertices) {

@@ -4,9 +4,9 @@
 namespace kosmcalc::mainwin {
 
 namespace {
-constexpr int kSurfaceDotRadius = 12;           // twips
+constexpr int kSurfaceDotRadius = 12;             // twips
 constexpr double kLeastShownSettlement = 0.0005;  // m; this or less shows no value
-constexpr int kSettlementTextRise = 300;        // twips above the picture's bottom edge
+constexpr int kSettlementTextRise = 300;          // twips above the picture's bottom edge
 }  // namespace
 
 // The settled ground surface as a small circle at every profile point

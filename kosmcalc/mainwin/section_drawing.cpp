@@ -10,7 +10,9 @@ using model::FillStyle;
 using model::LineStyle;
 using model::MixMode;
 
-bool IsPointIndex(std::int16_t i) { return i >= 0 && i < model::kPointSlots; }
+bool IsPointIndex(std::int16_t i) {
+  return i >= 0 && i < model::kPointSlots;
+}
 
 // While a line chain is added and its start point is picked, a paint only
 // moves the band from the start point to the cursor: drawing the old band a

@@ -58,8 +58,8 @@ struct DrawingFixture {
   }
   // A used block with the outline (x0, y0) .. (x1, y1), clockwise with y up
   // and the closing copy, and its label point at (cx, cy).
-  static SectionBlock& Box(BlockTable& table, std::int16_t& count, double x0, double y0,
-                           double x1, double y1, double cx, double cy) {
+  static SectionBlock& Box(BlockTable& table, std::int16_t& count, double x0, double y0, double x1,
+                           double y1, double cx, double cy) {
     SectionBlock& b = table[count++];
     const double xs[] = {x0, x0, x1, x1, x0};
     const double ys[] = {y0, y1, y1, y0, y0};

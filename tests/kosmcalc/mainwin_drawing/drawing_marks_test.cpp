@@ -50,10 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"Idle", CMD_IDLE, 0, {kMarkedBoundary, kPlainTerrain}},
         MarkCase{"LineDelete", CMD_LINE_DELETE, 0, {kMarkedBoundary, kPlainTerrain}},
         MarkCase{"TwoLines", CMD_CROSS_TWO_LINES, 0, {kExtension, kMarkedBoundary, kPlainTerrain}},
-        MarkCase{"Perpendicular", CMD_CROSS_PERPENDICULAR, 0,
+        MarkCase{"Perpendicular",
+                 CMD_CROSS_PERPENDICULAR,
+                 0,
                  {kExtension, kMarkedBoundary, kPlainTerrain}},
         MarkCase{"TerrainDelete", CMD_TERRAIN_DELETE, 0, {kPlainBoundary, kMarkedTerrain}},
-        MarkCase{"ZoomInTerrainDelete", CMD_ZOOM_IN, CMD_TERRAIN_DELETE,
+        MarkCase{"ZoomInTerrainDelete",
+                 CMD_ZOOM_IN,
+                 CMD_TERRAIN_DELETE,
                  {kPlainBoundary, kMarkedTerrain}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,14 +107,14 @@ const std::string kPerpendicular = "line 200 101000 200 -99299 pen=14 dot copy";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GuideLines,
-    testing::Values(GuideCase{"VerticalNothingPicked", CMD_CROSS_VERTICAL, -1, 0, {}},
-                    GuideCase{"Vertical", CMD_CROSS_VERTICAL, 0, 1, {kVertical}},
-                    GuideCase{"Horizontal", CMD_CROSS_HORIZONTAL, 0, 1, {kHorizontal}},
-                    GuideCase{"CrossBeforeTheLine", CMD_CROSS_PERPENDICULAR, 0, 1,
-                              {kHorizontal, kVertical}},
-                    GuideCase{"Perpendicular", CMD_CROSS_PERPENDICULAR, 0, 2, {kPerpendicular}},
-                    GuideCase{"TwoLinesModeHasNone", CMD_CROSS_TWO_LINES, 0, 1, {}},
-                    GuideCase{"PointOnTheLineHasNone", CMD_CROSS_PERPENDICULAR, 1, 2, {}}),
+    testing::Values(
+        GuideCase{"VerticalNothingPicked", CMD_CROSS_VERTICAL, -1, 0, {}},
+        GuideCase{"Vertical", CMD_CROSS_VERTICAL, 0, 1, {kVertical}},
+        GuideCase{"Horizontal", CMD_CROSS_HORIZONTAL, 0, 1, {kHorizontal}},
+        GuideCase{"CrossBeforeTheLine", CMD_CROSS_PERPENDICULAR, 0, 1, {kHorizontal, kVertical}},
+        GuideCase{"Perpendicular", CMD_CROSS_PERPENDICULAR, 0, 2, {kPerpendicular}},
+        GuideCase{"TwoLinesModeHasNone", CMD_CROSS_TWO_LINES, 0, 1, {}},
+        GuideCase{"PointOnTheLineHasNone", CMD_CROSS_PERPENDICULAR, 1, 2, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

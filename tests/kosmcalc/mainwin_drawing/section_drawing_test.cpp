@@ -66,27 +66,28 @@ TEST(SectionDrawing, DrawsEveryLayerInItsOrderAndState) {
   p.LineLoads[0] = {.X1 = 5, .Y1 = 3, .Value = 5};
 
   f.Paint();
-  EXPECT_EQ(f.WithoutGrid(), (Lines{
-                                 "clear",
-                                 "polygon -99 1000 -99 800 400 800 400 1000 pen=0 w=5 xor fill=4 solid",
-                                 "polygon 0 800 0 700 200 700 200 800 pen=0 w=5 xor fill=7 solid",
-                                 "polygon 500 1100 500 1000 600 1000 600 1100 pen=0 w=5 copy fill=4 cross",
-                                 "line 200 51000 200 -48999 pen=12 dot copy",
-                                 "text 250 150 \"P1\" pen=12 size=9",
-                                 "line 300 900 300 1400 pen=13 w=3 copy",
-                                 "circle 100 900 40 pen=11 copy",
-                                 "text 100 900 \" 1 \" pen=11 size=9",
-                                 "circle 400 1000 40 pen=11 copy",
-                                 "text 400 1000 \" 2 \" pen=11 size=9",
-                                 "line 100 900 400 1000 pen=11 copy",
-                                 "line 400 1000 100 900 pen=10 dot copy",
-                                 "polygon 500 700 400 650 600 650 pen=14 copy fill=14 hlines",
-                                 "text 150 450 \"5.000kN/m\" pen=14 size=9",
-                                 "text 200 800 \"K 1 \" pen=10 size=11 bold",
-                                 "text 450 950 \"K 2 \" pen=10 size=11 bold",
-                                 "text 0 650 \"M 1 \" pen=10 size=11 bold",
-                                 "text 0 800 \"S 1 \" pen=13 size=11 bold",
-                             }));
+  EXPECT_EQ(f.WithoutGrid(),
+            (Lines{
+                "clear",
+                "polygon -99 1000 -99 800 400 800 400 1000 pen=0 w=5 xor fill=4 solid",
+                "polygon 0 800 0 700 200 700 200 800 pen=0 w=5 xor fill=7 solid",
+                "polygon 500 1100 500 1000 600 1000 600 1100 pen=0 w=5 copy fill=4 cross",
+                "line 200 51000 200 -48999 pen=12 dot copy",
+                "text 250 150 \"P1\" pen=12 size=9",
+                "line 300 900 300 1400 pen=13 w=3 copy",
+                "circle 100 900 40 pen=11 copy",
+                "text 100 900 \" 1 \" pen=11 size=9",
+                "circle 400 1000 40 pen=11 copy",
+                "text 400 1000 \" 2 \" pen=11 size=9",
+                "line 100 900 400 1000 pen=11 copy",
+                "line 400 1000 100 900 pen=10 dot copy",
+                "polygon 500 700 400 650 600 650 pen=14 copy fill=14 hlines",
+                "text 150 450 \"5.000kN/m\" pen=14 size=9",
+                "text 200 800 \"K 1 \" pen=10 size=11 bold",
+                "text 450 950 \"K 2 \" pen=10 size=11 bold",
+                "text 0 650 \"M 1 \" pen=10 size=11 bold",
+                "text 0 800 \"S 1 \" pen=13 size=11 bold",
+            }));
   // The grid comes between the fills and the positions, in width 1.
   EXPECT_EQ(f.canvas.lines[4], "line -49999 51000 -49999 -48999 pen=8 copy");
 }
@@ -157,8 +158,8 @@ TEST(RubberBand, LineModesOnlyMoveTheBandInXor) {
     RubberFixture f;
     f.window.cmd_mode = mode;
     EXPECT_EQ(f.Paint(), PaintWay::RubberBand);
-    EXPECT_EQ(f.canvas.lines, (Lines{"line 100 900 200 800 pen=11 xor",
-                                     "line 100 900 300 900 pen=11 xor"}));
+    EXPECT_EQ(f.canvas.lines,
+              (Lines{"line 100 900 200 800 pen=11 xor", "line 100 900 300 900 pen=11 xor"}));
     EXPECT_EQ(f.view.RubberX, 3);
     EXPECT_EQ(f.view.RubberY, 1);
     EXPECT_EQ(f.window.old_mode, 0);

@@ -31,8 +31,8 @@ TEST(SectionLook, FixtureOnTheQtCanvas) {
   Project& p = f.p();
 
   const double xs[] = {-5, 3, 7, 13, 17, 20, 24, 25};
-  for (double x : xs) f.AddPoint(x, 0);                       // 0..7 ground
-  const auto t1 = f.AddPoint(7, 3), t2 = f.AddPoint(13, 3);   // 8, 9 embankment top
+  for (double x : xs) f.AddPoint(x, 0);                         // 0..7 ground
+  const auto t1 = f.AddPoint(7, 3), t2 = f.AddPoint(13, 3);     // 8, 9 embankment top
   const auto c1 = f.AddPoint(20, -1), c2 = f.AddPoint(24, -1);  // 10, 11 cut bottom
   const auto l1 = f.AddPoint(-5, -4), l2 = f.AddPoint(25, -4);  // 12, 13
   const auto b1 = f.AddPoint(-5, -8), b2 = f.AddPoint(25, -8);  // 14, 15
@@ -75,7 +75,8 @@ TEST(SectionLook, FixtureOnTheQtCanvas) {
   p.PointLoads[0] = {.X1 = 22, .Y1 = 0, .Value = 100};
   for (int j = 0; j < kProfileRows; ++j) {
     const double x = -5 + 0.03 * j;
-    const double ground = x <= 3 || x >= 17 ? 0 : (x < 7 ? (x - 3) * 0.75 : (x > 13 ? (17 - x) * 0.75 : 3));
+    const double ground =
+        x <= 3 || x >= 17 ? 0 : (x < 7 ? (x - 3) * 0.75 : (x > 13 ? (17 - x) * 0.75 : 3));
     p.ProfileResult[j] = {x, ground, 0.5 * std::exp(-(x - 10) * (x - 10) / 30)};
   }
   p.PositionResult[0] = {10, 3, 0.5};
