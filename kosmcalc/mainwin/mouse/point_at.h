@@ -1,13 +1,10 @@
 #pragma once
-// Small lookups the mouse procedures share.
+// The boundary point a pick index names, for the mouse procedures.
 #include <cstdint>
 
 #include "kosmcalc/model/project.h"
 
 namespace kosmcalc::mainwin::mouse {
-
-// Pen colour of boundary points and lines, left set after a highlight.
-inline constexpr int kBoundaryPointColour = 11;
 
 // The boundary point of the index, or nullptr when the index names no entry
 // of the point table.

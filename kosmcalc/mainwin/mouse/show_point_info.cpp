@@ -37,7 +37,7 @@ std::int16_t ShowPointInfo(Project& project, ViewState& view, PickState& picks,
 
   CircleAround(project, view, picks.PickedIndex, canvas);
   canvas.SetMixMode(MixMode::Copy);
-  canvas.SetPenColour(kBoundaryPointColour);
+  canvas.SetPenColour(kPenAfterHighlight);
   const BoundaryPoint& p = project.BoundaryPoints[picks.PickedIndex];
   ports.status.SetPanelText(kPromptPanel, PointInfoText(picks.PickedIndex, p.X, p.Y));
   return mode;

@@ -17,6 +17,9 @@ inline constexpr double kPointInfoTolerance = 100;
 // drawing it again removes it.
 inline constexpr int kHighlightRadius = 40;
 inline constexpr int kHighlightColour = 13;
+// The pen left set after a new highlight: the drawing's colour of boundary
+// points and lines.
+inline constexpr int kPenAfterHighlight = 11;
 
 // Any button. Removes the earlier highlight (PickedIndex), picks the point
 // nearest the click within 100 m into PickedIndex and highlights it. When no
