@@ -1,0 +1,10 @@
+#include "platform/event_process_port.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+EventProcessPort::EventProcessPort(std::chrono::milliseconds pause)
+    : PosixProcessPort([] { QCoreApplication::processEvents(); }, pause) {}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+FileDialogAnswerer& InstalledAnswerer() {
+  static FileDialogAnswerer answerer;
+  return answerer;
+}
+
+// "*.brl" -> "*.[bB][rR][lL]"; "*.*" means every file.
+QString CaseFreePattern(const QString& pattern) {
+  if (pattern == QStringLiteral("*.*")) return QStringLiteral("*");
+  QString out;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      out += QStringLiteral("[") + c.toLower() + c.toUpper() + QChar(']');
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(std::string_view filter) {
+  const QStringList parts =
+      QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split(QChar('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts))
+      patterns << CaseFreePattern(pattern.trimmed());
+    // The description is shown as given; the patterns in the last brackets
+    // are what Qt matches (and hides, see HideNameFilterDetails).
+    filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QChar(' ')) +
+                   QChar(')');
+  }
+  return filters;
+}
+
+std::string FileDialog::FileTitle() const {
+  return QFileInfo(QString::fromStdString(file_name_)).fileName().toStdString();
+}
+
+std::optional<std::string> FileDialog::ShowOpen() { return Show(false); }
+std::optional<std::string> FileDialog::ShowSave() { return Show(true); }
+
+std::optional<std::string> FileDialog::Show(bool save) {
+  std::optional<std::string> chosen;
+  if (const FileDialogAnswerer answerer = InstalledAnswerer()) {
+    chosen = answerer(FileDialogRequest{save, title_, filter_, flags_, file_name_});
+  } else {
+    QFileDialog dialog(owner_, QString::fromStdString(title_));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!save && (flags_ & kFileMustExist) ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags_ & kOverwritePrompt));
+    const QStringList filters = QtNameFilters(filter_);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    const QFileInfo current(QString::fromStdString(file_name_));
+    dialog.setDirectory(current.isAbsolute() ? current.absolutePath() : QDir::currentPath());
+    dialog.selectFile(current.fileName());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().front().toStdString();
+  }
+  if (chosen) file_name_ = *chosen;
+  return chosen;
+}
+
+ScopedFileDialogAnswerer::ScopedFileDialogAnswerer(FileDialogAnswerer answerer)
+    : previous_(std::exchange(InstalledAnswerer(), std::move(answerer))) {}
+
+ScopedFileDialogAnswerer::~ScopedFileDialogAnswerer() {
+  InstalledAnswerer() = std::move(previous_);
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/grid_delegate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/cell_format.h"
+
+namespace platform {
+
+GridDelegate::GridDelegate(const std::vector<GridColumn>& columns, QObject* parent)
+    : QStyledItemDelegate(parent), columns_(columns) {}
+
+const GridColumn* GridDelegate::ColumnOf(const QModelIndex& index) const {
+  const std::size_t column = static_cast<std::size_t>(index.column()) + 1;
+  return column < columns_.size() ? &columns_[column] : nullptr;
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const GridColumn* column = ColumnOf(index);
+  if (!column) return;
+  if (column->fixed) option->backgroundBrush = option->palette.button();
+  if (!column->format.empty() && !option->text.isEmpty()) {
+    const std::string shown = CellDisplayText(option->text.toStdString(), column->format);
+    option->text = QString::fromStdString(shown);
+  }
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
+  const GridColumn* column = ColumnOf(index);
+  if (!column || column->fixed) return nullptr;
+  if (column->drop_down) {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(column->items);
+    // Choosing an item commits it at once, as a drop-down cell should.
+    connect(combo, &QComboBox::activated, this, [this, combo] {
+      emit const_cast<GridDelegate*>(this)->commitData(combo);
+      emit const_cast<GridDelegate*>(this)->closeEditor(combo);
+    });
+    return combo;
+  }
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame(false);
+  return edit;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QString text = index.data(Qt::EditRole).toString();
+  if (auto* combo = qobject_cast<QComboBox*>(editor))
+    combo->setCurrentIndex(combo->findText(text));
+  else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    edit->setText(text);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+  QString text;
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    // A cell whose text is none of the items keeps it unless one is chosen.
+    if (combo->currentIndex() < 0) return;
+    text = combo->currentText();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    text = edit->text();
+  } else {
+    return;
+  }
+  if (text == index.data(Qt::EditRole).toString()) return;
+  model->setData(index, text, Qt::EditRole);
+  emit CellCommitted(index.row(), index.column());
+}
+
+}  // namespace platform

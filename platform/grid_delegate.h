@@ -1,0 +1,47 @@
+#pragma once
+// Shows and edits the cells of a QelGrid: the column's display format for
+// what is shown, a line edit or a drop-down list for editing, and a signal
+// when the user has changed a cell's text. Writes by the program never pass
+// through here, which is how the grid tells them apart.
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct GridColumn {
+  std::string format;      // display format; empty: plain text
+  bool drop_down = false;  // the cell is chosen from items
+  QStringList items;
+  bool fixed = false;  // a fixed column right of column 0: shown, never edited
+};
+
+class GridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  // columns: indexed by the grid's column number (column 0 is the row
+  // header, so table column c is grid column c + 1); owned by the grid.
+  GridDelegate(const std::vector<GridColumn>& columns, QObject* parent);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ signals:
+  // The user committed a new text into the table's cell (row, column).
+  void CellCommitted(int table_row, int table_column) const;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+ private:
+  const GridColumn* ColumnOf(const QModelIndex& index) const;
+
+  const std::vector<GridColumn>& columns_;
+};
+
+}  // namespace platform

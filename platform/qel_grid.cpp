@@ -1,0 +1,365 @@
+#include "platform/qel_grid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/screen_twips.h"
+
+namespace platform {
+
+namespace {
+
+// Header items keep the text as given here; what they show has its carriage
+// returns turned into line breaks (multi-line headers are written with CR).
+constexpr int kStoredRole = Qt::UserRole;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString HeaderShown(const QString& stored) {
+  QString shown = stored;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QChar('\r'), QChar('\n'));
+  return shown;
+}
+
+void SetHeaderText(QTableWidgetItem* item, std::string_view text) {
+  const QString stored = FromUtf8(text);
+  item->setData(kStoredRole, stored);
+  item->setText(HeaderShown(stored));
+}
+
+std::string HeaderText(const QTableWidgetItem* item) {
+  return item ? item->data(kStoredRole).toString().toStdString() : std::string();
+}
+
+}  // namespace
+
+QelGrid::QelGrid(QWidget* parent) : QWidget(parent), columns_(1) {
+  table_ = new QTableWidget(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(table_);
+
+  delegate_ = new GridDelegate(columns_, this);
+  table_->setItemDelegate(delegate_);
+  connect(delegate_, &GridDelegate::CellCommitted, this, &QelGrid::OnCellCommitted);
+
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  table_->setWordWrap(false);
+  table_->horizontalHeader()->setDefaultAlignment(
+      Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // Rows as high as a line of text needs, no higher (about 255 twips).
+  table_->verticalHeader()->setDefaultSectionSize(
+      std::max(TwipsToPixelsY(255), table_->fontMetrics().height() + 4));
+
+  insert_action_ = new QAction(QStringLiteral("行の挿入"), this);
+  insert_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+  insert_action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(insert_action_, &QAction::triggered, this, &QelGrid::InsertSelectedRows);
+  delete_action_ = new QAction(QStringLiteral("行の削除"), this);
+  delete_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  delete_action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(delete_action_, &QAction::triggered, this, &QelGrid::DeleteSelectedRows);
+  table_->addAction(insert_action_);
+  table_->addAction(delete_action_);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  // The corner above the "No." column shows cell (0, 0).
+  corner_ = table_->findChild<QAbstractButton*>();
+  if (corner_) corner_->installEventFilter(this);
+}
+
+bool QelGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    QPainter painter(corner_);
+    QStyleOptionHeader option;
+    option.initFrom(corner_);
+    option.rect = corner_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = HeaderShown(FromUtf8(corner_text_));
+    option.textAlignment = Qt::AlignCenter;
+    corner_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void QelGrid::SetRedraw(bool on) { setUpdatesEnabled(on); }
+
+void QelGrid::SetRows(int rows) {
+  table_->setRowCount(std::max(rows, 1) - 1);
+  EnsureRowHeaders();
+  last_data_row_ = std::min(last_data_row_, table_->rowCount());
+}
+
+int QelGrid::Rows() const { return table_->rowCount() + 1; }
+
+void QelGrid::SetCols(int cols) {
+  cols = std::max(cols, 1);
+  table_->setColumnCount(cols - 1);
+  columns_.resize(static_cast<std::size_t>(cols));
+  EnsureColumnHeaders();
+  SetFixedCols(fixed_cols_);
+}
+
+int QelGrid::Cols() const { return table_->columnCount() + 1; }
+
+void QelGrid::SetFixedRows(int) {}
+int QelGrid::FixedRows() const { return 1; }
+
+void QelGrid::SetFixedCols(int cols) {
+  fixed_cols_ = std::max(cols, 1);
+  for (std::size_t c = 1; c < columns_.size(); ++c)
+    columns_[c].fixed = static_cast<int>(c) < fixed_cols_;
+  table_->viewport()->update();
+}
+
+int QelGrid::FixedCols() const { return fixed_cols_; }
+
+void QelGrid::SetColWidth(int col, int twips) {
+  const int pixels = TwipsToPixelsX(twips);
+  if (col == 0)
+    table_->verticalHeader()->setFixedWidth(pixels);
+  else if (col > 0 && col < Cols())
+    table_->setColumnWidth(col - 1, pixels);
+}
+
+void QelGrid::SetRowHeight(int row, int twips) {
+  const int pixels = TwipsToPixelsY(twips);
+  if (row == 0)
+    table_->horizontalHeader()->setFixedHeight(pixels);
+  else if (row > 0 && row < Rows())
+    table_->setRowHeight(row - 1, pixels);
+}
+
+void QelGrid::SetColFormat(int col, std::string format) {
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].format = std::move(format);
+  table_->viewport()->update();
+}
+
+const std::string& QelGrid::ColFormat(int col) const {
+  static const std::string kNone;
+  return col >= 0 && col < Cols() ? columns_[static_cast<std::size_t>(col)].format : kNone;
+}
+
+void QelGrid::SetColType(int col, int type) {
+  if (col >= 0 && col < Cols()) columns_[static_cast<std::size_t>(col)].drop_down = type == 1;
+}
+
+void QelGrid::SetColComboList(int col, std::string_view items) {
+  if (col >= 0 && col < Cols())
+    columns_[static_cast<std::size_t>(col)].items = FromUtf8(items).split(QChar('|'));
+}
+
+void QelGrid::SetLockRows(bool locked) {
+  lock_rows_ = locked;
+  UpdateActions();
+}
+
+bool QelGrid::LockRows() const { return lock_rows_; }
+
+void QelGrid::Clear() {
+  table_->clearContents();
+  corner_text_.clear();
+  if (corner_) corner_->update();
+  for (int c = 0; c < table_->columnCount(); ++c) SetHeaderText(table_->horizontalHeaderItem(c), "");
+  for (int r = 0; r < table_->rowCount(); ++r) SetHeaderText(table_->verticalHeaderItem(r), "");
+  last_data_row_ = 0;
+}
+
+void QelGrid::SetStyle(int) {}
+void QelGrid::SetColStyle(int, int) {}
+void QelGrid::SetTableName(std::string_view) {}
+void QelGrid::EndSetup(bool, int) {}
+
+void QelGrid::SetWidth(int twips) {
+  width_twips_ = twips;
+  resize(TwipsToPixelsX(twips), height());
+  updateGeometry();
+}
+
+QSize QelGrid::sizeHint() const {
+  QSize size = QWidget::sizeHint();
+  if (width_twips_ > 0) size.setWidth(TwipsToPixelsX(width_twips_));
+  return size;
+}
+
+bool QelGrid::IsCell(int row, int col) const {
+  return row >= 0 && row < Rows() && col >= 0 && col < Cols();
+}
+
+std::string QelGrid::TextMatrix(int row, int col) const {
+  if (!IsCell(row, col)) return {};
+  if (row == 0 && col == 0) return corner_text_;
+  if (row == 0) return HeaderText(table_->horizontalHeaderItem(col - 1));
+  if (col == 0) return HeaderText(table_->verticalHeaderItem(row - 1));
+  const QTableWidgetItem* item = table_->item(row - 1, col - 1);
+  return item ? item->text().toStdString() : std::string();
+}
+
+void QelGrid::SetTextMatrix(int row, int col, std::string_view text) {
+  if (!IsCell(row, col)) return;
+  if (row == 0 && col == 0) {
+    corner_text_ = text;
+    if (corner_) corner_->update();
+  } else if (row == 0) {
+    SetHeaderText(table_->horizontalHeaderItem(col - 1), text);
+  } else if (col == 0) {
+    SetHeaderText(table_->verticalHeaderItem(row - 1), text);
+  } else if (QTableWidgetItem* item = table_->item(row - 1, col - 1)) {
+    item->setText(FromUtf8(text));
+  } else {
+    table_->setItem(row - 1, col - 1, new QTableWidgetItem(FromUtf8(text)));
+  }
+}
+
+void QelGrid::SetRowText(int row, std::string_view fields) {
+  if (row < 0 || row >= Rows()) return;
+  int col = 0;
+  for (;;) {
+    const std::size_t tab = fields.find('\t');
+    if (col < Cols()) SetTextMatrix(row, col, fields.substr(0, tab));
+    ++col;
+    if (tab == std::string_view::npos) break;
+    fields.remove_prefix(tab + 1);
+  }
+  last_data_row_ = std::max(last_data_row_, row);
+}
+
+int QelGrid::LastDataRow() const { return last_data_row_; }
+
+int QelGrid::Row() const {
+  if (reported_) return reported_->row;
+  const int row = table_->currentRow();
+  return row >= 0 ? row + 1 : FixedRows();
+}
+
+int QelGrid::Col() const {
+  if (reported_) return reported_->col;
+  const int col = table_->currentColumn();
+  return col >= 0 ? col + 1 : FixedCols();
+}
+
+void QelGrid::OnCellCommitted(int table_row, int table_column) {
+  const Cell cell{table_row + 1, table_column + 1};
+  if (cell.row > last_data_row_ && !TextMatrix(cell.row, cell.col).empty()) {
+    last_data_row_ = cell.row;
+    NumberDataRows();
+  }
+  RaiseAfterEdit(cell);
+}
+
+void QelGrid::RaiseAfterEdit(Cell cell) {
+  // Queued, so that the handler (which may show a message box or rewrite
+  // the cell) runs after the editor has closed, not inside its commit.
+  QMetaObject::invokeMethod(
+      this,
+      [this, cell] {
+        const std::optional<Cell> outer = reported_;
+        reported_ = cell;
+        emit AfterEdit();
+        reported_ = outer;
+      },
+      Qt::QueuedConnection);
+}
+
+std::pair<int, int> QelGrid::SelectedRows() const {
+  const int current = Row();
+  int first = current;
+  int last = current;
+  const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
+  if (ranges.size() == 1 && ranges[0].topRow() + 1 <= current &&
+      current <= ranges[0].bottomRow() + 1) {
+    first = ranges[0].topRow() + 1;
+    last = ranges[0].bottomRow() + 1;
+  }
+  return {first, last - first + 1};
+}
+
+void QelGrid::InsertSelectedRows() {
+  const auto [row, count] = SelectedRows();
+  InsertRows(row, count);
+}
+
+void QelGrid::DeleteSelectedRows() {
+  const auto [row, count] = SelectedRows();
+  DeleteRows(row, count);
+}
+
+bool QelGrid::InsertRows(int row, int count) {
+  // Only among the data rows or right after them, and only as many rows as
+  // stay empty at the table's end, so no data falls off and LastDataRow
+  // stays below Rows.
+  count = std::min(count, Rows() - 1 - last_data_row_);
+  if (lock_rows_ || row < FixedRows() || row > last_data_row_ + 1 || count <= 0) return false;
+  for (int i = 0; i < count; ++i) {
+    table_->removeRow(table_->rowCount() - 1);
+    table_->insertRow(row - 1);
+  }
+  EnsureRowHeaders();
+  last_data_row_ += count;
+  NumberDataRows();
+  table_->setCurrentCell(row - 1, std::max(table_->currentColumn(), 0));
+  RaiseAfterEdit({row, Col()});
+  return true;
+}
+
+bool QelGrid::DeleteRows(int row, int count) {
+  count = std::min(count, last_data_row_ - row + 1);
+  if (lock_rows_ || row < FixedRows() || count <= 0) return false;
+  for (int i = 0; i < count; ++i) {
+    table_->removeRow(row - 1);
+    table_->insertRow(table_->rowCount());
+  }
+  EnsureRowHeaders();
+  last_data_row_ -= count;
+  NumberDataRows();
+  table_->setCurrentCell(std::min(row, Rows() - 1) - 1, std::max(table_->currentColumn(), 0));
+  RaiseAfterEdit({row, Col()});
+  return true;
+}
+
+void QelGrid::NumberDataRows() {
+  for (int r = FixedRows(); r <= last_data_row_; ++r)
+    SetTextMatrix(r, 0, std::to_string(r));
+}
+
+void QelGrid::EnsureRowHeaders() {
+  // A row without a header item would show the view's own row number.
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    if (table_->verticalHeaderItem(r)) continue;
+    auto* item = new QTableWidgetItem;
+    SetHeaderText(item, "");
+    table_->setVerticalHeaderItem(r, item);
+  }
+}
+
+void QelGrid::EnsureColumnHeaders() {
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    if (table_->horizontalHeaderItem(c)) continue;
+    auto* item = new QTableWidgetItem;
+    SetHeaderText(item, "");
+    table_->setHorizontalHeaderItem(c, item);
+  }
+}
+
+void QelGrid::UpdateActions() {
+  insert_action_->setEnabled(!lock_rows_);
+  delete_action_->setEnabled(!lock_rows_);
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#pragma once
+// The table grid of the input dialogs and the observation table: rows and
+// columns count from 0 and include the fixed ones. Row 0 is the header row
+// (it stays in view while the table scrolls) and column 0 the "No." column;
+// a second fixed column, where asked for, is shown but not edited.
+//
+// Texts pass as UTF-8. A cell keeps the text it was given; the column's
+// display format changes only what is shown. Writes by the program raise no
+// event: AfterEdit follows only what the user does, a committed change of a
+// cell's text or rows inserted (Ctrl+Insert) or deleted (Ctrl+Delete, both
+// also in the context menu). The event is delivered from the event loop once
+// the cell editor has closed; while it is delivered, Row and Col name the
+// cell edited, or the first row inserted or deleted.
+//
+// LastDataRow is the last row holding data: 0 when empty, raised by
+// SetRowText to the row written and by the user typing text below it,
+// changed by n when the user inserts or deletes n rows. It stays below
+// Rows: rows are inserted only among or right after the data rows and only
+// as many as the table has empty rows at its end.
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/grid_delegate.h"
+
+class QAction;
+class QTableWidget;
+
+namespace platform {
+
+class QelGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit QelGrid(QWidget* parent = nullptr);
+
+  // False while the table is set up and filled, True after.
+  void SetRedraw(bool on);
+
+  void SetRows(int rows);
+  int Rows() const;
+  void SetCols(int cols);
+  int Cols() const;
+  // Row 0 is always the one fixed row; the value set changes nothing.
+  void SetFixedRows(int rows);
+  int FixedRows() const;
+  void SetFixedCols(int cols);  // 1 or 2
+  int FixedCols() const;
+
+  // Sizes in twips. Column 0's width is the row header's; row 0's height
+  // the header row's.
+  void SetColWidth(int col, int twips);
+  void SetRowHeight(int row, int twips);
+
+  // "#0", "#0.0", "#0.000", "#0.000000", "yyyy/mm/dd"; empty: plain text.
+  void SetColFormat(int col, std::string format);
+  const std::string& ColFormat(int col) const;
+  // Type 1 makes the column a drop-down list of the items of
+  // SetColComboList ("a|b|c"); the cell takes the chosen item's text.
+  void SetColType(int col, int type);
+  void SetColComboList(int col, std::string_view items);
+  // True: the user can neither insert nor delete rows.
+  void SetLockRows(bool locked);
+  bool LockRows() const;
+
+  // Empties every cell, headers included, and LastDataRow; keeps the
+  // counts, sizes, formats and lists.
+  void Clear();
+
+  // Accepted for the set-up sequence; they change nothing.
+  void SetStyle(int style);
+  void SetColStyle(int col, int style);
+  void SetTableName(std::string_view name);
+  void EndSetup(bool done, int flags);
+  // The control's width in twips (its preferred width).
+  void SetWidth(int twips);
+
+  std::string TextMatrix(int row, int col) const;
+  void SetTextMatrix(int row, int col, std::string_view text);
+  // Fills the row from column 0 with Tab-separated fields (fields beyond the
+  // last column are dropped) and makes LastDataRow at least this row.
+  void SetRowText(int row, std::string_view fields);
+  int LastDataRow() const;
+
+  // The current cell (while AfterEdit is delivered: the cell it reports).
+  int Row() const;
+  int Col() const;
+
+  // The inner table view, for focus, layout and tests.
+  QTableWidget* view() const { return table_; }
+  QAction* insertRowsAction() const { return insert_action_; }
+  QAction* deleteRowsAction() const { return delete_action_; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  void AfterEdit();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Cell {
+    int row = 0;
+    int col = 0;
+  };
+
+  void OnCellCommitted(int table_row, int table_column);
+  void InsertSelectedRows();
+  void DeleteSelectedRows();
+  bool InsertRows(int row, int count);
+  bool DeleteRows(int row, int count);
+  void RaiseAfterEdit(Cell cell);
+  // The current row and the number of selected rows from it.
+  std::pair<int, int> SelectedRows() const;
+  void NumberDataRows();
+  void EnsureRowHeaders();
+  void EnsureColumnHeaders();
+  void UpdateActions();
+  bool IsCell(int row, int col) const;
+
+  QTableWidget* table_ = nullptr;
+  GridDelegate* delegate_ = nullptr;
+  QAction* insert_action_ = nullptr;
+  QAction* delete_action_ = nullptr;
+  QWidget* corner_ = nullptr;
+
+  std::vector<GridColumn> columns_;  // by grid column, column 0 included
+  std::string corner_text_;          // cell (0, 0)
+  int fixed_cols_ = 1;
+  int last_data_row_ = 0;
+  bool lock_rows_ = false;
+  int width_twips_ = 0;
+  std::optional<Cell> reported_;  // set while AfterEdit is delivered
+};
+
+}  // namespace platform

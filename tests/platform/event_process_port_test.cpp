@@ -1,0 +1,34 @@
+#include "platform/event_process_port.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "tests/support/qt_app.h"
+
+namespace {
+
+using kosmcalc::model::ProgramRun;
+
+TEST(EventProcessPortTest, ReturnsTheExitCode) {
+  test::QtApp();
+  platform::EventProcessPort port;
+  EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "exit 3"}, "/"}), 3);
+  EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "exit 0"}, "/"}), 0);
+  EXPECT_EQ(port.RunAndWait(ProgramRun{"/no/such/program", {}, "/"}), std::nullopt);
+}
+
+TEST(EventProcessPortTest, TheWindowKeepsHandlingEventsWhileItWaits) {
+  test::QtApp();
+  for (const auto pause : {platform::kEventPollPause, platform::kUpdaterPollPause}) {
+    platform::EventProcessPort port(pause);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "sleep 0.3; exit 2"}, "/"}), 2);
+    EXPECT_GE(ticks, 5) << "pause " << pause.count() << " ms";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#include "platform/qel_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/screen_twips.h"
+#include "tests/support/qt_app.h"
+
+namespace {
+
+using platform::QelGrid;
+
+// Lets queued commits and the queued AfterEdit run.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+struct Seen {
+  int row;
+  int col;
+  int last_data_row;
+  bool operator==(const Seen&) const = default;
+};
+
+class QelGridTest : public ::testing::Test {
+ protected:
+  QelGridTest() {
+    QObject::connect(&grid, &QelGrid::AfterEdit, [this] {
+      seen.push_back({grid.Row(), grid.Col(), grid.LastDataRow()});
+    });
+  }
+
+  // A points table set up and filled as the boundary-point dialog does:
+  // rows 1..n-1 cell by cell, the last one as a row text.
+  void SetUpPoints(int rows, const std::vector<std::pair<const char*, const char*>>& points) {
+    grid.SetRedraw(false);
+    grid.SetRows(rows);
+    grid.SetCols(3);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetColWidth(0, 500);
+    grid.SetColWidth(1, 1200);
+    grid.SetColWidth(2, 1200);
+    grid.SetTextMatrix(0, 0, "No.");
+    grid.SetTextMatrix(0, 1, "X");
+    grid.SetTextMatrix(0, 2, "Y");
+    grid.SetWidth(3250);
+    grid.SetStyle(4);
+    grid.SetTableName("ZAHYO");
+    grid.EndSetup(true, 0);
+    grid.SetLockRows(false);
+    const int n = static_cast<int>(points.size());
+    for (int i = 0; i + 1 < n; ++i) {
+      grid.SetTextMatrix(i + 1, 0, std::to_string(i + 1));
+      grid.SetTextMatrix(i + 1, 1, points[i].first);
+      grid.SetTextMatrix(i + 1, 2, points[i].second);
+    }
+    if (n > 0)
+      grid.SetRowText(n, std::to_string(n) + "\t" + points[n - 1].first + "\t" +
+                             points[n - 1].second);
+    grid.SetRedraw(true);
+  }
+
+  QModelIndex IndexOf(int row, int col) const {
+    return grid.view()->model()->index(row - 1, col - 1);
+  }
+
+  // Opens the cell's editor as a double click would.
+  QWidget* OpenEditor(int row, int col) {
+    grid.view()->setCurrentCell(row - 1, col - 1);
+    grid.view()->edit(IndexOf(row, col));
+    return grid.view()->indexWidget(IndexOf(row, col));
+  }
+
+  // Types text into the cell and commits it with Enter.
+  void Type(int row, int col, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(OpenEditor(row, col));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+  }
+
+  std::vector<std::string> Column(int col) const {
+    std::vector<std::string> texts;
+    for (int r = 1; r <= grid.LastDataRow(); ++r) texts.push_back(grid.TextMatrix(r, col));
+    return texts;
+  }
+
+  QApplication& app = test::QtApp();  // before any widget
+  QelGrid grid;
+  std::vector<Seen> seen;
+};
+
+TEST_F(QelGridTest, AFillLeavesLastDataRowAtTheRowsFilledAndRaisesNothing) {
+  SetUpPoints(501, {{"0.000", "0.000"}, {"10.000", "-2.500"}, {"20.000", "-3.000"}});
+  Settle();
+  EXPECT_EQ(grid.Rows(), 501);
+  EXPECT_EQ(grid.Cols(), 3);
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_EQ(grid.TextMatrix(0, 0), "No.");
+  EXPECT_EQ(grid.TextMatrix(0, 2), "Y");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "-2.500");
+  EXPECT_EQ(grid.TextMatrix(3, 0), "3");
+  EXPECT_EQ(grid.TextMatrix(4, 1), "");
+  EXPECT_EQ(grid.TextMatrix(501, 1), "");  // outside the table
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QelGridTest, AnEmptyTableHasNoDataRows) {
+  SetUpPoints(501, {});
+  EXPECT_EQ(grid.LastDataRow(), 0);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST_F(QelGridTest, SizesAreGivenInTwips) {
+  SetUpPoints(501, {});
+  grid.SetRowHeight(0, 500);
+  EXPECT_EQ(grid.view()->columnWidth(0), platform::TwipsToPixelsX(1200));
+  EXPECT_EQ(grid.view()->verticalHeader()->width(), platform::TwipsToPixelsX(500));
+  EXPECT_EQ(grid.view()->horizontalHeader()->height(), platform::TwipsToPixelsY(500));
+  EXPECT_EQ(grid.sizeHint().width(), platform::TwipsToPixelsX(3250));
+}
+
+TEST_F(QelGridTest, HeadersKeepTheirTextWithCarriageReturns) {
+  SetUpPoints(21, {});
+  grid.SetTextMatrix(0, 1, "\rN値\r0～4");
+  EXPECT_EQ(grid.TextMatrix(0, 1), "\rN値\r0～4");
+  EXPECT_EQ(grid.view()->horizontalHeaderItem(0)->text(), QStringLiteral("\nN値\n0～4"));
+}
+
+TEST_F(QelGridTest, AUserEditRaisesAfterEditWithTheEditedCell) {
+  SetUpPoints(501, {{"0.000", "0.000"}, {"10.000", "-2.500"}});
+  Type(2, 1, "12.5");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "12.5");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 2}}));
+}
+
+TEST_F(QelGridTest, EscapeOrAnUnchangedTextRaisesNothing) {
+  SetUpPoints(501, {{"0.000", "0.000"}});
+  auto* edit = qobject_cast<QLineEdit*>(OpenEditor(1, 1));
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "99");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  Settle();
+  Type(1, 2, "0.000");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "0.000");
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QelGridTest, TypingBelowTheDataMakesItTheLastDataRow) {
+  SetUpPoints(501, {{"0.000", "0.000"}, {"1.000", "1.000"}});
+  Type(5, 2, "3");
+  EXPECT_EQ(grid.LastDataRow(), 5);
+  EXPECT_EQ(seen, (std::vector<Seen>{{5, 2, 5}}));
+  // The rows passed over are data rows now, numbered, with empty cells.
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(grid.TextMatrix(4, 1), "");
+}
+
+TEST_F(QelGridTest, WritesFromTheAfterEditHandlerRaiseNothingMore) {
+  SetUpPoints(501, {{"0.000", "0.000"}});
+  QObject::connect(&grid, &QelGrid::AfterEdit,
+                   [this] { grid.SetTextMatrix(grid.Row(), grid.Col(), ""); });
+  Type(1, 2, "7");
+  Settle();
+  EXPECT_EQ(grid.TextMatrix(1, 2), "");
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(QelGridTest, InsertingRowsShiftsTheRowsBelowAndReportsTheFirstInserted) {
+  SetUpPoints(501, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
+  grid.view()->setCurrentCell(1, 1);  // row 2, column 2
+  grid.insertRowsAction()->trigger();
+  Settle();
+  EXPECT_EQ(grid.LastDataRow(), 4);
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "", "2", "3"}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 4}}));
+  EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST_F(QelGridTest, SelectedRowsAreDeletedTogether) {
+  SetUpPoints(501, {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
+  grid.view()->setCurrentCell(1, 0);
+  grid.view()->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+  grid.deleteRowsAction()->trigger();
+  Settle();
+  EXPECT_EQ(grid.LastDataRow(), 2);
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "4"}));
+  EXPECT_EQ(grid.TextMatrix(3, 1), "");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 2}}));
+}
+
+TEST_F(QelGridTest, RowsAreInsertedAndDeletedByKeyboard) {
+  SetUpPoints(501, {{"1", "1"}, {"2", "2"}});
+  grid.show();
+  grid.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+  grid.view()->setFocus();
+  grid.view()->setCurrentCell(0, 0);
+  QTest::keyClick(grid.view(), Qt::Key_Insert, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"", "1", "2"}));
+  grid.view()->setCurrentCell(2, 0);
+  QTest::keyClick(grid.view(), Qt::Key_Delete, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"", "1"}));
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 1, 2}}));
+}
+
+TEST_F(QelGridTest, RefusedInsertionsAndDeletionsRaiseNothing) {
+  // Three data rows fill a table of 4 rows: no room for a fourth.
+  SetUpPoints(4, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
+  grid.view()->setCurrentCell(0, 0);
+  grid.insertRowsAction()->trigger();
+  EXPECT_EQ(grid.LastDataRow(), 3);
+
+  // Below the row after the data rows nothing is inserted or deleted.
+  grid.Clear();
+  SetUpPoints(10, {{"1", "1"}});
+  grid.view()->setCurrentCell(4, 0);
+  grid.insertRowsAction()->trigger();
+  grid.deleteRowsAction()->trigger();
+  EXPECT_EQ(grid.LastDataRow(), 1);
+
+  grid.SetLockRows(true);
+  grid.view()->setCurrentCell(0, 0);
+  EXPECT_FALSE(grid.insertRowsAction()->isEnabled());
+  grid.insertRowsAction()->trigger();
+  grid.deleteRowsAction()->trigger();
+  Settle();
+  EXPECT_EQ(grid.LastDataRow(), 1);
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QelGridTest, RowsAreAppendedRightAfterTheData) {
+  SetUpPoints(10, {{"1", "1"}});
+  grid.view()->setCurrentCell(1, 0);
+  grid.insertRowsAction()->trigger();
+  Settle();
+  EXPECT_EQ(grid.LastDataRow(), 2);
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 2}}));
+}
+
+TEST_F(QelGridTest, ClearEmptiesEveryCellAndTheDataRows) {
+  SetUpPoints(501, {{"1", "1"}, {"2", "2"}});
+  grid.SetColFormat(1, "#0.000");
+  grid.Clear();
+  EXPECT_EQ(grid.LastDataRow(), 0);
+  EXPECT_EQ(grid.TextMatrix(0, 1), "");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "");
+  EXPECT_EQ(grid.ColFormat(1), "#0.000");
+  EXPECT_EQ(grid.Rows(), 501);
+}
+
+TEST_F(QelGridTest, RowTextFillsFromColumnZeroAndDropsExtraFields) {
+  SetUpPoints(10, {});
+  grid.SetRowText(4, "4\t1.5\t2.5\textra");
+  grid.SetRowText(2, "2\t7");
+  EXPECT_EQ(grid.LastDataRow(), 4);
+  EXPECT_EQ(grid.TextMatrix(4, 2), "2.5");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "");
+}
+
+TEST_F(QelGridTest, FewerRowsKeepLastDataRowBelowRows) {
+  SetUpPoints(10, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
+  grid.SetRows(3);
+  EXPECT_EQ(grid.LastDataRow(), 2);
+}
+
+TEST_F(QelGridTest, ADropDownCellTakesTheChosenItem) {
+  SetUpPoints(4, {{"1", "1"}});
+  grid.SetColType(2, 1);
+  grid.SetColComboList(2, "無処理|ドレーン工法（三角形）|ドレーン工法（四角形）");
+  auto* combo = qobject_cast<QComboBox*>(OpenEditor(1, 2));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 3);
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  Settle();
+  EXPECT_EQ(grid.TextMatrix(1, 2), "ドレーン工法（四角形）");
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 2, 1}}));
+}
+
+TEST_F(QelGridTest, ASecondFixedColumnIsNotEdited) {
+  SetUpPoints(4, {{"1", "1"}});
+  grid.SetFixedCols(2);
+  EXPECT_EQ(OpenEditor(1, 1), nullptr);
+  EXPECT_NE(OpenEditor(1, 2), nullptr);
+}
+
+// The delegate the grid shows its cells with, opened up to read what a cell
+// shows.
+class DelegateProbe : public platform::GridDelegate {
+ public:
+  using GridDelegate::GridDelegate;
+  QString Shown(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+  }
+};
+
+TEST(GridDelegateTest, TheColumnFormatChangesOnlyWhatIsShown) {
+  test::QtApp();
+  std::vector<platform::GridColumn> columns(4);
+  columns[1].format = "#0.000";
+  columns[2].format = "yyyy/mm/dd";
+  QTableWidget table(1, 3);
+  DelegateProbe probe(columns, nullptr);
+  const char* stored[] = {"18", "2024/5/1", "18"};
+  for (int c = 0; c < 3; ++c) table.setItem(0, c, new QTableWidgetItem(stored[c]));
+  EXPECT_EQ(probe.Shown(table.model()->index(0, 0)), QStringLiteral("18.000"));
+  EXPECT_EQ(probe.Shown(table.model()->index(0, 1)), QStringLiteral("2024/05/01"));
+  EXPECT_EQ(probe.Shown(table.model()->index(0, 2)), QStringLiteral("18"));
+  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("18"));
+}
+
+}  // namespace
