@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <functional>
 
+#include "brelpred/charts/qt/regression_chart_widget.h"
+#include "brelpred/charts/qt/time_settlement_chart_widget.h"
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/options_dialog.h"
 #include "brelpred/window/station_list_dialog.h"
@@ -47,20 +49,6 @@ QPushButton* MakeButton(QWidget* parent, const char* text, QRect r) {
   auto* b = new QPushButton(U(text), parent);
   b->setGeometry(r);
   return b;
-}
-
-// A white, framed surface where a chart is drawn.
-QWidget* ChartPlaceholder(QWidget* parent, const char* name, QRect r) {
-  auto* w = new QFrame(parent);
-  w->setObjectName(name);
-  static_cast<QFrame*>(w)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  w->setPalette(pal);
-  w->setGeometry(r);
-  w->setMouseTracking(true);
-  return w;
 }
 
 }  // namespace
@@ -122,10 +110,17 @@ void f2::BuildControls() {
   QELFLG->view()->installEventFilter(this);
   connect(QELFLG, &platform::QelGrid::AfterEdit, this, [this] { QELFLG_AfterEdit(); });
 
-  P1 = ChartPlaceholder(client, "P1", TwipsRect(kP1Left, kP1Top, 7155, 3285));
-  MakeLabel(P1, "(日)", TwipsRect(780, 120, 555, 375));
-  MakeLabel(P1, "(ｍ)", TwipsRect(240, 540, 555, 375));
-  Help(P1, kHelpP1);
+  auto* p1 = new charts::TimeSettlementChartWidget(
+      session_.data,
+      [this] {
+        return charts::TimeChartControls{CurStation(), AxisDaysText(), AxisSettleText(),
+                                         UpDownValue()};
+      },
+      client);
+  P1 = p1;
+  P1->setObjectName("P1");
+  P1->setGeometry(TwipsRect(kP1Left, kP1Top, 7155, 3285));
+  p1->SetStatusHelp([this](const std::string& text) { stv_panel1->setText(U(text.c_str())); });
   txt_n = new QLineEdit(client);
   txt_n->setGeometry(TwipsRect(11160, 1380, 615, 270));
   txt_n->installEventFilter(this);
@@ -137,9 +132,14 @@ void f2::BuildControls() {
   txt_t->setGeometry(TwipsRect(4740, 4260, 615, 270));
   connect(txt_t, &QLineEdit::textChanged, this, [this] { RedrawP1(); });
 
-  P2 = ChartPlaceholder(client, "P2", TwipsRect(4680, 4620, 3285, 3285));
-  MakeLabel(P2, "(日/ｍ)", TwipsRect(60, 60, 555, 375));
-  Help(P2, kHelpP2);
+  auto* p2 = new charts::RegressionChartWidget(
+      session_.data,
+      [this] { return charts::RegressionChartControls{CurStation(), ResultText(3), ResultText(2)}; },
+      client);
+  P2 = p2;
+  P2->setObjectName("P2");
+  P2->setGeometry(TwipsRect(4680, 4620, 3285, 3285));
+  p2->SetStatusHelp([this](const std::string& text) { stv_panel1->setText(U(text.c_str())); });
 
   Fra1 = new QGroupBox("Frame1", client);
   Fra1->setGeometry(TwipsRect(8040, 4680, 3615, 3255));
@@ -484,11 +484,11 @@ void f2::ShowResults(const ResultTexts& t) {
 
 // The charts draw everything from the model at each paint.
 void f2::RedrawCharts() {
-  P1->update();
-  P2->update();
+  static_cast<charts::ChartBox*>(P1)->Refresh();
+  static_cast<charts::ChartBox*>(P2)->Refresh();
 }
 
-void f2::RedrawP1() { P1->update(); }
+void f2::RedrawP1() { static_cast<charts::ChartBox*>(P1)->Refresh(); }
 
 void f2::ProcessEvents() { QApplication::processEvents(); }
 
