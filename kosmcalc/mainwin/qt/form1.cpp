@@ -53,7 +53,7 @@ constexpr const char* kModeGlyphs[kModeButtonCount] = {"位", "点", "線", "塊
 }  // namespace
 
 Form1::Form1(const Form1Context& context)
-    : dlg1(this), context_(context), commands_(&pending_commands_) {
+    : dlg1(this), context_(context) {
   mode_forms_ = std::make_unique<QtModeForms>(this);
   frame_ = std::make_unique<MainFrame>(
       context.project, context.view, context.picks,
@@ -78,7 +78,7 @@ Form1::Form1(const Form1Context& context)
   shell_commands_ = std::make_unique<shell::ShellCommands>(
       shell::kKosmcalcProfile, context.shell_state,
       shell::CommandPorts{context.settings, context.messages, context.process, context.documents,
-                          *about_box_, *this, *this});
+                          *about_box_, *this, *file_commands_});
   help_menu = shell::forms::AddHelpMenu(*menuBar(), *shell_commands_);
 }
 
@@ -94,16 +94,20 @@ void Form1::BuildMenus() {
   add_save = mnu_file->addAction(Text("名前を付けて保存（&A）"));
   printout = mnu_file->addAction(Text("帳票印刷（&P）"));
   recent_menu_ = std::make_unique<shell::forms::RecentFileMenu>(
-      *mnu_file, [this](std::int16_t index) { commands_->mnuRecentFile_Click(index); });
+      *mnu_file, [this](std::int16_t index) { mnuRecentFile_Click(index); });
   recent_ = std::make_unique<shell::RecentFiles>(
       context_.settings, std::string(shell::kKosmcalcProfile.SettingsApp), *recent_menu_);
   end = mnu_file->addAction(Text("システムの終了"));
-  connect(new_, &QAction::triggered, this, [this] { commands_->new_Click(); });
-  connect(open, &QAction::triggered, this, [this] { commands_->open_Click(); });
-  connect(dxf_open, &QAction::triggered, this, [this] { commands_->dxf_open_Click(); });
-  connect(save, &QAction::triggered, this, [this] { commands_->save_Click(); });
-  connect(add_save, &QAction::triggered, this, [this] { commands_->add_save_Click(); });
-  connect(printout, &QAction::triggered, this, [this] { commands_->printout_Click(); });
+  file_commands_ = std::make_unique<FileCommands>(
+      MainWindowModel{context_.project, context_.files, context_.view, context_.picks},
+      FileCommandPorts{context_.messages, context_.process, *frame_, *this, *this, dxf_scale,
+                       dlg1, *this, *this, *recent_});
+  connect(new_, &QAction::triggered, this, [this] { file_commands_->new_Click(); });
+  connect(open, &QAction::triggered, this, [this] { file_commands_->open_Click(); });
+  connect(dxf_open, &QAction::triggered, this, [this] { file_commands_->dxf_open_Click(); });
+  connect(save, &QAction::triggered, this, [this] { file_commands_->save_Click(); });
+  connect(add_save, &QAction::triggered, this, [this] { file_commands_->add_save_Click(); });
+  connect(printout, &QAction::triggered, this, [this] { printout_Click(); });
   connect(end, &QAction::triggered, this, [this] { shell_commands_->end_Click(); });
 
   mnu_dsp = bar->addMenu(Text("表示"));
@@ -135,7 +139,7 @@ void Form1::BuildMenus() {
   cal_tnk = mnu_cal->addAction(Text("沈下計算"));
   cal_jkn = mnu_cal->addAction(Text("時間計算"));
   cal_jkn->setVisible(false);
-  connect(cal_tnk, &QAction::triggered, this, [this] { commands_->cal_tnk_Click(); });
+  connect(cal_tnk, &QAction::triggered, this, [this] { cal_tnk_Click(); });
 }
 
 void Form1::BuildToolbar() {

@@ -10,14 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "kosmcalc/mainwin/command_ports.h"
+#include "kosmcalc/mainwin/file_commands.h"
 #include "kosmcalc/mainwin/main_frame.h"
-#include "kosmcalc/mainwin/qt/file_commands.h"
+#include "kosmcalc/mainwin/qt/dialog_slots.h"
 #include "kosmcalc/mainwin/qt/mode_forms.h"
 #include "kosmcalc/mainwin/qt/section_picture.h"
 #include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/process_port.h"
 #include "kosmcalc/model/program_files.h"
-#include "platform/file_dialog.h"
 #include "shell/recent_files.h"
 #include "shell/settings_store.h"
 #include "shell/shell_commands.h"
@@ -61,7 +62,9 @@ inline constexpr int kToolbarButtonCount = 12;  // Toolbar1 buttons 1..12
 
 class Form1 : public QMainWindow,
               public shell::MainFormPort,
-              public shell::ProjectSavePort,
+              public CaptionPort,
+              public WindowEnablePort,
+              public FramePort,
               public model::RepaintPort,
               public model::StatusBarPort,
               public model::MousePointerPort,
@@ -80,14 +83,15 @@ class Form1 : public QMainWindow,
 
   // The input forms of the mode buttons; connect the dialogs here.
   QtModeForms& mode_forms() { return *mode_forms_; }
-  // The file and calculation commands; a stand-in doing nothing until set.
-  void SetFileCommands(FileCommandsPort& commands) { commands_ = &commands; }
+  // The file commands (also the project's save and snapshot commands).
+  FileCommands& file_commands() { return *file_commands_; }
+  // Slots for the calculation-options and the DXF scale dialogs.
+  CalcOptionsSlot calc_options;
+  DxfScaleSlot dxf_scale;
 
   // Selects opt_menu(index) as code does: the button becomes the selected
   // one and its click handler runs.
   void SelectModeButton(int index);
-  // The caption: "Kosmara Ver" + version text + " - " + file_text.
-  void SetFileCaption(const std::string& file_text);
 
   // The recent-file list of the file menu.
   void UpdateFileMenu(const std::string& filename) { recent_->UpdateFileMenu(filename); }
@@ -112,12 +116,18 @@ class Form1 : public QMainWindow,
   void SetAutoSw(std::int16_t value) override { frame_->members.AUTO_SW = value; }
   void SetNewVerChecked(bool checked) override;
 
-  // shell::ProjectSavePort
-  void WriteSnapshot(std::string_view name) override;
-  std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
-  std::string DialogFileName() override { return dlg1.FileName(); }
-  void save_Click() override { commands_->save_Click(); }
-  void add_save_Click() override { commands_->add_save_Click(); }
+  // CaptionPort, WindowEnablePort
+  void SetCaption(const std::string& caption) override;
+  void SetEnabled(bool enabled) override;
+  // FramePort
+  void SelectNeutralMode() override { SelectModeButton(kDummyModeButton); }
+  void ZoomAll() override { frame_->ZoomAll(); }
+  void PaintNow() override { Paint(); }
+
+  // The commands of the file menu, the calculation menu and the toolbar.
+  void cal_tnk_Click();
+  void printout_Click();
+  void mnuRecentFile_Click(std::int16_t index);
 
   // model::RepaintPort, StatusBarPort, MousePointerPort, ToolbarPort
   void Refresh() override;
@@ -135,7 +145,7 @@ class Form1 : public QMainWindow,
   void Paint() override;
 
   // Controls other parts of the program touch.
-  platform::FileDialog dlg1;
+  MainFileDialog dlg1;
   SectionPicture* pic_gm = nullptr;
   QScrollBar* hsb_gm = nullptr;
   QScrollBar* vsb_gm = nullptr;
@@ -179,12 +189,11 @@ class Form1 : public QMainWindow,
   void Form_Resize();
 
   Form1Context context_;
-  FileCommandsPort* commands_;
-  PendingFileCommands pending_commands_;
   std::unique_ptr<MainFrame> frame_;
   std::unique_ptr<QtModeForms> mode_forms_;
   std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;
   std::unique_ptr<shell::RecentFiles> recent_;
+  std::unique_ptr<FileCommands> file_commands_;
   std::unique_ptr<shell::forms::AboutBox> about_box_;
   std::unique_ptr<shell::ShellCommands> shell_commands_;
   QActionGroup* zoom_group_ = nullptr;

@@ -8,7 +8,10 @@
 #include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/mainwin/qt/form1.h"
 #include "kosmcalc/mainwin/qt/pending_drawing.h"
-#include "kosmcalc/mainwin/stale_outputs.h"
+#include "kosmcalc/mainwin/calc_run.h"
+#include "kosmcalc/mainwin/engine_outputs.h"
+#include "kosmcalc/mainwin/print_command.h"
+#include "kosmcalc/mainwin/project_title.h"
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/project_reset.h"
 #include "kosmcalc/model/snapshots.h"
@@ -47,17 +50,35 @@ void Form1::Form_Load() {
                           failed, context_.messages);
   model::ZoomExtents(context_.project, context_.view);
   frame_->ResetViewAndPicks();
-  DeleteLoadTimeOutputs(context_.files.AppDir);
+  DeleteOutputs(context_.files.AppDir, kStaleOutputs);
 
   dlg1.SetFileName(model::kUntitled);
   context_.files.DataFilePath = model::kUntitled;
-  SetFileCaption(dlg1.FileName());
+  SetCaption(MainCaption(context_.files.VersionText, dlg1.FileName()));
 }
 
-void Form1::SetFileCaption(const std::string& file_text) {
-  const std::string caption = std::string(shell::kKosmcalcProfile.CaptionPrefix) +
-                              context_.shell_state.VersionText + " - " + file_text;
+void Form1::SetCaption(const std::string& caption) {
   setWindowTitle(QString::fromStdString(caption));
+}
+
+void Form1::SetEnabled(bool enabled) {
+  setEnabled(enabled);
+  if (enabled) activateWindow();
+}
+
+void Form1::cal_tnk_Click() {
+  mainwin::cal_tnk_Click(
+      context_.project, context_.files, *file_commands_,
+      CalcRunPorts{context_.messages, context_.process, *frame_, *this, *this, calc_options});
+}
+
+void Form1::printout_Click() {
+  mainwin::printout_Click(context_.files, *file_commands_,
+                          PrintPorts{context_.messages, context_.process, *this});
+}
+
+void Form1::mnuRecentFile_Click(std::int16_t index) {
+  file_commands_->mnuRecentFile_Click(recent_menu_->Caption(index));
 }
 
 void Form1::Show() {
@@ -73,7 +94,7 @@ void Form1::SetNewVerChecked(bool checked) {
 
 void Form1::closeEvent(QCloseEvent* event) {
   shell::MakeAppDirCurrent(context_.shell_state);
-  if (Form_QueryUnload(frame_->members, *this, context_.messages)) {
+  if (Form_QueryUnload(frame_->members, *file_commands_, context_.messages)) {
     event->ignore();
     return;
   }
@@ -97,11 +118,11 @@ void Form1::SelectModeButton(int index) {
 
 void Form1::Toolbar1_ButtonClick(int index) {
   switch (index) {
-    case 1: commands_->new_Click(); break;
-    case 2: commands_->open_Click(); break;
-    case 3: commands_->save_Click(); break;
-    case 5: commands_->cal_tnk_Click(); break;
-    case 6: commands_->printout_Click(); break;
+    case 1: file_commands_->new_Click(); break;
+    case 2: file_commands_->open_Click(); break;
+    case 3: file_commands_->save_Click(); break;
+    case 5: cal_tnk_Click(); break;
+    case 6: printout_Click(); break;
     case model::kFitAllButton: frame_->ZoomAll(); break;
     case model::kZoomInButton: frame_->ZoomInMode(); break;
     case model::kZoomOutButton: frame_->ZoomOutMode(); break;
@@ -125,16 +146,6 @@ void Form1::pic_gm_MouseDown(std::int16_t button, float x, float y) {
 
 void Form1::pic_gm_MouseMove(std::int16_t /*button*/, float /*x*/, float /*y*/) {
   // The cursor coordinates and the rubber band come with the mouse editing.
-}
-
-void Form1::WriteSnapshot(std::string_view name) {
-  std::int16_t failed = 0;
-  model::WriteProjectFile(context_.project, context_.files.AppDir, name, 1, failed,
-                          context_.messages);
-}
-
-std::int16_t Form1::SnapshotsDiffer(std::string_view a, std::string_view b) {
-  return model::SnapshotsDiffer(context_.files.AppDir, a, b);
 }
 
 void Form1::Refresh() { pic_gm->RequestPaint(); }

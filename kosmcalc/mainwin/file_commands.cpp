@@ -1,0 +1,176 @@
+#include "kosmcalc/mainwin/file_commands.h"
+
+#include "common/app_dir.h"
+#include "kosmcalc/mainwin/engine_outputs.h"
+#include "kosmcalc/mainwin/project_title.h"
+#include "kosmcalc/model/dxf_import.h"
+#include "kosmcalc/model/project_file.h"
+#include "kosmcalc/model/project_reset.h"
+#include "kosmcalc/model/snapshots.h"
+
+namespace kosmcalc::mainwin {
+namespace {
+
+using model::kUntitled;
+
+// text less its last n characters (UTF-8 code points).
+std::string DropLastCharacters(std::string_view text, int n) {
+  std::size_t end = text.size();
+  for (int i = 0; i < n && end > 0; ++i) {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  }
+  return std::string(text.substr(0, end));
+}
+
+bool HasProjectExtension(std::string_view path) {
+  return path.size() >= 4 && common::EqualsNoCase(path.substr(path.size() - 4), ".ksm");
+}
+
+}  // namespace
+
+bool FileCommands::PromptToSave(std::string_view text) {
+  WriteSnapshot(model::kSnapshotEdited);
+  if (SnapshotsDiffer(model::kSnapshotEdited, model::kSnapshotOriginal) != -1) return true;
+  model::Message question;
+  question.text = std::string(text);
+  question.icon = model::MessageIcon::Information;
+  question.buttons = model::MessageButtons::YesNoCancel;
+  question.caption = kSaveConfirmCaption;
+  question.default_button = 1;  // No
+  switch (ports_.messages.Show(question)) {
+    case model::MessageAnswer::Yes:
+      save_Click();  // Save As while untitled
+      return true;
+    case model::MessageAnswer::Cancel:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void FileCommands::new_Click() {
+  if (!PromptToSave(kNotSavedText)) return;
+  model::InitProjectData(model_.project, model_.files.AppDir, ports_.messages);
+  ports_.file_dialog.SetFileName(kUntitled);
+  SetCaption(kUntitled);
+  ports_.frame.SelectNeutralMode();
+  WriteSnapshot(model::kSnapshotOriginal);
+  DeleteOutputs(model_.files.AppDir, kStaleOutputs);
+  FreshView();
+}
+
+void FileCommands::open_Click() {
+  if (!PromptToSave(kNotSavedText)) return;
+  const auto path = ports_.file_dialog.ShowOpen(kProjectFilter, kFileDialogFlags);
+  if (!path) return;
+  OpenChosen(*path);
+}
+
+void FileCommands::mnuRecentFile_Click(const std::string& path) {
+  if (!PromptToSave(kNotSavedText)) return;
+  ports_.file_dialog.SetFileName(path);
+  OpenChosen(path);
+}
+
+void FileCommands::OpenChosen(const std::string& path) {
+  SetPath(path);
+  SetCaption(CaptionFileTitle(model_.files.DataFilePath));
+  // A file that cannot be read has been reported; what was read stays, and
+  // the file still counts as the open project.
+  model::ReadProjectFile(model_.project, model_.files, model_.files.DataFileBase, ports_.messages);
+  WriteSnapshot(model::kSnapshotOriginal);
+  DeleteOutputs(model_.files.AppDir, kStaleOutputs);
+  ports_.recent_files.UpdateFileMenu(ports_.file_dialog.FileName());
+  FreshView();
+}
+
+void FileCommands::dxf_open_Click() {
+  if (!PromptToSave(kNotSavedText)) return;
+  ports_.file_dialog.SetFileName(kUntitled);
+  SetCaption(kUntitled);
+  const auto path = ports_.file_dialog.ShowOpen(kDxfFilter, kFileDialogFlags);
+  if (!path) {
+    ports_.frame.ZoomAll();
+    return;
+  }
+  model::ImportDxf(model_.project, model_.files.AppDir, *path,
+                   {ports_.process, ports_.messages, ports_.status_bar, ports_.scale_dialog});
+  ports_.frame.ZoomAll();
+  ports_.file_dialog.SetFileName(kUntitled);
+  // The imported drawing counts as unchanged.
+  WriteSnapshot(model::kSnapshotOriginal);
+  DeleteOutputs(model_.files.AppDir, kStaleOutputs);
+}
+
+void FileCommands::save_Click() {
+  if (ports_.file_dialog.FileName() == kUntitled) {
+    add_save_Click();
+    return;
+  }
+  // "ORG" only after a successful write, so that a failed save still leaves
+  // the project marked as changed.
+  if (WriteProject()) WriteSnapshot(model::kSnapshotOriginal);
+}
+
+void FileCommands::add_save_Click() {
+  const auto path = ports_.file_dialog.ShowSave(kProjectFilter, kFileDialogFlags);
+  if (!path) return;
+  if (HasProjectExtension(*path)) {
+    SetPath(*path);
+  } else {
+    // A name typed without the extension keeps all of it and gets ".KSM".
+    model_.files.DataFilePath = *path + model::kProjectExtension;
+    model_.files.DataFileBase = *path;
+    ports_.file_dialog.SetFileName(model_.files.DataFilePath);
+  }
+  SetCaption(CaptionFileTitle(model_.files.DataFilePath));
+  if (!WriteProject()) return;
+  WriteSnapshot(model::kSnapshotOriginal);
+  ports_.recent_files.UpdateFileMenu(ports_.file_dialog.FileName());
+}
+
+void FileCommands::WriteSnapshot(std::string_view name) {
+  std::int16_t failed = 0;
+  model::WriteProjectFile(model_.project, model_.files.AppDir, name, 1, failed, ports_.messages);
+}
+
+std::int16_t FileCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
+  return model::SnapshotsDiffer(model_.files.AppDir, a, b);
+}
+
+std::string FileCommands::DialogFileName() {
+  return ports_.file_dialog.FileName();
+}
+
+void FileCommands::SetPath(const std::string& path) {
+  model_.files.DataFilePath = path;
+  model_.files.DataFileBase = DropLastCharacters(path, 4);
+}
+
+bool FileCommands::WriteProject() {
+  std::int16_t failed = 0;
+  model::WriteProjectFile(model_.project, model_.files.AppDir, model_.files.DataFileBase, 0, failed,
+                          ports_.messages);
+  return failed == 0;
+}
+
+void FileCommands::FreshView() {
+  model::ZoomExtents(model_.project, model_.view);
+  // The remembered values first, so that the pan handler the bars may run
+  // finds nothing to move.
+  model_.view.LastHScroll = 0;
+  model_.view.LastVScroll = 0;
+  ports_.pan_bars.SetPanBarValue(model::PanBar::Horizontal, 0);
+  ports_.pan_bars.SetPanBarValue(model::PanBar::Vertical, 0);
+  ports_.modes.set_cmd_mode(model::CMD_IDLE);
+  ports_.modes.set_old_mode(0);
+  model::ClearMarkedLines(model_.picks);
+  ports_.frame.ZoomAll();
+}
+
+void FileCommands::SetCaption(std::string_view title) {
+  ports_.caption.SetCaption(MainCaption(model_.files.VersionText, title));
+}
+
+}  // namespace kosmcalc::mainwin

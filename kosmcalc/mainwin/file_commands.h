@@ -1,0 +1,85 @@
+#pragma once
+// The file menu of the main window: New, Open, a recent file, the DXF
+// import, Save and Save As, with the save prompt they share. The window
+// owns one and forwards its menu items and toolbar buttons 1 to 3 to it;
+// the calculation run, the closing prompt and the update command use its
+// save prompt and save commands (it is the shell's ProjectSavePort).
+//
+// dlg1's file name (FileDialogPort) is the identity of the open project:
+// "無題" after start-up, New and a DXF import; the chosen path after Open,
+// Save As and a recent file, which also set DataFilePath and DataFileBase.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kosmcalc/mainwin/command_ports.h"
+#include "kosmcalc/mainwin/main_window_model.h"
+#include "kosmcalc/model/dxf_scale_dialog.h"
+#include "kosmcalc/model/message_box.h"
+#include "kosmcalc/model/pick_mode.h"
+#include "kosmcalc/model/process_port.h"
+#include "kosmcalc/model/window_ports.h"
+#include "shell/recent_files.h"
+#include "shell/shell_ports.h"
+
+namespace kosmcalc::mainwin {
+
+inline constexpr const char* kProjectFilter = "ﾃﾞｰﾀ ﾌｧｲﾙ (*.ksm)|*.ksm";
+inline constexpr const char* kDxfFilter = "DXF ﾃﾞｰﾀ ﾌｧｲﾙ (*.dxf)|*.dxf";
+inline constexpr const char* kSaveConfirmCaption = "保存確認";
+// Asked before New, Open, a recent file and the DXF import.
+inline constexpr const char* kNotSavedText =
+    "現在開いているデータが保存されていません。保存しますか？";
+// Asked before a calculation, on closing the window and before an update.
+inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";
+
+struct FileCommandPorts {
+  model::MessageBoxPort& messages;
+  model::ProcessPort& process;  // the DXF pre-converter
+  model::PickModePort& modes;
+  model::PanBarPort& pan_bars;
+  model::StatusBarPort& status_bar;  // DXF import progress
+  model::DxfScaleDialogPort& scale_dialog;
+  FileDialogPort& file_dialog;
+  CaptionPort& caption;
+  FramePort& frame;
+  shell::RecentFiles& recent_files;
+};
+
+class FileCommands : public shell::ProjectSavePort {
+ public:
+  FileCommands(const MainWindowModel& model, const FileCommandPorts& ports)
+      : model_(model), ports_(ports) {}
+
+  void new_Click();
+  void open_Click();
+  // A recent-file menu item; path is the item's caption.
+  void mnuRecentFile_Click(const std::string& path);
+  void dxf_open_Click();
+  void save_Click() override;
+  void add_save_Click() override;
+
+  // Writes "EDT" and, when it differs from "ORG", asks text with Yes, No and
+  // Cancel. Yes saves (Save As while untitled; a cancelled Save As still goes
+  // on). False when the user chose Cancel: the command ends.
+  bool PromptToSave(std::string_view text);
+
+  // The shell's view of the project.
+  void WriteSnapshot(std::string_view name) override;
+  std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
+  std::string DialogFileName() override;
+
+ private:
+  // Open's steps from the chosen path on (also a recent file's).
+  void OpenChosen(const std::string& path);
+  void SetPath(const std::string& path);
+  // Writes the project file; false when it failed (the writer has told).
+  bool WriteProject();
+  void FreshView();
+  void SetCaption(std::string_view title);
+
+  MainWindowModel model_;
+  FileCommandPorts ports_;
+};
+
+}  // namespace kosmcalc::mainwin

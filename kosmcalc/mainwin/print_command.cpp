@@ -1,0 +1,42 @@
+#include "kosmcalc/mainwin/print_command.h"
+
+#include "common/app_dir.h"
+#include "kosmcalc/model/calc_condition_file.h"
+#include "kosmcalc/model/snapshots.h"
+
+namespace kosmcalc::mainwin {
+namespace {
+
+void ShowNotice(model::MessageBoxPort& messages, const char* text) {
+  model::Message message;
+  message.text = text;
+  message.icon = model::MessageIcon::Information;
+  message.caption = kPrintCaption;
+  messages.Show(message);
+}
+
+}  // namespace
+
+PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
+                        const PrintPorts& ports) {
+  saving.WriteSnapshot(model::kSnapshotEdited);
+  if (!common::FindFileNoCase(files.AppDir, model::kCalcConditionFileName)) {
+    ShowNotice(ports.messages, kNothingToPrintText);
+    return PrintEnd::NothingToPrint;
+  }
+  if (saving.SnapshotsDiffer(model::kSnapshotCalculated, model::kSnapshotEdited) == -1) {
+    ShowNotice(ports.messages, kOutOfDateText);
+  }
+
+  model::ProgramRun viewer;
+  viewer.program = common::FindFileNoCase(files.AppDir, kReportViewerProgram)
+                       .value_or(files.AppDir / kReportViewerProgram);
+  viewer.arguments = {kReportViewerArgument};
+  viewer.folder = files.AppDir;
+  ports.window.SetEnabled(false);
+  const auto code = ports.process.RunAndWait(viewer);
+  ports.window.SetEnabled(true);
+  return code ? PrintEnd::Printed : PrintEnd::ViewerMissing;
+}
+
+}  // namespace kosmcalc::mainwin
