@@ -1,0 +1,59 @@
+#pragma once
+// Dialog13 "沈下量・沈下時間の予測": the calculation and report options the
+// calculation run shows before every calculation. This is what the form's
+// controls hold and how they come from and go back to the conditions record;
+// the Qt form only mirrors CalcOptionsView.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kosmcalc/model/pick_mode.h"
+#include "kosmcalc/model/project.h"
+
+namespace kosmcalc::dialogs {
+
+inline constexpr char kCalcOptionsCaption[] = "沈下量・沈下時間の予測";
+// The two items of both pressure lists, in list order (position = rule value).
+inline constexpr std::string_view kPressureRuleItems[2] = {"P=P0+ΔP/2", "P=√(P0*(P0+ΔP))"};
+
+// An option pair's selected button: 0 or 1, or kNoneSelected.
+inline constexpr int kNoneSelected = -1;
+
+struct CalcOptionsView {
+  int MvRuleItem = 0;              // cmb_dg12(0), list position
+  int CvRuleItem = 0;              // cmb_dg12(1)
+  std::string LeavePeriodText;     // txt_dg12(0), days
+  std::string ResidualText;        // txt_dg12(1), m
+  bool CutPreload = false;         // chk_dg12(0)
+  int CutStressOption = 0;         // kirido(0) / kirido(1)
+  bool SandImmediate = false;      // chk_dg12(1)
+  int TimeOption = 0;              // opt_dg12(0) / opt_dg12(1)
+  bool SeparateAxisScale = false;  // chk_dg12(2)
+  bool SoilNameLabels = false;     // chk_dg12(5)
+  bool EmbNameLabels = false;      // chk_dg12(6)
+};
+
+// Form_Load: every control from its field. A value other than 0 or 1 (only a
+// project file can bring one) shows as the second list item, a ticked box,
+// and an option pair with neither button selected.
+CalcOptionsView LoadCalcOptions(const model::CalcConditions& conditions);
+
+// "計算": every field from its control, without checks. The leave period is
+// read as a leading number and rounded to whole days, halves to even; one
+// outside the 16-bit range is held at its nearest end. An option pair with
+// neither button selected leaves its field as it was.
+void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& conditions);
+
+// "ｷｬﾝｾﾙ": tells the waiting calculation run that the user cancelled. Nothing
+// is stored. (The close box does neither.)
+void CancelCalcOptions(model::PickModePort& modes);
+
+// How the calculation run shows the dialog: modal over the main window; the
+// run reads cmd_mode afterwards (below 0: cancelled).
+class CalcOptionsDialogPort {
+ public:
+  virtual ~CalcOptionsDialogPort() = default;
+  virtual void ShowModal() = 0;
+};
+
+}  // namespace kosmcalc::dialogs

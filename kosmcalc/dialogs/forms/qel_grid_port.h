@@ -1,0 +1,43 @@
+#pragma once
+// The table dialogs' grid members forwarded to the platform's grid control.
+#include "kosmcalc/dialogs/table_grid.h"
+#include "platform/qel_grid.h"
+
+namespace kosmcalc::dialogs::forms {
+
+class QelGridPort : public TableGridPort {
+ public:
+  explicit QelGridPort(platform::QelGrid& grid) : grid_(grid) {}
+
+  void SetRedraw(bool on) override { grid_.SetRedraw(on); }
+  void SetRows(int rows) override { grid_.SetRows(rows); }
+  int Rows() const override { return grid_.Rows(); }
+  void SetCols(int cols) override { grid_.SetCols(cols); }
+  int Cols() const override { return grid_.Cols(); }
+  void SetFixedRows(int rows) override { grid_.SetFixedRows(rows); }
+  int FixedRows() const override { return grid_.FixedRows(); }
+  void SetFixedCols(int cols) override { grid_.SetFixedCols(cols); }
+  void SetColWidth(int col, int twips) override { grid_.SetColWidth(col, twips); }
+  void SetRowHeight(int row, int twips) override { grid_.SetRowHeight(row, twips); }
+  void SetColFormat(int col, std::string format) override {
+    grid_.SetColFormat(col, std::move(format));
+  }
+  void SetColType(int col, int type) override { grid_.SetColType(col, type); }
+  void SetColComboList(int col, std::string_view items) override {
+    grid_.SetColComboList(col, items);
+  }
+  void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
+  std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
+  void SetTextMatrix(int row, int col, std::string_view text) override {
+    grid_.SetTextMatrix(row, col, text);
+  }
+  void SetRowText(int row, std::string_view fields) override { grid_.SetRowText(row, fields); }
+  int LastDataRow() const override { return grid_.LastDataRow(); }
+  int Row() const override { return grid_.Row(); }
+  int Col() const override { return grid_.Col(); }
+
+ private:
+  platform::QelGrid& grid_;
+};
+
+}  // namespace kosmcalc::dialogs::forms

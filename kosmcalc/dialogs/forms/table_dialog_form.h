@@ -1,0 +1,42 @@
+#pragma once
+// The frame of the table dialogs on screen: a modal dialog with its owner,
+// the buttons "OK" and "ｷｬﾝｾﾙ", and the unload sequence (Form_QueryUnload
+// with its unload mode, then Form_Unload) whichever way it closes. A dialog
+// derives from it, lays out its grids and the two buttons, and overrides the
+// handlers it needs; closing from its own code counts as unload mode 1, the
+// close box and Escape as mode 0.
+#include <QDialog>
+
+class QPushButton;
+
+namespace kosmcalc::dialogs::forms {
+
+inline constexpr int kUnloadCloseBox = 0;  // the close box or the window menu
+inline constexpr int kUnloadFromCode = 1;
+
+class TableDialogForm : public QDialog {
+ public:
+  // owner: the main window, the palette or the dialog that opens this one.
+  TableDialogForm(const char* form_name, const QString& caption, QWidget* owner);
+
+  // Defaults: OK closes (a dialog stores and checks first), Cancel closes.
+  virtual void OKButton_Click() { CloseFromCode(); }
+  virtual void CancelButton_Click() { CloseFromCode(); }
+  void reject() override;
+
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
+
+ protected:
+  virtual void Form_QueryUnload(int /*unload_mode*/) {}
+  virtual void Form_Unload() {}
+  // Unload from the dialog's own code (mode 1).
+  void CloseFromCode();
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closing_from_code_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace kosmcalc::dialogs::forms

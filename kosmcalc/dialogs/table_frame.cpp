@@ -1,0 +1,61 @@
+#include "kosmcalc/dialogs/table_frame.h"
+
+#include "common/format.h"
+#include "common/number_text.h"
+#include "kosmcalc/dialogs/whole_number.h"
+
+namespace kosmcalc::dialogs {
+
+void SetUpTable(TableGridPort& grid, const TableSetup& setup) {
+  const int cols = static_cast<int>(setup.Columns.size()) + 1;
+  grid.SetRedraw(false);
+  grid.SetRows(setup.Rows);
+  grid.SetCols(cols);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(setup.FixedCols);
+  grid.SetColWidth(0, kNoColumnWidth);
+  for (int c = 1; c < cols; ++c) grid.SetColWidth(c, setup.Columns[c - 1].Width);
+  grid.SetTextMatrix(0, 0, "No.");
+  for (int c = 1; c < cols; ++c) grid.SetTextMatrix(0, c, setup.Columns[c - 1].Header);
+  for (int c = 1; c < cols; ++c) {
+    const TableColumn& column = setup.Columns[c - 1];
+    if (!column.ComboList.empty()) {
+      grid.SetColType(c, 1);
+      grid.SetColComboList(c, column.ComboList);
+    }
+    grid.SetColFormat(c, std::string(column.Format));
+  }
+  if (setup.HeaderHeight > 0) grid.SetRowHeight(0, setup.HeaderHeight);
+  grid.SetLockRows(setup.LockRows);
+}
+
+void FillTable(TableGridPort& grid, const std::vector<std::vector<std::string>>& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::string row = std::to_string(i + 1);
+    for (const std::string& field : items[i]) {
+      row += '\t';
+      row += field;
+    }
+    grid.SetRowText(static_cast<int>(i) + 1, row);
+  }
+  grid.SetRedraw(true);
+}
+
+std::string CellText(double value, std::string_view mask) {
+  return common::FormatMask(value, mask);
+}
+
+int DataRowCount(const TableGridPort& grid) {
+  const int count = grid.LastDataRow() - grid.FixedRows() + 1;
+  return count > 0 ? count : 0;
+}
+
+double CellNumber(const TableGridPort& grid, int row, int col) {
+  return common::ReadLeadingNumber(grid.TextMatrix(row, col));
+}
+
+std::int16_t CellInt16(const TableGridPort& grid, int row, int col) {
+  return WholeNumber16(CellNumber(grid, row, col));
+}
+
+}  // namespace kosmcalc::dialogs

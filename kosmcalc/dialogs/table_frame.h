@@ -1,0 +1,82 @@
+#pragma once
+// What every table dialog of the section editor does the same way: setting
+// its grid up and filling it from the model when it loads, reading cells back
+// as numbers, and keeping a copy of what it may change so that Cancel and the
+// close box can put it back. Each dialog gives its columns and its own
+// checks.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "kosmcalc/dialogs/table_grid.h"
+
+namespace kosmcalc::dialogs {
+
+inline constexpr char kTableOkCaption[] = "OK";
+inline constexpr char kTableCancelCaption[] = "ｷｬﾝｾﾙ";
+inline constexpr int kNoColumnWidth = 500;  // twips, column 0 ("No.")
+
+// A data column (column 1 onwards).
+struct TableColumn {
+  std::string_view Header;
+  int Width = 0;               // twips
+  std::string_view Format;     // display mask ("#0.000"); empty: plain text
+  std::string_view ComboList;  // non-empty: a drop-down of "a|b|c"
+};
+
+struct TableSetup {
+  // Capacity + 1 where the user may add and remove rows, the item count + 1
+  // where the rows are locked to the existing items.
+  int Rows = 1;
+  int FixedCols = 1;
+  bool LockRows = false;
+  std::span<const TableColumn> Columns;
+  int HeaderHeight = 0;  // twips of row 0; 0 leaves it as it is
+};
+
+// Set-up in the order the grid expects: Redraw off, rows, columns, fixed
+// rows and columns, widths, headers ("No." over column 0), formats, lists and
+// row locking. Redraw stays off until FillTable.
+void SetUpTable(TableGridPort& grid, const TableSetup& setup);
+
+// Item i (from 0) into row i + 1 with i + 1 in column 0, each row written as
+// Tab-joined fields so that LastDataRow is the number of items; then Redraw on.
+void FillTable(TableGridPort& grid, const std::vector<std::vector<std::string>>& items);
+
+// A number in a column's mask, as the fill writes it.
+std::string CellText(double value, std::string_view mask);
+
+// Data rows r = FixedRows .. LastDataRow stand for model elements
+// r - FixedRows; this is their number (0 for an empty table).
+int DataRowCount(const TableGridPort& grid);
+// A number cell: its leading number, 0 when it has none ("1,5" reads 1).
+double CellNumber(const TableGridPort& grid, int row, int col);
+// A whole-number cell: the leading number to the nearest integer, halves to
+// even; a value beyond the 16-bit range is held at its nearest end.
+std::int16_t CellInt16(const TableGridPort& grid, int row, int col);
+
+// The copy a restoring dialog takes of the tables and counts it may change
+// when it loads, with its keep flag. Cancel clears the flag; closing puts the
+// copy back when the flag is clear or the close box (unload mode 0) closed it.
+template <typename... T>
+class KeptCopy {
+ public:
+  explicit KeptCopy(T&... live) : live_(live...), copy_(live...) {}
+
+  void Cancel() { keep_ = 0; }
+  // Form_QueryUnload. unload_mode 0: the close box or the window menu.
+  void QueryUnload(int unload_mode) {
+    if (unload_mode == 0 || keep_ == 0) live_ = copy_;
+  }
+  std::int16_t keep() const { return keep_; }
+
+ private:
+  std::tuple<T&...> live_;
+  std::tuple<T...> copy_;
+  std::int16_t keep_ = 1;
+};
+
+}  // namespace kosmcalc::dialogs

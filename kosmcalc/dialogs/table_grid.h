@@ -1,0 +1,39 @@
+#pragma once
+// The members of the table-grid control that the table dialogs use, so that
+// their loading and reading back run without Qt (the window side forwards to
+// platform::QelGrid, tests use an in-memory grid). Rows and columns count
+// from 0 and include the fixed ones: row 0 holds the headers, column 0 the
+// "No." cells.
+#include <string>
+#include <string_view>
+
+namespace kosmcalc::dialogs {
+
+class TableGridPort {
+ public:
+  virtual ~TableGridPort() = default;
+  virtual void SetRedraw(bool on) = 0;
+  virtual void SetRows(int rows) = 0;
+  virtual int Rows() const = 0;
+  virtual void SetCols(int cols) = 0;
+  virtual int Cols() const = 0;
+  virtual void SetFixedRows(int rows) = 0;
+  virtual int FixedRows() const = 0;
+  virtual void SetFixedCols(int cols) = 0;
+  virtual void SetColWidth(int col, int twips) = 0;
+  virtual void SetRowHeight(int row, int twips) = 0;
+  virtual void SetColFormat(int col, std::string format) = 0;
+  virtual void SetColType(int col, int type) = 0;
+  virtual void SetColComboList(int col, std::string_view items) = 0;
+  virtual void SetLockRows(bool locked) = 0;
+  virtual std::string TextMatrix(int row, int col) const = 0;
+  virtual void SetTextMatrix(int row, int col, std::string_view text) = 0;
+  // Fills a row from column 0 with Tab-separated fields; LastDataRow becomes
+  // at least this row.
+  virtual void SetRowText(int row, std::string_view fields) = 0;
+  virtual int LastDataRow() const = 0;
+  virtual int Row() const = 0;
+  virtual int Col() const = 0;
+};
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,76 @@
+#include "kosmcalc/dialogs/dxf_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kosmcalc::dialogs::DxfScaleView;
+using kosmcalc::dialogs::LoadDxfScale;
+using kosmcalc::dialogs::ReadScaling;
+using kosmcalc::dialogs::TidyNumberBox;
+using kosmcalc::dialogs::UpdateConvertedExtents;
+
+const kosmcalc::model::DxfExtentLabels kExtents{"800", "250.5", "-100", "0"};
+
+TEST(DxfScaleTest, OpensWithUnitScaleAndNoOffsets) {
+  const DxfScaleView view = LoadDxfScale(kExtents);
+  EXPECT_EQ(view.Text1, "1.000");
+  EXPECT_EQ(view.Text2, "0.000");
+  EXPECT_EQ(view.Text3, "0.000");
+  EXPECT_EQ(view.Original.MaxX, "800");
+  EXPECT_EQ(view.Label23, "");
+  EXPECT_EQ(view.Label19, "");
+  const auto s = ReadScaling(view);
+  EXPECT_EQ(s.Scale, 1.0);
+  EXPECT_EQ(s.XOffset, 0.0);
+  EXPECT_EQ(s.YOffset, 0.0);
+}
+
+TEST(DxfScaleTest, UpdateShowsMillimetresAsMetres) {
+  DxfScaleView view = LoadDxfScale(kExtents);
+  view.Text1 = "0.001";
+  UpdateConvertedExtents(view);
+  EXPECT_EQ(view.Label23, "0.800");
+  EXPECT_EQ(view.Label22, "0.251");  // 0.2505 rounds away from zero
+  EXPECT_EQ(view.Label20, "-0.100");
+  EXPECT_EQ(view.Label19, "0.000");
+}
+
+TEST(DxfScaleTest, OffsetsActOnScaledValues) {
+  DxfScaleView view = LoadDxfScale({"5", "5", "1", "-2"});
+  view.Text1 = "2";
+  view.Text2 = "10";
+  view.Text3 = "-1.5";
+  UpdateConvertedExtents(view);
+  EXPECT_EQ(view.Label23, "20.000");  // 5 * 2 + 10
+  EXPECT_EQ(view.Label22, "8.500");   // 5 * 2 - 1.5
+  EXPECT_EQ(view.Label20, "12.000");
+  EXPECT_EQ(view.Label19, "-5.500");
+  const auto s = ReadScaling(view);
+  EXPECT_EQ(s.Scale, 2.0);
+  EXPECT_EQ(s.XOffset, 10.0);
+  EXPECT_EQ(s.YOffset, -1.5);
+}
+
+TEST(DxfScaleTest, NumberBoxesTidyOnLeavingThem) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {{"abc", "0.000"},
+                        {"2", "2.000"},
+                        {" 0.0015", "0.002"},
+                        {"-3.25x", "-3.250"},
+                        {"1e3", "1000.000"}};
+  for (const Case& k : cases) EXPECT_EQ(TidyNumberBox(k.typed), k.shown) << k.typed;
+}
+
+TEST(DxfScaleTest, LettersInTheScaleBoxAskForScaleZero) {
+  DxfScaleView view = LoadDxfScale(kExtents);
+  view.Text1 = TidyNumberBox("abc");
+  view.Text2 = "3";
+  EXPECT_EQ(ReadScaling(view).Scale, 0.0);
+  EXPECT_EQ(ReadScaling(view).XOffset, 3.0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "kosmcalc/dialogs/table_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "kosmcalc/model/project.h"
+#include "tests/support/memory_table_grid.h"
+
+namespace {
+
+using kosmcalc::dialogs::TableColumn;
+using Lines = std::vector<std::string>;
+
+constexpr std::array<TableColumn, 3> kColumns{{
+    {"名称", 1500, "", ""},
+    {"X(m)", 1200, "#0.000", ""},
+    {"土質", 900, "", "粘性土|砂質土"},
+}};
+
+TEST(TableFrameTest, SetUpInTheGridsOrderThenFill) {
+  test::MemoryTableGrid grid;
+  kosmcalc::dialogs::SetUpTable(grid, {41, 1, false, kColumns, 600});
+  kosmcalc::dialogs::FillTable(grid, {{"A", "1.500", "粘性土"}, {"B", "-2.000", "砂質土"}});
+  EXPECT_EQ(grid.lines, (Lines{"redraw 0", "rows 41", "cols 4", "fixed rows 1", "fixed cols 1",
+                               "width 0 500", "width 1 1500", "width 2 1200", "width 3 900",
+                               "format 1 ", "format 2 #0.000", "type 3 1", "combo 3 粘性土|砂質土",
+                               "format 3 ", "height 0 600", "lock 0", "redraw 1"}));
+  EXPECT_EQ(grid.TextMatrix(0, 0), "No.");
+  EXPECT_EQ(grid.TextMatrix(0, 2), "X(m)");
+  EXPECT_EQ(grid.TextMatrix(1, 0), "1");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "2");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "-2.000");
+  EXPECT_EQ(grid.LastDataRow(), 2);
+  EXPECT_EQ(kosmcalc::dialogs::DataRowCount(grid), 2);
+}
+
+TEST(TableFrameTest, EmptyTableReadsBackAsNoRows) {
+  test::MemoryTableGrid grid;
+  kosmcalc::dialogs::SetUpTable(grid, {501, 1, false, kColumns});
+  kosmcalc::dialogs::FillTable(grid, {});
+  EXPECT_EQ(kosmcalc::dialogs::DataRowCount(grid), 0);
+}
+
+TEST(TableFrameTest, CellsReadAsLeadingNumbers) {
+  test::MemoryTableGrid grid;
+  kosmcalc::dialogs::SetUpTable(grid, {6, 1, false, kColumns});
+  struct Case {
+    const char* text;
+    double number;
+    std::int16_t whole;
+  };
+  const Case cases[] = {
+      {"1,5", 1, 1}, {"abc", 0, 0},       {" -2.5", -2.5, -2},        {"3.5m", 3.5, 4},
+      {"", 0, 0},    {"1e6", 1e6, 32767}, {"-40000", -40000, -32768},
+  };
+  for (const Case& k : cases) {
+    grid.Type(1, 2, k.text);
+    EXPECT_EQ(kosmcalc::dialogs::CellNumber(grid, 1, 2), k.number) << k.text;
+    EXPECT_EQ(kosmcalc::dialogs::CellInt16(grid, 1, 2), k.whole) << k.text;
+  }
+}
+
+TEST(TableFrameTest, InsertedEmptyRowReadsAsZeros) {
+  test::MemoryTableGrid grid;
+  kosmcalc::dialogs::SetUpTable(grid, {6, 1, false, kColumns});
+  kosmcalc::dialogs::FillTable(grid, {{"A", "1.000", ""}, {"B", "2.000", ""}});
+  grid.Insert(2, 1);
+  EXPECT_EQ(kosmcalc::dialogs::DataRowCount(grid), 3);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "");
+  EXPECT_EQ(kosmcalc::dialogs::CellNumber(grid, 2, 2), 0.0);
+  EXPECT_EQ(kosmcalc::dialogs::CellNumber(grid, 3, 2), 2.0);
+}
+
+TEST(TableFrameTest, CellTextUsesTheColumnMask) {
+  EXPECT_EQ(kosmcalc::dialogs::CellText(18, "#0.000"), "18.000");
+  EXPECT_EQ(kosmcalc::dialogs::CellText(0.05, "#0.0"), "0.1");
+  EXPECT_EQ(kosmcalc::dialogs::CellText(7, "#0"), "7");
+}
+
+class KeptCopyTest : public testing::Test {
+ protected:
+  std::unique_ptr<kosmcalc::model::Project> project = std::make_unique<kosmcalc::model::Project>();
+  void Edit() {
+    project->SheetPiles[0].X = 9;
+    project->Counts.SheetPileCount = 1;
+  }
+};
+
+TEST_F(KeptCopyTest, CloseBoxPutsTheCopyBack) {
+  kosmcalc::dialogs::KeptCopy kept(project->SheetPiles, project->Counts.SheetPileCount);
+  Edit();
+  kept.QueryUnload(0);
+  EXPECT_EQ(project->SheetPiles[0].X, 0.0);
+  EXPECT_EQ(project->Counts.SheetPileCount, 0);
+}
+
+TEST_F(KeptCopyTest, CancelPutsTheCopyBack) {
+  kosmcalc::dialogs::KeptCopy kept(project->SheetPiles, project->Counts.SheetPileCount);
+  Edit();
+  kept.Cancel();
+  EXPECT_EQ(kept.keep(), 0);
+  kept.QueryUnload(1);
+  EXPECT_EQ(project->Counts.SheetPileCount, 0);
+}
+
+TEST_F(KeptCopyTest, OkKeepsTheEdits) {
+  kosmcalc::dialogs::KeptCopy kept(project->SheetPiles, project->Counts.SheetPileCount);
+  Edit();
+  kept.QueryUnload(1);  // closed from code with the keep flag 1
+  EXPECT_EQ(project->SheetPiles[0].X, 9.0);
+  EXPECT_EQ(project->Counts.SheetPileCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// The table grid for tests of the table dialogs: cells in memory, LastDataRow
+// kept as the grid keeps it (raised by RowText and by what the user types
+// below it), and one text line per set-up call, e.g.
+//   redraw 0
+//   rows 501
+//   width 1 1200
+//   format 2 #0.000
+//   combo 3 粘性土|砂質土
+// so a test can see the order of the set-up. Type() and Insert()/Delete()
+// play what the user does.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kosmcalc/dialogs/table_grid.h"
+
+namespace test {
+
+class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
+ public:
+  void SetRedraw(bool on) override { lines.push_back(std::string("redraw ") + (on ? "1" : "0")); }
+  void SetRows(int rows) override {
+    rows_ = rows;
+    cells_.resize(rows_, std::vector<std::string>(cols_));
+    lines.push_back("rows " + std::to_string(rows));
+  }
+  int Rows() const override { return rows_; }
+  void SetCols(int cols) override {
+    cols_ = cols;
+    for (auto& row : cells_) row.resize(cols_);
+    lines.push_back("cols " + std::to_string(cols));
+  }
+  int Cols() const override { return cols_; }
+  void SetFixedRows(int rows) override { lines.push_back("fixed rows " + std::to_string(rows)); }
+  int FixedRows() const override { return 1; }
+  void SetFixedCols(int cols) override { lines.push_back("fixed cols " + std::to_string(cols)); }
+  void SetColWidth(int col, int twips) override {
+    lines.push_back("width " + std::to_string(col) + " " + std::to_string(twips));
+  }
+  void SetRowHeight(int row, int twips) override {
+    lines.push_back("height " + std::to_string(row) + " " + std::to_string(twips));
+  }
+  void SetColFormat(int col, std::string format) override {
+    lines.push_back("format " + std::to_string(col) + " " + format);
+  }
+  void SetColType(int col, int type) override {
+    lines.push_back("type " + std::to_string(col) + " " + std::to_string(type));
+  }
+  void SetColComboList(int col, std::string_view items) override {
+    lines.push_back("combo " + std::to_string(col) + " " + std::string(items));
+  }
+  void SetLockRows(bool locked) override {
+    lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
+  }
+  std::string TextMatrix(int row, int col) const override {
+    return In(row, col) ? cells_[row][col] : std::string();
+  }
+  void SetTextMatrix(int row, int col, std::string_view text) override {
+    if (In(row, col)) cells_[row][col] = std::string(text);
+  }
+  void SetRowText(int row, std::string_view fields) override {
+    int col = 0;
+    std::size_t start = 0;
+    while (col < cols_) {
+      const std::size_t tab = fields.find('\t', start);
+      SetTextMatrix(row, col++,
+                    fields.substr(start, tab == std::string_view::npos ? tab : tab - start));
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+    if (row > last_) last_ = row;
+  }
+  int LastDataRow() const override { return last_; }
+  int Row() const override { return row_; }
+  int Col() const override { return col_; }
+
+  // The user commits text in a cell.
+  void Type(int row, int col, std::string_view text) {
+    SetTextMatrix(row, col, text);
+    row_ = row;
+    col_ = col;
+    if (row > last_ && !text.empty()) last_ = row;
+  }
+  // The user inserts n empty rows at row, or deletes n rows from row.
+  void Insert(int row, int n) {
+    cells_.insert(cells_.begin() + row, n, std::vector<std::string>(cols_));
+    cells_.resize(rows_);
+    last_ += n;
+    row_ = row;
+  }
+  void Delete(int row, int n) {
+    cells_.erase(cells_.begin() + row, cells_.begin() + row + n);
+    cells_.resize(rows_, std::vector<std::string>(cols_));
+    last_ -= n;
+    row_ = row;
+  }
+
+  std::vector<std::string> lines;
+
+ private:
+  bool In(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+
+  int rows_ = 0;
+  int cols_ = 0;
+  int last_ = 0;
+  int row_ = 0;
+  int col_ = 0;
+  std::vector<std::vector<std::string>> cells_;
+};
+
+}  // namespace test
