@@ -5,6 +5,7 @@
 #include "common/app_dir.h"
 #include "kosmcalc/mainwin/qt/form1.h"
 #include "kosmcalc/mainwin/qt/shell_adapters.h"
+#include "kosmcalc/mode_form_opener.h"
 #include "kosmcalc/model/project_instance.h"
 #include "platform/event_process_port.h"
 #include "platform/program_title.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   kosmcalc::mainwin::qt::Form1 form(kosmcalc::mainwin::qt::Form1Context{
       kosmcalc::model::TheProject, kosmcalc::model::TheProgramFiles, view, picks, state, settings,
       messages, process, documents, splash});
+  const auto dialogs = kosmcalc::ConnectDialogs(form, kosmcalc::model::TheProject, picks);
 
   const shell::StartOutcome outcome = shell::Main(
       profile, common::ProgramFolder(), state,
