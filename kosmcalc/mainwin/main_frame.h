@@ -6,6 +6,7 @@
 // drive it with recording ports.
 #include <cstdint>
 
+#include "kosmcalc/mainwin/paint_port.h"
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/project.h"
@@ -22,13 +23,6 @@ struct FormMembers {
   std::int16_t cmd_mode = model::CMD_IDLE;
   std::int16_t old_mode = 0;
   std::int16_t AUTO_SW = 0;  // -1: closing the window asks nothing
-};
-
-// pic_gm_Paint called directly: the section is drawn now, not on request.
-class PaintPort {
- public:
-  virtual ~PaintPort() = default;
-  virtual void Paint() = 0;
 };
 
 // Captions by which the open edit palettes are found and closed.

@@ -13,6 +13,7 @@
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/file_commands.h"
 #include "kosmcalc/mainwin/main_frame.h"
+#include "kosmcalc/mainwin/mouse_ports.h"
 #include "kosmcalc/mainwin/qt/dialog_slots.h"
 #include "kosmcalc/mainwin/qt/mode_forms.h"
 #include "kosmcalc/mainwin/qt/section_picture.h"
@@ -186,6 +187,7 @@ class Form1 : public QMainWindow,
   void BuildModeButtons(QWidget* parent);
   void BuildPicture(QWidget* parent);
   void BuildStatusBar();
+  MousePorts MouseEditingPorts();
   void Form_Resize();
 
   Form1Context context_;

@@ -7,7 +7,8 @@
 
 #include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/mainwin/qt/form1.h"
-#include "kosmcalc/mainwin/qt/pending_drawing.h"
+#include "kosmcalc/mainwin/mouse_dispatch.h"
+#include "kosmcalc/mainwin/section_drawing.h"
 #include "kosmcalc/mainwin/calc_run.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/print_command.h"
@@ -132,20 +133,27 @@ void Form1::Toolbar1_ButtonClick(int index) {
 }
 
 void Form1::pic_gm_Paint(model::Canvas& canvas) {
-  // Stand-in until the section drawing is connected.
-  DrawSectionOutline(context_.project, context_.view, canvas);
+  DrawingWindowState window{frame_->members.cmd_mode, frame_->members.old_mode,
+                            frame_->settled_surface_shown};
+  PaintSection(context_.project, context_.view, context_.picks, window, canvas);
+  frame_->members.old_mode = window.old_mode;  // a full drawing clears the request
+}
+
+MousePorts Form1::MouseEditingPorts() {
+  return MousePorts{*frame_, *this, *this, *this, *this, *this, *this, pic_gm->canvas(),
+                    context_.messages};
 }
 
 void Form1::pic_gm_MouseDown(std::int16_t button, float x, float y) {
-  // Stand-in until the mouse editing is connected: only the zoom modes.
-  const std::int16_t mode = frame_->members.cmd_mode;
-  if (mode != model::CMD_ZOOM_IN && mode != model::CMD_ZOOM_OUT) return;
-  model::ZoomClick(button, x, y, context_.project, context_.view,
-                   model::ZoomPorts{*frame_, *this, *this, *this, *this, *this});
+  mainwin::pic_gm_MouseDown(context_.project, context_.view, context_.picks, MouseEditingPorts(),
+                            MakeClick(context_.view, button, x, y));
+  // Highlights drawn by the handlers show now.
+  pic_gm->update();
 }
 
-void Form1::pic_gm_MouseMove(std::int16_t /*button*/, float /*x*/, float /*y*/) {
-  // The cursor coordinates and the rubber band come with the mouse editing.
+void Form1::pic_gm_MouseMove(std::int16_t button, float x, float y) {
+  mainwin::pic_gm_MouseMove(context_.project, context_.view, context_.picks, MouseEditingPorts(),
+                            MakeClick(context_.view, button, x, y));
 }
 
 void Form1::Refresh() { pic_gm->RequestPaint(); }

@@ -7,14 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "kosmcalc/mainwin/click.h"
 #include "platform/qt_canvas.h"
 
 namespace kosmcalc::mainwin::qt {
-
-// Mouse buttons as the picture's mouse events deliver them.
-inline constexpr std::int16_t kLeftButton = 1;
-inline constexpr std::int16_t kRightButton = 2;
-inline constexpr std::int16_t kMiddleButton = 4;
 
 class SectionPicture : public QWidget {
  public:
@@ -44,6 +40,9 @@ class SectionPicture : public QWidget {
   int HeightTwips() const;
 
   const QImage& image() const { return canvas_.image(); }
+  // The canvas, for drawing between two paints (it shows at the next
+  // update).
+  model::Canvas& canvas() { return canvas_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,269 @@
+#include "brelpred/charts/time_settlement_chart.h"
+
+#include <cmath>
+
+#include "brelpred/core/ole_date.h"
+#include "common/format.h"
+#include "common/number_text.h"
+
+namespace brelpred::charts {
+namespace {
+
+constexpr int kAxisColour = 0;
+constexpr int kObservationColour = 9;
+constexpr int kInvalidColour = 8;
+constexpr int kWindowColour = 12;
+constexpr int kCurveColour = 12;
+constexpr int kMarkerFill = 4;
+constexpr int kTargetColour = 13;
+
+// The frame of one paint: box size and scales.
+struct Frame {
+  double W, H;
+  double xs, ys;  // twips per day, twips per m
+  double X(double day) const { return Twips(700 + day * xs); }
+  double Y(double settle) const { return Twips(350 + settle * ys); }
+};
+
+void DottedLine(ChartCanvas& canvas, double x1, double y1, double x2, double y2) {
+  canvas.SetLineStyle(ChartLineStyle::Dotted);
+  canvas.Line(x1, y1, x2, y2);
+  canvas.SetLineStyle(ChartLineStyle::Solid);
+}
+
+// Settlement tick step (m) by the axis maximum T (m).
+double SettleStep(double T) {
+  if (T <= 1) return 0.2;
+  if (T <= 2) return 0.4;
+  if (T <= 4) return 0.5;
+  return 1;
+}
+
+// Day tick step by the axis maximum N (days).
+int DayStep(double N) {
+  if (N <= 100) return 10;
+  if (N <= 300) return 50;
+  if (N <= 500) return 100;
+  if (N <= 1000) return 200;
+  if (N <= 5000) return 500;
+  return 1000;
+}
+
+void SettleTicks(const Frame& f, double T, ChartCanvas& canvas) {
+  const double step = SettleStep(T);
+  for (int i = 0; i <= 999; ++i) {
+    double v = i * step;
+    if (v > T) break;
+    double y = f.Y(v);
+    canvas.Line(700, y, 650, y);
+    canvas.Text(300, Twips(y - 50), common::GeneralNumberText(v));
+  }
+}
+
+// Elapsed days along the time axis; v counts in 16 bits, which a maximum
+// of 30000 days never overruns.
+void DayTicks(const Frame& f, double N, ChartCanvas& canvas) {
+  const int step = DayStep(N);
+  for (int i = 0; i <= 999; ++i) {
+    int v = i * step;
+    if (v > 32767) throw PaintFault{};
+    if (v > N) break;
+    double x = f.X(v);
+    canvas.Line(x, 300, x, 350);
+    canvas.Text(Twips(x - 200), 100, common::GeneralNumberText(v));
+  }
+}
+
+Date FirstOfMonth(int year, int month) {
+  auto d = MakeDate({year, month, 1, 0, 0, 0});
+  if (!d) throw PaintFault{};
+  return *d;
+}
+
+// A tick at each first of a month from the first observation on, labelled
+// with the two-digit year on 1 January, up to N days after it.
+void MonthTicks(const StationRec& s, const Frame& f, double N, ChartCanvas& canvas) {
+  if (s.Count == 0) return;
+  const Date d1 = At(s.ObsDate, 1);
+  auto parts = SplitDate(d1);
+  if (!parts) throw PaintFault{};
+  int year = parts->year;
+  for (int n = 0; n < 1000; ++n, ++year) {
+    Date d = FirstOfMonth(year, 1);
+    if (d - d1 > N) return;
+    if (d >= d1) {
+      double x = f.X(d - d1);
+      canvas.Line(x, 300, x, 350);
+      canvas.Text(Twips(x - 75), 100, common::Format("%02d", year % 100));
+    }
+    for (int m = 2; m <= 12; ++m) {
+      d = FirstOfMonth(year, m);
+      if (d - d1 > N) break;
+      if (d >= d1) {
+        double x = f.X(d - d1);
+        canvas.Line(x, 300, x, 350);
+      }
+    }
+  }
+}
+
+// The system's short date form: yyyy/mm/dd, with the time when there is one.
+std::string ShortDateText(Date date) {
+  auto p = SplitDate(date);
+  if (!p) throw PaintFault{};
+  std::string text = common::Format("%04d/%02d/%02d", p->year, p->month, p->day);
+  if (p->hour != 0 || p->minute != 0 || p->second != 0)
+    text += common::Format(" %d:%02d:%02d", p->hour, p->minute, p->second);
+  return text;
+}
+
+double DayOf(const StationRec& s, long long record) {
+  return At(s.ObsDate, record) - At(s.ObsDate, 1);
+}
+
+void Observations(const StationRec& s, const Frame& f, ChartCanvas& canvas) {
+  for (int j = 1; j <= s.Count; ++j) {
+    canvas.SetForeColour(At(s.ObsSW, j) == 1 ? kInvalidColour : kObservationColour);
+    canvas.Circle(f.X(DayOf(s, j)), f.Y(At(s.ObsSettle, j)), 40);
+  }
+  canvas.SetForeColour(kObservationColour);
+}
+
+// The cross through the highlighted record and its number, date and
+// settlement at the lower left of the box.
+void Highlight(const StationRec& s, const Frame& f, std::int32_t v, ChartCanvas& canvas) {
+  if (v == 0 || v > s.Count) return;
+  double x = f.X(DayOf(s, v));
+  double y = f.Y(At(s.ObsSettle, v));
+  DottedLine(canvas, x, 350, x, f.H);
+  DottedLine(canvas, 700, y, f.W, y);
+  canvas.Text(800, Twips(f.H - 700), common::GeneralNumberText(v));
+  canvas.Text(850, Twips(f.H - 500), ShortDateText(At(s.ObsDate, v)));
+  canvas.Text(800, Twips(f.H - 300), common::GeneralNumberText(At(s.ObsSettle, v)));
+}
+
+void WindowMark(const StationRec& s, const Frame& f, int record, const char* text,
+                ChartCanvas& canvas) {
+  if (!(record > 0 && record <= s.Count)) return;
+  canvas.SetForeColour(kWindowColour);
+  double x = f.X(DayOf(s, record));
+  double y = f.Y(At(s.ObsSettle, record));
+  DottedLine(canvas, x, 350, x, y);
+  canvas.Text(Twips(x + 50), Twips(y / 2), text);
+}
+
+// One small circle per curve day; the first day reaching each further 10 %
+// of the final settlement carries a filled marker instead (at most one a
+// day). The day counter is 16-bit.
+void Curve(const StationRec& s, const Frame& f, ChartCanvas& canvas) {
+  if (s.CurveFirst < -32768 || s.CurveLast > 32767) throw PaintFault{};
+  canvas.SetForeColour(kCurveColour);
+  double p = 10;
+  for (std::int32_t d = s.CurveFirst; d <= s.CurveLast; ++d) {
+    const double c = At(s.Curve, d);
+    if (Quotient(c, s.FinalSettle) * 100 >= p) {
+      canvas.SetFill(kMarkerFill);
+      canvas.Circle(f.X(d), f.Y(c), 50);
+      p += 10;
+      canvas.SetFill(std::nullopt);
+    } else {
+      canvas.Circle(f.X(d), f.Y(c), 10);
+    }
+  }
+}
+
+std::string TargetText(const StationRec& s, const TimePlotOptions& o, double curve_t) {
+  switch (o.SettleOption) {
+    case kSettleLeavePeriod:
+      return "残" + common::FormatMask(s.FinalSettle - curve_t, "#0.000") + "m";
+    case kSettleConsolidation:
+      return common::FormatMask(o.ConsolPercent, "#0") + "%";
+    default:
+      return "残" + common::FormatMask(o.ResidualSettle, "#0.000") + "m";
+  }
+}
+
+double TargetShift(std::int16_t option) {
+  return option == kSettleLeavePeriod ? 140 : option == kSettleConsolidation ? 0 : 280;
+}
+
+// Dotted lines from both axes to the target day's point of the curve, the
+// day beside the vertical one and what is left (or reached) on the
+// horizontal one. The dotted style stays until the next paint.
+void Target(const StationRec& s, const TimePlotOptions& o, const Frame& f, ChartCanvas& canvas) {
+  if (o.SettleOption != kSettleLeavePeriod && o.SettleOption != kSettleConsolidation &&
+      o.SettleOption != kSettleResidual)
+    return;
+  const std::int32_t t = s.TargetDay;
+  const double c = At(s.Curve, t);
+  const double x = f.X(t);
+  const double y = f.Y(c);
+  canvas.SetForeColour(kTargetColour);
+  canvas.SetLineStyle(ChartLineStyle::Dotted);
+  canvas.Line(x, 350, x, y);
+  canvas.Line(700, y, x, y);
+  canvas.Text(Twips(x + 50), Twips((350 + y) / 2), common::FormatMask(t, "#0") + "日");
+  const double middle = (700 + x) / 2;
+  canvas.Text(Twips(middle - TargetShift(o.SettleOption)), y, TargetText(s, o, c));
+}
+
+void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControls& controls,
+           double W, double H, ChartCanvas& canvas, TimeChartOutcome& out) {
+  canvas.Clear(15);
+  canvas.SetLineStyle(ChartLineStyle::Solid);
+  canvas.SetFill(std::nullopt);
+  canvas.SetForeColour(kAxisColour);
+  canvas.Line(700, 350, Twips(W - 500), 350);
+  canvas.Line(700, 350, 700, Twips(H - 100));
+
+  const double N = common::ReadLeadingNumber(controls.AxisDaysText);
+  const double T = common::ReadLeadingNumber(controls.AxisSettleText);
+  if (!(N > 0 && T > 0 && N <= 30000 && T <= 30000)) return;
+  const Frame f{W, H, (W - 1200) / N, (H - 450) / T};
+
+  SettleTicks(f, T, canvas);
+  if (o.TimeAxisMode == 0) {
+    DayTicks(f, N, canvas);
+    out.unit_caption = kDayUnitCaption;
+  } else if (o.TimeAxisMode == 1) {
+    MonthTicks(s, f, N, canvas);
+    out.unit_caption = kYearUnitCaption;
+  }
+  Observations(s, f, canvas);
+  Highlight(s, f, controls.Record, canvas);
+  WindowMark(s, f, s.Sa, "Sa", canvas);
+  WindowMark(s, f, s.SaEnd, "Sa'", canvas);
+  if (static_cast<std::int64_t>(s.CurveLast) - s.CurveFirst < 1) return;
+  Curve(s, f, canvas);
+  Target(s, o, f, canvas);
+}
+
+}  // namespace
+
+TimeChartOutcome PaintTimeSettlementChart(const StationRec& station, const TimePlotOptions& options,
+                                          const TimeChartControls& controls, double width,
+                                          double height, ChartCanvas& canvas) {
+  TimeChartOutcome out;
+  try {
+    Paint(station, options, controls, width, height, canvas, out);
+  } catch (const PaintFault&) {
+    out.ok = false;
+    out.message = kTimeChartError;
+  }
+  return out;
+}
+
+TimeChartOutcome PaintTimeSettlementChart(const ProjectData& data,
+                                          const TimeChartControls& controls, double width,
+                                          double height, ChartCanvas& canvas) {
+  if (controls.Station < 0 || controls.Station > kMaxStations) {
+    TimeChartOutcome out;
+    out.ok = false;
+    out.message = kTimeChartError;
+    return out;
+  }
+  return PaintTimeSettlementChart(data.Station[controls.Station], TimePlotOptionsOf(data), controls,
+                                  width, height, canvas);
+}
+
+}  // namespace brelpred::charts

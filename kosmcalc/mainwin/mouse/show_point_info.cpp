@@ -1,0 +1,46 @@
+#include "kosmcalc/mainwin/mouse/show_point_info.h"
+
+#include "kosmcalc/mainwin/mouse/coordinate_text.h"
+#include "kosmcalc/mainwin/mouse/point_at.h"
+#include "kosmcalc/model/point_search.h"
+
+namespace kosmcalc::mainwin::mouse {
+
+using namespace model;
+
+namespace {
+
+// The point's circle, in the canvas's mix mode; nothing for an index that
+// names no entry of the point table.
+void CircleAround(const Project& project, const ViewState& view, std::int16_t index,
+                  Canvas& canvas) {
+  const BoundaryPoint* p = PointAt(project, index);
+  if (!p) return;
+  canvas.SetPenColour(kHighlightColour);
+  const TwipPoint t = ToWholeTwips(view, p->X, p->Y);
+  canvas.Circle(t.x, t.y, kHighlightRadius);
+}
+
+}  // namespace
+
+std::int16_t ShowPointInfo(Project& project, ViewState& view, PickState& picks,
+                           const MousePorts& ports, const Click& click) {
+  const std::int16_t mode = ports.modes.cmd_mode();
+  if (project.Counts.PointCount < 1) return mode;
+
+  Canvas& canvas = ports.canvas;
+  canvas.SetMixMode(MixMode::Xor);
+  if (picks.PickedIndex >= 0) CircleAround(project, view, picks.PickedIndex, canvas);
+
+  picks.PickedIndex = FindPointNear(project, click.metres.x, click.metres.y, kPointInfoTolerance);
+  if (picks.PickedIndex < 0) return mode;
+
+  CircleAround(project, view, picks.PickedIndex, canvas);
+  canvas.SetMixMode(MixMode::Copy);
+  canvas.SetPenColour(kPenAfterHighlight);
+  const BoundaryPoint& p = project.BoundaryPoints[picks.PickedIndex];
+  ports.status.SetPanelText(kPromptPanel, PointInfoText(picks.PickedIndex, p.X, p.Y));
+  return mode;
+}
+
+}  // namespace kosmcalc::mainwin::mouse

@@ -1,0 +1,90 @@
+#include "kosmcalc/mainwin/section_drawing.h"
+
+#include "kosmcalc/mainwin/drawing_layers.h"
+
+namespace kosmcalc::mainwin {
+
+namespace {
+
+using model::FillStyle;
+using model::LineStyle;
+using model::MixMode;
+
+bool IsPointIndex(std::int16_t i) {
+  return i >= 0 && i < model::kPointSlots;
+}
+
+// While a line chain is added and its start point is picked, a paint only
+// moves the band from the start point to the cursor: drawing the old band a
+// second time in XOR erases it. Pen colour, width and style stay as set
+// (after a full drawing colour 11, width 1, solid).
+void MoveRubberBand(const model::BoundaryPoint& start, model::ViewState& view,
+                    model::Canvas& canvas) {
+  canvas.SetMixMode(MixMode::Xor);
+  const model::TwipPoint p = model::ToWholeTwips(view, start.X, start.Y);
+  const model::TwipPoint old_end = model::ToWholeTwips(view, view.RubberX, view.RubberY);
+  canvas.Line(p.x, p.y, old_end.x, old_end.y);
+  const model::TwipPoint new_end = model::ToWholeTwips(view, view.CursorX, view.CursorY);
+  canvas.Line(p.x, p.y, new_end.x, new_end.y);
+  view.RubberX = view.CursorX;
+  view.RubberY = view.CursorY;
+}
+
+void DrawEverything(const model::Project& project, model::ViewState& view,
+                    const model::PickState& picks, const DrawingWindowState& window,
+                    model::Canvas& canvas) {
+  canvas.Clear();
+  // The next rubber band starts with length 0 at the picked point.
+  if (IsPointIndex(picks.PickedIndex)) {
+    const model::BoundaryPoint& p = project.BoundaryPoints[picks.PickedIndex];
+    view.RubberX = p.X;
+    view.RubberY = p.Y;
+  }
+
+  const Drawing d{project, view, picks, window, canvas};
+  DrawBlockFills(d);
+  canvas.SetFillColour(kBlack);
+  canvas.SetFillStyle(FillStyle::Transparent);
+  canvas.SetPenWidth(1);
+  DrawGrid(d);
+  DrawPositions(d);
+  canvas.SetLineStyle(LineStyle::Solid);
+  canvas.SetPenWidth(3);
+  DrawSheetPiles(d);
+  canvas.SetPenWidth(1);
+  DrawBoundaryPoints(d);
+  DrawBoundaryLines(d);
+  DrawTerrainLines(d);
+  DrawGuideLines(d);
+  DrawLoads(d);
+  if (window.settled_surface_shown) DrawSettledSurface(d);
+  DrawBlockLabels(d);
+
+  // What the next paint and the procedures drawing between two paints start
+  // from; mix mode, width, style and fill stay as the layers left them.
+  canvas.SetPenColour(kBoundaryColour);
+  canvas.SetFont(kTextPoints, false);
+}
+
+}  // namespace
+
+PaintWay PaintSection(const model::Project& project, model::ViewState& view,
+                      const model::PickState& picks, DrawingWindowState& window,
+                      model::Canvas& canvas) {
+  const bool adding_lines =
+      window.cmd_mode == model::CMD_LINE_ADD || window.cmd_mode == model::CMD_TERRAIN_ADD;
+  if (adding_lines && picks.PickedIndex != -1) {
+    // A picked index outside the point table moves no band.
+    if (IsPointIndex(picks.PickedIndex)) {
+      MoveRubberBand(project.BoundaryPoints[picks.PickedIndex], view, canvas);
+    }
+    // The first paint after a zoom that returned to this mode draws the
+    // whole picture in the new view, once.
+    if (window.old_mode != model::OLD_MODE_FULL_REDRAW) return PaintWay::RubberBand;
+    window.old_mode = 0;
+  }
+  DrawEverything(project, view, picks, window, canvas);
+  return PaintWay::Full;
+}
+
+}  // namespace kosmcalc::mainwin
