@@ -215,3 +215,16 @@ TEST_F(Form1Test, GrabShowsTheSection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form1Test, MouseOverThePictureReachesTheEditing) {
+  form->Show();
+  OpenFixture("project_v6.KSM");
+  QTest::mouseMove(form->pic_gm, form->pic_gm->rect().center());
+  // The cursor's section coordinates go to panel 2.
+  EXPECT_FALSE(form->PanelText(2).empty());
+  EXPECT_NE(view.CursorX, 0);
+}
+
+}  // namespace
