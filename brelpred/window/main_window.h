@@ -1,0 +1,164 @@
+#pragma once
+// f2, the prediction program's main window: the station bar, the
+// observation table, the charts P1 and P2, the result panel with the
+// regression window, the menus, the toolbar and the status help. It builds
+// the widgets and forwards to the commands of the window logic and the
+// shell; the project lives in the Session it is given.
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "brelpred/core/report_run.h"
+#include "brelpred/window/platform_ports.h"
+#include "brelpred/window_logic/prediction_commands.h"
+#include "brelpred/window_logic/project_commands.h"
+#include "brelpred/window_logic/session.h"
+#include "platform/event_process_port.h"
+#include "platform/qt_message_box.h"
+#include "shell/forms/about_form.h"
+#include "shell/forms/recent_file_menu.h"
+#include "shell/recent_files.h"
+#include "shell/shell_commands.h"
+#include "shell/shell_state.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolBar;
+
+namespace brelpred::window {
+
+class f2 : public QMainWindow,
+           public window_logic::MainWindowPort,
+           public ResetListener,
+           public shell::MainFormPort,
+           public shell::ProjectSavePort {
+ public:
+  // splash, when given, is closed by the load.
+  f2(window_logic::Session& session, shell::ShellState& shell_state, shell::SettingsStore& settings,
+     shell::SplashPort* splash = nullptr);
+  ~f2() override;
+
+  // Load and station handling.
+  void Form_Load();
+  void Opt_p_Click(int index);
+  void O1_Click(int index);
+  void QELFLG_AfterEdit();
+  void cmd_ks_Click();
+  void cmd_op_Click();
+  void inp_menu_Click(int index);
+  void Command1_Click();
+  void Command2_Click();
+  void Ccal_Click() { prediction_.Ccal_Click(); }
+  void cal_tnk_Click() { prediction_.cal_tnk_Click(); }
+  void printout_Click() { prediction_.printout_Click(); }
+  window_logic::ProjectCommands& Project() { return project_; }
+
+  // What the charts read besides the model.
+  std::int16_t CurStation() const { return session_.CurStation; }
+  int UpDownValue() const;
+  std::string AxisDaysText() const;    // txt_n
+  std::string AxisSettleText() const;  // txt_t
+  QWidget* ChartP1() const { return P1; }
+  QWidget* ChartP2() const { return P2; }
+  std::string StatusText() const;
+  std::string ResultText(int index) const;  // Lbl(2), (3), (4), (7)
+
+  // MainWindowPort.
+  const window_logic::GridReader& ObservationGrid() const override { return grid_view_; }
+  void InitObservationGrid() override;
+  void EnableStationButtons() override;
+  void DeselectStationButtons() override;
+  void SelectFirstStation() override;
+  std::string TsText() const override;
+  std::string TeText() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetJobLabel(const std::string& text) override;
+  void SetUpDownRange(int minimum, int maximum, std::optional<int> value) override;
+  void ShowResults(const ResultTexts& texts) override;
+  void RedrawCharts() override;
+  void RedrawP1() override;
+  void SetEnabled(bool enabled) override { setEnabled(enabled); }
+  void ProcessEvents() override;
+  void UpdateFileMenu(const std::string& path) override { recent_->UpdateFileMenu(path); }
+
+  // ResetListener.
+  void ResetChartInputs() override;
+  void ResetStationDisplay() override;
+
+  // shell::MainFormPort.
+  void Show() override;
+  void Unload() override { close(); }
+  void SetAutoSw(std::int16_t value) override { session_.AUTO_SW = value; }
+  void SetNewVerChecked(bool checked) override;
+
+  // shell::ProjectSavePort.
+  void WriteSnapshot(std::string_view name) override;
+  std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
+  std::string DialogFileName() override { return dlg1_.FileName(); }
+  void save_Click() override { project_.save_Click(); }
+  void add_save_Click() override { project_.add_save_Click(); }
+
+  // Controls.
+  QToolBar* Toolbar1 = nullptr;
+  QWidget* Frame1 = nullptr;
+  std::array<QPushButton*, kMaxStations> Opt_p{};
+  QButtonGroup* station_group_ = nullptr;
+  QPushButton* cmd_ks = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  platform::QelGrid* QELFLG = nullptr;
+  QWidget* P1 = nullptr;  // placeholder until the chart widget replaces it
+  QWidget* P2 = nullptr;  // placeholder until the chart widget replaces it
+  QLineEdit* txt_n = nullptr;
+  QLineEdit* txt_t = nullptr;
+  QGroupBox* Fra1 = nullptr;
+  QSpinBox* UpDown1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QLineEdit* TS = nullptr;
+  QLineEdit* TE = nullptr;
+  QPushButton* Ccal = nullptr;
+  QPushButton* cmd_op = nullptr;
+  std::map<int, QLabel*> Lbl;
+  QLabel* stv_panel1 = nullptr;
+  QAction* newver = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void BuildToolbar();
+  void Form_Resize();
+  void ClearStationPanel();
+  void SetStatus(const char* text);
+  void Help(QWidget* control, const char* text);
+
+  shell::SettingsStore& settings_;
+  window_logic::Session& session_;
+  shell::ShellState& shell_state_;
+  shell::SplashPort* splash_;
+  platform::QtMessageBox messages_;
+  platform::EventProcessPort process_;
+  ProjectFileDialog dlg1_;
+  PlatformDocuments documents_;
+  shell::forms::AboutBox about_;
+  LocalClock clock_;
+  GridView grid_view_;
+  window_logic::ProjectCommands project_;
+  window_logic::PredictionCommands prediction_;
+  shell::ShellCommands shell_commands_;
+  std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;
+  std::unique_ptr<shell::RecentFiles> recent_;
+  std::map<QObject*, const char*> hover_help_;
+};
+
+}  // namespace brelpred::window

@@ -1,0 +1,45 @@
+#pragma once
+// The observation table of the main window as the logic reads and fills it:
+// data rows 1..500; column 0 the record number, 1 the date, 2 the
+// settlement in m, 3 the note, 4 the SW mark (1 = invalid record).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "brelpred/core/project_data.h"
+
+namespace brelpred::window_logic {
+
+inline constexpr int kObservationRows = kMaxRecords + 1;  // header row + 500 records
+inline constexpr int kObservationCols = 5;
+inline constexpr int kDateCol = 1;
+inline constexpr int kSettleCol = 2;
+inline constexpr int kNoteCol = 3;
+inline constexpr int kSwCol = 4;
+
+// The table's members the logic reads (those of the grid control).
+class GridReader {
+ public:
+  virtual ~GridReader() = default;
+  virtual int LastDataRow() const = 0;
+  virtual std::string TextMatrix(int row, int col) const = 0;
+};
+
+// The five cells of one table row.
+using ObservationRow = std::array<std::string, kObservationCols>;
+
+// Rows 1..Count of a station as the table shows them: the number, the date
+// in the short date form, the settlement "0.000", the note and "1" or "".
+std::vector<ObservationRow> StationRows(const StationRec& station);
+
+// The cells of a row joined by Tabs, as the last record is written.
+std::string RowText(const ObservationRow& row);
+
+// CopyGridToStation: Count := LastDataRow (limited to 0..500, the table's
+// data rows); the record arrays resized keeping their contents; per row the
+// date when the cell is recognised as one (else the record keeps its
+// date), the settlement read from the start of column 2, the note, and
+// SW 1 when column 4 reads 1, else 0.
+void CopyGridToStation(const GridReader& grid, StationRec& station);
+
+}  // namespace brelpred::window_logic

@@ -1,0 +1,25 @@
+#pragma once
+// The station list's changes to the project: whole station records move as
+// the user inserts and deletes rows; names and the job title are taken over
+// on OK.
+#include <string>
+#include <vector>
+
+#include "brelpred/core/project_data.h"
+
+namespace brelpred::window_logic {
+
+// After an edit of the list: row the grid's current row, last_data_row its
+// last row holding data (0..20). More rows than stations: for each new row
+// the records from StationCount down to row move up by one, Station(row)
+// gets Count 0 and StationCount grows. Fewer: for each removed row the
+// records above row move down by one, the last gets Count 0 and
+// StationCount shrinks. Equal: nothing (a name was typed).
+void ApplyStationRowsChanged(ProjectData& data, int row, int last_data_row);
+
+// OK: JobName := job; StationCount := last_data_row; Station(i).Name :=
+// names[i - 1] for i = 1..StationCount (names holds column 1 of rows 1..).
+void ApplyStationListOk(ProjectData& data, const std::string& job, int last_data_row,
+                        const std::vector<std::string>& names);
+
+}  // namespace brelpred::window_logic
