@@ -55,7 +55,9 @@ bool EmbBlockTable::Ok(model::MessageBoxPort& messages) {
   for (int i = 0; i < count; ++i) {
     const auto stage = StageNumber(grid_, first + i, 3);
     if (!stage) {
-      messages.Show({kStageRangeMessage});
+      model::Message message;
+      message.text = kStageRangeMessage;  // OK only, no icon, the program's title
+      messages.Show(message);
       return false;
     }
     stages[i] = *stage;

@@ -68,7 +68,8 @@ TEST_F(JobPositionsTest, CellsAreReadAsTypedAndAsLeadingNumbers) {
     std::string name, x;
     double expected_x;
   };
-  const Case cases[] = {{"", "", 0.0}, {" 端部 ", "abc", 0.0}, {"中央", "1,5", 1.0}, {"P", " -2.5e1m", -25.0}};
+  // Typed into a new row 6; the empty row last, once row 6 holds data.
+  const Case cases[] = {{" 端部 ", "abc", 0.0}, {"中央", "1,5", 1.0}, {"P", " -2.5e1m", -25.0}, {"", "", 0.0}};
   for (const Case& c : cases) {
     grid.Type(6, 1, c.name);
     grid.Type(6, 2, c.x);
