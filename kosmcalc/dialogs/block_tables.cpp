@@ -1,0 +1,109 @@
+#include "kosmcalc/dialogs/block_tables.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kosmcalc/dialogs/whole_number.h"
+
+namespace kosmcalc::dialogs {
+
+namespace {
+
+constexpr int kHeaderHeight = 500;  // twips
+constexpr int kFirstStage = 1;
+constexpr int kLastStage = 10;
+
+constexpr std::array<TableColumn, 3> kEmbColumns{{
+    {"盛土名称", 2400, "", ""},
+    {"有効重量  (kN/m3)", 1200, "#0.000", ""},
+    {"段階載荷番号", 1200, "#0", ""},
+}};
+constexpr std::array<TableColumn, 2> kCutColumns{{
+    {"切り土名称", 2400, "", ""},
+    {"有効重量  (kN/m3)", 1200, "", ""},
+}};
+
+int RowCount(const TableGridPort& grid, int limit) {
+  return std::min(DataRowCount(grid), limit);
+}
+
+}  // namespace
+
+std::optional<std::int16_t> StageNumber(const TableGridPort& grid, int row, int col) {
+  const std::int16_t stage = CellInt16(grid, row, col);
+  if (stage < kFirstStage || stage > kLastStage) return std::nullopt;
+  return stage;
+}
+
+EmbBlockTable::EmbBlockTable(model::Project& project, TableGridPort& grid)
+    : project_(project), grid_(grid), kept_(project.EmbBlocks) {
+  const int count = std::clamp<int>(project_.Counts.EmbBlockCount, 0, model::kMaxEmbBlocks);
+  SetUpTable(grid_, {count + 1, 1, true, kEmbColumns, kHeaderHeight});
+  std::vector<std::vector<std::string>> items;
+  for (int i = 0; i < count; ++i) {
+    const model::SectionBlock& block = project_.EmbBlocks[i];
+    items.push_back({block.Name, CellText(block.UnitWeight, "##0.000"),
+                     CellText(block.Stage, "#0")});
+  }
+  FillTable(grid_, items);
+}
+
+bool EmbBlockTable::Ok(model::MessageBoxPort& messages) {
+  const int count = RowCount(grid_, model::kMaxEmbBlocks);
+  const int first = grid_.FixedRows();
+  std::array<std::int16_t, model::kMaxEmbBlocks> stages{};
+  for (int i = 0; i < count; ++i) {
+    const auto stage = StageNumber(grid_, first + i, 3);
+    if (!stage) {
+      model::Message message;
+      message.text = kStageRangeMessage;  // OK only, no icon, the program's title
+      messages.Show(message);
+      return false;
+    }
+    stages[i] = *stage;
+  }
+  for (int i = 0; i < count; ++i) {
+    model::SectionBlock& block = project_.EmbBlocks[i];
+    block.Name = grid_.TextMatrix(first + i, 1);
+    block.UnitWeight = CellNumber(grid_, first + i, 2);
+    block.Stage = stages[i];
+  }
+  project_.Stages.StageCount = HighestStage(project_.EmbBlocks, count, project_.Stages.StageCount);
+  return true;
+}
+
+CutBlockTable::CutBlockTable(model::Project& project, TableGridPort& grid)
+    : project_(project), grid_(grid) {
+  const int count = std::clamp<int>(project_.Counts.CutBlockCount, 0, model::kMaxCutBlocks);
+  SetUpTable(grid_, {count + 1, 1, true, kCutColumns, kHeaderHeight});
+  std::vector<std::vector<std::string>> items;
+  for (int i = 0; i < count; ++i) {
+    const model::SectionBlock& block = project_.CutBlocks[i];
+    items.push_back({block.Name, CellText(block.UnitWeight, "##0.000")});
+  }
+  FillTable(grid_, items);
+}
+
+void CutBlockTable::AfterEdit() {
+  if (grid_.Col() != 2) return;
+  const int row = grid_.Row();
+  grid_.SetTextMatrix(row, 2, CellText(CellNumber(grid_, row, 2), "#0.000"));
+}
+
+void CutBlockTable::Ok() {
+  const int count = RowCount(grid_, model::kMaxCutBlocks);
+  const int first = grid_.FixedRows();
+  for (int i = 0; i < count; ++i) {
+    model::SectionBlock& block = project_.CutBlocks[i];
+    block.Name = grid_.TextMatrix(first + i, 1);
+    block.UnitWeight = CellNumber(grid_, first + i, 2);
+  }
+}
+
+void CutBlockTable::Unload(model::PickModePort& modes, model::PickState& picks) {
+  modes.set_cmd_mode(model::CMD_IDLE);
+  picks.PickedIndex = -1;
+  picks.PrevPickedIndex = -1;
+}
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,38 @@
+#include "kosmcalc/dialogs/forms/job_positions_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "tests/kosmcalc/dialogs_blocks/mode_buttons_log.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/recording_window.h"
+
+namespace {
+
+TEST(Dialog7FormTest, ShowsTheModelAndCancelRestoresIt) {
+  test::QtApp();
+  kosmcalc::model::Project project;
+  project.Conditions.JobName = "旧業務";
+  project.Conditions.PositionName[0] = "A";
+  project.Conditions.PositionX[0] = 3.25;
+  project.Counts.PositionCount = 1;
+  std::vector<std::string> log;
+  test::RecordingWindow window(&log);
+  test::ModeButtonsLog modes(log);
+
+  kosmcalc::dialogs::forms::Dialog7 dialog(project, window, modes, nullptr);
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "沈下予測個所の入力");
+  EXPECT_EQ(dialog.CancelButton->text().toStdString(), "ｷｬﾝｾﾙ");
+  EXPECT_EQ(dialog.txt_dg7_0->text().toStdString(), "旧業務");
+  EXPECT_EQ(dialog.Qflg_KP->TextMatrix(1, 2), "3.250");
+
+  dialog.txt_dg7_0->setText("新業務");
+  EXPECT_EQ(project.Conditions.JobName, "新業務");
+  dialog.CancelButton->click();
+  EXPECT_EQ(project.Conditions.JobName, "旧業務");
+  EXPECT_EQ(log.back(), "opt_menu 7");
+}
+
+}  // namespace
