@@ -1,0 +1,82 @@
+#include "kosmcalc/dialogs/drain_table.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kosmcalc/dialogs/table_frame.h"
+#include "kosmcalc/model/round_off.h"
+
+namespace kosmcalc::dialogs {
+
+namespace {
+
+constexpr std::array<TableColumn, 8> kColumns{{
+    {"土層名称", 2000, "", ""},
+    {"促進工法", 2000, "", "無処理|ドレーン工法（三角形）|ドレーン工法（四角形）"},
+    {"打設間隔 d  (m)", 1000, "#0.000", ""},
+    {"直径 dw  (m)", 1000, "#0.000", ""},
+    {"係数 α", 1000, "#0.000", ""},
+    {"係数 Kc/kw", 1000, "#0.000000", ""},
+    {"応力分担比 n", 1000, "#0.000", ""},
+    {"砂杭置換率 as", 1000, "#0.000", ""},
+}};
+constexpr int kFixedCols = 2;       // "No." and the block name
+constexpr int kHeaderHeight = 500;  // twips
+
+}  // namespace
+
+void LoadDrainTable(const model::Project& project, TableGridPort& grid) {
+  const int count = project.Counts.SoilBlockCount;
+  SetUpTable(grid, {count + 1, kFixedCols, true, kColumns, kHeaderHeight});
+  std::vector<std::vector<std::string>> items;
+  items.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const model::Improvement& m = project.Improvements[i];
+    const bool known = m.Method >= 0 && m.Method < static_cast<int>(kDrainMethodItems.size());
+    items.push_back({project.SoilBlocks[i].Name,
+                     known ? std::string(kDrainMethodItems[m.Method]) : std::string(),
+                     CellText(m.Spacing, "##0.000"), CellText(m.Diameter, "##0.000"),
+                     CellText(m.Alpha, "##0.000"), CellText(m.KcKw, "#0.000000"),
+                     CellText(m.StressRatio, "#0.000"), CellText(m.ReplaceRatio, "#0.000")});
+  }
+  FillTable(grid, items);
+}
+
+double ReductionFactor(std::int16_t method, double stress_ratio, double replace_ratio) {
+  double beta = 0;
+  if (replace_ratio < 0.5) {
+    const double denominator = (stress_ratio - 1) * replace_ratio + 1;
+    // Only a negative n or as can make it 0; that has no factor.
+    beta = denominator != 0 ? 1 / denominator : 0;
+  } else {
+    beta = 1 - replace_ratio;
+  }
+  if (!(beta >= 0.001) || !std::isfinite(beta)) beta = 1;
+  if (method == 0) beta = 1;
+  return model::RoundOff(beta, 0.001, 0);
+}
+
+void StoreDrainTable(const TableGridPort& grid, model::Project& project) {
+  const int first = grid.FixedRows();
+  // The rows are locked to the blocks; a count from a damaged project file
+  // must still not write past the table.
+  int rows = DataRowCount(grid);
+  if (rows > model::kBlockSlots) rows = model::kBlockSlots;
+  for (int i = 0; i < rows; ++i) {
+    const int r = first + i;
+    model::Improvement& m = project.Improvements[i];
+    const std::string method = grid.TextMatrix(r, 2);
+    for (std::size_t code = 0; code < kDrainMethodItems.size(); ++code)
+      if (method == kDrainMethodItems[code]) m.Method = static_cast<std::int16_t>(code);
+    m.Spacing = CellNumber(grid, r, 3);
+    m.Diameter = CellNumber(grid, r, 4);
+    m.Alpha = CellNumber(grid, r, 5);
+    m.KcKw = CellNumber(grid, r, 6);
+    m.StressRatio = CellNumber(grid, r, 7);
+    m.ReplaceRatio = CellNumber(grid, r, 8);
+    m.Beta = ReductionFactor(m.Method, m.StressRatio, m.ReplaceRatio);
+  }
+}
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,34 @@
+#pragma once
+// Dialog11 "促進工法の入力": per soil-layer block the drain pattern and the
+// drain and improvement parameters, from which OK computes the settlement
+// reduction factor β. Rows are locked to the existing blocks, the block name
+// is a second fixed column; stores on OK only and keeps no copy.
+#include <array>
+#include <string_view>
+
+#include "kosmcalc/dialogs/table_grid.h"
+#include "kosmcalc/model/project.h"
+
+namespace kosmcalc::dialogs {
+
+inline constexpr char kDrainCaption[] = "促進工法の入力";
+// Texts of Improvement.Method 0, 1, 2.
+inline constexpr std::array<std::string_view, 3> kDrainMethodItems = {
+    "無処理", "ドレーン工法（三角形）", "ドレーン工法（四角形）"};
+
+// Form_Load: sets the grid up and fills one row per soil-layer block. A
+// method code outside the list shows an empty cell.
+void LoadDrainTable(const model::Project& project, TableGridPort& grid);
+
+// Settlement reduction factor of an improved layer, from the stress sharing
+// ratio n and the replacement ratio as (both dimensionless):
+//   as < 0.5: β = 1 / ((n - 1) as + 1);   as >= 0.5: β = 1 - as;
+// β below 0.001 (or without a value, when (n - 1) as + 1 is 0) becomes 1, a
+// layer without drains (method 0) has 1; the result is rounded to 0.001.
+double ReductionFactor(std::int16_t method, double stress_ratio, double replace_ratio);
+
+// OK: rows FixedRows .. LastDataRow back into Improvements, then β of each.
+// A method cell holding none of the three texts keeps the stored method.
+void StoreDrainTable(const TableGridPort& grid, model::Project& project);
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,105 @@
+#include "kosmcalc/dialogs/sand_curve_table.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/app_dir.h"
+#include "common/line_file.h"
+#include "kosmcalc/dialogs/table_frame.h"
+#include "kosmcalc/model/sand_curve_file.h"
+
+namespace kosmcalc::dialogs {
+
+namespace {
+
+constexpr int kClasses = 5;        // N 0～4, 4～10, 10～30, 30～50, >50
+constexpr int kTableRows = 21;     // the header row and 20 points
+constexpr int kHeaderHeight = 800;  // twips: three lines of header text
+
+// A carriage return inside a header breaks it; columns 3 and 5 begin with
+// one so their class words line up with their neighbours'.
+constexpr std::array<TableColumn, 6> kColumns{{
+    {"圧力Ｐ  (kN/m2)", 1000, "#0.0", ""},
+    {"非常に\rゆるい砂\r(N=0～4)", 1000, "", ""},
+    {"\rゆるい砂\r(N=4～10)", 1000, "", ""},
+    {"中位に\r締まった砂\r(N=10～30)", 1000, "", ""},
+    {"\r締まった砂\r(N=30～50)", 1000, "", ""},
+    {"非常に\r締まった砂\r(N>50)", 1000, "", ""},
+}};
+
+// Data rows that fit the curves' slots.
+int PointRows(const TableGridPort& grid) {
+  const int rows = DataRowCount(grid);
+  return rows < model::kCurvePointSlots ? rows : model::kCurvePointSlots;
+}
+
+bool Confirmed(model::MessageBoxPort& messages, const char* question) {
+  model::Message ask;
+  ask.text = question;
+  ask.caption = kSandDefaultsQuestionTitle;
+  ask.icon = model::MessageIcon::Information;
+  ask.buttons = model::MessageButtons::OkCancel;
+  ask.default_button = 1;
+  return messages.Show(ask) == model::MessageAnswer::Ok;
+}
+
+}  // namespace
+
+void LoadSandCurveTable(const model::SandCurveTable& curves, TableGridPort& grid) {
+  SetUpTable(grid, {kTableRows, 1, false, kColumns, kHeaderHeight});
+  FillSandCurveRows(curves, grid);
+}
+
+void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid) {
+  grid.SetColFormat(1, "#0.0");
+  grid.SetLockRows(false);
+  int count = curves[0].Count;
+  // A defaults file may hold 21 points; the table shows 20.
+  if (count > grid.Rows() - 1) count = grid.Rows() - 1;
+  std::vector<std::vector<std::string>> items;
+  for (int r = 0; r < count; ++r) {
+    std::vector<std::string> row{CellText(curves[0].P[r], "##0.0")};
+    for (int k = 0; k < kClasses; ++k) row.push_back(CellText(curves[k].V[r], "##0.000"));
+    items.push_back(std::move(row));
+  }
+  FillTable(grid, items);
+}
+
+void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves) {
+  const int first = grid.FixedRows();
+  const int rows = PointRows(grid);
+  for (int i = 0; i < rows; ++i) {
+    const double p = CellNumber(grid, first + i, 1);
+    for (int k = 0; k < kClasses; ++k) {
+      curves[k].P[i] = p;
+      curves[k].V[i] = CellNumber(grid, first + i, k + 2);
+    }
+  }
+  for (int k = 0; k < kClasses; ++k) curves[k].Count = static_cast<std::int16_t>(rows);
+}
+
+bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
+                           model::MessageBoxPort& messages) {
+  if (!Confirmed(messages, kSaveSandDefaultsQuestion)) return false;
+  model::SandCurveTable shown{};
+  StoreSandCurveTable(grid, shown);
+  const std::string text = model::SandCurveFileText(shown, shown[0].Count);
+  if (common::WriteFileAtomic(common::PathForWrite(folder, model::kSandCurveFileName), text))
+    return true;
+  model::Message failure;
+  failure.text = model::kSandCurveReadFailure;
+  failure.icon = model::MessageIcon::Warning;
+  messages.Show(failure);
+  return false;
+}
+
+bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
+                             model::SandCurveTable& curves, model::MessageBoxPort& messages) {
+  if (!Confirmed(messages, kReloadSandDefaultsQuestion)) return false;
+  if (!model::LoadSandCurves(folder, curves, messages)) return false;
+  FillSandCurveRows(curves, grid);
+  return true;
+}
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,50 @@
+#pragma once
+// Dialog8 "砂層のe-LogP曲線": the five B.K.Hough sand curves as one table of
+// pressures P (kN/m2) and one void-ratio column per N-value class. OK stores
+// the table into SandCurves; two buttons save the table as the program's
+// default curves ("BKHough1.CSV" in the program folder) or reload them.
+// No copy is kept: the model changes only on OK and on a reload.
+#include <filesystem>
+
+#include "kosmcalc/dialogs/table_grid.h"
+#include "kosmcalc/model/message_box.h"
+#include "kosmcalc/model/project.h"
+
+namespace kosmcalc::dialogs {
+
+inline constexpr char kSandCurveCaption[] = "砂層のe-LogP曲線";
+inline constexpr char kSaveSandDefaultsCaption[] = "現在の値を初期値としてシステム登録";  // cmd_dg9(0)
+inline constexpr char kReloadSandDefaultsCaption[] = "初期値に戻す";                      // cmd_dg9(1)
+inline constexpr char kSaveSandDefaultsQuestion[] = "データを初期値として保存します";
+inline constexpr char kReloadSandDefaultsQuestion[] = "データを初期化します";
+inline constexpr char kSandDefaultsQuestionTitle[] = "確認";
+
+// Form_Load: sets the grid up (20 data rows, rows may be inserted and
+// deleted) and fills it from the curves.
+void LoadSandCurveTable(const model::SandCurveTable& curves, TableGridPort& grid);
+
+// Fills rows 1 .. Count of curve 0 (as many as the grid has data rows for):
+// P of curve 0 as "##0.0", then e of the five curves as "##0.000". Lower
+// rows keep their text.
+void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid);
+
+// OK: each data row's P into every curve, its five e into the curves in
+// column order; all five counts become the number of data rows. Slots beyond
+// the count keep their values. Nothing is checked.
+void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves);
+
+// cmd_dg9(0): after the user confirms, writes the table as shown (edits not
+// yet stored by OK included) to "BKHough1.CSV" in folder, replacing it as a
+// whole so a failed save leaves the old defaults intact. The model is not
+// touched. A failure shows the file's failure message. True when written.
+bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
+                           model::MessageBoxPort& messages);
+
+// cmd_dg9(1): after the user confirms, reads "BKHough1.CSV" from folder into
+// the curves at once and fills the rows again (the rows are not emptied
+// first). A failure shows the file's failure message and leaves the grid as
+// it was. True when read.
+bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
+                             model::SandCurveTable& curves, model::MessageBoxPort& messages);
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,80 @@
+#include "kosmcalc/dialogs/soil_layer_table.h"
+
+#include <string>
+#include <vector>
+
+namespace kosmcalc::dialogs {
+
+namespace {
+
+constexpr std::array<TableColumn, 7> kColumns{{
+    {"土層名称", 2000, "", ""},
+    {"土質", 1000, "", "粘性土|砂質土"},
+    {"沈下計算", 1000, "", "e-LogP法|Cc法|Mv法|B.K.Hough|DeBeer|非圧密層"},
+    {"排水条件", 1000, "", "両面排水|片面排水"},
+    {"有効重量  (kN/m3)", 1000, "", ""},
+    {"N値", 1000, "#0.0", ""},
+    {"圧縮指数Cc", 1000, "", ""},
+}};
+constexpr int kHeaderHeight = 500;  // twips
+
+template <std::size_t N>
+std::string ItemAt(const std::array<std::string_view, N>& items, int position) {
+  if (position < 0 || position >= static_cast<int>(N)) return {};
+  return std::string(items[position]);
+}
+
+int MethodPosition(std::int16_t code) {
+  for (std::size_t p = 0; p < kMethodCodes.size(); ++p)
+    if (kMethodCodes[p] == code) return static_cast<int>(p);
+  return -1;
+}
+
+// Compared with the list's first five texts in order; anything else (the
+// last text "非圧密層" and an empty cell included) is the non-consolidating
+// layer.
+std::int16_t MethodCode(const std::string& text) {
+  for (std::size_t p = 0; p + 1 < kMethodItems.size(); ++p)
+    if (text == kMethodItems[p]) return kMethodCodes[p];
+  return 4;
+}
+
+}  // namespace
+
+void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
+  const int count = project.Counts.SoilBlockCount;
+  SetUpTable(grid, {count + 1, 1, true, kColumns, kHeaderHeight});
+  std::vector<std::vector<std::string>> items;
+  items.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const model::SectionBlock& block = project.SoilBlocks[i];
+    const model::SoilProperty& soil = project.SoilProps[i];
+    items.push_back({block.Name, ItemAt(kSoilTypeItems, soil.SoilType),
+                     ItemAt(kMethodItems, MethodPosition(soil.Method)),
+                     ItemAt(kDrainageItems, soil.Drainage), CellText(block.UnitWeight, "#0.000"),
+                     CellText(soil.NValue, "#0.0"), CellText(soil.Cc, "#0.000")});
+  }
+  FillTable(grid, items);
+}
+
+void StoreSoilLayerTable(const TableGridPort& grid, model::Project& project) {
+  const int first = grid.FixedRows();
+  // The rows are locked to the blocks; a count from a damaged project file
+  // must still not write past the tables.
+  int rows = DataRowCount(grid);
+  if (rows > model::kBlockSlots) rows = model::kBlockSlots;
+  for (int i = 0; i < rows; ++i) {
+    const int r = first + i;
+    model::SectionBlock& block = project.SoilBlocks[i];
+    model::SoilProperty& soil = project.SoilProps[i];
+    block.Name = grid.TextMatrix(r, 1);
+    soil.SoilType = grid.TextMatrix(r, 2) == kSoilTypeItems[0] ? 0 : 1;
+    soil.Method = MethodCode(grid.TextMatrix(r, 3));
+    soil.Drainage = grid.TextMatrix(r, 4) == kDrainageItems[0] ? 0 : 1;
+    block.UnitWeight = CellNumber(grid, r, 5);
+    soil.NValue = CellNumber(grid, r, 6);
+    soil.Cc = CellNumber(grid, r, 7);
+  }
+}
+
+}  // namespace kosmcalc::dialogs

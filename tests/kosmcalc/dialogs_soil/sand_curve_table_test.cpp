@@ -1,0 +1,144 @@
+#include "kosmcalc/dialogs/sand_curve_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "common/line_file.h"
+#include "tests/support/memory_table_grid.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace kosmcalc::dialogs;
+using kosmcalc::model::MessageAnswer;
+using kosmcalc::model::Project;
+
+const std::string kFailure =
+    "message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
+
+class SandCurveTableTest : public testing::Test {
+ protected:
+  SandCurveTableTest() {
+    // Two points: P 10 and 100 kN/m2; e falls with density class.
+    for (int k = 0; k < 5; ++k) {
+      auto& c = p.SandCurves[k];
+      c.Count = 2;
+      c.P[0] = 10;
+      c.P[1] = 100;
+      c.V[0] = 1.2 - 0.05 * k;
+      c.V[1] = 1.0 - 0.05 * k;
+    }
+  }
+  std::string FileText() const {
+    return common::ReadFileBytes(folder.path() / "BKHough1.CSV").value_or("<missing>");
+  }
+  std::unique_ptr<Project> project = std::make_unique<Project>();
+  Project& p = *project;
+  test::MemoryTableGrid grid;
+  test::ScriptedMessageBox messages;
+  test::TempFolder folder;
+};
+
+TEST_F(SandCurveTableTest, SetsUpAndFills) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  EXPECT_EQ(grid.Rows(), 21);
+  EXPECT_EQ(grid.Cols(), 7);
+  EXPECT_EQ(grid.TextMatrix(0, 1), "圧力Ｐ  (kN/m2)");
+  EXPECT_EQ(grid.TextMatrix(0, 2), "非常に\rゆるい砂\r(N=0～4)");
+  EXPECT_EQ(grid.TextMatrix(0, 3), "\rゆるい砂\r(N=4～10)");
+  EXPECT_EQ(grid.TextMatrix(0, 6), "非常に\r締まった砂\r(N>50)");
+  EXPECT_NE(std::find(grid.lines.begin(), grid.lines.end(), "height 0 800"), grid.lines.end());
+  EXPECT_NE(std::find(grid.lines.begin(), grid.lines.end(), "lock 0"), grid.lines.end());
+  EXPECT_EQ(grid.LastDataRow(), 2);
+  const std::vector<std::string> row1 = {"1", "10.0", "1.200", "1.150", "1.100", "1.050", "1.000"};
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(grid.TextMatrix(1, c), row1[c]) << c;
+}
+
+TEST_F(SandCurveTableTest, OkStoresPressureIntoAllFiveCurves) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  grid.Type(2, 1, "120");
+  grid.Type(3, 1, "400");  // a third point, its e cells empty
+  StoreSandCurveTable(grid, p.SandCurves);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(p.SandCurves[k].Count, 3);
+    EXPECT_EQ(p.SandCurves[k].P[1], 120.0);
+    EXPECT_EQ(p.SandCurves[k].P[2], 400.0);
+    EXPECT_EQ(p.SandCurves[k].V[2], 0.0);
+  }
+  EXPECT_EQ(p.SandCurves[5].Count, 0);  // entry 5 is not used
+}
+
+TEST_F(SandCurveTableTest, SaveWritesTheTableAsShownAndLeavesTheModel) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  grid.Type(1, 1, "12.345");
+  grid.Type(2, 4, "");
+  messages.Script({MessageAnswer::Ok});
+  EXPECT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
+  EXPECT_EQ(messages.lines,
+            std::vector<std::string>{"message information okcancel default=1 [確認] "
+                                     "データを初期値として保存します"});
+  EXPECT_EQ(FileText(), "2\r\n12.3,1.200,1.150,1.100,1.050,1.000\r\n"
+                        "100.0,1.000,0.950,0.000,0.850,0.800\r\n");
+  EXPECT_EQ(p.SandCurves[0].P[0], 10.0);
+}
+
+TEST_F(SandCurveTableTest, ReloadReadsTheFileIntoModelAndTable) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  grid.Type(1, 1, "12.345");
+  messages.Script({MessageAnswer::Ok, MessageAnswer::Ok});
+  ASSERT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
+  grid.Type(1, 1, "99");
+  ASSERT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
+  EXPECT_EQ(messages.lines.back(),
+            "message information okcancel default=1 [確認] データを初期化します");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "12.3");
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(p.SandCurves[k].P[0], 12.3);
+}
+
+TEST_F(SandCurveTableTest, FifteenRowsSaveAsSixteenLines) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  for (int r = 1; r <= 15; ++r) grid.Type(r, 1, std::to_string(r * 10));
+  messages.Script({MessageAnswer::Ok});
+  ASSERT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
+  const std::string text = FileText();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+  EXPECT_EQ(text.substr(0, 4), "15\r\n");
+}
+
+TEST_F(SandCurveTableTest, ZeroCountFileZeroesCountsAndKeepsRows) {
+  common::WriteFileBytes(folder.path() / "bkhough1.csv", "0\r\n");
+  LoadSandCurveTable(p.SandCurves, grid);
+  messages.Script({MessageAnswer::Ok});
+  ASSERT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(p.SandCurves[k].Count, 0);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "100.0");
+}
+
+TEST_F(SandCurveTableTest, CancelInTheQuestionTouchesNothing) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  messages.Script({MessageAnswer::Cancel, MessageAnswer::Cancel});
+  EXPECT_FALSE(SaveSandCurveDefaults(grid, folder.path(), messages));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BKHough1.CSV"));
+  EXPECT_FALSE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
+  EXPECT_EQ(messages.lines.size(), 2u);
+}
+
+TEST_F(SandCurveTableTest, FailuresShowTheFileMessage) {
+  LoadSandCurveTable(p.SandCurves, grid);
+  messages.Script({MessageAnswer::Ok});
+  EXPECT_FALSE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));  // missing
+  EXPECT_EQ(messages.lines.back().substr(0, 16), "message warning ");
+  EXPECT_NE(messages.lines.back().find("条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。"),
+            std::string::npos);
+  EXPECT_EQ(p.SandCurves[0].Count, 2);
+
+  messages.Script({MessageAnswer::Ok});
+  EXPECT_FALSE(SaveSandCurveDefaults(grid, folder.path() / "no-such-folder", messages));
+  EXPECT_EQ(messages.lines.back(), kFailure);
+}
+
+}  // namespace
