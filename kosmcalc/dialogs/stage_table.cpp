@@ -1,0 +1,77 @@
+#include "kosmcalc/dialogs/stage_table.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "kosmcalc/dialogs/table_frame.h"
+
+namespace kosmcalc::dialogs {
+
+namespace {
+
+constexpr char kDays[] = "#0";
+constexpr std::array<TableColumn, 2> kColumns{{
+    {"開始日数", 1200, kDays, ""},
+    {"施工日数", 1200, kDays, ""},
+}};
+
+using StageMarks = std::array<std::int16_t, model::kStageSlots>;
+
+// Marks every stage s that a used embankment block or load names (mark s at
+// index s - 1) and returns the highest. A stage outside the schedule's slots
+// (only a project file can bring one) is passed over.
+std::int16_t MarkStagesInUse(const model::Project& project, StageMarks& marks) {
+  std::int16_t highest = 0;
+  auto mark = [&](std::int16_t s) {
+    if (s < 1 || s > model::kStageSlots) return;
+    marks[s - 1] = s;
+    highest = std::max(highest, s);
+  };
+  auto used = [](std::int16_t count, int slots) { return std::clamp<int>(count, 0, slots); };
+  const model::ItemCounts& counts = project.Counts;
+  for (int i = 0; i < used(counts.EmbBlockCount, model::kBlockSlots); ++i)
+    mark(project.EmbBlocks[i].Stage);
+  for (int i = 0; i < used(counts.StripLoadCount, model::kLoadSlots); ++i)
+    mark(project.StripLoads[i].Stage);
+  for (int i = 0; i < used(counts.PointLoadCount, model::kLoadSlots); ++i)
+    mark(project.PointLoads[i].Stage);
+  for (int i = 0; i < used(counts.LineLoadCount, model::kLoadSlots); ++i)
+    mark(project.LineLoads[i].Stage);
+  return highest;
+}
+
+}  // namespace
+
+StageTable::StageTable(model::Project& project, TableGridPort& grid,
+                       ModeButtonsPort& mode_buttons)
+    : project_(project), grid_(grid), mode_buttons_(mode_buttons) {
+  StageMarks marks{};
+  model::StageSchedule& stages = project_.Stages;
+  stages.StageCount = MarkStagesInUse(project_, marks);
+  SetUpTable(grid_, {model::kMaxStages + 1, 1, false, kColumns});
+  // Column 0 shows the stage's mark: its number when in use, else 0. A
+  // highest stage of 11 shows the table's 10 rows.
+  const int rows = std::min<int>(stages.StageCount, model::kMaxStages);
+  for (int r = 0; r < rows; ++r) {
+    grid_.SetRowText(r + 1, CellText(marks[r], kDays) + '\t' +
+                                CellText(stages.StartDay[r], kDays) + '\t' +
+                                CellText(stages.ConstructionDays[r], kDays));
+  }
+  grid_.SetRedraw(true);
+}
+
+void StageTable::OKButton_Click() {
+  const int fixed = grid_.FixedRows();
+  const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
+  for (int r = fixed; r < fixed + rows; ++r) {
+    project_.Stages.StartDay[r - fixed] = CellInt16(grid_, r, 1);
+    project_.Stages.ConstructionDays[r - fixed] = CellInt16(grid_, r, 2);
+  }
+}
+
+void StageTable::Form_Unload() {
+  mode_buttons_.SelectModeButton(kDummyModeButton);
+}
+
+}  // namespace kosmcalc::dialogs

@@ -1,0 +1,38 @@
+#pragma once
+// Dialog6 "載荷情報の入力": the loading-stage schedule, the start day and the
+// construction days of every stage up to the highest one in use. Opening sets
+// StageCount anew from the stages of the embankment blocks and the loads; OK
+// stores the two columns; Cancel and the close box store nothing. However it
+// closes, it selects the main window's hidden mode button.
+#include <cstdint>
+
+#include "kosmcalc/dialogs/mode_buttons.h"
+#include "kosmcalc/dialogs/table_grid.h"
+#include "kosmcalc/model/project.h"
+
+namespace kosmcalc::dialogs {
+
+inline constexpr char kStageTableCaption[] = "載荷情報の入力";
+inline constexpr char kStageTableLabel1[] =
+    "開始日数：第１段階の載荷日を０日とし、それぞれの載荷開始日を指定";
+inline constexpr char kStageTableLabel2[] =
+    "施工日数：載荷開始から完了までの期間を指定（瞬間載荷の場合は０日とする）";
+inline constexpr char kStageTableName[] = "MORIDO";
+inline constexpr int kStageTableWidth = 3000;  // twips
+
+class StageTable {
+ public:
+  // Form_Load: recomputes StageCount, sets the grid up and fills it.
+  StageTable(model::Project& project, TableGridPort& grid, ModeButtonsPort& mode_buttons);
+
+  // OKButton_Click: the days of every row into the schedule, unchecked.
+  void OKButton_Click();
+  void Form_Unload();
+
+ private:
+  model::Project& project_;
+  TableGridPort& grid_;
+  ModeButtonsPort& mode_buttons_;
+};
+
+}  // namespace kosmcalc::dialogs
