@@ -1,9 +1,17 @@
 #include "kosmcalc/mode_form_opener.h"
 
+#include "kosmcalc/dialogs/forms/block_tables_form.h"
+#include "kosmcalc/dialogs/forms/dialog0_form.h"
+#include "kosmcalc/dialogs/forms/dialog11_form.h"
 #include "kosmcalc/dialogs/forms/dialog13_form.h"
+#include "kosmcalc/dialogs/forms/dialog15_form.h"
+#include "kosmcalc/dialogs/forms/dialog4_form.h"
+#include "kosmcalc/dialogs/forms/dialog6_form.h"
 #include "kosmcalc/dialogs/forms/dxf_scale_form.h"
 #include "kosmcalc/dialogs/forms/edit_palette_form.h"
+#include "kosmcalc/dialogs/forms/job_positions_form.h"
 #include "kosmcalc/dialogs/mode_buttons.h"
+#include "platform/qt_message_box.h"
 
 namespace kosmcalc {
 
@@ -48,18 +56,38 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
   form.calc_options.dialog = &connections->calc_options;
   form.dxf_scale.dialog = &connections->dxf_scale;
   Connections* links = connections.get();
-  form.mode_forms().SetOpener([&form, &project, &picks, links](int index, QWidget* owner) {
-    // The table dialogs the palettes open are not connected yet.
+  // The table dialogs the palettes open, modal with the palette as owner.
+  auto open_table = [&form, &project, &picks](dialogs::TableDialog which, QWidget* owner) {
+    using dialogs::TableDialog;
+    switch (which) {
+      case TableDialog::Dialog0: dialogs::forms::Dialog0(project, form, owner).exec(); break;
+      case TableDialog::Dialog1: {
+        platform::QtMessageBox messages(owner);
+        dialogs::forms::Dialog1(project, messages, owner).exec();
+        break;
+      }
+      case TableDialog::Dialog4: dialogs::forms::ShowDialog4(project, owner); break;
+      case TableDialog::Dialog10:
+        dialogs::forms::Dialog10(project, form.modes(), picks, owner).exec();
+        break;
+      case TableDialog::Dialog11: dialogs::forms::ShowDialog11(project, owner); break;
+      default: break;  // the soil-constant and curve editor is not built yet
+    }
+  };
+  form.mode_forms().SetOpener([&form, &project, &picks, links, open_table](int index,
+                                                                            QWidget* owner) {
     const dialogs::forms::PaletteContext context{
-        project, picks, form.modes(), form, form, links->mode_buttons,
-        [](dialogs::TableDialog, QWidget*) {}};
+        project, picks, form.modes(), form, form, links->mode_buttons, open_table};
     dialogs::forms::EditPaletteForm* palette = nullptr;
     switch (index) {
+      case 0: dialogs::forms::Dialog7(project, form, links->mode_buttons, owner).exec(); break;
       case 1: palette = new dialogs::forms::Dialog14(context, owner); break;
       case 2: palette = new dialogs::forms::Dialog2(context, owner); break;
       case 3: palette = new dialogs::forms::Dialog3(context, owner); break;
       case 5: palette = new dialogs::forms::Dialog9(context, owner); break;
-      default: break;  // the modal input dialogs are not connected yet
+      case 6: dialogs::forms::Dialog6(project, links->mode_buttons, owner).exec(); break;
+      case 8: dialogs::forms::Dialog15(project, links->mode_buttons, owner).exec(); break;
+      default: break;  // 4: the surface-load dialog is not built yet; 7 opens nothing
     }
     if (palette != nullptr) palette->show();
   });
