@@ -9,28 +9,12 @@
 #include <optional>
 #include <string_view>
 
+#include "common/palette.h"
+
 namespace brelpred::charts {
 
-// Colours are numbers 0..15 of the standard 16-colour palette, as red,
-// green, blue.
-inline constexpr std::array<std::array<std::uint8_t, 3>, 16> kChartPaletteRgb = {{
-    {0, 0, 0},
-    {0, 0, 128},
-    {0, 128, 0},
-    {0, 128, 128},
-    {128, 0, 0},
-    {128, 0, 128},
-    {128, 128, 0},
-    {192, 192, 192},
-    {128, 128, 128},
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-}};
+// Colours are numbers 0..15 of the standard 16-colour palette.
+inline constexpr const auto& kChartPaletteRgb = common::kPaletteRgb;
 
 enum class ChartLineStyle { Solid, Dotted };
 

@@ -8,28 +8,12 @@
 #include <span>
 #include <string_view>
 
+#include "common/palette.h"
+
 namespace kosmcalc::model {
 
-// Colours are numbers 0..15 of the standard 16-colour palette, as red,
-// green, blue.
-inline constexpr std::array<std::array<std::uint8_t, 3>, 16> kPaletteRgb = {{
-    {0, 0, 0},
-    {0, 0, 128},
-    {0, 128, 0},
-    {0, 128, 128},
-    {128, 0, 0},
-    {128, 0, 128},
-    {128, 128, 0},
-    {192, 192, 192},
-    {128, 128, 128},
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-}};
+// Colours are numbers 0..15 of the standard 16-colour palette.
+inline constexpr const auto& kPaletteRgb = common::kPaletteRgb;
 
 enum class LineStyle { Solid, Dotted };
 enum class MixMode {
