@@ -34,8 +34,8 @@ time_curve_scales_t time_curve_scales(int greatest_day, double final_settlement)
 
 // The settlement of the whole column day by day.
 struct column_curve_t {
-  const unit_curves_t* units = nullptr;
-  // Sand sublayers of method 3 or 5: this stage's increment of each (m).
+  const unit_curves_t* units = nullptr;  // the position's units; must outlive this
+  // Sand sublayers of method 3 or 5: each stage's settlement increment (m).
   int sand_count = 0;
   std::array<std::array<double, kMaxStages>, kMaxSublayers> sand_increment{};
 };

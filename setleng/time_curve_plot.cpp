@@ -57,8 +57,9 @@ class curve_drawing : public time_curve_sink {
 
   void total_point(int t, double s) override { point(t, s); }
 
-  // Arrow from the time axis down to the final settlement and up to the
-  // curve, with the settlement still to come and the day.
+  // A line from the time axis to the final settlement with arrow heads at
+  // the final settlement and at the curve, the settlement still to come
+  // beside it and the day under it.
   void marker(int t, double s) override {
     const int x = kOriginX + x_of(t);
     const int y = kZeroY + y_of(s);

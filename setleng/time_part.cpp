@@ -58,7 +58,7 @@ time_part_t run_time_curve(EngineRun& run, int p) {
   results.leave_days = run.model.leave_days;
   const std::string name = time_curve_plot_name(p);
   if (!plot.Save(common::PathForWrite(run.folder, name)))
-    throw FatalError{"結果ファイル(" + name + ")に書き込み出来ません。", "error"};
+    throw FatalError{"帳票ファイル(" + name + ")に書き込み出来ません。", "error"};
   return part;
 }
 
