@@ -1,6 +1,8 @@
 #pragma once
 // Fixed texts of the prediction program's main window and its dialogs.
 
+#include "shell/shell_texts.h"
+
 namespace brelpred::window_logic {
 
 inline constexpr const char* kCaptionPrefix = "Brelvisto Ver";
@@ -32,8 +34,10 @@ inline constexpr const char* kHelpClearTwo = "  ";
 
 // Project commands.
 inline constexpr const char* kNotSavedText = "現在開いているデータが保存されていません。保存しますか？";
-inline constexpr const char* kClosingText = "検討条件が更新されています。保存しますか？";
-inline constexpr const char* kSaveConfirmCaption = "保存確認";
+// The closing question and the caption are the shell's, shared with the
+// update command.
+inline constexpr const char* kClosingText = shell::kConditionsChangedText;
+inline constexpr const char* kSaveConfirmCaption = shell::kSaveConfirmCaption;
 inline constexpr const char* kDataFileFilter = "ﾃﾞｰﾀ ﾌｧｲﾙ (*.brl)|*.brl";
 inline constexpr int kDataFileFlags = 4108;
 
