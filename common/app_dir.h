@@ -26,4 +26,8 @@ bool RemoveFileNoCase(const std::filesystem::path& folder, std::string_view name
 // True when a and b are equal without regard to ASCII case.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
+// True when name matches pattern without regard to ASCII case: "*" stands
+// for any run of characters (none included), "?" for any one byte.
+bool MatchesNoCase(std::string_view pattern, std::string_view name);
+
 }  // namespace common

@@ -3,14 +3,6 @@
 #include <system_error>
 
 namespace brelpred {
-namespace {
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-}  // namespace
-
 std::string ReportDataName(int station) {
   return "BR_PRD" + std::to_string(station) + ".PDT";
 }
@@ -21,28 +13,6 @@ std::string TimeSettlementPlotName(int station) {
 
 std::string RegressionPlotName(int station) {
   return "KAIKI_" + std::to_string(station) + ".PZK";
-}
-
-bool MatchesNoCase(std::string_view pattern, std::string_view name) {
-  // Greedy match that backtracks to the last "*": linear in practice.
-  std::size_t p = 0, n = 0;
-  std::size_t star = std::string_view::npos, resume = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
 }
 
 std::vector<std::string> DeleteReportFiles(const std::filesystem::path& app_dir) {

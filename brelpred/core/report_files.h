@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/app_dir.h"
+
 namespace brelpred {
 
 // The names of all report files, in the order they are deleted.
@@ -19,9 +21,8 @@ std::string ReportDataName(int station);          // "BR_PRD7.PDT"
 std::string TimeSettlementPlotName(int station);  // "YOSOKU7.PZK"
 std::string RegressionPlotName(int station);      // "KAIKI_7.PZK"
 
-// True when name matches pattern without regard to ASCII case; "*" in the
-// pattern stands for any run of characters (none included), "?" for one.
-bool MatchesNoCase(std::string_view pattern, std::string_view name);
+// Report file names match their patterns without regard to case.
+using common::MatchesNoCase;
 
 // Deletes every regular file directly in app_dir whose name matches one of
 // kReportFilePatterns, pattern by pattern. Returns the names of matching

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/app_dir.h"
+
 namespace kosmcalc::mainwin {
 
 // Deleted before a run, in this order. "TNK_MAX.PZK", "tnk2.csv",
@@ -26,9 +28,8 @@ inline constexpr std::array<std::string_view, 8> kStaleOutputs{
     "TNK_Z_*.PZK", "CAL_TN?.DAT", "TNK.CSV",      "CHK_LIST.TMP",
 };
 
-// True when name matches pattern ("*" any run of characters, "?" any one
-// byte), ASCII case ignored.
-bool MatchesNoCase(std::string_view pattern, std::string_view name);
+// Output names match their patterns without regard to case.
+using common::MatchesNoCase;
 
 // Deletes every regular file in folder that matches one of the names, name
 // by name in list order. A file that cannot be deleted stays; the next run
