@@ -16,8 +16,10 @@
 #include "setleng/position_run.h"
 #include "setleng/profile.h"
 #include "setleng/result_file.h"
+#include "setleng/result_limits.h"
 #include "setleng/result_tables.h"
 #include "setleng/stage_numbers.h"
+#include "setleng/stale_temporaries.h"
 
 namespace setleng {
 namespace {
@@ -60,7 +62,9 @@ void compute_results(EngineRun& run, Notices& notices, ReportWriters& reports,
   position_table.open(folder, kPositionTableName);
   stress_table.open(folder, kStressCheckTableName);
   for (int p = 0; p < within_table(run.model.position_count, kMaxPositions); ++p) {
-    position_table.add_line(profile_line(compute_position(run, p, notices, pieces)));
+    const profile_row_t row = compute_position(run, p, notices, pieces);
+    check_position_results(run, p, row);
+    position_table.add_line(profile_line(row));
     reports.write_position_report(run, p);
     add_stress_check_rows(run.model.positions[p].name, run.snapshot, stress_table);
   }
@@ -86,6 +90,7 @@ void apply_run_options(InputModel& model) {
 }
 
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
+  remove_stale_temporaries(run.folder);
   read_condition_file(run.folder, run.model);
   check_stage_numbers(run.model);
   run.stamp = local_time_now();

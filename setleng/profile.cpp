@@ -3,6 +3,7 @@
 #include "setleng/acting_stress.h"
 #include "setleng/column_builder.h"
 #include "setleng/overburden.h"
+#include "setleng/result_limits.h"
 #include "setleng/result_tables.h"
 #include "setleng/settlement_step.h"
 
@@ -34,6 +35,7 @@ double profile_x(const InputModel& model, int i) {
 void compute_profile(EngineRun& run, ResultFile& table) {
   for (int i = 0; i < kProfilePoints; ++i) {
     run.profile[i] = compute_profile_point(run, profile_x(run.model, i));
+    check_profile_point(run, run.profile[i]);
     table.add_line(profile_line(run.profile[i]));
   }
 }
