@@ -199,10 +199,12 @@ TEST_F(SectionPlot, FillsAndTicksStopAtTheSizeOfTheDrawing) {
   model->line_loads[0].x = 1e6;
   model->line_loads[0].y = -1e6;
   const auto c = Commands();
-  // Fill lines of the point load, of the strip, ticks along x and of the
-  // levels, each at its bound; then blocks, hatching and the rest.
-  EXPECT_LT(c.size(), 2451u + 5501u + 5501u + 2451u + 3000u);
-  EXPECT_GT(c.size(), 2451u + 5501u + 5501u);
+  // Fill lines of the point load and of the strip, ticks along x and of
+  // the levels (a line and a text each), each at its bound; then blocks,
+  // hatching and the rest.
+  const std::size_t bounded = 2451 + 5501 + 2 * 5501 + 2 * 2451;
+  EXPECT_GT(c.size(), bounded);
+  EXPECT_LT(c.size(), bounded + 1000);
 }
 
 TEST_F(SectionPlot, FortyPositions) {
