@@ -1,7 +1,8 @@
 // The reports of a real run of every program laid out by the shipped
 // templates and printed to PDF on the printer path, then read back with
 // pdftotext: the labelled values an engineer checks are on the paper. The
-// PDFs stay in the build folder (report_review/) for review pictures.
+// PDFs and the report data stay in the build folder (report_review/) for
+// review pictures.
 #include <gtest/gtest.h>
 
 #include <QPageSize>
@@ -14,7 +15,8 @@
 
 #include "common/line_file.h"
 #include "tests/report_viewer/example_reports.h"
-#include "tests/report_viewer/qt_application.h"
+#include "tests/report_viewer/pdf_text.h"
+#include "tests/support/qt_app.h"
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/sheet_layout.h"
@@ -27,57 +29,18 @@ namespace fs = std::filesystem;
 
 const fs::path kReviewFolder = fs::path(SUITE_REVIEW_DIR);
 
-fs::path FindInPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / program;
-    if (fs::exists(candidate)) return candidate;
-    start = end + 1;
-  }
-  return {};
-}
-
-// The unified ideographs of the Kangxi radicals U+2F00 .. U+2FD5, in order.
-// The CJK font draws a radical and its ideograph with one glyph, and the PDF
-// writer names that glyph by the radical, so pdftotext gives "盛⼟" for
-// "盛土"; the text is read back as a reader's search would (compatibility
-// normalisation).
-constexpr std::string_view kRadicalIdeographs =
-    "一丨丶丿乙亅二亠人儿入八冂冖冫几凵刀力勹匕匚匸十卜卩厂厶又口囗土士夂夊夕大女子宀寸小尢尸屮"
-    "山巛工己巾干幺广廴廾弋弓彐彡彳心戈戶手支攴文斗斤方无日曰月木欠止歹殳毋比毛氏气水火爪父爻爿"
-    "片牙牛犬玄玉瓜瓦甘生用田疋疒癶白皮皿目矛矢石示禸禾穴立竹米糸缶网羊羽老而耒耳聿肉臣自至臼舌"
-    "舛舟艮色艸虍虫血行衣襾見角言谷豆豕豸貝赤走足身車辛辰辵邑酉釆里金長門阜隶隹雨靑非面革韋韭音"
-    "頁風飛食首香馬骨高髟鬥鬯鬲鬼魚鳥鹵鹿麥麻黃黍黑黹黽鼎鼓鼠鼻齊齒龍龜龠";
-
-std::string WithoutRadicals(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    // U+2F00 .. U+2FD5 is E2 BC 80 .. E2 BF 95.
-    if (i + 2 < text.size() && b(0) == 0xE2 && b(1) >= 0xBC && b(1) <= 0xBF) {
-      const int radical = (b(1) - 0xBC) * 64 + (b(2) - 0x80);
-      if (radical < 214) {
-        out += kRadicalIdeographs.substr(static_cast<std::size_t>(radical) * 3, 3);
-        i += 3;
-        continue;
-      }
-    }
-    out += text[i++];
-  }
-  return out;
-}
-
 TEST(WithoutRadicals, GivesTheIdeographOfEachRadical) {
-  EXPECT_EQ(WithoutRadicals("盛⼟ ⽇ ⼯ ⿕ ab"), "盛土 日 工 龠 ab");
+  EXPECT_EQ(test::WithoutRadicals("盛⼟ ⽇ ⼯ ⿕ ab"), "盛土 日 工 龠 ab");
 }
 
 class ReportPdf : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    test::ViewerApplication();
+    test::QtApp();
     fs::create_directories(kReviewFolder);
+    // The report data themselves too, for a look at them in the viewer.
+    fs::remove_all(kReviewFolder / "reports");
+    fs::copy(test::ExampleReports::Folder(), kReviewFolder / "reports");
     FormLibrary forms{fs::path(SUITE_PROGRAM_DIR)};
     book_ =
         new ReportBook(LoadReportBook(test::ExampleReports::Folder(), fs::path(SUITE_PROGRAM_DIR)));
@@ -101,13 +64,7 @@ class ReportPdf : public testing::Test {
 
   // The text of a report's PDF as pdftotext lays it out.
   static std::string PdfText(const std::string& report) {
-    const fs::path pdftotext = FindInPath("pdftotext");
-    EXPECT_FALSE(pdftotext.empty()) << "pdftotext (poppler-utils) is not installed";
-    const fs::path pdf = kReviewFolder / (fs::path(report).stem().string() + ".pdf");
-    const fs::path text = kReviewFolder / (fs::path(report).stem().string() + ".txt");
-    EXPECT_EQ(test::RunProgram(pdftotext, {"-layout", pdf.string(), text.string()}, kReviewFolder),
-              0);
-    return WithoutRadicals(common::ReadFileBytes(text).value_or(""));
+    return test::PdfText(kReviewFolder / (fs::path(report).stem().string() + ".pdf"));
   }
 
   static bool HasLine(const std::string& text, const std::string& pattern) {

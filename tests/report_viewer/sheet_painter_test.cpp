@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/report_viewer/qt_application.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 
 namespace report_viewer {
@@ -16,7 +16,7 @@ namespace {
 
 // The sheet painted into an image of 420 by 594 pixels: 0.2 px per 0.1 mm.
 QImage Render(const Sheet& sheet) {
-  test::ViewerApplication();
+  test::QtApp();
   QImage image(420, 594, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -77,7 +77,7 @@ std::string FileStart(const std::filesystem::path& path) {
 }
 
 TEST(PrintSheets, PrintsOneSheetPerPage) {
-  test::ViewerApplication();
+  test::QtApp();
   test::TempFolder folder;
   const std::filesystem::path pdf = folder.path() / "report.pdf";
   Sheet a, b;
@@ -92,7 +92,7 @@ TEST(PrintSheets, PrintsOneSheetPerPage) {
 }
 
 TEST(PrintSheets, NoSheetPrintsNothing) {
-  test::ViewerApplication();
+  test::QtApp();
   test::TempFolder folder;
   QPdfWriter writer(QString::fromStdString((folder.path() / "b.pdf").string()));
   EXPECT_EQ(PrintSheets(writer, {}), 0);

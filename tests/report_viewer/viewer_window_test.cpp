@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <functional>
 
-#include "tests/report_viewer/qt_application.h"
+#include "tests/report_viewer/pdf_text.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 #include "tools/report_viewer/sheet_view.h"
 #include "tools/report_viewer/viewer_texts.h"
@@ -19,7 +28,7 @@ const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / 
 const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM_DIR);
 
 ViewerWindow* Open(const std::filesystem::path& folder) {
-  test::ViewerApplication();
+  test::QtApp();
   auto* window =
       new ViewerWindow(LoadReportBook(folder, kProgramFolder), FormLibrary(kProgramFolder));
   window->show();
@@ -107,6 +116,91 @@ TEST(ViewerWindow, SheetFitsTheWidthUntilZoomed) {
   EXPECT_NEAR(view->Zoom(), fitted * 1.25, 1e-9);
 }
 
+// Answers the print dialog as soon as it is shown, through its widgets.
+void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    answer(*dialog);
+  });
+  timer->start();
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
+  for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+    if (dialog.findChild<QDialogButtonBox*>()->buttonRole(b) == role) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no such button";
+}
+
+// Prints to a PDF file, with no printer installed: the dialog's file
+// output, the pages chosen in it.
+TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "print.pdf";
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("printRange")),
+                      Qt::LeftButton);
+    auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+    ASSERT_TRUE(to && from);
+    EXPECT_EQ(to->maximum(), 3);  // the sheets of the report shown
+    TypeInto(to->findChild<QLineEdit*>(), QStringLiteral("3"));
+    TypeInto(from->findChild<QLineEdit*>(), QStringLiteral("2"));
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  auto* bar = window->findChild<QToolBar*>();
+  Click(bar, window->PrintAction());
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = test::PdfText(pdf);
+  EXPECT_EQ(text.find("ページ 1 / 3"), std::string::npos);
+  EXPECT_NE(text.find("ページ 2 / 3"), std::string::npos);
+  EXPECT_NE(text.find("ページ 3 / 3"), std::string::npos);
+  EXPECT_NE(text.find("施工期間中の載荷の扱い"), std::string::npos);
+}
+
+TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "all.pdf";
+  auto* bar = window->findChild<QToolBar*>();
+  WhenPrintDialogOpens(
+      [](QPrintDialog& dialog) { ClickButton(dialog, QDialogButtonBox::RejectRole); });
+  Click(bar, window->PrintAllAction());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  Click(bar, window->PrintAllAction());
+  const std::string text = test::PdfText(pdf);
+  const std::size_t conditions = text.find("検討条件");
+  const std::size_t check_list = text.find("入力条件チェックリスト");
+  const std::size_t prediction = text.find("沈下算出点-No.1");
+  EXPECT_NE(conditions, std::string::npos);
+  EXPECT_LT(conditions, check_list);
+  EXPECT_LT(check_list, prediction);
+  EXPECT_NE(prediction, std::string::npos);
+}
+
 TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
   std::unique_ptr<ViewerWindow> window(Open(kFixtures / "broken"));
   EXPECT_EQ(window->StartupMessage(), QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
@@ -128,7 +222,7 @@ TEST(ViewerWindow, SaysSoWhenThereIsNoReport) {
 }
 
 TEST(ViewerWindow, ShowsAReportWithoutRecords) {
-  test::ViewerApplication();
+  test::QtApp();
   ReportBook book;
   book.documents.push_back(
       {ReportKind::Position, "TK_DT_01.PDT", "沈下算出点-No.01", {}, "", "", {}});

@@ -5,7 +5,10 @@
 // folder, shows them sheet by sheet and ends, with exit code 0, when its
 // window is closed.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +19,13 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The print dialog and the standard buttons in Japanese, where Qt's
+  // translations are installed.
+  QTranslator qt_texts;
+  if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qt_texts);
+  }
   // "/PDTOPEN" is the only switch the callers pass and the only way this
   // viewer is started: the report data always come from the current folder.
   std::error_code ec;
