@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog8_form.h"
+#include "kosmcalc/dialogs/forms/sand_curve_table_form.h"
 
 #include <QPushButton>
 
