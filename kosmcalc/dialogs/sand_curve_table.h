@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "kosmcalc/dialogs/table_grid.h"
-#include "ports/message_box.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 

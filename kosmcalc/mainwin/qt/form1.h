@@ -17,16 +17,16 @@
 #include "kosmcalc/mainwin/qt/dialog_slots.h"
 #include "kosmcalc/mainwin/qt/mode_forms.h"
 #include "kosmcalc/mainwin/qt/section_picture.h"
+#include "kosmcalc/model/program_files.h"
 #include "ports/message_box.h"
 #include "ports/process_port.h"
-#include "kosmcalc/model/program_files.h"
+#include "shell/forms/help_menu.h"
+#include "shell/forms/recent_file_menu.h"
 #include "shell/recent_files.h"
 #include "shell/settings_store.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_state.h"
-#include "shell/forms/help_menu.h"
-#include "shell/forms/recent_file_menu.h"
 
 class QAction;
 class QActionGroup;
