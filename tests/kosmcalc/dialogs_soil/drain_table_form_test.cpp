@@ -1,0 +1,44 @@
+#include "kosmcalc/dialogs/forms/drain_table_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "tests/support/qt_app.h"
+
+namespace {
+
+using kosmcalc::dialogs::forms::Dialog11;
+using kosmcalc::model::Project;
+
+TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
+  test::QtApp();
+  auto project = std::make_unique<Project>();
+  project->Counts.SoilBlockCount = 1;
+  project->SoilBlocks[0].Name = "Ac1";
+  {
+    Dialog11 dialog(*project, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "促進工法の入力");
+    EXPECT_EQ(dialog.Label1->text(), "係数について");
+    EXPECT_EQ(dialog.Qflg_SB->TextMatrix(1, 1), "Ac1");
+    EXPECT_EQ(dialog.Qflg_SB->TextMatrix(1, 5), "1.000");
+    dialog.show();
+    dialog.Qflg_SB->SetTextMatrix(1, 7, "9");
+    dialog.close();
+  }
+  EXPECT_EQ(project->Improvements[0].StressRatio, 0.0);
+
+  Dialog11 dialog(*project, nullptr);
+  dialog.show();
+  dialog.Qflg_SB->SetTextMatrix(1, 2, "ドレーン工法（三角形）");
+  dialog.Qflg_SB->SetTextMatrix(1, 7, "3");
+  dialog.Qflg_SB->SetTextMatrix(1, 8, "0.2");
+  dialog.OKButton->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(project->Improvements[0].Method, 1);
+  EXPECT_DOUBLE_EQ(project->Improvements[0].Beta, 0.714);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "kosmcalc/dialogs/forms/sand_curve_table_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <memory>
+
+#include "common/line_file.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using kosmcalc::dialogs::forms::Dialog8;
+using kosmcalc::model::Project;
+using ports::MessageAnswer;
+
+TEST(Dialog8FormTest, SavesReloadsAndStoresOnOk) {
+  test::QtApp();
+  test::TempFolder folder;
+  test::ScriptedMessageBox messages;
+  auto project = std::make_unique<Project>();
+  for (int k = 0; k < 5; ++k) {
+    project->SandCurves[k].Count = 1;
+    project->SandCurves[k].P[0] = 10;
+    project->SandCurves[k].V[0] = 1;
+  }
+  Dialog8 dialog(*project, folder.path(), messages, nullptr);
+  EXPECT_EQ(dialog.windowTitle(), "砂層のe-LogP曲線");
+  EXPECT_EQ(dialog.cmd_dg9[0]->text(), "現在の値を初期値としてシステム登録");
+  EXPECT_EQ(dialog.cmd_dg9[1]->text(), "初期値に戻す");
+  EXPECT_EQ(dialog.Qflg_BK->TextMatrix(1, 1), "10.0");
+  dialog.show();
+  messages.Script({ports::MessageAnswer::Ok, ports::MessageAnswer::Ok});
+  dialog.Qflg_BK->SetTextMatrix(1, 1, "20");
+  dialog.cmd_dg9[0]->click();
+  EXPECT_EQ(common::ReadFileBytes(folder.path() / "BKHough1.CSV").value_or(""),
+            "1\r\n20.0,1.000,1.000,1.000,1.000,1.000\r\n");
+  EXPECT_EQ(project->SandCurves[0].P[0], 10.0);
+  dialog.cmd_dg9[1]->click();
+  EXPECT_EQ(project->SandCurves[3].P[0], 20.0);
+  dialog.Qflg_BK->SetTextMatrix(1, 1, "30");
+  dialog.OKButton->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(project->SandCurves[4].P[0], 30.0);
+}
+
+}  // namespace
