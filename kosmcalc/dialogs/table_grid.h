@@ -26,6 +26,8 @@ class TableGridPort {
   virtual void SetColType(int col, int type) = 0;
   virtual void SetColComboList(int col, std::string_view items) = 0;
   virtual void SetLockRows(bool locked) = 0;
+  // Empties every cell, headers included; LastDataRow becomes 0.
+  virtual void Clear() = 0;
   virtual std::string TextMatrix(int row, int col) const = 0;
   virtual void SetTextMatrix(int row, int col, std::string_view text) = 0;
   // Fills a row from column 0 with Tab-separated fields; LastDataRow becomes

@@ -27,6 +27,7 @@ class QelGridPort : public TableGridPort {
     grid_.SetColComboList(col, items);
   }
   void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
+  void Clear() override { grid_.Clear(); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
   void SetTextMatrix(int row, int col, std::string_view text) override {
     grid_.SetTextMatrix(row, col, text);

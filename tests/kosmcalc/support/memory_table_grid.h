@@ -53,6 +53,12 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   void SetLockRows(bool locked) override {
     lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
   }
+  void Clear() override {
+    for (auto& row : cells_)
+      for (auto& cell : row) cell = {};
+    last_ = 0;
+    lines.push_back("clear");
+  }
   std::string TextMatrix(int row, int col) const override {
     return In(row, col) ? cells_[row][col] : std::string();
   }
