@@ -80,7 +80,9 @@ class Noder {
     bool within_budget = true;
     for (int i = 0; i < static_cast<int>(live_.size()) && within_budget; ++i) {
       const PlaneSegment& s = live_[i];
-      const auto [sa, sb] = ends_[live_index_[i]];
+      // Plain names: clang before 16 cannot capture structured bindings.
+      const int sa = ends_[live_index_[i]].first;
+      const int sb = ends_[live_index_[i]].second;
       grid.ForEachCell(s, [&](std::size_t cell) {
         for (const int j : grid.SegmentsIn(cell)) {
           if (!within_budget || j <= i || tested_with[j] == i) continue;
@@ -89,7 +91,8 @@ class Noder {
             within_budget = false;
             return;
           }
-          const auto [ra, rb] = ends_[live_index_[j]];
+          const int ra = ends_[live_index_[j]].first;
+          const int rb = ends_[live_index_[j]].second;
           if (sa == ra || sa == rb || sb == ra || sb == rb) continue;
           const PlaneSegment& r = live_[j];
           const double o1 = Orientation(s.a, s.b, r.a);
@@ -146,7 +149,8 @@ class Noder {
     bool within_budget = true;
     for (int i = 0; i < static_cast<int>(live_.size()) && within_budget; ++i) {
       const PlaneSegment& s = live_[i];
-      const auto [sa, sb] = ends_[live_index_[i]];
+      const int sa = ends_[live_index_[i]].first;
+      const int sb = ends_[live_index_[i]].second;
       for (; next_crossing < crossing_splits && splits_[next_crossing].segment == i; ++next_crossing) {
         tested_with[splits_[next_crossing].vertex] = i;
       }
