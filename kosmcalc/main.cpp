@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   kosmcalc::mainwin::qt::Form1 form(kosmcalc::mainwin::qt::Form1Context{
       kosmcalc::model::TheProject, kosmcalc::model::TheProgramFiles, view, picks, state, settings,
       messages, process, documents, splash});
-  const auto dialogs = kosmcalc::ConnectDialogs(form, kosmcalc::model::TheProject, picks);
+  const auto dialogs = kosmcalc::ConnectDialogs(form, kosmcalc::model::TheProject,
+                                                 kosmcalc::model::TheProgramFiles, picks);
 
   const shell::StartOutcome outcome = shell::Main(
       profile, common::ProgramFolder(), state,

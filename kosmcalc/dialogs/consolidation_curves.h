@@ -27,7 +27,7 @@ inline constexpr char kSandCurveButtonCaption[] = "砂のe-LogP曲線";  // cmd_
 inline constexpr char kPressureAxisTitle[] = "LogP（kN/m2）";
 inline constexpr char kCurveMark[] = "○";    // the curve holds points
 inline constexpr char kNoCurveMark[] = "－";  // full-width hyphen-minus
-inline constexpr int kPointTableWidth = 3020;   // twips
+inline constexpr int kCurvePointTableWidth = 3020;  // twips
 inline constexpr int kSelectorWidth = 6860;     // twips
 
 // The screen beside the two grids: the axis boxes and the chart.

@@ -112,8 +112,9 @@ void Store(const LoadGrid& g) {
 
 }  // namespace
 
-std::string LoadStageRefusal(const char* table_label, int row) {
-  return std::string(kLoadStageMessage) + "\n\n" + table_label + " No." + std::to_string(row);
+std::string LoadStageRefusal(const char* table_label, int row, const std::string& stage_text) {
+  return std::string(kLoadStageMessage) + "\n\n" + table_label + " No." + std::to_string(row) +
+         "：「" + stage_text + "」";
 }
 
 SurfaceLoads::SurfaceLoads(model::Project& project, TableGridPort& point_loads,
@@ -143,7 +144,8 @@ bool SurfaceLoads::OKButton_Click(ports::MessageBoxPort& messages) {
   for (const LoadGrid& g : grids) {
     if (const int row = RefusedRow(g)) {
       ports::Message message;
-      message.text = LoadStageRefusal(g.label, row);  // OK only, no icon, the program's title
+      // OK only, no icon, the program's title.
+      message.text = LoadStageRefusal(g.label, row, g.grid.TextMatrix(row, StageCol(g)));
       messages.Show(message);
       return false;
     }

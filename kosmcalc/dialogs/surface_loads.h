@@ -22,8 +22,9 @@ inline constexpr char kLoadTableName[] = "MORIDO";
 inline constexpr int kPointLoadTableWidth = 5400;  // twips, also the line-load table
 inline constexpr int kStripLoadTableWidth = 7800;
 
-// The refusal of a stage: the message, then the table and the row ("No.").
-std::string LoadStageRefusal(const char* table_label, int row);
+// The refusal of a stage: the message, then the table, the row ("No.") and
+// the stage cell's text, which its "#0" format may show rounded.
+std::string LoadStageRefusal(const char* table_label, int row, const std::string& stage_text);
 
 class SurfaceLoads {
  public:
