@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
   kosmcalc::mainwin::qt::Form1 form(kosmcalc::mainwin::qt::Form1Context{
       kosmcalc::model::TheProject, kosmcalc::model::TheProgramFiles, view, picks, state, settings,
       messages, process, documents, splash});
-  const auto dialogs = kosmcalc::ConnectDialogs(form, kosmcalc::model::TheProject,
-                                                 kosmcalc::model::TheProgramFiles, picks);
+  const auto dialogs = kosmcalc::ConnectDialogs(form, kosmcalc::model::TheProject, picks);
 
   const shell::StartOutcome outcome = shell::Main(
       profile, common::ProgramFolder(), state,

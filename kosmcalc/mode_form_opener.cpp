@@ -53,15 +53,13 @@ class Connections : public DialogConnections {
 
 std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
                                                   model::Project& project,
-                                                  model::ProgramFiles& files,
                                                   model::PickState& picks) {
   auto connections = std::make_unique<Connections>(form, project);
   form.calc_options.dialog = &connections->calc_options;
   form.dxf_scale.dialog = &connections->dxf_scale;
   Connections* links = connections.get();
   // The table dialogs the palettes open, modal with the palette as owner.
-  auto open_table = [&form, &project, &files, &picks](dialogs::TableDialog which,
-                                                     QWidget* owner) {
+  auto open_table = [&form, &project, &picks](dialogs::TableDialog which, QWidget* owner) {
     using dialogs::TableDialog;
     switch (which) {
       case TableDialog::Dialog0: dialogs::forms::Dialog0(project, form, owner).exec(); break;
@@ -73,7 +71,8 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
       case TableDialog::Dialog4: dialogs::forms::ShowDialog4(project, owner); break;
       case TableDialog::Dialog5: {
         platform::QtMessageBox messages(owner);
-        dialogs::forms::ShowDialog5(project, files.AppDir, messages, owner);
+        // The sand-curve dialog it opens keeps its defaults in the program folder.
+        dialogs::forms::ShowDialog5(project, form.files().AppDir, messages, owner);
         break;
       }
       case TableDialog::Dialog10:

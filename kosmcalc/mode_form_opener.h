@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "kosmcalc/mainwin/qt/form1.h"
-#include "kosmcalc/model/program_files.h"
 
 namespace kosmcalc {
 
@@ -16,10 +15,8 @@ class DialogConnections {
 
 // Fills the window's dialog slots and its mode-form opener; the returned
 // object must live as long as the window.
-// files: the program folder, where the sand-curve dialog keeps its defaults.
 std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
                                                   model::Project& project,
-                                                  model::ProgramFiles& files,
                                                   model::PickState& picks);
 
 }  // namespace kosmcalc
