@@ -39,13 +39,16 @@ struct NoSplash : shell::SplashPort {
   void Close() override {}
 };
 
-// Runs act on the modal dialog that the next step opens, once it shows;
-// closes it if act left it open.
-inline void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
+// Runs act on the modal dialog that the next step opens, once it shows
+// (waiting up to two seconds); closes it if act left it open.
+inline void WhenModal(std::function<void(QWidget*)> act, int attempts = 200) {
+  QTimer::singleShot(10, [act, attempts] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) {
-      ADD_FAILURE() << "no modal dialog opened";
+      if (attempts > 0)
+        WhenModal(act, attempts - 1);
+      else
+        ADD_FAILURE() << "no modal dialog opened";
       return;
     }
     act(modal);

@@ -3,6 +3,7 @@
 // clicks on a view's viewport, F2 to open the clicked cell's editor and keys
 // into it. Each step lets the queued events (the grid's AfterEdit) run.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -13,6 +14,20 @@ namespace test {
 
 inline void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Keys into a focused editor; text beyond ASCII (Japanese names) arrives as
+// an input method commits it.
+inline void TypeText(QWidget* editor, const QString& text) {
+  bool ascii = true;
+  for (QChar c : text) ascii = ascii && c.unicode() < 128;
+  if (ascii) {
+    QTest::keyClicks(editor, text);
+    return;
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(editor, &commit);
 }
 
 // Clicks the view's cell (view_row, view_col), counted from 0 in the view.
@@ -37,7 +52,7 @@ inline bool TypeInCell(platform::QelGrid* grid, int row, int col, const QString&
   auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(index));
   if (edit == nullptr) return false;
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
+  TypeText(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
   Settle();
   return true;
@@ -47,7 +62,7 @@ inline bool TypeInCell(platform::QelGrid* grid, int row, int col, const QString&
 inline void TypeInBox(QLineEdit* box, const QString& text) {
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
+  TypeText(box, text);
   Settle();
 }
 
