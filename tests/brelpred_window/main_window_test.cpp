@@ -11,7 +11,16 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/core/ole_date.h"
 #include "brelpred/window_logic/main_texts.h"
+#include "brelpred/window_logic/project_commands.h"
+#include "common/line_file.h"
+#include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
 #include "tests/support/memory_settings_store.h"
@@ -47,6 +56,18 @@ class MainWindowTest : public ::testing::Test {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
     Settle();
+  }
+
+  // Clicks the toolbar button with this tooltip.
+  void ClickTool(const char* tip) {
+    for (QAction* a : form.Toolbar1->actions()) {
+      if (a->toolTip() == QString::fromUtf8(tip)) {
+        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
+        Settle();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no tool " << tip;
   }
 
   QApplication& app = test::QtApp();
@@ -122,6 +143,63 @@ TEST_F(MainWindowTest, SettlementBeforeItsDateIsRejected) {
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0], window_logic::kEnterValidDate);
   EXPECT_EQ(form.QELFLG->TextMatrix(1, 2), "");
+}
+
+// A project is open; opening a file that cannot be read shows why and leaves
+// the window as it was; Save then writes the open project to its own file,
+// so neither file changes.
+TEST_F(MainWindowTest, FailedOpenLeavesTheOpenProjectAndItsFile) {
+  ProjectData project;
+  project.JobName = "現場A";
+  project.StationCount = 1;
+  StationRec& s = project.Station[1];
+  s.Name = "No.1";
+  s.Count = 2;
+  s.ObsDate = {0, *MakeDate({2023, 4, 1}), *MakeDate({2023, 5, 1})};
+  s.ObsSettle = {0, 0, 0.25};
+  s.ObsNote = {"", "", ""};
+  s.ObsSW = {0, 0, 0};
+  s.Sa = 1;
+  s.SaEnd = 2;
+  const std::filesystem::path first = dir.path() / "first.brl";
+  ASSERT_TRUE(WriteProjectFile(project, first));
+  const std::string first_bytes = *common::ReadFileBytes(first);
+  const std::filesystem::path damaged = dir.path() / "damaged.brl";
+  const std::string damaged_bytes = "\"FileVer\",1\r\n\"業務名称\",";  // ends early
+  ASSERT_TRUE(common::WriteFileBytes(damaged, damaged_bytes));
+
+  std::filesystem::path chosen = first;
+  platform::ScopedFileDialogAnswerer dialogs{
+      [&](const platform::FileDialogRequest&) { return std::optional(chosen.string()); }};
+  ClickTool("開く");
+  ASSERT_TRUE(answered.empty());
+  const QString caption = form.windowTitle();
+  ASSERT_EQ(caption.toStdString(), "Brelvisto Ver2.1 - first");
+  ASSERT_EQ(form.QELFLG->TextMatrix(2, 1), "2023/05/01");
+  const auto recent = [this] {
+    return settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile1", "") + "|" +
+           settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile2", "");
+  };
+  ASSERT_EQ(recent(), first.string() + "|");
+
+  chosen = damaged;
+  ClickTool("開く");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0].rfind(window_logic::kReadFailedText, 0), 0u);
+  EXPECT_EQ(form.windowTitle(), caption);
+  EXPECT_EQ(form.Label2->text().toStdString(), "現場A");
+  EXPECT_EQ(form.QELFLG->LastDataRow(), 2);
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 1), "2023/05/01");
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.250");
+  EXPECT_EQ(form.TE->text(), "2");
+  EXPECT_EQ(recent(), first.string() + "|");
+
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered.size(), 1u);
+  EXPECT_EQ(*common::ReadFileBytes(first), first_bytes);
+  EXPECT_EQ(*common::ReadFileBytes(damaged), damaged_bytes);
+  form.close();  // nothing changed since the open: no question
+  EXPECT_EQ(answered.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
