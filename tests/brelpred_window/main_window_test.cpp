@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QToolBar>
 
@@ -200,6 +201,45 @@ TEST_F(MainWindowTest, FailedOpenLeavesTheOpenProjectAndItsFile) {
   EXPECT_EQ(*common::ReadFileBytes(damaged), damaged_bytes);
   form.close();  // nothing changed since the open: no question
   EXPECT_EQ(answered.size(), 1u);
+}
+
+// The help of each control shows while the mouse moves over it; the free
+// surface of the window and of the result panel clears the panel; the
+// labels leave it as it was.
+TEST_F(MainWindowTest, StatusHelpFollowsTheMouse) {
+  session.data.StationCount = 1;
+  form.EnableStationButtons();
+  struct Case {
+    QWidget* control;
+    QPoint at;  // in the control; (-1, -1): its centre
+    const char* help;
+  };
+  const QPoint centre(-1, -1);
+  const Case cases[] = {
+      {form.Ccal, centre, window_logic::kHelpCcal},
+      {form.cmd_op, centre, window_logic::kHelpCmdOp},
+      {form.Command1, centre, window_logic::kHelpCommand1},
+      {form.Command2, centre, window_logic::kHelpCommand2},
+      {form.Opt_p[0], centre, window_logic::kHelpStationButton},
+      {form.UpDown1, QPoint(4, 4), window_logic::kHelpUpDown},
+      {form.UpDown1, QPoint(form.UpDown1->width() - 4, 4), window_logic::kHelpUpDown},
+      {form.ChartP1(), QPoint(form.ChartP1()->width() / 2, form.ChartP1()->height() - 20),
+       window_logic::kHelpP1},
+      {form.ChartP2(), centre, window_logic::kHelpP2},
+      {form.Fra1, QPoint(form.Fra1->width() - 3, form.Fra1->height() - 3), " "},
+      {form.centralWidget(), QPoint(form.centralWidget()->width() - 3, form.Label1->y() + 2), " "},
+      {form.Lbl.at(0), centre, nullptr},
+      {form.Label1, centre, nullptr},
+  };
+  for (const Case& c : cases) {
+    form.stv_panel1->setText("before");
+    const QPoint at = c.at == centre ? c.control->rect().center() : c.at;
+    QTest::mouseMove(c.control, at);
+    Settle();
+    const std::string expected = c.help ? c.help : "before";
+    EXPECT_EQ(form.StatusText(), expected) << c.control->metaObject()->className() << " "
+                                           << c.control->objectName().toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
