@@ -242,6 +242,28 @@ TEST_F(MainWindowTest, StatusHelpFollowsTheMouse) {
   }
 }
 
+TEST_F(MainWindowTest, CalculateNamesTheStationItRefuses) {
+  session.data.StationCount = 2;
+  for (int i : {1, 2}) {
+    StationRec& s = session.data.Station[i];
+    s.Name = i == 1 ? "測点A" : "測点B";
+    s.Count = 3;
+    s.ObsDate = {0, *MakeDate({2023, 4, 1}), *MakeDate({2023, 5, 1}), *MakeDate({2023, 6, 1})};
+    s.ObsSettle = {0, 0, 0.2, 0.3};
+    s.ObsNote = {"", "", "", ""};
+    s.ObsSW = {0, 0, 0, 0};
+    s.Sa = 1;
+    s.SaEnd = i == 1 ? 3 : 7;
+  }
+  form.EnableStationButtons();
+  QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+  Settle();
+  ClickTool("計算");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], "観測所 2「測点B」\r\nSa'が不正です");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+}
+
 TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
   session.data.JobName = "changed";
   form.close();
