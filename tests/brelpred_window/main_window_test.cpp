@@ -276,6 +276,7 @@ TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
 
 #include "brelpred/window/options_dialog.h"
 #include "brelpred/window/station_list_dialog.h"
+#include "brelpred/window_logic/station_list.h"
 
 namespace brelpred::window {
 namespace {
@@ -326,6 +327,42 @@ TEST(F1, ListsTwentyStationsAndStoresNamesOnOk) {
   EXPECT_EQ(data.JobName, "新");
   EXPECT_EQ(data.Station[1].Name, "A");
   EXPECT_EQ(data.StationCount, 20);
+}
+
+// Ctrl+Insert on station 5: with 19 stations a row is inserted, with 20 the
+// list has no room and says so.
+TEST(F1, InsertingBeyondTwentyStationsSaysWhy) {
+  test::QtApp();
+  std::vector<std::string> answered;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    answered.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  for (int count : {19, 20}) {
+    answered.clear();
+    ProjectData data;
+    data.StationCount = static_cast<std::int16_t>(count);
+    for (int i = 1; i <= count; ++i) data.Station[i].Name = "S" + std::to_string(i);
+    F1 list(data);
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QTableWidget* view = list.QELFLG->view();
+    view->setFocus();
+    view->setCurrentCell(4, 0);
+    QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(data.StationCount, 20) << count;
+    EXPECT_EQ(list.QELFLG->LastDataRow(), 20) << count;
+    if (count == 19) {
+      EXPECT_TRUE(answered.empty());
+      EXPECT_EQ(data.Station[6].Name, "S5");  // moved down by the new row
+    } else {
+      ASSERT_EQ(answered.size(), 1u);
+      EXPECT_EQ(answered[0], window_logic::kStationListFullText);
+      EXPECT_EQ(data.Station[5].Name, "S5");
+    }
+  }
 }
 
 }  // namespace
