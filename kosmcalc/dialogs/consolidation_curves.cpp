@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/number_text.h"
@@ -61,9 +62,12 @@ bool IsClay(const model::Project& project, int block) {
   return project.SoilProps[block].SoilType == 0;
 }
 
-// The value a point cell stands for, in stored units: its text is in shown
-// units.
+// The value a point cell stands for, in stored units. Behind the text of a
+// cell the user did not change the load keeps the stored value itself, so an
+// untouched point keeps its full precision through any number of stores;
+// a changed text is in shown units and is converted.
 double StoredNumber(const TableGridPort& grid, int row, int col, double stored_per_shown) {
+  if (const std::optional<double> kept = grid.CellValue(row, col)) return *kept;
   return common::ReadLeadingNumber(grid.TextMatrix(row, col)) * stored_per_shown;
 }
 
@@ -170,6 +174,8 @@ void ConsolidationCurves::LoadChosenCurve() {
     points_.SetRowText(d + 1, CellText(d + 1, "#0") + '\t' +
                                   CellText(curve.P[d] * kPressureShown, "##0.000") + '\t' +
                                   CellText(curve.V[d] * kind.shown, kind.value_mask));
+    points_.SetCellValue(d + 1, 1, curve.P[d]);
+    points_.SetCellValue(d + 1, 2, curve.V[d]);
   }
   screen_.SetAxisTexts(CellText(project_.ChartXMax[k], "#0"),
                        CellText(project_.ChartYMax[k], kind.y_mask));

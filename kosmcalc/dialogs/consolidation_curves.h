@@ -4,7 +4,9 @@
 // curve kind; choosing a curve cell loads that curve into the point table,
 // and every edit of the point table stores the whole curve at once. The
 // table shows P in kN/m2 and Mv in m2/kN; the model keeps P in units of
-// 10 kN/m2 and Mv in units of 0.1 m2/kN. Two boxes on the chart set the axis
+// 10 kN/m2 and Mv in units of 0.1 m2/kN. A point the user did not change is
+// stored again exactly as it was, not re-read from its rounded text or
+// converted back and forth. Two boxes on the chart set the axis
 // maxima, remembered per curve kind while the dialog is open. OK keeps what
 // was stored; Cancel and the close box put the three curve tables back.
 //

@@ -62,16 +62,16 @@ int UsedRows(const TableGridPort& grid) {
 void Load(const LoadGrid& g, std::span<const TableColumn> columns) {
   SetUpTable(g.grid, {kLoadRows, 1, false, columns, kHeaderHeight});
   const int count = std::clamp<int>(g.count, 0, model::kMaxLoads);
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
     const model::LoadItem& load = g.loads[i];
-    std::vector<std::string> row{CellText(load.X1, kCoordinate), CellText(load.Y1, kCoordinate)};
+    std::vector<TableCell> row{NumberCell(load.X1, kCoordinate), NumberCell(load.Y1, kCoordinate)};
     if (g.strip) {
-      row.push_back(CellText(load.X2, kCoordinate));
-      row.push_back(CellText(load.Y2, kCoordinate));
+      row.push_back(NumberCell(load.X2, kCoordinate));
+      row.push_back(NumberCell(load.Y2, kCoordinate));
     }
-    row.push_back(CellText(load.Value, kCoordinate));
-    row.push_back(CellText(load.Stage, kStage));
+    row.push_back(NumberCell(load.Value, kCoordinate));
+    row.push_back(NumberCell(load.Stage, kStage));
     items.push_back(std::move(row));
   }
   FillTable(g.grid, items);

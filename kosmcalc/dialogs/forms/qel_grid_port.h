@@ -32,6 +32,12 @@ class QelGridPort : public TableGridPort {
   void SetTextMatrix(int row, int col, std::string_view text) override {
     grid_.SetTextMatrix(row, col, text);
   }
+  void SetCellValue(int row, int col, double value) override {
+    grid_.SetCellValue(row, col, value);
+  }
+  std::optional<double> CellValue(int row, int col) const override {
+    return grid_.CellValue(row, col);
+  }
   void SetRowText(int row, std::string_view fields) override { grid_.SetRowText(row, fields); }
   int LastDataRow() const override { return grid_.LastDataRow(); }
   int Row() const override { return grid_.Row(); }

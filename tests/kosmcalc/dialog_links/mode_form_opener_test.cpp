@@ -53,7 +53,7 @@ TEST_F(OpenedFromTheWindow, BlockPaletteOpensTheSoilConstantsAndOkKeepsTheCurves
     auto* selector = dialog->findChild<QTableWidget*>("Qflg_YD");
     ASSERT_NE(selector, nullptr);
     ASSERT_EQ(selector->rowCount(), 1);  // the clay layer only
-    test::ClickViewCell(selector, 0, 4);  // LogCv-LogP
+    test::ClickCell(*selector, 0, 4);  // LogCv-LogP
     test::TypeRows(test::Grid(dialog, "Qflg_GD"), {{"40", "100"}, {"400", "60"}});
     QTest::mouseClick(test::Button(dialog, "OKButton"), Qt::LeftButton);
   });

@@ -125,8 +125,8 @@ TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
   ASSERT_EQ(project->Counts.SoilBlockCount, 1);
   test::WhenModal([](QWidget* dialog) {
     platform::QelGrid* layers = test::Grid(dialog, "Qflg_DB");
-    EXPECT_TRUE(test::TypeInCell(layers, 1, 1, "粘土層"));
-    EXPECT_TRUE(test::TypeInCell(layers, 1, 5, "8"));
+    test::TypeIntoCell(*layers, 1, 1, "粘土層");
+    test::TypeIntoCell(*layers, 1, 5, "8");
     QTest::mouseClick(test::Button(dialog, "OKButton"), Qt::LeftButton);
   });
   ClickPaletteButton(blocks, 5);  // 土層編集
@@ -136,9 +136,9 @@ TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
     auto* selector = dialog->findChild<QTableWidget*>("Qflg_YD");
     ASSERT_NE(selector, nullptr);
     platform::QelGrid* points = test::Grid(dialog, "Qflg_GD");
-    test::ClickViewCell(selector, 0, 2);
+    test::ClickCell(*selector, 0, 2);
     test::TypeRows(points, {{"10", "2.0"}, {"1000", "0.4"}});
-    test::ClickViewCell(selector, 0, 4);
+    test::ClickCell(*selector, 0, 4);
     test::TypeRows(points, {{"40", "100"}});
     QTest::mouseClick(test::Button(dialog, "OKButton"), Qt::LeftButton);
   });

@@ -22,7 +22,7 @@
 #include "kosmcalc/mode_form_opener.h"
 #include "kosmcalc/model/view_window.h"
 #include "platform/screen_twips.h"
-#include "tests/kosmcalc/support/grid_typing.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/scripted_message_box.h"
@@ -51,6 +51,7 @@ inline void WhenModal(std::function<void(QWidget*)> act, int attempts = 200) {
         ADD_FAILURE() << "no modal dialog opened";
       return;
     }
+    EXPECT_TRUE(Activate(*modal));
     act(modal);
     if (QApplication::activeModalWidget() == modal) {
       ADD_FAILURE() << "dialog " << modal->objectName().toStdString() << " left open";
@@ -75,7 +76,7 @@ inline platform::QelGrid* Grid(QWidget* dialog, const char* name) {
 inline void TypeRows(platform::QelGrid* grid, const std::vector<std::vector<QString>>& rows) {
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
-      EXPECT_TRUE(TypeInCell(grid, static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]));
+      TypeIntoCell(*grid, static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
 }
 
 class WindowFixture : public testing::Test {
@@ -113,18 +114,18 @@ class WindowFixture : public testing::Test {
     links = kosmcalc::ConnectDialogs(*form, *project, picks);
     form->Show();
     form->resize(1000, 700);
-    Settle();
+    EXPECT_TRUE(Activate(*form));
   }
 
   void ClickModeButton(int index) {
     QTest::mouseClick(form->opt_menu[index], Qt::LeftButton);
-    Settle();
+    SettleEvents();
   }
   void ClickToolbar(int index) {
     QWidget* button = form->Toolbar1->widgetForAction(form->toolbar_buttons[index]);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    Settle();
+    SettleEvents();
   }
   // The open palette with this caption.
   QWidget* Palette(const char* caption) const {
@@ -137,7 +138,7 @@ class WindowFixture : public testing::Test {
     const auto buttons = palette->findChildren<QRadioButton*>();
     ASSERT_LT(index, buttons.size());
     QTest::mouseClick(buttons[index], Qt::LeftButton);
-    Settle();
+    SettleEvents();
   }
   // A click on the section picture at a point in metres.
   void ClickSection(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
@@ -146,7 +147,7 @@ class WindowFixture : public testing::Test {
                     static_cast<int>(t.y / platform::TwipsPerPixelY() + 0.5));
     QTest::mouseMove(form->pic_gm, at);
     QTest::mouseClick(form->pic_gm, button, {}, at);
-    Settle();
+    SettleEvents();
   }
 
   TempFolder folder;

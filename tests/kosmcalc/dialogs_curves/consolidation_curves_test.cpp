@@ -186,6 +186,31 @@ TEST_F(ConsolidationCurvesTest, EveryEditStoresTheWholeCurveInStoredUnits) {
   EXPECT_EQ(project->LogMvCurves[0].Count, 2);   // untouched by the Cv edits
 }
 
+// A store writes the whole curve, but an untouched point keeps its full
+// stored value: not rounded through "98.123" nor through the conversions,
+// also after rows were inserted above it.
+TEST_F(ConsolidationCurvesTest, UntouchedPointsKeepTheirStoredValues) {
+  Blocks({"粘土1"});
+  project->LogMvCurves[0] = Curve({{9.8123456789, 0.0123456789}, {19.62, 0.00987654321}});
+  const CurveTable before = project->LogMvCurves[0];
+  Open();
+  Choose(1, kMv);
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"1", "98.123", "0.001235"}));
+  Type(2, 2, "0.0009");
+  points.Insert(1, 1);
+  dialog->Qflg_GD_AfterEdit();
+  Type(1, 1, "50");
+  Type(1, 2, "0.002");
+  const CurveTable& mv = project->LogMvCurves[0];
+  ASSERT_EQ(mv.Count, 3);
+  EXPECT_DOUBLE_EQ(mv.P[0], 5);
+  EXPECT_DOUBLE_EQ(mv.V[0], 0.02);
+  EXPECT_EQ(mv.P[1], before.P[0]);
+  EXPECT_EQ(mv.V[1], before.V[0]);
+  EXPECT_EQ(mv.P[2], before.P[1]);
+  EXPECT_DOUBLE_EQ(mv.V[2], 0.009);  // the one typed over
+}
+
 TEST_F(ConsolidationCurvesTest, EmptyingACurveTurnsItsMarkBack) {
   Blocks({"粘土1"});
   project->ELogPCurves[0] = Curve({{1, 2}, {10, 1.5}});

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/dialogs_points/mode_buttons_log.h"
-#include "tests/kosmcalc/support/grid_typing.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/scripted_message_box.h"
 
@@ -25,8 +25,7 @@ class Dialog12FormTest : public testing::Test {
   }
   void Open() {
     dialog = std::make_unique<Dialog12>(*project, buttons, messages, nullptr);
-    dialog->show();
-    test::Settle();
+    EXPECT_TRUE(test::Activate(*dialog));
   }
 
   std::unique_ptr<Project> project = std::make_unique<Project>();
@@ -53,10 +52,10 @@ TEST_F(Dialog12FormTest, ShowsTheThreeTablesWhole) {
 
 TEST_F(Dialog12FormTest, OkChecksThenStoresWhatWasTyped) {
   Open();
-  ASSERT_TRUE(test::TypeInCell(dialog->Qflg_SK, 1, 1, "3"));
-  ASSERT_TRUE(test::TypeInCell(dialog->Qflg_SK, 1, 2, "4"));
-  ASSERT_TRUE(test::TypeInCell(dialog->Qflg_SK, 1, 3, "100"));
-  ASSERT_TRUE(test::TypeInCell(dialog->Qflg_SK, 1, 4, "0.9"));
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 1, "3");
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 2, "4");
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 3, "100");
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "0.9");
   dialog->OKButton->click();
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(messages.lines, std::vector<std::string>{"message none ok default=0 [] "
@@ -64,7 +63,7 @@ TEST_F(Dialog12FormTest, OkChecksThenStoresWhatWasTyped) {
                                                      "集中荷重 No.1：「0.9」"});
   EXPECT_EQ(project->Counts.PointLoadCount, 0);
 
-  ASSERT_TRUE(test::TypeInCell(dialog->Qflg_SK, 1, 4, "1.5"));
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "1.5");
   dialog->OKButton->click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(project->Counts.PointLoadCount, 1);
@@ -79,8 +78,8 @@ TEST_F(Dialog12FormTest, CancelEscapeAndTheCloseBoxStoreNothing) {
   const Project before = *project;
   for (int way = 0; way < 3; ++way) {
     Open();
-    ASSERT_TRUE(test::TypeInCell(dialog->Qflg_OK, 1, 5, "80"));
-    ASSERT_TRUE(test::TypeInCell(dialog->Qflg_LK, 1, 4, "1"));
+    test::TypeIntoCell(*dialog->Qflg_OK, 1, 5, "80");
+    test::TypeIntoCell(*dialog->Qflg_LK, 1, 4, "1");
     if (way == 0) dialog->CancelButton->click();
     if (way == 1) QTest::keyClick(dialog.get(), Qt::Key_Escape);
     if (way == 2) dialog->close();

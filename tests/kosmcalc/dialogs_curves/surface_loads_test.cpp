@@ -96,6 +96,22 @@ TEST_F(SurfaceLoadsTest, OkStoresTheThreeTables) {
   EXPECT_EQ(project->LineLoads[3].Value, 7);
 }
 
+TEST_F(SurfaceLoadsTest, UntouchedCellsKeepTheirStoredValues) {
+  project->StripLoads[0] = {-10.0004, 0.00049, 10.123456, 0, 49.99951, 1};
+  project->PointLoads[0] = {3.0001, 4.0002, 7, 7, 100.00049, 2};
+  project->Counts.StripLoadCount = 1;
+  project->Counts.PointLoadCount = 1;
+  Open();
+  strip_grid.Type(1, 5, "60");
+  ASSERT_TRUE(dialog->OKButton_Click(messages));
+  const LoadItem& strip = project->StripLoads[0];
+  EXPECT_EQ((std::vector<double>{strip.X1, strip.Y1, strip.X2, strip.Value}),
+            (std::vector<double>{-10.0004, 0.00049, 10.123456, 60}));
+  const LoadItem& point = project->PointLoads[0];
+  EXPECT_EQ((std::vector<double>{point.X1, point.Y1, point.X2, point.Y2, point.Value}),
+            (std::vector<double>{3.0001, 4.0002, 3.0001, 4.0002, 100.00049}));
+}
+
 struct RefusedCase {
   const char* stage;
   int table;  // 0 point, 1 line, 2 strip
