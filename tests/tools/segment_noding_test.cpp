@@ -82,6 +82,15 @@ TEST(SegmentNoding, SplitsWhereSegmentsMeetOrCross) {
       // later ones snap to the first, so no sliver piece appears.
       {"split points a little apart", "0 0 10 0; 5 -1 5 1; 6.003 -1 4.003 1", 0.01,
        {"(0 0) (5 0) (10 0)", "(5 -1) (5 0) (5 1)", "(6.003 -1) (5 0) (4.003 1)"}},
+      // The vertical bends through (0.15, -3.6), where the second line
+      // starts (their crossing lies within tol of that start), and through
+      // (-0.95, -3.8), where the third starts. Its piece from there on then
+      // crosses the second line at a shallow angle, far from both: a second
+      // round splits them there (found by fuzzing).
+      {"a bend carries a piece across another", "0 0 0 -47; 0.15 -3.6 -5 -34.5; -0.95 -3.8 -10 -2",
+       1.0,
+       {"(0 0) (0.15 -3.6) (-0.95 -3.8) (-0.8256646217 -9.45398773) (0 -47)",
+        "(0.15 -3.6) (-0.8256646217 -9.45398773) (-5 -34.5)", "(-0.95 -3.8) (-10 -2)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
