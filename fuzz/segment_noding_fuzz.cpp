@@ -21,20 +21,9 @@ namespace {
 using dxf_fixup::PlanePoint;
 using dxf_fixup::PlaneSegment;
 
-// The side of r against the line p -> q: +1, -1, or 0 when rounding could
-// have decided it (the bound on the error of the two products).
-int Side(PlanePoint p, PlanePoint q, PlanePoint r) {
-  const double left = (q.x - p.x) * (r.y - p.y);
-  const double right = (q.y - p.y) * (r.x - p.x);
-  const double o = left - right;
-  if (std::abs(o) <= 4e-16 * (std::abs(left) + std::abs(right))) return 0;
-  return o > 0 ? 1 : -1;
-}
-
 // s and r cross in their interiors, on any rounding of the tests.
 bool ProperCrossing(const PlaneSegment& s, const PlaneSegment& r, PlanePoint& at) {
-  if (Side(s.a, s.b, r.a) * Side(s.a, s.b, r.b) >= 0) return false;
-  if (Side(r.a, r.b, s.a) * Side(r.a, r.b, s.b) >= 0) return false;
+  if (!dxf_fixup::CrossProperly(s, r)) return false;
   const double o3 = dxf_fixup::Orientation(r.a, r.b, s.a), o4 = dxf_fixup::Orientation(r.a, r.b, s.b);
   const double t = o3 / (o3 - o4);
   at = {s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)};

@@ -98,6 +98,24 @@ TEST(SegmentNoding, SplitsWhereSegmentsMeetOrCross) {
   }
 }
 
+// Lines crossing the first one close together, at points within a few
+// tolerances of each other: its pieces lie along one line, and rounding
+// once made two of them "cross" and split each other at a point far off,
+// folding the chain back over itself (found by fuzzing).
+TEST(SegmentNoding, PiecesOfOneSegmentNeverSplitEachOther) {
+  const NodedSegments noded = NodeSegments(
+      Segments("0 0 -448 -881.75; -433.75 -433.75 14.25 0; -0.0625 -416.0625 -433.75 -0.0625; "
+               "-0.0625 -416.0625 -433.75 14.25; 415.9375 0 14.25 0; "
+               "-896 14.25 -0.125 -433.75"),
+      0.0016, kAmple);
+  const std::vector<std::string> chains = Chains(noded);
+  ASSERT_EQ(chains.size(), 6u);
+  // Crossed by the other five lines but the one along y = 0.
+  EXPECT_EQ(chains[0],
+            "(0 0) (-13.79673549 -27.15462393) (-140.5631426 -276.6552477) "
+            "(-142.147064 -279.7727092) (-175.7562838 -345.9221053) (-448 -881.75)");
+}
+
 TEST(SegmentNoding, GivesUpBeyondItsLimits) {
   const std::vector<PlaneSegment> grid = Segments("0 1 4 1; 0 2 4 2; 0 3 4 3; 1 0 1 4; 2 0 2 4; 3 0 3 4");
   // 9 crossings, each splitting two segments.
@@ -135,6 +153,11 @@ TEST(SegmentNoding, FindsWhatAnAllPairsSearchFinds) {
       return std::vector<int>(noded.chain.begin() + noded.chain_start[i],
                               noded.chain.begin() + noded.chain_start[i + 1]);
     };
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      std::vector<int> c = chain_of(i);
+      std::sort(c.begin(), c.end());
+      EXPECT_EQ(std::adjacent_find(c.begin(), c.end()), c.end()) << "a vertex twice on " << i;
+    }
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::vector<int> ci = chain_of(i);
       for (std::size_t j = i + 1; j < segments.size(); ++j) {

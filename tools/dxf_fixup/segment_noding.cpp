@@ -123,13 +123,14 @@ class Noder {
           const int ra = edges_[j].a;
           const int rb = edges_[j].b;
           if (sa == ra || sa == rb || sb == ra || sb == rb) continue;
+          // Pieces of one segment lie along one line.
+          if (edges_[i].owner == edges_[j].owner) continue;
           const PlaneSegment& r = geometry[j];
-          const double o1 = Orientation(s.a, s.b, r.a);
-          const double o2 = Orientation(s.a, s.b, r.b);
+          // Where rounding decides a side, the crossing point would be
+          // anywhere along nearly parallel lines; such ends are touches.
+          if (!CrossProperly(s, r)) continue;
           const double o3 = Orientation(r.a, r.b, s.a);
           const double o4 = Orientation(r.a, r.b, s.b);
-          if (!((o1 < 0.0 && o2 > 0.0) || (o1 > 0.0 && o2 < 0.0))) continue;
-          if (!((o3 < 0.0 && o4 > 0.0) || (o3 > 0.0 && o4 < 0.0))) continue;
           const double t = o3 / (o3 - o4);
           const PlanePoint x{s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)};
           // A crossing at an end is a touch, which step 3 finds.
