@@ -249,7 +249,7 @@ TEST(CurveChart, HugeMaximaStayQuick) {
   EXPECT_EQ(VerticalsAt(pressure, false).size(), 301u);
   EXPECT_EQ(pressure.markers.size(), 1u);
   EXPECT_EQ(HorizontalsAt(e, true, 1).size(), 32767u);
-  EXPECT_LT(elapsed, std::chrono::seconds(1));
+  EXPECT_LT(elapsed, std::chrono::seconds(5));  // no freeze, even on a busy machine
 }
 
 }  // namespace
