@@ -32,21 +32,48 @@ int sublayer_count(const soil_column_t& column) {
   return std::clamp(column.count, 0, kMaxSublayers);
 }
 
-double level_of(const soil_column_t& column, int i) {
-  return r3((column.top[i] + column.bottom[i]) / 2);
+enum class Concentrated { kPoint, kLine };
+
+// Point and line loads share everything but the kernel and the notice.
+void add_concentrated_stress(const InputModel& model, const point_load_t& load, int index,
+                             Concentrated kind, double x, const sublayer_levels_t& levels,
+                             soil_column_t& column, Notices* notices) {
+  const double dx = std::fabs(x - load.x);
+  bool too_near = false;
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) {
+    const double z = levels[i];
+    if (!(z < load.y)) continue;
+    const double d = load.y - z;
+    const double r = r3(std::sqrt(dx * dx + d * d));
+    if (cut_off_by_sheet_pile(model, {load.x, load.y}, {x, z})) continue;
+    if (r <= 0) {
+      too_near = true;
+      continue;
+    }
+    if (kind == Concentrated::kPoint) {
+      column.stress[i] += 3 * load.value / (2 * kPi) * (d * d * d) / std::pow(r, 5);
+    } else {
+      column.stress[i] += 2 * load.value / kPi * (d * d * d) / std::pow(r, 4);
+    }
+  }
+  if (too_near && notices != nullptr) {
+    const char* what = kind == Concentrated::kPoint ? "点荷重" : "線荷重";
+    notices->Notice(common::Format("計算位置(%1.3lfm)の鉛直断面\n%s%dが土層の中心に重なるため、"
+                                   "その応力増分は0とします。",
+                                   x, what, index + 1),
+                    "上載荷重注意");
+  }
 }
 
-// One block piece reduced to what the sublayer loop needs.
-struct load_piece_t {
-  bool triangle = false;
-  int orientation = 0;
-  double q = 0;     // kN/m2 at the full-height side
-  double test = 0;  // the piece acts on middles strictly below this level, m
-  double base = 0;  // level L of the formula, m
-  double xa = 0;
-  double xb = 0;
-  double sign = 1;
-};
+}  // namespace
+
+sublayer_levels_t sublayer_levels(const soil_column_t& column) {
+  sublayer_levels_t levels{};
+  const int count = sublayer_count(column);
+  for (int i = 0; i < count; ++i) levels[i] = r3((column.top[i] + column.bottom[i]) / 2);
+  return levels;
+}
 
 load_piece_t prepare_piece(const block_piece_t& p, double unit_weight) {
   load_piece_t out;
@@ -72,41 +99,13 @@ load_piece_t prepare_piece(const block_piece_t& p, double unit_weight) {
   return out;
 }
 
-enum class Concentrated { kPoint, kLine };
-
-// Point and line loads share everything but the kernel and the notice.
-void add_concentrated_stress(const InputModel& model, const point_load_t& load, int index,
-                             Concentrated kind, double x, soil_column_t& column,
-                             Notices* notices) {
-  const double dx = std::fabs(x - load.x);
-  bool too_near = false;
-  const int count = sublayer_count(column);
-  for (int i = 0; i < count; ++i) {
-    const double z = level_of(column, i);
-    if (!(z < load.y)) continue;
-    const double d = load.y - z;
-    const double r = r3(std::sqrt(dx * dx + d * d));
-    if (cut_off_by_sheet_pile(model, {load.x, load.y}, {x, z})) continue;
-    if (r <= 0) {
-      too_near = true;
-      continue;
-    }
-    if (kind == Concentrated::kPoint) {
-      column.stress[i] += 3 * load.value / (2 * kPi) * (d * d * d) / std::pow(r, 5);
-    } else {
-      column.stress[i] += 2 * load.value / kPi * (d * d * d) / std::pow(r, 4);
-    }
-  }
-  if (too_near && notices != nullptr) {
-    const char* what = kind == Concentrated::kPoint ? "点荷重" : "線荷重";
-    notices->Notice(common::Format("計算位置(%1.3lfm)の鉛直断面\n%s%dが土層の中心に重なるため、"
-                                   "その応力増分は0とします。",
-                                   x, what, index + 1),
-                    "上載荷重注意");
-  }
+prepared_pieces_t prepare_pieces(const BlockPieces& pieces, double unit_weight) {
+  const int n = std::clamp(pieces.count, 0, kMaxPieces);
+  prepared_pieces_t out;
+  out.reserve(n);
+  for (int k = 0; k < n; ++k) out.push_back(prepare_piece(pieces.piece[k], unit_weight));
+  return out;
 }
-
-}  // namespace
 
 bool cut_off_by_sheet_pile(const InputModel& model, Point source, Point target) {
   const int n = std::min(model.sheet_pile_count, kMaxSheetPiles);
@@ -153,46 +152,72 @@ double triangle_stress(double q, int orientation, double xa, double xb, double b
   return q / kPi * (alpha_over_sin * std::sin(b) * std::cos(a) - std::sin(a) * std::cos(a));
 }
 
-void add_pieces_stress(const InputModel& model, const BlockPieces& pieces, double unit_weight,
-                       double x, StressSum into, soil_column_t& column) {
-  const int n = std::clamp(pieces.count, 0, kMaxPieces);
-  std::array<load_piece_t, kMaxPieces> prepared;
-  for (int k = 0; k < n; ++k) prepared[k] = prepare_piece(pieces.piece[k], unit_weight);
+bool piece_stress_at(const InputModel& model, const load_piece_t& p, double x, double z,
+                     double& stress) {
+  if (!(p.test > z)) return false;
+  // The formulas are pure, so testing the sheet piles first only saves them
+  // for the pieces that are cut off.
+  if (cut_off_by_sheet_pile(model, {(p.xa + p.xb) / 2, p.base}, {x, z})) return false;
+  const double ds = p.triangle ? triangle_stress(p.q, p.orientation, p.xa, p.xb, p.base, x, z)
+                               : strip_stress(p.q, p.xa, p.xb, p.base, x, z);
+  stress = p.sign * ds;
+  return true;
+}
 
+void add_prepared_stress(const InputModel& model, const prepared_pieces_t& pieces, double x,
+                         const sublayer_levels_t& levels, StressSum into, soil_column_t& column) {
   auto& sums = into == StressSum::kCut ? column.cut_stress : column.stress;
   const int count = sublayer_count(column);
   for (int i = 0; i < count; ++i) {
-    const double z = level_of(column, i);
-    for (int k = 0; k < n; ++k) {
-      const load_piece_t& p = prepared[k];
-      if (!(p.test > z)) continue;
-      const double ds = p.triangle ? triangle_stress(p.q, p.orientation, p.xa, p.xb, p.base, x, z)
-                                   : strip_stress(p.q, p.xa, p.xb, p.base, x, z);
-      if (cut_off_by_sheet_pile(model, {(p.xa + p.xb) / 2, p.base}, {x, z})) continue;
-      sums[i] += p.sign * ds;
+    for (const load_piece_t& p : pieces) {
+      double ds;
+      if (piece_stress_at(model, p, x, levels[i], ds)) sums[i] += ds;
     }
   }
 }
 
+void add_pieces_stress(const InputModel& model, const BlockPieces& pieces, double unit_weight,
+                       double x, StressSum into, soil_column_t& column) {
+  add_prepared_stress(model, prepare_pieces(pieces, unit_weight), x, sublayer_levels(column), into,
+                      column);
+}
+
+void add_point_load_stress(const InputModel& model, int index, double x,
+                           const sublayer_levels_t& levels, soil_column_t& column,
+                           Notices* notices) {
+  add_concentrated_stress(model, model.point_loads[index], index, Concentrated::kPoint, x, levels,
+                          column, notices);
+}
+
 void add_point_load_stress(const InputModel& model, int index, double x, soil_column_t& column,
                            Notices* notices) {
-  add_concentrated_stress(model, model.point_loads[index], index, Concentrated::kPoint, x, column,
-                          notices);
+  add_point_load_stress(model, index, x, sublayer_levels(column), column, notices);
+}
+
+void add_line_load_stress(const InputModel& model, int index, double x,
+                          const sublayer_levels_t& levels, soil_column_t& column,
+                          Notices* notices) {
+  add_concentrated_stress(model, model.line_loads[index], index, Concentrated::kLine, x, levels,
+                          column, notices);
 }
 
 void add_line_load_stress(const InputModel& model, int index, double x, soil_column_t& column,
                           Notices* notices) {
-  add_concentrated_stress(model, model.line_loads[index], index, Concentrated::kLine, x, column,
-                          notices);
+  add_line_load_stress(model, index, x, sublayer_levels(column), column, notices);
 }
 
 void add_strip_load_stress(const InputModel& model, int index, double x, soil_column_t& column) {
+  add_strip_load_stress(model, index, x, sublayer_levels(column), column);
+}
+
+void add_strip_load_stress(const InputModel& model, int index, double x,
+                           const sublayer_levels_t& levels, soil_column_t& column) {
   const strip_load_t& load = model.strip_loads[index];
   const double yq = r3((load.y_left + load.y_right) / 2);
   const Point source{(load.x_left + load.x_right) / 2, yq};
   const int count = sublayer_count(column);
   for (int i = 0; i < count; ++i) {
-    const double z = level_of(column, i);
+    const double z = levels[i];
     if (!(z < yq)) continue;
     const double ds = strip_stress(load.value, load.x_left, load.x_right, yq, x, z);
     if (cut_off_by_sheet_pile(model, source, {x, z})) continue;
