@@ -12,11 +12,9 @@
 
 namespace setleng {
 
+// Each block's pieces as the stress formulas take them, with the block's
+// unit weight.
 struct divided_blocks_t {
-  std::array<BlockPieces, kMaxBlocks> emb;
-  std::array<BlockPieces, kMaxBlocks> cut;
-  // The same pieces as the stress formulas take them, with the block's
-  // unit weight.
   std::array<prepared_pieces_t, kMaxBlocks> emb_loads;
   std::array<prepared_pieces_t, kMaxBlocks> cut_loads;
 };

@@ -9,16 +9,17 @@ std::string profile_line(const profile_row_t& row) {
   return common::Format("%lf,%lf,%lf", row.x, row.ground_level, row.settlement);
 }
 
-void add_stress_check_rows(std::string_view position_name, const position_snapshot_t& snapshot,
-                           ResultFile& table) {
-  std::string line;
+std::string stress_check_lines(std::string_view position_name,
+                               const position_snapshot_t& snapshot) {
+  std::string lines;
   for (int i = 0; i < snapshot.layer_count; ++i) {
-    line.assign(position_name);
-    line += common::Format(",%d", snapshot.block[i] + 1);
+    lines.append(position_name);
+    lines += common::Format(",%d", snapshot.block[i] + 1);
     for (int m = 0; m < snapshot.stage_count; ++m)
-      line += common::Format(",%lf", snapshot.stress[m][i]);
-    table.add_line(line);
+      lines += common::Format(",%lf", snapshot.stress[m][i]);
+    lines += "\r\n";
   }
+  return lines;
 }
 
 void add_time_result_rows(const InputModel& model, const time_results_t& results,

@@ -2,11 +2,13 @@
 // program folder without arguments; reads "CAL_TNK.DAT" there and writes the
 // condition echo, the result tables, the report data and the plot files
 // beside it. Exit code 0 when the run is complete, 1 on a fatal condition.
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "setleng/driver.h"
 #include "setleng/engine_reports.h"
+#include "setleng/engine_threads.h"
 #include "setleng/program/qt_notices.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +17,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) return 1;
   setleng::EngineReports reports;
-  return setleng::run_engine(folder, notices, reports);
+  // SETLENG_THREADS sets the number of threads (1 computes everything in
+  // turn); by default every processor online is used.
+  return setleng::run_engine(folder, notices, reports,
+                             setleng::threads_from_setting(std::getenv("SETLENG_THREADS")));
 }
