@@ -5,7 +5,7 @@
 function(suite_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} suite_test_headers GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
       SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       SUITE_PROGRAM_DIR="${PROGRAM_DIR}")
@@ -23,4 +23,23 @@ function(suite_data_file src)
     set(dest_name ${ARGV1})
   endif()
   configure_file(${src} ${PROGRAM_DIR}/${dest_name} COPYONLY)
+endfunction()
+
+# suite_headers(<target> <PUBLIC|PRIVATE|INTERFACE> <path>...)
+# Makes the headers under each path (a source folder or one file, relative to
+# the source root) reachable as "<path>/x.h" for the targets that link
+# <target> (PUBLIC, INTERFACE) or for <target> itself (PUBLIC, PRIVATE), and
+# for nobody else. Each target gets an include folder of its own in the build
+# tree with a link per path, e.g.
+#   <build>/include/kosmcalc_model/kosmcalc/model -> <source>/kosmcalc/model
+# No target adds the source root, so including a header of a module that the
+# target does not link fails to build: layers can only point down.
+function(suite_headers target scope)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(path IN LISTS ARGN)
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
 endfunction()

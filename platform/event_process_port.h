@@ -3,7 +3,7 @@
 // events: the POSIX process port with the Qt event loop run between polls.
 #include <chrono>
 
-#include "kosmcalc/model/posix_process_port.h"
+#include "ports/posix_process_port.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ namespace platform {
 inline constexpr std::chrono::milliseconds kEventPollPause{5};
 inline constexpr std::chrono::milliseconds kUpdaterPollPause{10};
 
-class EventProcessPort : public kosmcalc::model::PosixProcessPort {
+class EventProcessPort : public ports::PosixProcessPort {
  public:
   // Between polls the pending events of the window are processed, then the
   // wait pauses.

@@ -9,11 +9,11 @@
 
 namespace platform {
 
-using kosmcalc::model::FillStyle;
-using kosmcalc::model::kPaletteRgb;
-using kosmcalc::model::LineStyle;
-using kosmcalc::model::MixMode;
-using kosmcalc::model::TwipPoint;
+using ports::FillStyle;
+using ports::kPaletteRgb;
+using ports::LineStyle;
+using ports::MixMode;
+using ports::TwipPoint;
 
 namespace {
 

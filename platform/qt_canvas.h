@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QPolygon>
 
-#include "kosmcalc/model/canvas.h"
+#include "ports/canvas.h"
 
 namespace platform {
 
-class QtCanvas : public kosmcalc::model::Canvas {
+class QtCanvas : public ports::Canvas {
  public:
   // size in pixels; twips per pixel across and down (the screen's by
   // default). The picture starts black, the state as the recording canvas
@@ -29,17 +29,17 @@ class QtCanvas : public kosmcalc::model::Canvas {
 
   void SetPenColour(int colour) override { pen_colour_ = colour; }
   void SetPenWidth(int pixels) override { pen_width_ = pixels; }
-  void SetLineStyle(kosmcalc::model::LineStyle style) override { line_style_ = style; }
-  void SetMixMode(kosmcalc::model::MixMode mode) override { mix_mode_ = mode; }
+  void SetLineStyle(ports::LineStyle style) override { line_style_ = style; }
+  void SetMixMode(ports::MixMode mode) override { mix_mode_ = mode; }
   void SetFillColour(int colour) override { fill_colour_ = colour; }
-  void SetFillStyle(kosmcalc::model::FillStyle style) override { fill_style_ = style; }
+  void SetFillStyle(ports::FillStyle style) override { fill_style_ = style; }
   void SetFont(int points, bool bold) override;
 
   void Clear() override;
   void Line(int x1, int y1, int x2, int y2) override;
   void Circle(int x, int y, int radius) override;
   void Text(int x, int y, std::string_view utf8) override;
-  void Polygon(std::span<const kosmcalc::model::TwipPoint> vertices) override;
+  void Polygon(std::span<const ports::TwipPoint> vertices) override;
 
  private:
   int PixelX(double twips) const;
@@ -52,10 +52,10 @@ class QtCanvas : public kosmcalc::model::Canvas {
   double twips_per_pixel_y_;
   int pen_colour_ = 0;
   int pen_width_ = 1;
-  kosmcalc::model::LineStyle line_style_ = kosmcalc::model::LineStyle::Solid;
-  kosmcalc::model::MixMode mix_mode_ = kosmcalc::model::MixMode::Copy;
+  ports::LineStyle line_style_ = ports::LineStyle::Solid;
+  ports::MixMode mix_mode_ = ports::MixMode::Copy;
   int fill_colour_ = 0;
-  kosmcalc::model::FillStyle fill_style_ = kosmcalc::model::FillStyle::Transparent;
+  ports::FillStyle fill_style_ = ports::FillStyle::Transparent;
   QFont font_;
   QPolygon polygon_;  // vertices in pixels, kept to spare an allocation per call
 };

@@ -9,10 +9,10 @@
 
 namespace platform {
 
-using kosmcalc::model::Message;
-using kosmcalc::model::MessageAnswer;
-using kosmcalc::model::MessageButtons;
-using kosmcalc::model::MessageIcon;
+using ports::Message;
+using ports::MessageAnswer;
+using ports::MessageButtons;
+using ports::MessageIcon;
 
 namespace {
 

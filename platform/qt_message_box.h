@@ -10,30 +10,28 @@
 #include <functional>
 #include <memory>
 
-#include "kosmcalc/model/message_box.h"
+#include "ports/message_box.h"
 
 namespace platform {
 
-class QtMessageBox : public kosmcalc::model::MessageBoxPort {
+class QtMessageBox : public ports::MessageBoxPort {
  public:
   // owner: the window the box is modal to; none makes it modal to the
   // whole program.
   explicit QtMessageBox(QWidget* owner = nullptr) : owner_(owner) {}
 
-  kosmcalc::model::MessageAnswer Show(const kosmcalc::model::Message& message) override;
+  ports::MessageAnswer Show(const ports::Message& message) override;
 
  private:
   QWidget* owner_;
 };
 
 // The box as Show shows it, not yet shown.
-std::unique_ptr<QMessageBox> BuildMessageBox(const kosmcalc::model::Message& message,
-                                             QWidget* owner);
+std::unique_ptr<QMessageBox> BuildMessageBox(const ports::Message& message, QWidget* owner);
 // The answer of a box built by BuildMessageBox, after exec() has returned.
-kosmcalc::model::MessageAnswer AnswerOf(const QMessageBox& box);
+ports::MessageAnswer AnswerOf(const QMessageBox& box);
 
-using MessageAnswerer =
-    std::function<kosmcalc::model::MessageAnswer(const kosmcalc::model::Message&)>;
+using MessageAnswerer = std::function<ports::MessageAnswer(const ports::Message&)>;
 
 // For tests: while it lives, every QtMessageBox::Show is answered by the
 // answerer (given the message as the program passed it) and nothing is

@@ -8,10 +8,10 @@
 
 namespace shell {
 
-using kosmcalc::model::Message;
-using kosmcalc::model::MessageAnswer;
-using kosmcalc::model::MessageButtons;
-using kosmcalc::model::MessageIcon;
+using ports::Message;
+using ports::MessageAnswer;
+using ports::MessageButtons;
+using ports::MessageIcon;
 
 void ShellCommands::help_Click() {
   // The manual lies in the current directory, which is the program folder.

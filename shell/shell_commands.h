@@ -3,8 +3,8 @@
 // version box, update history, update now, update check at start-up), the
 // exit command and the main form's unload. The main form owns one and
 // connects its menu items to it.
-#include "kosmcalc/model/message_box.h"
-#include "kosmcalc/model/process_port.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 #include "shell/settings_store.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_profile.h"
@@ -14,8 +14,8 @@ namespace shell {
 
 struct CommandPorts {
   SettingsStore& settings;
-  kosmcalc::model::MessageBoxPort& messages;
-  kosmcalc::model::ProcessPort& process;
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;
   DocumentOpenPort& documents;
   AboutBoxPort& about_box;
   MainFormPort& main_form;

@@ -10,11 +10,10 @@ namespace shell {
 
 namespace {
 
-using kosmcalc::model::Message;
-using kosmcalc::model::MessageIcon;
+using ports::Message;
+using ports::MessageIcon;
 
-void ShowCritical(kosmcalc::model::MessageBoxPort& messages, const char* text,
-                  const char* caption) {
+void ShowCritical(ports::MessageBoxPort& messages, const char* text, const char* caption) {
   Message message;
   message.text = text;
   message.icon = MessageIcon::Critical;

@@ -4,8 +4,8 @@
 // run, then the main form.
 #include <filesystem>
 
-#include "kosmcalc/model/message_box.h"
-#include "kosmcalc/model/process_port.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 #include "shell/settings_store.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_profile.h"
@@ -15,10 +15,10 @@ namespace shell {
 
 struct StartupPorts {
   InstancePort& instance;
-  kosmcalc::model::MessageBoxPort& messages;
+  ports::MessageBoxPort& messages;
   SettingsStore& settings;
   SplashPort& splash;
-  kosmcalc::model::ProcessPort& process;
+  ports::ProcessPort& process;
   MainFormPort& main_form;
 };
 

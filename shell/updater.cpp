@@ -4,9 +4,9 @@
 
 namespace shell {
 
-kosmcalc::model::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
-                                       std::optional<std::string> argument) {
-  kosmcalc::model::ProgramRun run;
+ports::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
+                             std::optional<std::string> argument) {
+  ports::ProgramRun run;
   run.program =
       common::FindFileNoCase(app_dir, kUpdaterProgram).value_or(app_dir / kUpdaterProgram);
   if (argument) run.arguments.push_back(std::move(*argument));

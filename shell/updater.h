@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "kosmcalc/model/process_port.h"
+#include "ports/process_port.h"
 
 namespace shell {
 
@@ -18,8 +18,8 @@ inline constexpr int kUpdaterEndProgram = 3;
 
 // The run of the updater: its file in app_dir (any case), the arguments,
 // app_dir as its folder.
-kosmcalc::model::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
-                                       std::optional<std::string> argument);
+ports::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
+                             std::optional<std::string> argument);
 
 // True when the run's result asks the program to end. An updater that
 // cannot be started or is killed lets the program go on.

@@ -1,8 +1,6 @@
 #include "brelpred/window/main_window.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,46 +10,26 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
-#include <functional>
 
-#include "brelpred/charts/qt/regression_chart_widget.h"
-#include "brelpred/charts/qt/time_settlement_chart_widget.h"
 #include "brelpred/core/snapshots.h"
+#include "brelpred/window/chart_panel.h"
+#include "brelpred/window/controls.h"
+#include "brelpred/window/main_menus.h"
+#include "brelpred/window/observation_grid.h"
 #include "brelpred/window/options_dialog.h"
 #include "brelpred/window/station_list_dialog.h"
+#include "brelpred/window/station_panel.h"
 #include "brelpred/window/twips.h"
 #include "brelpred/window_logic/main_layout.h"
 #include "brelpred/window_logic/main_texts.h"
-#include "brelpred/window_logic/observation_table.h"
 #include "brelpred/window_logic/window_number.h"
-#include "shell/forms/help_menu.h"
 #include "shell/shell_profile.h"
 
 namespace brelpred::window {
-namespace {
 
 using namespace window_logic;
-
-QString U(const std::string& text) { return QString::fromStdString(text); }
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-QLabel* MakeLabel(QWidget* parent, const char* text, QRect r, bool boxed = false) {
-  auto* l = new QLabel(U(text), parent);
-  l->setGeometry(r);
-  if (boxed) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* text, QRect r) {
-  auto* b = new QPushButton(U(text), parent);
-  b->setGeometry(r);
-  return b;
-}
-
-}  // namespace
 
 f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsStore& settings,
        shell::SplashPort* splash)
@@ -70,136 +48,81 @@ f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsStore& s
                       {settings, messages_, process_, documents_, about_, *this, *this}) {
   setObjectName("f2");
   BuildControls();
-  BuildMenus();
-  BuildToolbar();
+  const MainCommands commands = Commands();
+  newver = BuildMenus(*menuBar(), commands, shell_commands_);
+  BuildToolbar(*Toolbar1, *style(), commands);
 }
 
 f2::~f2() = default;
 
+// The controls in the design's order, which is also their stacking and tab
+// order.
 void f2::BuildControls() {
   auto* client = new QWidget(this);
   client->setMouseTracking(true);
   setCentralWidget(client);
   Help(client, kHelpClearOne);
+  const StatusHelp help = [this](QWidget* control, const char* text) { Help(control, text); };
 
   Toolbar1 = new QToolBar(client);
   Toolbar1->setObjectName("Toolbar1");
   Toolbar1->setIconSize(QSize(16, 16));
   Toolbar1->setGeometry(TwipsRect(0, 0, 11880, 420));
 
-  Frame1 = new QWidget(client);
-  Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(TwipsRect(0, 480, 11835, 435));
-  station_group_ = new QButtonGroup(this);
-  for (int i = 0; i < kMaxStations; ++i) {
-    Opt_p[i] = MakeButton(Frame1, std::to_string(i + 1).c_str(), TwipsRect(540 * i, 0, 555, 375));
-    Opt_p[i]->setCheckable(true);
-    station_group_->addButton(Opt_p[i], i);
-    Help(Opt_p[i], kHelpStationButton);
-  }
-  connect(station_group_, &QButtonGroup::idClicked, this, [this](int i) { Opt_p_Click(i); });
-  cmd_ks = MakeButton(Frame1, "観測場所", TwipsRect(10800, 0, 1035, 375));
-  connect(cmd_ks, &QPushButton::clicked, this, [this] { cmd_ks_Click(); });
+  const StationBar bar = BuildStationBar(
+      client, this, help, [this](int i) { Opt_p_Click(i); }, [this] { cmd_ks_Click(); });
+  Frame1 = bar.Frame1;
+  Opt_p = bar.Opt_p;
+  station_group_ = bar.group;
+  cmd_ks = bar.cmd_ks;
 
   Label1 = MakeLabel(client, "", TwipsRect(30, 960, 4575, 315), true);
   Label2 = MakeLabel(client, "時間～沈下曲線", TwipsRect(4680, 960, 7155, 315), true);
 
-  QELFLG->setParent(client);
-  QELFLG->setObjectName("QELFLG");
-  QELFLG->setGeometry(TwipsRect(0, 1320, 4635, 6615));
-  QELFLG->view()->installEventFilter(this);
-  connect(QELFLG, &platform::QelGrid::AfterEdit, this, [this] { QELFLG_AfterEdit(); });
+  PlaceObservationGrid(*QELFLG, client, this, [this] { QELFLG_AfterEdit(); });
 
-  auto* p1 = new charts::TimeSettlementChartWidget(
-      session_.data,
-      [this] {
-        return charts::TimeChartControls{CurStation(), AxisDaysText(), AxisSettleText(),
-                                         UpDownValue()};
-      },
-      client);
-  P1 = p1;
-  P1->setObjectName("P1");
-  P1->setGeometry(TwipsRect(kP1Left, kP1Top, 7155, 3285));
-  p1->SetStatusHelp([this](const std::string& text) { stv_panel1->setText(U(text.c_str())); });
-  txt_n = new QLineEdit(client);
-  txt_n->setGeometry(TwipsRect(11160, 1380, 615, 270));
-  txt_n->installEventFilter(this);
-  connect(txt_n, &QLineEdit::textChanged, this, [this] {
-    SetStatus(kHelpTxtN);
-    RedrawP1();
-  });
-  txt_t = new QLineEdit(client);
-  txt_t->setGeometry(TwipsRect(4740, 4260, 615, 270));
-  connect(txt_t, &QLineEdit::textChanged, this, [this] { RedrawP1(); });
+  const auto status_help = [this](const std::string& text) { stv_panel1->setText(U(text)); };
+  const ChartPanel charts = BuildChartPanel(
+      client, this, session_.data,
+      {.time_controls =
+           [this] {
+             return charts::TimeChartControls{CurStation(), AxisDaysText(), AxisSettleText(),
+                                              UpDownValue()};
+           },
+       .regression_controls =
+           [this] {
+             return charts::RegressionChartControls{CurStation(), ResultText(3), ResultText(2)};
+           },
+       .status_help = status_help,
+       .days_axis_changed =
+           [this] {
+             SetStatus(kHelpTxtN);
+             RedrawP1();
+           },
+       .settle_axis_changed = [this] { RedrawP1(); }});
+  P1 = charts.P1;
+  P2 = charts.P2;
+  txt_n = charts.txt_n;
+  txt_t = charts.txt_t;
 
-  auto* p2 = new charts::RegressionChartWidget(
-      session_.data,
-      [this] { return charts::RegressionChartControls{CurStation(), ResultText(3), ResultText(2)}; },
-      client);
-  P2 = p2;
-  P2->setObjectName("P2");
-  P2->setGeometry(TwipsRect(4680, 4620, 3285, 3285));
-  p2->SetStatusHelp([this](const std::string& text) { stv_panel1->setText(U(text.c_str())); });
-
-  Fra1 = new QGroupBox("Frame1", client);
-  Fra1->setGeometry(TwipsRect(8040, 4680, 3615, 3255));
-  Help(Fra1, kHelpClearOne);
-  UpDown1 = new QSpinBox(Fra1);
-  UpDown1->setObjectName("UpDown1");
-  UpDown1->setGeometry(TwipsRect(240, 120, 1215, 615));
-  Help(UpDown1, kHelpUpDown);
-  connect(UpDown1, &QSpinBox::valueChanged, this, [this] { RedrawP1(); });
-  Command1 = MakeButton(Fra1, "→", TwipsRect(1560, 120, 555, 315));
-  Command2 = MakeButton(Fra1, "→", TwipsRect(1560, 420, 555, 315));
-  Help(Command1, kHelpCommand1);
-  Help(Command2, kHelpCommand2);
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  Lbl[0] = MakeLabel(Fra1, "Sa", TwipsRect(2340, 180, 300, 180));
-  Lbl[1] = MakeLabel(Fra1, "Sa'", TwipsRect(2340, 480, 330, 180));
-  TS = new QLineEdit("0", Fra1);
-  TS->setGeometry(TwipsRect(2700, 120, 855, 270));
-  TE = new QLineEdit("0", Fra1);
-  TE->setGeometry(TwipsRect(2700, 420, 855, 270));
-  TS->installEventFilter(this);
-  TE->installEventFilter(this);
-  connect(TS, &QLineEdit::textChanged, this,
-          [this](const QString& t) { prediction_.TS_Change(t.toStdString()); });
-  connect(TE, &QLineEdit::textChanged, this,
-          [this](const QString& t) { prediction_.TE_Change(t.toStdString()); });
-  Ccal = MakeButton(Fra1, "沈下予測グラフ更新", TwipsRect(240, 840, 3315, 555));
-  Help(Ccal, kHelpCcal);
-  connect(Ccal, &QPushButton::clicked, this, [this] { Ccal_Click(); });
-  cmd_op = MakeButton(Fra1, "グラフ表示オプション", TwipsRect(240, 1500, 3315, 435));
-  Help(cmd_op, kHelpCmdOp);
-  connect(cmd_op, &QPushButton::clicked, this, [this] { cmd_op_Click(); });
-
-  // Result rows: title, value box with its unit at the right end.
-  struct ResultRow {
-    int index;
-    int top;
-    const char* title;
-    const char* unit;
-  };
-  const ResultRow rows[] = {{4, 2040, "最終沈下量", "m"},
-                            {3, 2340, "α", "日/m"},
-                            {2, 2640, "β", "1/m"},
-                            {7, 2940, "直線回帰率", ""}};
-  for (const auto& r : rows) {
-    MakeLabel(Fra1, r.title, TwipsRect(240, r.top, 1035, 315));
-    QLabel* value = MakeLabel(Fra1, " ", TwipsRect(1260, r.top, 2295, 315), true);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont mono = value->font();
-    mono.setFamily("monospace");
-    mono.setStyleHint(QFont::TypeWriter);
-    value->setFont(mono);
-    if (*r.unit) {
-      value->setContentsMargins(0, 0, platform::TwipsToPixelsX(540), 0);
-      QLabel* unit = MakeLabel(value, r.unit, TwipsRect(2295 - 540, 0, 500, 300));
-      unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    Lbl[r.index] = value;
-  }
+  const ResultPanel panel = BuildResultPanel(
+      client, this, help,
+      {.up_down_changed = [this] { RedrawP1(); },
+       .command1 = [this] { Command1_Click(); },
+       .command2 = [this] { Command2_Click(); },
+       .ts_changed = [this](const QString& t) { prediction_.TS_Change(t.toStdString()); },
+       .te_changed = [this](const QString& t) { prediction_.TE_Change(t.toStdString()); },
+       .ccal = [this] { Ccal_Click(); },
+       .cmd_op = [this] { cmd_op_Click(); }});
+  Fra1 = panel.Fra1;
+  UpDown1 = panel.UpDown1;
+  Command1 = panel.Command1;
+  Command2 = panel.Command2;
+  TS = panel.TS;
+  TE = panel.TE;
+  Ccal = panel.Ccal;
+  cmd_op = panel.cmd_op;
+  Lbl = panel.Lbl;
 
   stv_panel1 = new QLabel(this);
   statusBar()->setObjectName("stv_gm");
@@ -207,66 +130,27 @@ void f2::BuildControls() {
   statusBar()->setSizeGripEnabled(false);
 }
 
-void f2::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu(U("ファイル"));
-  connect(file->addAction(U("新規作成（&N）")), &QAction::triggered, this,
-          [this] { project_.new_Click(); });
-  connect(file->addAction(U("開く（&O）")), &QAction::triggered, this,
-          [this] { project_.open_Click(); });
-  file->addSeparator();
-  connect(file->addAction(U("上書き保存（&S）")), &QAction::triggered, this,
-          [this] { project_.save_Click(); });
-  connect(file->addAction(U("名前を付けて保存（&A）")), &QAction::triggered, this,
-          [this] { project_.add_save_Click(); });
-  file->addSeparator();
-  connect(file->addAction(U("帳票印刷（&P）")), &QAction::triggered, this,
-          [this] { printout_Click(); });
-  recent_menu_ = std::make_unique<shell::forms::RecentFileMenu>(*file, [this](std::int16_t i) {
-    project_.mnuRecentFile_Click(recent_menu_->Caption(i));
-  });
-  recent_ = std::make_unique<shell::RecentFiles>(settings_, std::string(shell::kBrelpredProfile.SettingsApp),
-                                                 *recent_menu_);
-  file->addSeparator();
-  connect(file->addAction(U("システムの終了")), &QAction::triggered, this,
-          [this] { shell_commands_.end_Click(); });
-
-  QMenu* inp = bar->addMenu(U("データ入力"));
-  connect(inp->addAction(U("観測位置")), &QAction::triggered, this, [this] { inp_menu_Click(0); });
-  connect(inp->addAction(U("グラフオプション")), &QAction::triggered, this,
-          [this] { inp_menu_Click(1); });
-
-  QMenu* cal = bar->addMenu(U("予測計算"));
-  connect(cal->addAction(U("計算実行")), &QAction::triggered, this, [this] { cal_tnk_Click(); });
-
-  shell::forms::HelpMenu help = shell::forms::AddHelpMenu(*bar, shell_commands_);
-  newver = help.newver;
-}
-
-void f2::BuildToolbar() {
-  QStyle* st = style();
-  struct Button {
-    QStyle::StandardPixmap icon;
-    const char* tip;
-    std::function<void()> run;
+MainCommands f2::Commands() {
+  return {
+      .new_project = [this] { project_.new_Click(); },
+      .open = [this] { project_.open_Click(); },
+      .save = [this] { project_.save_Click(); },
+      .save_as = [this] { project_.add_save_Click(); },
+      .print = [this] { printout_Click(); },
+      .end = [this] { shell_commands_.end_Click(); },
+      .stations = [this] { inp_menu_Click(0); },
+      .options = [this] { inp_menu_Click(1); },
+      .calculate = [this] { cal_tnk_Click(); },
+      .help = [this] { shell_commands_.help_Click(); },
+      .add_recent_files =
+          [this](QMenu& file) {
+            recent_menu_ = std::make_unique<shell::forms::RecentFileMenu>(
+                file,
+                [this](std::int16_t i) { project_.mnuRecentFile_Click(recent_menu_->Caption(i)); });
+            recent_ = std::make_unique<shell::RecentFiles>(
+                settings_, std::string(shell::kBrelpredProfile.SettingsApp), *recent_menu_);
+          },
   };
-  const Button buttons[] = {
-      {QStyle::SP_FileIcon, "新規", [this] { project_.new_Click(); }},
-      {QStyle::SP_DialogOpenButton, "開く", [this] { project_.open_Click(); }},
-      {QStyle::SP_DialogSaveButton, "上書き保存", [this] { project_.save_Click(); }},
-      {QStyle::SP_MediaPlay, "計算", [this] { cal_tnk_Click(); }},
-      {QStyle::SP_FileDialogDetailedView, "印刷", [this] { printout_Click(); }},
-      {QStyle::SP_MessageBoxQuestion, "ヘルプ", [this] { shell_commands_.help_Click(); }},
-  };
-  int n = 0;
-  for (const auto& b : buttons) {
-    // Separators stand where the design has them: after 上書き保存, after 印刷.
-    if (n == 3 || n == 5) Toolbar1->addSeparator();
-    QAction* a = Toolbar1->addAction(st->standardIcon(b.icon), U(b.tip));
-    a->setToolTip(U(b.tip));
-    connect(a, &QAction::triggered, this, b.run);
-    ++n;
-  }
 }
 
 void f2::Help(QWidget* control, const char* text) {
@@ -326,36 +210,15 @@ void f2::Form_Load() {
 }
 
 void f2::InitObservationGrid() {
-  QELFLG->SetRedraw(false);
-  QELFLG->Clear();
-  QELFLG->SetCols(kObservationCols);
-  QELFLG->SetRows(kObservationRows);
-  QELFLG->SetFixedCols(1);
-  QELFLG->SetFixedRows(1);
-  QELFLG->SetRowHeight(0, 500);
-  const int widths[kObservationCols] = {500, 1200, 1000, 1000, 500};
-  for (int c = 0; c < kObservationCols; ++c) QELFLG->SetColWidth(c, widths[c]);
-  QELFLG->SetWidth(4600);
-  QELFLG->SetStyle(4);
-  for (int c = 0; c < kObservationCols; ++c) QELFLG->SetTextMatrix(0, c, kObservationHeaders[c]);
-  QELFLG->SetColFormat(1, "#0");
-  QELFLG->SetColFormat(2, "#0.000");
-  QELFLG->SetColFormat(3, "");
-  QELFLG->SetColFormat(4, "#0");
-  QELFLG->SetTableName(kObservationTableName);
-  QELFLG->EndSetup(true, 0);
-  QELFLG->SetLockRows(false);
-  QELFLG->SetRedraw(true);
+  window::InitObservationGrid(*QELFLG);
 }
 
 void f2::EnableStationButtons() {
-  for (int i = 0; i < kMaxStations; ++i) Opt_p[i]->setEnabled(i < session_.data.StationCount);
+  window::EnableStationButtons(Opt_p, session_.data.StationCount);
 }
 
 void f2::DeselectStationButtons() {
-  station_group_->setExclusive(false);
-  for (QPushButton* b : Opt_p) b->setChecked(false);
-  station_group_->setExclusive(true);
+  window::DeselectStationButtons(*station_group_, Opt_p);
 }
 
 void f2::SelectFirstStation() {
@@ -367,27 +230,10 @@ void f2::SelectFirstStation() {
 void f2::O1_Click(int index) {
   session_.CurStation = static_cast<std::int16_t>(index);
   const StationRec& s = session_.data.Station[index];
-  QELFLG->SetRedraw(false);
-  QELFLG->Clear();
-  for (int c = 0; c < kObservationCols; ++c) QELFLG->SetTextMatrix(0, c, kObservationHeaders[c]);
-  QELFLG->SetStyle(4);
-  QELFLG->SetColFormat(1, "#0");
-  QELFLG->SetColFormat(2, "#0.000");
-  QELFLG->SetColFormat(3, "");
-  QELFLG->SetColFormat(4, "#0");
-  QELFLG->SetColFormat(1, "yyyy/mm/dd");
+  ClearStationGrid(*QELFLG);
   TS->setText(QString::number(s.Sa));
   TE->setText(QString::number(s.SaEnd));
-  const std::vector<ObservationRow> rows = StationRows(s);
-  const int count = static_cast<int>(rows.size());
-  for (int j = 1; j < count; ++j) {
-    for (int c = 0; c < kObservationCols; ++c) QELFLG->SetTextMatrix(j, c, rows[j - 1][c]);
-  }
-  if (count > 0) QELFLG->SetRowText(count, RowText(rows[count - 1]));
-  QELFLG->SetTableName(kObservationTableName);
-  QELFLG->EndSetup(true, 0);
-  QELFLG->SetLockRows(false);
-  QELFLG->SetRedraw(true);
+  ShowStationRows(*QELFLG, s);
 }
 
 void f2::Opt_p_Click(int index) {
@@ -430,7 +276,7 @@ void f2::ClearStationPanel() {
   SetUpDownRange(0, 1, 1);
   TE->setText("0");
   TS->setText("0");
-  for (int i : {2, 3, 4, 7}) Lbl[i]->setText(" ");
+  ClearResultTexts(Lbl);
   RedrawCharts();
 }
 
@@ -475,20 +321,14 @@ void f2::SetUpDownRange(int minimum, int maximum, std::optional<int> value) {
   if (value) UpDown1->setValue(*value);
 }
 
-void f2::ShowResults(const ResultTexts& t) {
-  Lbl[2]->setText(U(t.Beta));
-  Lbl[3]->setText(U(t.Alpha));
-  Lbl[4]->setText(U(t.FinalSettle));
-  Lbl[7]->setText(U(t.R2));
-}
+void f2::ShowResults(const ResultTexts& t) { ShowResultTexts(Lbl, t); }
 
-// The charts draw everything from the model at each paint.
 void f2::RedrawCharts() {
-  static_cast<charts::ChartBox*>(P1)->Refresh();
-  static_cast<charts::ChartBox*>(P2)->Refresh();
+  RefreshChart(P1);
+  RefreshChart(P2);
 }
 
-void f2::RedrawP1() { static_cast<charts::ChartBox*>(P1)->Refresh(); }
+void f2::RedrawP1() { RefreshChart(P1); }
 
 void f2::ProcessEvents() { QApplication::processEvents(); }
 
@@ -499,7 +339,7 @@ void f2::ResetChartInputs() {
 
 void f2::ResetStationDisplay() {
   Label1->setText("");
-  for (int i : {2, 3, 4, 7}) Lbl[i]->setText(" ");
+  ClearResultTexts(Lbl);
   TS->setText("0");
   TE->setText("0");
 }

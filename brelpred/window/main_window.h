@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "brelpred/core/report_run.h"
+#include "brelpred/window/main_menus.h"
 #include "brelpred/window/platform_ports.h"
 #include "brelpred/window_logic/prediction_commands.h"
 #include "brelpred/window_logic/project_commands.h"
@@ -135,8 +136,7 @@ class f2 : public QMainWindow,
 
  private:
   void BuildControls();
-  void BuildMenus();
-  void BuildToolbar();
+  MainCommands Commands();
   void Form_Resize();
   void ClearStationPanel();
   void SetStatus(const char* text);

@@ -11,8 +11,8 @@
 namespace brelpred::window_logic {
 namespace {
 
-using kosmcalc::model::Message;
-using kosmcalc::model::MessageIcon;
+using ports::Message;
+using ports::MessageIcon;
 
 }  // namespace
 
@@ -95,7 +95,7 @@ void PredictionCommands::cal_tnk_Click() {
 void PredictionCommands::printout_Click() {
   WriteSnapshot(s_.data, "EDT", s_.AppDir);
   p_.window.SetEnabled(false);
-  kosmcalc::model::ProgramRun run;
+  ports::ProgramRun run;
   run.program = common::FindFileNoCase(s_.AppDir, kReportViewer)
                     .value_or(s_.AppDir / kReportViewer);
   run.arguments = {kReportViewerSwitch};

@@ -10,8 +10,8 @@
 #include "brelpred/core/report_run.h"
 #include "brelpred/window_logic/main_window_port.h"
 #include "brelpred/window_logic/session.h"
-#include "kosmcalc/model/message_box.h"
-#include "kosmcalc/model/process_port.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 
 namespace brelpred::window_logic {
 
@@ -27,8 +27,8 @@ enum class TableEdit {
 
 struct PredictionPorts {
   MainWindowPort& window;
-  kosmcalc::model::MessageBoxPort& messages;
-  kosmcalc::model::ProcessPort& process;
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;
   const ReportClock& clock;
 };
 

@@ -9,10 +9,10 @@
 namespace brelpred::window_logic {
 namespace {
 
-using kosmcalc::model::Message;
-using kosmcalc::model::MessageAnswer;
-using kosmcalc::model::MessageButtons;
-using kosmcalc::model::MessageIcon;
+using ports::Message;
+using ports::MessageAnswer;
+using ports::MessageButtons;
+using ports::MessageIcon;
 
 bool EndsWithBrl(const std::string& path) {
   return path.size() >= 4 && common::EqualsNoCase(path.substr(path.size() - 4), ".brl");

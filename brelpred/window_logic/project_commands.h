@@ -9,7 +9,7 @@
 #include "brelpred/core/project_data.h"
 #include "brelpred/window_logic/main_window_port.h"
 #include "brelpred/window_logic/session.h"
-#include "kosmcalc/model/message_box.h"
+#include "ports/message_box.h"
 
 namespace brelpred::window_logic {
 
@@ -29,7 +29,7 @@ std::string ProjectPathOf(const std::string& chosen);
 struct ProjectPorts {
   MainWindowPort& window;
   FileDialogPort& dialog;
-  kosmcalc::model::MessageBoxPort& messages;
+  ports::MessageBoxPort& messages;
   ResetListener& reset;
 };
 

@@ -48,14 +48,14 @@ EmbBlockTable::EmbBlockTable(model::Project& project, TableGridPort& grid)
   FillTable(grid_, items);
 }
 
-bool EmbBlockTable::Ok(model::MessageBoxPort& messages) {
+bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
   const int count = RowCount(grid_, model::kMaxEmbBlocks);
   const int first = grid_.FixedRows();
   std::array<std::int16_t, model::kMaxEmbBlocks> stages{};
   for (int i = 0; i < count; ++i) {
     const auto stage = StageNumber(grid_, first + i, 3);
     if (!stage) {
-      model::Message message;
+      ports::Message message;
       message.text = kStageRangeMessage;  // OK only, no icon, the program's title
       messages.Show(message);
       return false;

@@ -8,10 +8,10 @@
 
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/dialogs/table_grid.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -41,7 +41,7 @@ class EmbBlockTable {
 
   // OKButton_Click: true when every stage passed and the blocks (and
   // StageCount) were stored, so the dialog closes; false after the message.
-  bool Ok(model::MessageBoxPort& messages);
+  bool Ok(ports::MessageBoxPort& messages);
   void Cancel() { kept_.Cancel(); }
   void QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }
 

@@ -23,7 +23,7 @@ std::string DuplicatePointText(int first_row, int second_row) {
 }
 
 PointTable::PointTable(model::Project& project, TableGridPort& grid,
-                       model::MessageBoxPort& messages, model::RepaintPort& drawing)
+                       ports::MessageBoxPort& messages, model::RepaintPort& drawing)
     : project_(project),
       grid_(grid),
       messages_(messages),
@@ -102,9 +102,9 @@ void PointTable::Form_QueryUnload(int unload_mode) {
 }
 
 void PointTable::ShowDuplicate(int first_row, int second_row) {
-  model::Message message;
+  ports::Message message;
   message.text = DuplicatePointText(first_row, second_row);
-  message.icon = model::MessageIcon::Warning;
+  message.icon = ports::MessageIcon::Warning;
   messages_.Show(message);
 }
 

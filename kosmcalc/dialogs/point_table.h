@@ -9,9 +9,9 @@
 #include <string>
 
 #include "kosmcalc/dialogs/table_grid.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -25,7 +25,7 @@ std::string DuplicatePointText(int first_row, int second_row);
 class PointTable {
  public:
   // Form_Load: takes the copy and sets the grid up and fills it.
-  PointTable(model::Project& project, TableGridPort& grid, model::MessageBoxPort& messages,
+  PointTable(model::Project& project, TableGridPort& grid, ports::MessageBoxPort& messages,
              model::RepaintPort& drawing);
 
   // Qflg_NB_AfterEdit: an edit, insertion or deletion of rows.
@@ -41,7 +41,7 @@ class PointTable {
 
   model::Project& project_;
   TableGridPort& grid_;
-  model::MessageBoxPort& messages_;
+  ports::MessageBoxPort& messages_;
   model::RepaintPort& drawing_;
   // The copy taken on opening (whole tables, about 10 KB: on the heap).
   struct Saved {

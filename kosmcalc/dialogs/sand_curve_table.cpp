@@ -34,14 +34,14 @@ int PointRows(const TableGridPort& grid) {
   return rows < model::kCurvePointSlots ? rows : model::kCurvePointSlots;
 }
 
-bool Confirmed(model::MessageBoxPort& messages, const char* question) {
-  model::Message ask;
+bool Confirmed(ports::MessageBoxPort& messages, const char* question) {
+  ports::Message ask;
   ask.text = question;
   ask.caption = kSandDefaultsQuestionTitle;
-  ask.icon = model::MessageIcon::Information;
-  ask.buttons = model::MessageButtons::OkCancel;
+  ask.icon = ports::MessageIcon::Information;
+  ask.buttons = ports::MessageButtons::OkCancel;
   ask.default_button = 1;
-  return messages.Show(ask) == model::MessageAnswer::Ok;
+  return messages.Show(ask) == ports::MessageAnswer::Ok;
 }
 
 }  // namespace
@@ -80,22 +80,22 @@ void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curve
 }
 
 bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
-                           model::MessageBoxPort& messages) {
+                           ports::MessageBoxPort& messages) {
   if (!Confirmed(messages, kSaveSandDefaultsQuestion)) return false;
   model::SandCurveTable shown{};
   StoreSandCurveTable(grid, shown);
   const std::string text = model::SandCurveFileText(shown, shown[0].Count);
   if (common::WriteFileAtomic(common::PathForWrite(folder, model::kSandCurveFileName), text))
     return true;
-  model::Message failure;
+  ports::Message failure;
   failure.text = model::kSandCurveReadFailure;
-  failure.icon = model::MessageIcon::Warning;
+  failure.icon = ports::MessageIcon::Warning;
   messages.Show(failure);
   return false;
 }
 
 bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
-                             model::SandCurveTable& curves, model::MessageBoxPort& messages) {
+                             model::SandCurveTable& curves, ports::MessageBoxPort& messages) {
   if (!Confirmed(messages, kReloadSandDefaultsQuestion)) return false;
   if (!model::LoadSandCurves(folder, curves, messages)) return false;
   FillSandCurveRows(curves, grid);

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "kosmcalc/dialogs/table_grid.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -38,13 +38,13 @@ void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curve
 // whole so a failed save leaves the old defaults intact. The model is not
 // touched. A failure shows the file's failure message. True when written.
 bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
-                           model::MessageBoxPort& messages);
+                           ports::MessageBoxPort& messages);
 
 // cmd_dg9(1): after the user confirms, reads "BKHough1.CSV" from folder into
 // the curves at once and fills the rows again (the rows are not emptied
 // first). A failure shows the file's failure message and leaves the grid as
 // it was. True when read.
 bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
-                             model::SandCurveTable& curves, model::MessageBoxPort& messages);
+                             model::SandCurveTable& curves, ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::dialogs

@@ -7,8 +7,8 @@ namespace kosmcalc::mainwin {
 
 namespace {
 
-using model::FillStyle;
-using model::MixMode;
+using ports::FillStyle;
+using ports::MixMode;
 
 // Fills the block's outline with the current pen, fill and mix mode. A
 // block without vertices draws nothing.
@@ -16,7 +16,7 @@ void FillBlock(const Drawing& d, const model::SectionBlock& block) {
   // A vertex count read from a file is not trusted beyond the table.
   const int n = std::min<int>(block.VertexCount, model::kMaxVertices);
   if (n <= 0) return;
-  model::PolyBuf buf;
+  ports::PolyBuf buf;
   for (int j = 0; j < n; ++j) buf[j] = d.Map(block.VertexX[j], block.VertexY[j]);
   d.canvas.Polygon(std::span(buf).first(n));
 }
@@ -31,7 +31,7 @@ void DrawLabels(const Drawing& d, const model::BlockTable& blocks, std::int16_t 
                 const char* letter) {
   const int used = UsedEntries(count, model::kBlockSlots);
   for (int i = 0; i < used; ++i) {
-    const model::TwipPoint c = d.Map(blocks[i].CentreX, blocks[i].CentreY);
+    const ports::TwipPoint c = d.Map(blocks[i].CentreX, blocks[i].CentreY);
     d.canvas.Text(c.x - 100, c.y - 100, letter + NumberText(i + 1));
   }
 }
@@ -46,13 +46,13 @@ void DrawBlockFills(const Drawing& d) {
   const model::Project& p = d.project;
   d.canvas.SetPenWidth(5);
   d.canvas.SetPenColour(kBlack);
-  d.canvas.SetMixMode(MixMode::Xor);
+  d.canvas.SetMixMode(ports::MixMode::Xor);
 
   const int soil = UsedEntries(p.Counts.SoilBlockCount, model::kBlockSlots);
   for (int i = 0; i < soil; ++i) {
     if (p.SoilBlocks[i].VertexCount <= 0) continue;
     d.canvas.SetFillColour(SoilLayerColour(p.SoilProps[i], p.Improvements[i]));
-    d.canvas.SetFillStyle(FillStyle::Solid);
+    d.canvas.SetFillStyle(ports::FillStyle::Solid);
     FillBlock(d, p.SoilBlocks[i]);
   }
 
@@ -60,16 +60,16 @@ void DrawBlockFills(const Drawing& d) {
   for (int i = 0; i < emb; ++i) {
     if (p.EmbBlocks[i].VertexCount <= 0) continue;
     d.canvas.SetFillColour(kEmbankmentColour);
-    d.canvas.SetFillStyle(FillStyle::Solid);
+    d.canvas.SetFillStyle(ports::FillStyle::Solid);
     FillBlock(d, p.EmbBlocks[i]);
   }
 
-  d.canvas.SetMixMode(MixMode::Copy);
+  d.canvas.SetMixMode(ports::MixMode::Copy);
   const int cut = UsedEntries(p.Counts.CutBlockCount, model::kBlockSlots);
   for (int i = 0; i < cut; ++i) {
     if (p.CutBlocks[i].VertexCount <= 0) continue;
     d.canvas.SetFillColour(kClayColour);
-    d.canvas.SetFillStyle(FillStyle::DiagonalCross);
+    d.canvas.SetFillStyle(ports::FillStyle::DiagonalCross);
     FillBlock(d, p.CutBlocks[i]);
   }
 }

@@ -12,10 +12,10 @@
 namespace kosmcalc::mainwin {
 namespace {
 
-void ShowWarning(model::MessageBoxPort& messages, const char* text) {
-  model::Message message;
+void ShowWarning(ports::MessageBoxPort& messages, const char* text) {
+  ports::Message message;
   message.text = text;
-  message.icon = model::MessageIcon::Warning;
+  message.icon = ports::MessageIcon::Warning;
   messages.Show(message);  // caption: the program's title
 }
 
@@ -76,7 +76,7 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
     return CalcRunEnd::ConditionIncomplete;
   }
 
-  model::ProgramRun engine;
+  ports::ProgramRun engine;
   engine.program =
       common::FindFileNoCase(files.AppDir, kEngineProgram).value_or(files.AppDir / kEngineProgram);
   engine.folder = files.AppDir;

@@ -11,11 +11,11 @@
 
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/file_commands.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/pick_mode.h"
-#include "kosmcalc/model/process_port.h"
 #include "kosmcalc/model/program_files.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 
 namespace kosmcalc::mainwin {
 
@@ -24,8 +24,8 @@ inline constexpr const char* kEngineProgram = "SETLENG";
 inline constexpr const char* kCalcFailureText = "計算過程でエラーが発生しました。";
 
 struct CalcRunPorts {
-  model::MessageBoxPort& messages;
-  model::ProcessPort& process;
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;
   model::PickModePort& modes;
   FramePort& frame;
   WindowEnablePort& window;

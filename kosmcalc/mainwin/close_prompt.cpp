@@ -6,19 +6,19 @@
 namespace kosmcalc::mainwin {
 
 bool Form_QueryUnload(const FormMembers& members, shell::ProjectSavePort& project,
-                      model::MessageBoxPort& messages) {
+                      ports::MessageBoxPort& messages) {
   if (members.AUTO_SW == -1) return false;
   project.WriteSnapshot(model::kSnapshotEdited);
   if (project.SnapshotsDiffer(model::kSnapshotEdited, model::kSnapshotOriginal) != -1) return false;
 
-  model::Message prompt;
+  ports::Message prompt;
   prompt.text = kSavePromptText;
   prompt.caption = kSavePromptCaption;
-  prompt.icon = model::MessageIcon::Information;
-  prompt.buttons = model::MessageButtons::YesNoCancel;
+  prompt.icon = ports::MessageIcon::Information;
+  prompt.buttons = ports::MessageButtons::YesNoCancel;
   prompt.default_button = 1;  // No
   switch (messages.Show(prompt)) {
-    case model::MessageAnswer::Yes:
+    case ports::MessageAnswer::Yes:
       // The window closes whether or not the save went through.
       if (project.DialogFileName() == model::kUntitled) {
         project.add_save_Click();
@@ -26,7 +26,7 @@ bool Form_QueryUnload(const FormMembers& members, shell::ProjectSavePort& projec
         project.save_Click();
       }
       return false;
-    case model::MessageAnswer::Cancel:
+    case ports::MessageAnswer::Cancel:
       return true;
     default:
       return false;

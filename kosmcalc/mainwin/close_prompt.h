@@ -2,7 +2,7 @@
 // Form_QueryUnload of the main window: the save prompt when the project has
 // changed since it was last created, opened or saved.
 #include "kosmcalc/mainwin/main_frame.h"
-#include "kosmcalc/model/message_box.h"
+#include "ports/message_box.h"
 #include "shell/shell_ports.h"
 
 namespace kosmcalc::mainwin {
@@ -16,6 +16,6 @@ inline constexpr const char* kSavePromptCaption = "保存確認";
 // saves (save-as while untitled) and closes, No closes, Cancel keeps the
 // window.
 bool Form_QueryUnload(const FormMembers& members, shell::ProjectSavePort& project,
-                      model::MessageBoxPort& messages);
+                      ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::mainwin

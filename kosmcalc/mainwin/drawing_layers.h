@@ -31,13 +31,13 @@ struct Drawing {
   const model::ViewState& view;
   const model::PickState& picks;
   const DrawingWindowState& window;
-  model::Canvas& canvas;
+  ports::Canvas& canvas;
 
-  model::TwipPoint Map(double x, double y) const { return model::ToWholeTwips(view, x, y); }
+  ports::TwipPoint Map(double x, double y) const { return model::ToWholeTwips(view, x, y); }
   // A line between two world points, m.
   void WorldLine(double x1, double y1, double x2, double y2) const {
-    const model::TwipPoint a = Map(x1, y1);
-    const model::TwipPoint b = Map(x2, y2);
+    const ports::TwipPoint a = Map(x1, y1);
+    const ports::TwipPoint b = Map(x2, y2);
     canvas.Line(a.x, a.y, b.x, b.y);
   }
 };

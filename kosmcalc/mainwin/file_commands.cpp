@@ -32,17 +32,17 @@ bool HasProjectExtension(std::string_view path) {
 bool FileCommands::PromptToSave(std::string_view text) {
   WriteSnapshot(model::kSnapshotEdited);
   if (SnapshotsDiffer(model::kSnapshotEdited, model::kSnapshotOriginal) != -1) return true;
-  model::Message question;
+  ports::Message question;
   question.text = std::string(text);
-  question.icon = model::MessageIcon::Information;
-  question.buttons = model::MessageButtons::YesNoCancel;
+  question.icon = ports::MessageIcon::Information;
+  question.buttons = ports::MessageButtons::YesNoCancel;
   question.caption = kSaveConfirmCaption;
   question.default_button = 1;  // No
   switch (ports_.messages.Show(question)) {
-    case model::MessageAnswer::Yes:
+    case ports::MessageAnswer::Yes:
       save_Click();  // Save As while untitled
       return true;
-    case model::MessageAnswer::Cancel:
+    case ports::MessageAnswer::Cancel:
       return false;
     default:
       return true;

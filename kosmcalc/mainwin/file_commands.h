@@ -15,10 +15,10 @@
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/main_window_model.h"
 #include "kosmcalc/model/dxf_scale_dialog.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/pick_mode.h"
-#include "kosmcalc/model/process_port.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ports.h"
 
@@ -34,8 +34,8 @@ inline constexpr const char* kNotSavedText =
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";
 
 struct FileCommandPorts {
-  model::MessageBoxPort& messages;
-  model::ProcessPort& process;  // the DXF pre-converter
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;  // the DXF pre-converter
   model::PickModePort& modes;
   model::PanBarPort& pan_bars;
   model::StatusBarPort& status_bar;  // DXF import progress

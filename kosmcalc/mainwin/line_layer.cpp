@@ -5,7 +5,7 @@ namespace kosmcalc::mainwin {
 
 namespace {
 
-using model::LineStyle;
+using ports::LineStyle;
 
 constexpr double kExtension = 1000;   // m beyond each end of a marked line or a guide line
 constexpr double kGuideReach = 1000;  // m, world x or y where guide lines end
@@ -44,19 +44,19 @@ bool IsCrossMode(std::int16_t mode) {
 // zero length has no direction and gets none.
 void DrawExtension(const Drawing& d, const model::BoundaryPoint& s, const model::BoundaryPoint& e) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  d.canvas.SetLineStyle(LineStyle::Dotted);
+  d.canvas.SetLineStyle(ports::LineStyle::Dotted);
   if (model::ExtendSegment(s.X, s.Y, e.X, e.Y, kExtension, x1, y1) == 0 &&
       model::ExtendSegment(e.X, e.Y, s.X, s.Y, kExtension, x2, y2) == 0) {
     d.WorldLine(x1, y1, x2, y2);
   }
-  d.canvas.SetLineStyle(LineStyle::Solid);
+  d.canvas.SetLineStyle(ports::LineStyle::Solid);
 }
 
 void GuideLine(const Drawing& d, double x1, double y1, double x2, double y2) {
   d.canvas.SetPenColour(kHighlightColour);
-  d.canvas.SetLineStyle(LineStyle::Dotted);
+  d.canvas.SetLineStyle(ports::LineStyle::Dotted);
   d.WorldLine(x1, y1, x2, y2);
-  d.canvas.SetLineStyle(LineStyle::Solid);
+  d.canvas.SetLineStyle(ports::LineStyle::Solid);
 }
 
 // Mode 20 with point and line picked: the perpendicular from the point to
@@ -83,7 +83,7 @@ void DrawBoundaryPoints(const Drawing& d) {
   const int used = UsedEntries(d.project.Counts.PointCount, model::kPointSlots);
   for (int i = 0; i < used; ++i) {
     const model::BoundaryPoint& p = d.project.BoundaryPoints[i];
-    const model::TwipPoint c = d.Map(p.X, p.Y);
+    const ports::TwipPoint c = d.Map(p.X, p.Y);
     d.canvas.Circle(c.x, c.y, kPointRadius);
     d.canvas.Text(c.x, c.y, NumberText(i + 1));
   }
@@ -110,7 +110,7 @@ void DrawBoundaryLines(const Drawing& d) {
 // Terrain lines dotted; marked ones in colour 14 while terrain lines are
 // deleted. Leaves the line style solid.
 void DrawTerrainLines(const Drawing& d) {
-  d.canvas.SetLineStyle(LineStyle::Dotted);
+  d.canvas.SetLineStyle(ports::LineStyle::Dotted);
   const bool marks_shown = TerrainMarksShown(d);
   const int used = UsedEntries(d.project.Counts.TerrainLineCount, model::kLineSlots);
   for (int i = 0; i < used; ++i) {
@@ -119,7 +119,7 @@ void DrawTerrainLines(const Drawing& d) {
     d.canvas.SetPenColour(marks_shown && IsMarked(d, i) ? kHighlightColour : kTerrainColour);
     d.WorldLine(s->X, s->Y, e->X, e->Y);
   }
-  d.canvas.SetLineStyle(LineStyle::Solid);
+  d.canvas.SetLineStyle(ports::LineStyle::Solid);
 }
 
 // The construction lines of the intersection modes through the picked

@@ -8,7 +8,7 @@ namespace kosmcalc::mainwin {
 
 namespace {
 
-using model::FillStyle;
+using ports::FillStyle;
 
 // Symbol heights, m of the section per unit of load.
 constexpr double kStripHeight = 0.1;      // per kN/m2
@@ -16,7 +16,8 @@ constexpr double kPointHeight = 0.01;     // per kN
 constexpr double kLineHeight = 0.1;       // per kN/m
 constexpr double kTriangleHalfWidth = 1;  // m
 
-void FillSymbol(const Drawing& d, FillStyle style, std::span<const model::TwipPoint> vertices) {
+void FillSymbol(const Drawing& d, ports::FillStyle style,
+                std::span<const ports::TwipPoint> vertices) {
   d.canvas.SetFillColour(kHighlightColour);
   d.canvas.SetFillStyle(style);
   d.canvas.Polygon(vertices);
@@ -26,12 +27,12 @@ void FillSymbol(const Drawing& d, FillStyle style, std::span<const model::TwipPo
 // value 450 twips left of its middle and 200 twips above its higher end.
 void DrawStripLoad(const Drawing& d, const model::LoadItem& load) {
   const double h = kStripHeight * load.Value;
-  const std::array<model::TwipPoint, 4> band = {
+  const std::array<ports::TwipPoint, 4> band = {
       d.Map(load.X1, load.Y1), d.Map(load.X1, load.Y1 + h), d.Map(load.X2, load.Y2 + h),
       d.Map(load.X2, load.Y2)};
-  FillSymbol(d, FillStyle::VerticalLines, band);
+  FillSymbol(d, ports::FillStyle::VerticalLines, band);
   const double high_end = load.Y1 > load.Y2 ? load.Y1 : load.Y2;
-  const model::TwipPoint at = d.Map((load.X1 + load.X2) * 0.5, high_end + h);
+  const ports::TwipPoint at = d.Map((load.X1 + load.X2) * 0.5, high_end + h);
   d.canvas.Text(at.x - 450, at.y - 200, common::FormatMask(load.Value, "#0.000") + "kN/m2");
 }
 
@@ -41,11 +42,11 @@ void DrawStripLoad(const Drawing& d, const model::LoadItem& load) {
 void DrawTriangleLoad(const Drawing& d, const model::LoadItem& load, double height_per_unit,
                       const char* unit) {
   const double base = load.Y1 + height_per_unit * load.Value;
-  const std::array<model::TwipPoint, 3> triangle = {d.Map(load.X1, load.Y1),
+  const std::array<ports::TwipPoint, 3> triangle = {d.Map(load.X1, load.Y1),
                                                     d.Map(load.X1 - kTriangleHalfWidth, base),
                                                     d.Map(load.X1 + kTriangleHalfWidth, base)};
-  FillSymbol(d, FillStyle::HorizontalLines, triangle);
-  const model::TwipPoint at = d.Map(load.X1, base);
+  FillSymbol(d, ports::FillStyle::HorizontalLines, triangle);
+  const ports::TwipPoint at = d.Map(load.X1, base);
   d.canvas.Text(at.x - 350, at.y - 200, common::FormatMask(load.Value, "#0.000") + unit);
 }
 

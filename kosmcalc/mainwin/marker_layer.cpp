@@ -10,7 +10,7 @@ constexpr double kPositionReach = 500;  // m, position lines run from -500 to 50
 // the top, 150 twips down. Leaves the line style dotted.
 void DrawPositions(const Drawing& d) {
   const model::CalcConditions& c = d.project.Conditions;
-  d.canvas.SetLineStyle(model::LineStyle::Dotted);
+  d.canvas.SetLineStyle(ports::LineStyle::Dotted);
   d.canvas.SetPenColour(kPositionColour);
   const int used = UsedEntries(d.project.Counts.PositionCount, model::kPositionSlots);
   for (int i = 0; i < used; ++i) {

@@ -3,11 +3,11 @@
 // several of the ports.
 #include "kosmcalc/mainwin/paint_port.h"
 #include "kosmcalc/model/block_store.h"
-#include "kosmcalc/model/canvas.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/view_window.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/canvas.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::mainwin {
 
@@ -19,8 +19,8 @@ struct MousePorts {
   model::MousePointerPort& pointer;
   model::ToolbarPort& toolbar;
   model::PanBarPort& pan_bars;
-  model::Canvas& canvas;  // drawing between two paints (highlights)
-  model::MessageBoxPort& messages;
+  ports::Canvas& canvas;  // drawing between two paints (highlights)
+  ports::MessageBoxPort& messages;
 
   model::ZoomPorts zoom() const { return {modes, pointer, toolbar, repaint, status, pan_bars}; }
   model::BlockPorts blocks() const { return {modes, repaint, canvas, messages}; }

@@ -7,10 +7,10 @@
 namespace kosmcalc::mainwin {
 namespace {
 
-void ShowNotice(model::MessageBoxPort& messages, const char* text) {
-  model::Message message;
+void ShowNotice(ports::MessageBoxPort& messages, const char* text) {
+  ports::Message message;
   message.text = text;
-  message.icon = model::MessageIcon::Information;
+  message.icon = ports::MessageIcon::Information;
   message.caption = kPrintCaption;
   messages.Show(message);
 }
@@ -28,7 +28,7 @@ PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
     ShowNotice(ports.messages, kOutOfDateText);
   }
 
-  model::ProgramRun viewer;
+  ports::ProgramRun viewer;
   viewer.program = common::FindFileNoCase(files.AppDir, kReportViewerProgram)
                        .value_or(files.AppDir / kReportViewerProgram);
   viewer.arguments = {kReportViewerArgument};

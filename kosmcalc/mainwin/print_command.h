@@ -4,9 +4,9 @@
 // program folder and waits for it with the main window disabled.
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/file_commands.h"
-#include "kosmcalc/model/message_box.h"
-#include "kosmcalc/model/process_port.h"
 #include "kosmcalc/model/program_files.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 
 namespace kosmcalc::mainwin {
 
@@ -18,8 +18,8 @@ inline constexpr const char* kOutOfDateText =
     "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。";
 
 struct PrintPorts {
-  model::MessageBoxPort& messages;
-  model::ProcessPort& process;
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;
   WindowEnablePort& window;
 };
 

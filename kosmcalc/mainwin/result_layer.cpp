@@ -18,7 +18,7 @@ void DrawSettledSurface(const Drawing& d) {
   d.canvas.SetPenColour(kPositionColour);
   for (int j = 0; j < model::kProfileRows; ++j) {
     const model::ResultRow& row = p.ProfileResult[j];
-    const model::TwipPoint c = d.Map(row.X, row.GroundLevel - row.Settlement);
+    const ports::TwipPoint c = d.Map(row.X, row.GroundLevel - row.Settlement);
     d.canvas.Circle(c.x, c.y, kSurfaceDotRadius);
   }
 

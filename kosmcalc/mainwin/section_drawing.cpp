@@ -6,9 +6,9 @@ namespace kosmcalc::mainwin {
 
 namespace {
 
-using model::FillStyle;
-using model::LineStyle;
-using model::MixMode;
+using ports::FillStyle;
+using ports::LineStyle;
+using ports::MixMode;
 
 bool IsPointIndex(std::int16_t i) {
   return i >= 0 && i < model::kPointSlots;
@@ -19,12 +19,12 @@ bool IsPointIndex(std::int16_t i) {
 // second time in XOR erases it. Pen colour, width and style stay as set
 // (after a full drawing colour 11, width 1, solid).
 void MoveRubberBand(const model::BoundaryPoint& start, model::ViewState& view,
-                    model::Canvas& canvas) {
-  canvas.SetMixMode(MixMode::Xor);
-  const model::TwipPoint p = model::ToWholeTwips(view, start.X, start.Y);
-  const model::TwipPoint old_end = model::ToWholeTwips(view, view.RubberX, view.RubberY);
+                    ports::Canvas& canvas) {
+  canvas.SetMixMode(ports::MixMode::Xor);
+  const ports::TwipPoint p = model::ToWholeTwips(view, start.X, start.Y);
+  const ports::TwipPoint old_end = model::ToWholeTwips(view, view.RubberX, view.RubberY);
   canvas.Line(p.x, p.y, old_end.x, old_end.y);
-  const model::TwipPoint new_end = model::ToWholeTwips(view, view.CursorX, view.CursorY);
+  const ports::TwipPoint new_end = model::ToWholeTwips(view, view.CursorX, view.CursorY);
   canvas.Line(p.x, p.y, new_end.x, new_end.y);
   view.RubberX = view.CursorX;
   view.RubberY = view.CursorY;
@@ -32,7 +32,7 @@ void MoveRubberBand(const model::BoundaryPoint& start, model::ViewState& view,
 
 void DrawEverything(const model::Project& project, model::ViewState& view,
                     const model::PickState& picks, const DrawingWindowState& window,
-                    model::Canvas& canvas) {
+                    ports::Canvas& canvas) {
   canvas.Clear();
   // The next rubber band starts with length 0 at the picked point.
   if (IsPointIndex(picks.PickedIndex)) {
@@ -44,11 +44,11 @@ void DrawEverything(const model::Project& project, model::ViewState& view,
   const Drawing d{project, view, picks, window, canvas};
   DrawBlockFills(d);
   canvas.SetFillColour(kBlack);
-  canvas.SetFillStyle(FillStyle::Transparent);
+  canvas.SetFillStyle(ports::FillStyle::Transparent);
   canvas.SetPenWidth(1);
   DrawGrid(d);
   DrawPositions(d);
-  canvas.SetLineStyle(LineStyle::Solid);
+  canvas.SetLineStyle(ports::LineStyle::Solid);
   canvas.SetPenWidth(3);
   DrawSheetPiles(d);
   canvas.SetPenWidth(1);
@@ -70,7 +70,7 @@ void DrawEverything(const model::Project& project, model::ViewState& view,
 
 PaintWay PaintSection(const model::Project& project, model::ViewState& view,
                       const model::PickState& picks, DrawingWindowState& window,
-                      model::Canvas& canvas) {
+                      ports::Canvas& canvas) {
   const bool adding_lines =
       window.cmd_mode == model::CMD_LINE_ADD || window.cmd_mode == model::CMD_TERRAIN_ADD;
   if (adding_lines && picks.PickedIndex != -1) {

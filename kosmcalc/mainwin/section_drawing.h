@@ -6,11 +6,11 @@
 // canvas's drawing state.
 #include <cstdint>
 
-#include "kosmcalc/model/canvas.h"
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/view_window.h"
+#include "ports/canvas.h"
 
 namespace kosmcalc::mainwin {
 
@@ -37,6 +37,6 @@ enum class PaintWay {
 // picture (for the position settlements) is view.PicHeight, twips.
 PaintWay PaintSection(const model::Project& project, model::ViewState& view,
                       const model::PickState& picks, DrawingWindowState& window,
-                      model::Canvas& canvas);
+                      ports::Canvas& canvas);
 
 }  // namespace kosmcalc::mainwin

@@ -185,13 +185,14 @@ void Recognize(LineSet set, std::int16_t button, float px, float py, Project& pr
   // A closed walk on the outer side of the network runs anticlockwise
   // around the click, or around nothing that holds it.
   if (std::fabs(ClockwiseWinding(walk, c) - kOneTurn) >= kTurnTolerance) {
-    ports.messages.Show({"領域外が指定されました", MessageIcon::None, MessageButtons::Ok, "", 0});
+    ports.messages.Show(
+        {"領域外が指定されました", ports::MessageIcon::None, ports::MessageButtons::Ok, "", 0});
     return;
   }
   if (walk.n > kMaxVertices) {
     ports.messages.Show(
         {"ブロックを構成する境界点が制限を超えました。(" + std::to_string(walk.n) + ">100)",
-         MessageIcon::None, MessageButtons::Ok, "", 0});
+         ports::MessageIcon::None, ports::MessageButtons::Ok, "", 0});
     return;
   }
   Store(set, project, c, walk, picks, ports);

@@ -229,9 +229,9 @@ void DeleteBlockAtPoint(std::int16_t button, float px, float py, Project& projec
   if (!chosen) return;
   picks.PickedIndex = chosen->index;
   HighlightBlock(BlockOf(project, *chosen), view, ports.canvas);
-  const Message ask{"指定したブロックを削除します", MessageIcon::None, MessageButtons::OkCancel,
-                    "削除確認", 1};
-  if (ports.messages.Show(ask) == MessageAnswer::Ok) {
+  const ports::Message ask{"指定したブロックを削除します", ports::MessageIcon::None,
+                           ports::MessageButtons::OkCancel, "削除確認", 1};
+  if (ports.messages.Show(ask) == ports::MessageAnswer::Ok) {
     RemoveBlock(project, chosen->kind, chosen->index, ports.repaint);
     picks.PickedIndex = -1;
   } else {
@@ -265,16 +265,16 @@ void RemoveBlock(Project& project, BlockKind kind, std::int16_t index, RepaintPo
   repaint.Refresh();
 }
 
-void HighlightBlock(const SectionBlock& block, const ViewState& view, Canvas& canvas) {
+void HighlightBlock(const SectionBlock& block, const ViewState& view, ports::Canvas& canvas) {
   canvas.SetPenWidth(1);
   canvas.SetPenColour(kHighlightPenColour);
   if (block.VertexCount > 0) {
     // A vertex count read from a file is not trusted beyond the table.
     const int n = std::min<int>(block.VertexCount, kMaxVertices);
-    PolyBuf buf;
+    ports::PolyBuf buf;
     for (int j = 0; j < n; ++j) buf[j] = ToWholeTwips(view, block.VertexX[j], block.VertexY[j]);
     canvas.SetFillColour(kHighlightFillColour);
-    canvas.SetFillStyle(FillStyle::Transparent);
+    canvas.SetFillStyle(ports::FillStyle::Transparent);
     canvas.Polygon(std::span(buf).first(n));
   }
   canvas.SetPenWidth(1);

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <span>
 
-#include "kosmcalc/model/canvas.h"
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/view_window.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/canvas.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
@@ -37,8 +37,8 @@ inline constexpr int kHighlightFillColour = 4;
 struct BlockPorts {
   PickModePort& modes;
   RepaintPort& repaint;
-  Canvas& canvas;
-  MessageBoxPort& messages;
+  ports::Canvas& canvas;
+  ports::MessageBoxPort& messages;
 };
 
 // An outline as recognition hands it over: vertices 0 .. n - 1 in walk order
@@ -97,6 +97,6 @@ void RemoveBlock(Project& project, BlockKind kind, std::int16_t index, RepaintPo
 
 // Outlines the block on the picture at once in colour 14, in the mix mode
 // the canvas has; leaves pen colour 0 and a transparent fill of colour 4.
-void HighlightBlock(const SectionBlock& block, const ViewState& view, Canvas& canvas);
+void HighlightBlock(const SectionBlock& block, const ViewState& view, ports::Canvas& canvas);
 
 }  // namespace kosmcalc::model

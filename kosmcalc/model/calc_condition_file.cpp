@@ -18,11 +18,12 @@ namespace {
 
 // Stops the writing; the file keeps what was written before.
 struct WriteStopped {
-  Message message;
+  ports::Message message;
 };
 
 [[noreturn]] void StopWithWriteFailure() {
-  throw WriteStopped{{kCalcConditionWriteFailure, MessageIcon::Warning, MessageButtons::Ok, "", 0}};
+  throw WriteStopped{
+      {kCalcConditionWriteFailure, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0}};
 }
 
 int Checked(int count, int max) {
@@ -99,7 +100,7 @@ void WriteBlockGeometry(ConditionText& out, const Project& project, const Sectio
                                common::FormatMask(block.VertexX[j], "0.000") +
                                " Y:" + common::FormatMask(block.VertexY[j], "0.000") +
                                "付近を確認してください";
-      throw WriteStopped{{text, MessageIcon::None, MessageButtons::Ok, "", 0}};
+      throw WriteStopped{{text, ports::MessageIcon::None, ports::MessageButtons::Ok, "", 0}};
     }
     out.Int(j + 1).Int(point + 1).Label(noun + "構成点番号");
   }
@@ -251,9 +252,9 @@ void WriteSheetPiles(ConditionText& out, const Project& p) {
 }  // namespace
 
 std::int16_t WriteCalcCondition(const Project& project, const std::filesystem::path& app_dir,
-                                MessageBoxPort& messages) {
+                                ports::MessageBoxPort& messages) {
   ConditionText out;
-  std::optional<Message> stopped;
+  std::optional<ports::Message> stopped;
   try {
     WriteHeader(out, project.Conditions);
     WritePositions(out, project);
@@ -273,7 +274,8 @@ std::int16_t WriteCalcCondition(const Project& project, const std::filesystem::p
   const auto path = common::PathForWrite(app_dir, kCalcConditionFileName);
   const bool written = common::WriteFileAtomic(path, out.Bytes());
   if (!stopped && !written) {
-    stopped = Message{kCalcConditionWriteFailure, MessageIcon::Warning, MessageButtons::Ok, "", 0};
+    stopped = ports::Message{kCalcConditionWriteFailure, ports::MessageIcon::Warning,
+                             ports::MessageButtons::Ok, "", 0};
   }
   if (!stopped) return 0;
   messages.Show(*stopped);

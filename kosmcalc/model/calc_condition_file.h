@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
@@ -34,6 +34,6 @@ inline constexpr int kConditionNameBytes = 127;  // job name, position names
 // - a stage number of an embankment block or a load outside 1..11, a count
 //   outside its table, or a failed write: the write failure message.
 std::int16_t WriteCalcCondition(const Project& project, const std::filesystem::path& app_dir,
-                                MessageBoxPort& messages);
+                                ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::model

@@ -23,11 +23,11 @@ constexpr double kCoordinateUnit = 0.001;
 // The point and line tables hold 500 entries in use (slots 0..499).
 constexpr int kMaxLines = 500;
 
-void ShowWarning(MessageBoxPort& messages, const char* text) {
-  Message message;
+void ShowWarning(ports::MessageBoxPort& messages, const char* text) {
+  ports::Message message;
   message.text = text;
-  message.icon = MessageIcon::Warning;
-  message.buttons = MessageButtons::Ok;
+  message.icon = ports::MessageIcon::Warning;
+  message.buttons = ports::MessageButtons::Ok;
   messages.Show(message);
 }
 
@@ -55,12 +55,12 @@ void Widen(DxfExtents& e, double x, double y) {
 // converter that writes nothing cannot pass off an old drawing as this one.
 std::optional<std::vector<DxfSegment>> ConvertDrawing(const std::filesystem::path& app_dir,
                                                       const std::string& drawing_path,
-                                                      ProcessPort& process) {
+                                                      ports::ProcessPort& process) {
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::absolute(app_dir, ec);
   if (ec) return std::nullopt;
   common::RemoveFileNoCase(folder, kCustomDxfName);
-  ProgramRun run;
+  ports::ProgramRun run;
   run.program =
       common::FindFileNoCase(folder, kDxfConverterName).value_or(folder / kDxfConverterName);
   run.arguments = {drawing_path};

@@ -12,10 +12,10 @@
 
 #include "kosmcalc/model/custom_dxf_reader.h"
 #include "kosmcalc/model/dxf_scale_dialog.h"
-#include "kosmcalc/model/message_box.h"
-#include "kosmcalc/model/process_port.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
 
 namespace kosmcalc::model {
 
@@ -59,8 +59,8 @@ void ApplyDxfScaling(Project& project, const DxfScaling& scaling);
 std::string DxfExtentText(double value);
 
 struct DxfImportPorts {
-  ProcessPort& process;
-  MessageBoxPort& messages;
+  ports::ProcessPort& process;
+  ports::MessageBoxPort& messages;
   StatusBarPort& status_bar;
   DxfScaleDialogPort& scale_dialog;
 };

@@ -78,7 +78,7 @@ bool IsPointIndex(std::int16_t p) {
 }  // namespace
 
 void StoreNewLine(Project& project, std::int16_t p1, std::int16_t p2, std::int16_t cmd_mode,
-                  const ViewState& view, Canvas& canvas) {
+                  const ViewState& view, ports::Canvas& canvas) {
   LineSet set;
   int colour;
   if (cmd_mode == CMD_LINE_ADD) {
@@ -107,12 +107,12 @@ void StoreNewLine(Project& project, std::int16_t p1, std::int16_t p2, std::int16
   }
 
   table.lines[count] = BoundaryLine{p1, p2};
-  canvas.SetMixMode(MixMode::Copy);
+  canvas.SetMixMode(ports::MixMode::Copy);
   canvas.SetPenColour(colour);
   const BoundaryPoint& a = project.BoundaryPoints[p1];
   const BoundaryPoint& b = project.BoundaryPoints[p2];
-  const TwipPoint ta = ToWholeTwips(view, a.X, a.Y);
-  const TwipPoint tb = ToWholeTwips(view, b.X, b.Y);
+  const ports::TwipPoint ta = ToWholeTwips(view, a.X, a.Y);
+  const ports::TwipPoint tb = ToWholeTwips(view, b.X, b.Y);
   canvas.Line(ta.x, ta.y, tb.x, tb.y);
   table.count = static_cast<std::int16_t>(count + 1);
 }

@@ -6,11 +6,11 @@
 // and terrain palettes rebuild it (RebuildLineIds).
 #include <cstdint>
 
-#include "kosmcalc/model/canvas.h"
 #include "kosmcalc/model/line_adjacency.h"
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/view_window.h"
+#include "ports/canvas.h"
 
 namespace kosmcalc::model {
 
@@ -24,7 +24,7 @@ inline constexpr int kTerrainLineColour = 10;
 // in any other mode, when the same pair is already in that table in either
 // direction, when the table is full, or when p1 or p2 is no table index.
 void StoreNewLine(Project& project, std::int16_t p1, std::int16_t p2, std::int16_t cmd_mode,
-                  const ViewState& view, Canvas& canvas);
+                  const ViewState& view, ports::Canvas& canvas);
 
 // How RenumberLinePoints was called.
 inline constexpr std::int16_t kPointsInserted = 1;

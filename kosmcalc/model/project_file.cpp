@@ -161,7 +161,8 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project) {
 }
 
 void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
-                      std::int16_t to_snapshot, std::int16_t& failed, MessageBoxPort& messages) {
+                      std::int16_t to_snapshot, std::int16_t& failed,
+                      ports::MessageBoxPort& messages) {
   std::filesystem::path path;
   if (to_snapshot == 0) {
     const std::filesystem::path file = std::string(base) + kProjectExtension;
@@ -172,12 +173,12 @@ void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, st
   const auto text = ProjectFileText(project);
   if (text && common::WriteFileAtomic(path, common::ToCp932(*text))) return;
   messages.Show({to_snapshot == 0 ? kProjectWriteFailure : kSnapshotWriteFailure,
-                 MessageIcon::Warning, MessageButtons::Ok, "", 0});
+                 ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
   failed = -1;
 }
 
 bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,
-                     MessageBoxPort& messages) {
+                     ports::MessageBoxPort& messages) {
   InitProjectData(project, files.AppDir, messages);
   const SandCurveTable reset_sand = project.SandCurves;
 
@@ -196,7 +197,8 @@ bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view bas
     ResetProjectTables(project);
     project.SandCurves = reset_sand;
   }
-  messages.Show({kProjectReadFailure, MessageIcon::Warning, MessageButtons::Ok, "", 0});
+  messages.Show(
+      {kProjectReadFailure, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
   return false;
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/program_files.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
@@ -47,7 +47,8 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project);
 // write failure message and sets failed to -1; on success leaves failed as
 // the caller set it.
 void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
-                      std::int16_t to_snapshot, std::int16_t& failed, MessageBoxPort& messages);
+                      std::int16_t to_snapshot, std::int16_t& failed,
+                      ports::MessageBoxPort& messages);
 
 // Resets the project (InitProjectData, sand curves from files.AppDir) and
 // reads base + ".KSM" (found in any case) into it; sets files.FileVersion
@@ -56,6 +57,6 @@ void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, st
 // what was read before the break, a file refused for its bounds leaves the
 // freshly reset project.
 bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,
-                     MessageBoxPort& messages);
+                     ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::model

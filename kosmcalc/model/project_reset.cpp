@@ -26,7 +26,7 @@ void ResetProjectTables(Project& project) {
 }
 
 void InitProjectData(Project& project, const std::filesystem::path& app_dir,
-                     MessageBoxPort& messages) {
+                     ports::MessageBoxPort& messages) {
   ResetProjectTables(project);
   LoadSandCurves(app_dir, project.SandCurves, messages);
 }

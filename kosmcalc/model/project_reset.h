@@ -2,8 +2,8 @@
 // Resetting the project to its defaults.
 #include <filesystem>
 
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
@@ -17,7 +17,7 @@ void ResetProjectTables(Project& project);
 // messages and leaves the sand curves as far as they were read; the reset
 // itself always completes.
 void InitProjectData(Project& project, const std::filesystem::path& app_dir,
-                     MessageBoxPort& messages);
+                     ports::MessageBoxPort& messages);
 
 // Empties the boundary points and boundary lines and their counts only;
 // terrain lines, blocks and everything else stay. Used by the DXF import.

@@ -45,7 +45,7 @@ SandCurveRead ReadSandCurves(const std::string& text, SandCurveTable& curves) {
 }
 
 bool LoadSandCurves(const std::filesystem::path& folder, SandCurveTable& curves,
-                    MessageBoxPort& messages) {
+                    ports::MessageBoxPort& messages) {
   SandCurveRead result = SandCurveRead::NotOpened;
   if (auto path = common::FindFileNoCase(folder, kSandCurveFileName)) {
     if (auto bytes = common::ReadFileBytes(*path)) {
@@ -53,7 +53,8 @@ bool LoadSandCurves(const std::filesystem::path& folder, SandCurveTable& curves,
     }
   }
   if (result == SandCurveRead::Ok) return true;
-  messages.Show({kSandCurveReadFailure, MessageIcon::Warning, MessageButtons::Ok, "", 0});
+  messages.Show(
+      {kSandCurveReadFailure, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
   return false;
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
@@ -33,7 +33,7 @@ SandCurveRead ReadSandCurves(const std::string& text, SandCurveTable& curves);
 // into curves. On any failure shows the read failure message (warning icon,
 // OK, the program's title) and returns false.
 bool LoadSandCurves(const std::filesystem::path& folder, SandCurveTable& curves,
-                    MessageBoxPort& messages);
+                    ports::MessageBoxPort& messages);
 
 // The file's text (UTF-8, CR LF) for the first count points of entries 0..4:
 // the count, then per point P as "0.0" and the five e as "0.000".

@@ -47,7 +47,7 @@ double ToPictureY(const ViewState& view, double y) {
   return (view.ViewYMax - y) * view.ViewScale;
 }
 
-TwipPoint ToWholeTwips(const ViewState& view, double x, double y) {
+ports::TwipPoint ToWholeTwips(const ViewState& view, double x, double y) {
   return {WholeTwips(ToPictureX(view, x)), WholeTwips(ToPictureY(view, y))};
 }
 

@@ -5,10 +5,10 @@
 // a zoom mode. Project files never touch this state.
 #include <cstdint>
 
-#include "kosmcalc/model/canvas.h"
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/canvas.h"
 
 namespace kosmcalc::model {
 
@@ -46,7 +46,7 @@ double ToPictureX(const ViewState& view, double x);
 double ToPictureY(const ViewState& view, double y);
 // The same truncated towards zero to whole twips, as drawing calls take them
 // (held to the 32-bit range, far beyond any picture).
-TwipPoint ToWholeTwips(const ViewState& view, double x, double y);
+ports::TwipPoint ToWholeTwips(const ViewState& view, double x, double y);
 // Picture (twips) to world: x = px / ViewScale + ViewXMin,
 // y = ViewYMax - py / ViewScale.
 WorldPoint ToWorld(const ViewState& view, double px, double py);

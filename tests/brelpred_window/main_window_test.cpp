@@ -55,9 +55,9 @@ class MainWindowTest : public ::testing::Test {
   test::MemorySettingsStore settings;
   window_logic::Session session;
   std::vector<std::string> answered;
-  platform::ScopedMessageAnswerer answerer{[this](const kosmcalc::model::Message& m) {
+  platform::ScopedMessageAnswerer answerer{[this](const ports::Message& m) {
     answered.push_back(m.text);
-    return kosmcalc::model::MessageAnswer::Ok;
+    return ports::MessageAnswer::Ok;
   }};
   f2 form{session, state, settings};
 };

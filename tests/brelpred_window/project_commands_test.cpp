@@ -14,7 +14,7 @@
 namespace brelpred::window_logic {
 namespace {
 
-using Answer = kosmcalc::model::MessageAnswer;
+using Answer = ports::MessageAnswer;
 
 class FakeDialog : public FileDialogPort {
  public:

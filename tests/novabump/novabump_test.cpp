@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kosmcalc/model/posix_process_port.h"
+#include "ports/posix_process_port.h"
 #include "shell/startup.h"
 #include "shell/update_history.h"
 #include "shell/version_file.h"
@@ -64,7 +64,7 @@ TEST(ShippedFiles, StartUpWithTheRealUpdaterGoesOn) {
   test::FakeInstance instance;
   test::RecordingSplash splash{log};
   test::RecordingMainForm main_form{log};
-  kosmcalc::model::PosixProcessPort process;
+  ports::PosixProcessPort process;
   shell::ShellState state;
 
   const auto outcome =

@@ -8,7 +8,7 @@
 
 namespace {
 
-using kosmcalc::model::ProgramRun;
+using ports::ProgramRun;
 
 TEST(EventProcessPortTest, ReturnsTheExitCode) {
   test::QtApp();

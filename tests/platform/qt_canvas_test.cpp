@@ -9,10 +9,10 @@
 
 namespace {
 
-using kosmcalc::model::FillStyle;
-using kosmcalc::model::LineStyle;
-using kosmcalc::model::MixMode;
-using kosmcalc::model::TwipPoint;
+using ports::FillStyle;
+using ports::LineStyle;
+using ports::MixMode;
+using ports::TwipPoint;
 using platform::PaletteColour;
 using platform::QtCanvas;
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-using kosmcalc::model::Message;
-using kosmcalc::model::MessageAnswer;
-using kosmcalc::model::MessageButtons;
-using kosmcalc::model::MessageIcon;
+using ports::Message;
+using ports::MessageAnswer;
+using ports::MessageButtons;
+using ports::MessageIcon;
 
 QStringList ButtonTexts(const QMessageBox& box) {
   QStringList texts;

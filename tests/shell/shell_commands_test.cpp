@@ -7,7 +7,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Answer = kosmcalc::model::MessageAnswer;
+using Answer = ports::MessageAnswer;
 using Lines = std::vector<std::string>;
 using shell::CommandEnd;
 

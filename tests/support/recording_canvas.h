@@ -13,26 +13,26 @@
 #include <string_view>
 #include <vector>
 
-#include "kosmcalc/model/canvas.h"
+#include "ports/canvas.h"
 
 namespace test {
 
 struct CanvasState {
   int pen_colour = 0;
   int pen_width = 1;
-  kosmcalc::model::LineStyle line_style = kosmcalc::model::LineStyle::Solid;
-  kosmcalc::model::MixMode mix_mode = kosmcalc::model::MixMode::Copy;
+  ports::LineStyle line_style = ports::LineStyle::Solid;
+  ports::MixMode mix_mode = ports::MixMode::Copy;
   int fill_colour = 0;
-  kosmcalc::model::FillStyle fill_style = kosmcalc::model::FillStyle::Transparent;
+  ports::FillStyle fill_style = ports::FillStyle::Transparent;
   int font_points = 9;
   bool font_bold = false;
 };
 
-class RecordingCanvas : public kosmcalc::model::Canvas {
+class RecordingCanvas : public ports::Canvas {
  public:
-  using LineStyle = kosmcalc::model::LineStyle;
-  using MixMode = kosmcalc::model::MixMode;
-  using FillStyle = kosmcalc::model::FillStyle;
+  using LineStyle = ports::LineStyle;
+  using MixMode = ports::MixMode;
+  using FillStyle = ports::FillStyle;
 
   // Lines go to log when given (to see the order among several fakes),
   // else to this canvas's own lines.
@@ -61,7 +61,7 @@ class RecordingCanvas : public kosmcalc::model::Canvas {
                    "\" pen=" + std::to_string(state_.pen_colour) + " size=" +
                    std::to_string(state_.font_points) + (state_.font_bold ? " bold" : ""));
   }
-  void Polygon(std::span<const kosmcalc::model::TwipPoint> vertices) override {
+  void Polygon(std::span<const ports::TwipPoint> vertices) override {
     std::string line = "polygon";
     for (const auto& v : vertices) line += " " + Numbers({v.x, v.y});
     out_.push_back(line + Pen() + Fill());

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kosmcalc/model/message_box.h"
+#include "ports/message_box.h"
 
 namespace test {
 
-class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
+class ScriptedMessageBox : public ports::MessageBoxPort {
  public:
-  using Answer = kosmcalc::model::MessageAnswer;
+  using Answer = ports::MessageAnswer;
 
   // Lines go to log when given (to see the order among several fakes),
   // else to this box's own lines.
@@ -22,7 +22,7 @@ class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
   // The answers to give, in order.
   void Script(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
 
-  Answer Show(const kosmcalc::model::Message& message) override {
+  Answer Show(const ports::Message& message) override {
     shown.push_back(message);
     out_.push_back(Describe(message));
     if (!answers_.empty()) {
@@ -34,9 +34,9 @@ class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
   }
 
   // One line per message: "message <icon> <buttons> default=<n> [<caption>] <text>".
-  static std::string Describe(const kosmcalc::model::Message& m) {
-    using kosmcalc::model::MessageButtons;
-    using kosmcalc::model::MessageIcon;
+  static std::string Describe(const ports::Message& m) {
+    using ports::MessageButtons;
+    using ports::MessageIcon;
     static const char* const icons[] = {"none", "critical", "question", "warning", "information"};
     static const char* const buttons[] = {"ok", "okcancel", "yesnocancel"};
     return std::string("message ") + icons[static_cast<int>(m.icon)] + " " +
@@ -44,12 +44,12 @@ class ScriptedMessageBox : public kosmcalc::model::MessageBoxPort {
            " [" + m.caption + "] " + m.text;
   }
 
-  std::vector<kosmcalc::model::Message> shown;
+  std::vector<ports::Message> shown;
   std::vector<std::string> lines;
 
  private:
-  static Answer DefaultAnswer(const kosmcalc::model::Message& m) {
-    using kosmcalc::model::MessageButtons;
+  static Answer DefaultAnswer(const ports::Message& m) {
+    using ports::MessageButtons;
     switch (m.buttons) {
       case MessageButtons::Ok:
         return Answer::Ok;

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "kosmcalc/model/process_port.h"
+#include "ports/process_port.h"
 
 namespace test {
 
-class ScriptedProcess : public kosmcalc::model::ProcessPort {
+class ScriptedProcess : public ports::ProcessPort {
  public:
   void Script(std::initializer_list<std::optional<int>> codes) {
     codes_.insert(codes_.end(), codes);
   }
 
-  std::optional<int> RunAndWait(const kosmcalc::model::ProgramRun& run) override {
+  std::optional<int> RunAndWait(const ports::ProgramRun& run) override {
     runs.push_back(run);
     std::string line = "run " + run.program.filename().string();
     for (const auto& a : run.arguments) line += " " + a;
@@ -33,8 +33,8 @@ class ScriptedProcess : public kosmcalc::model::ProcessPort {
     return code;
   }
 
-  std::function<void(const kosmcalc::model::ProgramRun&)> on_run;
-  std::vector<kosmcalc::model::ProgramRun> runs;
+  std::function<void(const ports::ProgramRun&)> on_run;
+  std::vector<ports::ProgramRun> runs;
   std::vector<std::string> lines;
 
  private:

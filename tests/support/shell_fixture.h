@@ -20,9 +20,7 @@ namespace test {
 class ShellFixture : public testing::Test {
  protected:
   ShellFixture() : start_dir_(std::filesystem::current_path()) {
-    process.on_run = [this](const kosmcalc::model::ProgramRun&) {
-      log.push_back(process.lines.back());
-    };
+    process.on_run = [this](const ports::ProgramRun&) { log.push_back(process.lines.back()); };
   }
   ~ShellFixture() override { std::filesystem::current_path(start_dir_); }
 

@@ -14,7 +14,7 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-Dialog1::Dialog1(model::Project& project, model::MessageBoxPort& messages, QWidget* owner)
+Dialog1::Dialog1(model::Project& project, ports::MessageBoxPort& messages, QWidget* owner)
     : TableDialogForm("Dialog1", QString::fromUtf8(kEmbBlockCaption), owner),
       Qflg_MB(new platform::QelGrid(this)),
       messages_(messages),

@@ -11,7 +11,7 @@ namespace kosmcalc::dialogs::forms {
 
 class Dialog1 : public TableDialogForm {
  public:
-  Dialog1(model::Project& project, model::MessageBoxPort& messages, QWidget* owner);
+  Dialog1(model::Project& project, ports::MessageBoxPort& messages, QWidget* owner);
 
   void OKButton_Click() override;
   void CancelButton_Click() override;
@@ -22,7 +22,7 @@ class Dialog1 : public TableDialogForm {
   void Form_QueryUnload(int unload_mode) override;
 
  private:
-  model::MessageBoxPort& messages_;
+  ports::MessageBoxPort& messages_;
   QelGridPort port_;
   std::unique_ptr<EmbBlockTable> logic_;
 };

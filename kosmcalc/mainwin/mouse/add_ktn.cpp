@@ -7,12 +7,12 @@ namespace kosmcalc::mainwin::mouse {
 
 using namespace model;
 
-void add_ktn(Project& project, double x, double y, MessageBoxPort& messages) {
+void add_ktn(Project& project, double x, double y, ports::MessageBoxPort& messages) {
   const int count = std::clamp<int>(project.Counts.PointCount, 0, kPointSlots);
   for (int i = 0; i < count; ++i) {
     const BoundaryPoint& p = project.BoundaryPoints[i];
     if (std::abs(p.X - x) < kSamePointTolerance && std::abs(p.Y - y) < kSamePointTolerance) {
-      messages.Show({kSamePointExists, MessageIcon::Warning, MessageButtons::Ok, ""});
+      messages.Show({kSamePointExists, ports::MessageIcon::Warning, ports::MessageButtons::Ok, ""});
       return;
     }
   }
@@ -20,9 +20,9 @@ void add_ktn(Project& project, double x, double y, MessageBoxPort& messages) {
   // of the program never has more than 500 points.
   if (count >= kMaxPoints) return;
 
-  const Message question{kCreatePointQuestion, MessageIcon::Question, MessageButtons::OkCancel,
-                         kCreatePointCaption};
-  if (messages.Show(question) != MessageAnswer::Ok) return;
+  const ports::Message question{kCreatePointQuestion, ports::MessageIcon::Question,
+                                ports::MessageButtons::OkCancel, kCreatePointCaption};
+  if (messages.Show(question) != ports::MessageAnswer::Ok) return;
 
   BoundaryPoint& added = project.BoundaryPoints[count];
   added.X = x;

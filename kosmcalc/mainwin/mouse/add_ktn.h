@@ -1,8 +1,8 @@
 #pragma once
 // A new boundary point at a computed intersection, after a duplicate check
 // and the user's confirmation.
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::mainwin::mouse {
 
@@ -17,6 +17,6 @@ inline constexpr const char* kCreatePointCaption = "交点追加";
 // written) when the user answers OK. Refused with a message when a point in
 // use lies within 0.0001 m in both coordinates; refused silently, without
 // asking, when 500 points are in use. Does not paint; the callers do.
-void add_ktn(model::Project& project, double x, double y, model::MessageBoxPort& messages);
+void add_ktn(model::Project& project, double x, double y, ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::mainwin::mouse

@@ -13,7 +13,7 @@ using namespace model;
 namespace {
 
 // Offers the crossing of the two picked lines, on their full lines.
-void OfferCrossing(Project& project, const PickState& picks, MessageBoxPort& messages) {
+void OfferCrossing(Project& project, const PickState& picks, ports::MessageBoxPort& messages) {
   const BoundaryLine& a = project.BoundaryLines[picks.PickList[0]];
   const BoundaryLine& b = project.BoundaryLines[picks.PickList[1]];
   const BoundaryPoint& s1 = project.BoundaryPoints[a.StartPoint];

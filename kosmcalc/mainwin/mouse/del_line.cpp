@@ -14,9 +14,9 @@ std::int16_t del_line(Project& project, ViewState& view, PickState& picks, const
 
   if (IsRightButton(click)) {
     if (picks.MarkCount <= 0) return mode;
-    const Message question{kDeleteLinesQuestion, MessageIcon::Question, MessageButtons::OkCancel,
-                           kDeleteLinesCaption};
-    if (ports.messages.Show(question) == MessageAnswer::Ok) {
+    const ports::Message question{kDeleteLinesQuestion, ports::MessageIcon::Question,
+                                  ports::MessageButtons::OkCancel, kDeleteLinesCaption};
+    if (ports.messages.Show(question) == ports::MessageAnswer::Ok) {
       if (terrain) {
         DeleteMarkedTerrainLines(project, picks);
       } else {

@@ -1,8 +1,8 @@
 #pragma once
 // What the two intersection commands (add_lktn1, add_lktn2) share: their
 // picks live in PickList (in pick order) and MarkCount (picks made so far).
-#include "kosmcalc/model/message_box.h"
 #include "kosmcalc/model/pick_state.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::mainwin::mouse {
 
@@ -24,8 +24,8 @@ inline bool CanTakeAnotherPick(const model::PickState& picks) {
   return picks.MarkCount == 0 || picks.MarkCount == 1;
 }
 
-inline void ShowNoIntersection(model::MessageBoxPort& messages) {
-  messages.Show({kNoIntersection, model::MessageIcon::Warning, model::MessageButtons::Ok,
+inline void ShowNoIntersection(ports::MessageBoxPort& messages) {
+  messages.Show({kNoIntersection, ports::MessageIcon::Warning, ports::MessageButtons::Ok,
                  kIntersectionCaption});
 }
 

@@ -13,11 +13,11 @@ namespace {
 // The point's circle, in the canvas's mix mode; nothing for an index that
 // names no entry of the point table.
 void CircleAround(const Project& project, const ViewState& view, std::int16_t index,
-                  Canvas& canvas) {
+                  ports::Canvas& canvas) {
   const BoundaryPoint* p = PointAt(project, index);
   if (!p) return;
   canvas.SetPenColour(kHighlightColour);
-  const TwipPoint t = ToWholeTwips(view, p->X, p->Y);
+  const ports::TwipPoint t = ToWholeTwips(view, p->X, p->Y);
   canvas.Circle(t.x, t.y, kHighlightRadius);
 }
 
@@ -28,15 +28,15 @@ std::int16_t ShowPointInfo(Project& project, ViewState& view, PickState& picks,
   const std::int16_t mode = ports.modes.cmd_mode();
   if (project.Counts.PointCount < 1) return mode;
 
-  Canvas& canvas = ports.canvas;
-  canvas.SetMixMode(MixMode::Xor);
+  ports::Canvas& canvas = ports.canvas;
+  canvas.SetMixMode(ports::MixMode::Xor);
   if (picks.PickedIndex >= 0) CircleAround(project, view, picks.PickedIndex, canvas);
 
   picks.PickedIndex = FindPointNear(project, click.metres.x, click.metres.y, kPointInfoTolerance);
   if (picks.PickedIndex < 0) return mode;
 
   CircleAround(project, view, picks.PickedIndex, canvas);
-  canvas.SetMixMode(MixMode::Copy);
+  canvas.SetMixMode(ports::MixMode::Copy);
   canvas.SetPenColour(kPenAfterHighlight);
   const BoundaryPoint& p = project.BoundaryPoints[picks.PickedIndex];
   ports.status.SetPanelText(kPromptPanel, PointInfoText(picks.PickedIndex, p.X, p.Y));

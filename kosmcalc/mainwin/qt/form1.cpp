@@ -203,7 +203,7 @@ void Form1::BuildPicture(QWidget* parent) {
   grid->setContentsMargins(platform::TwipsToPixelsX(60), 0, 0, 0);
   grid->setSpacing(0);
   pic_gm = new SectionPicture(parent);
-  pic_gm->on_paint = [this](model::Canvas& canvas) { pic_gm_Paint(canvas); };
+  pic_gm->on_paint = [this](ports::Canvas& canvas) { pic_gm_Paint(canvas); };
   pic_gm->on_mouse_down = [this](std::int16_t b, float x, float y) { pic_gm_MouseDown(b, x, y); };
   pic_gm->on_mouse_move = [this](std::int16_t b, float x, float y) { pic_gm_MouseMove(b, x, y); };
   pic_gm->on_resize = [this] { Form_Resize(); };

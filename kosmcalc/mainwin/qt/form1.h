@@ -17,16 +17,16 @@
 #include "kosmcalc/mainwin/qt/dialog_slots.h"
 #include "kosmcalc/mainwin/qt/mode_forms.h"
 #include "kosmcalc/mainwin/qt/section_picture.h"
-#include "kosmcalc/model/message_box.h"
-#include "kosmcalc/model/process_port.h"
 #include "kosmcalc/model/program_files.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
+#include "shell/forms/help_menu.h"
+#include "shell/forms/recent_file_menu.h"
 #include "shell/recent_files.h"
 #include "shell/settings_store.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_state.h"
-#include "shell/forms/help_menu.h"
-#include "shell/forms/recent_file_menu.h"
 
 class QAction;
 class QActionGroup;
@@ -53,8 +53,8 @@ struct Form1Context {
   model::PickState& picks;
   shell::ShellState& shell_state;
   shell::SettingsStore& settings;
-  model::MessageBoxPort& messages;
-  model::ProcessPort& process;
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;
   shell::DocumentOpenPort& documents;
   shell::SplashPort& splash;
 };
@@ -107,7 +107,7 @@ class Form1 : public QMainWindow,
   // The event handlers, callable as the controls raise them.
   void Form_Load();
   void Toolbar1_ButtonClick(int index);
-  void pic_gm_Paint(model::Canvas& canvas);
+  void pic_gm_Paint(ports::Canvas& canvas);
   void pic_gm_MouseDown(std::int16_t button, float x, float y);
   void pic_gm_MouseMove(std::int16_t button, float x, float y);
 

@@ -132,7 +132,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
   }
 }
 
-void Form1::pic_gm_Paint(model::Canvas& canvas) {
+void Form1::pic_gm_Paint(ports::Canvas& canvas) {
   DrawingWindowState window{frame_->members.cmd_mode, frame_->members.old_mode,
                             frame_->settled_surface_shown};
   PaintSection(context_.project, context_.view, context_.picks, window, canvas);

@@ -17,7 +17,7 @@ class SectionPicture : public QWidget {
   explicit SectionPicture(QWidget* parent = nullptr);
 
   // pic_gm_Paint: draws the section on the canvas.
-  std::function<void(model::Canvas&)> on_paint;
+  std::function<void(ports::Canvas&)> on_paint;
   // MouseDown and MouseMove: buttons held (1 left, 2 right, 4 middle) and
   // the position in twips.
   std::function<void(std::int16_t button, float x, float y)> on_mouse_down;
@@ -42,7 +42,7 @@ class SectionPicture : public QWidget {
   const QImage& image() const { return canvas_.image(); }
   // The canvas, for drawing between two paints (it shows at the next
   // update).
-  model::Canvas& canvas() { return canvas_; }
+  ports::Canvas& canvas() { return canvas_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

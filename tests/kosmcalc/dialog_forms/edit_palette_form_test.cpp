@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/dialog_forms/qt_app.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
 
 namespace {
 

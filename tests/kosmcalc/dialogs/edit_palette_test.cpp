@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "kosmcalc/model/project.h"
-#include "tests/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QPushButton>
 
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/qt_app.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "tests/support/memory_table_grid.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace {

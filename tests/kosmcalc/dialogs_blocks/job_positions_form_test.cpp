@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "tests/kosmcalc/dialogs_blocks/mode_buttons_log.h"
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/qt_app.h"
-#include "tests/support/recording_window.h"
 
 namespace {
 

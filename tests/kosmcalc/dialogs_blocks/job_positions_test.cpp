@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "tests/kosmcalc/dialogs_blocks/mode_buttons_log.h"
-#include "tests/support/memory_table_grid.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/recording_window.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "tests/support/memory_table_grid.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace {

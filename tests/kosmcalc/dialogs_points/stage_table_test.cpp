@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/dialogs_points/mode_buttons_log.h"
-#include "tests/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
 
 namespace {
 

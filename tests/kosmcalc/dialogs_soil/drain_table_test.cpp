@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "tests/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
 
 namespace {
 

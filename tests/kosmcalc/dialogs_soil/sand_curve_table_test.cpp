@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "common/line_file.h"
-#include "tests/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using namespace kosmcalc::dialogs;
-using kosmcalc::model::MessageAnswer;
+using ports::MessageAnswer;
 using kosmcalc::model::Project;
 
 const std::string kFailure =
@@ -76,7 +76,7 @@ TEST_F(SandCurveTableTest, SaveWritesTheTableAsShownAndLeavesTheModel) {
   LoadSandCurveTable(p.SandCurves, grid);
   grid.Type(1, 1, "12.345");
   grid.Type(2, 4, "");
-  messages.Script({MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok});
   EXPECT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
   EXPECT_EQ(messages.lines,
             std::vector<std::string>{"message information okcancel default=1 [確認] "
@@ -89,7 +89,7 @@ TEST_F(SandCurveTableTest, SaveWritesTheTableAsShownAndLeavesTheModel) {
 TEST_F(SandCurveTableTest, ReloadReadsTheFileIntoModelAndTable) {
   LoadSandCurveTable(p.SandCurves, grid);
   grid.Type(1, 1, "12.345");
-  messages.Script({MessageAnswer::Ok, MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok, ports::MessageAnswer::Ok});
   ASSERT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
   grid.Type(1, 1, "99");
   ASSERT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
@@ -102,7 +102,7 @@ TEST_F(SandCurveTableTest, ReloadReadsTheFileIntoModelAndTable) {
 TEST_F(SandCurveTableTest, FifteenRowsSaveAsSixteenLines) {
   LoadSandCurveTable(p.SandCurves, grid);
   for (int r = 1; r <= 15; ++r) grid.Type(r, 1, std::to_string(r * 10));
-  messages.Script({MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok});
   ASSERT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
   const std::string text = FileText();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
@@ -112,7 +112,7 @@ TEST_F(SandCurveTableTest, FifteenRowsSaveAsSixteenLines) {
 TEST_F(SandCurveTableTest, ZeroCountFileZeroesCountsAndKeepsRows) {
   common::WriteFileBytes(folder.path() / "bkhough1.csv", "0\r\n");
   LoadSandCurveTable(p.SandCurves, grid);
-  messages.Script({MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok});
   ASSERT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
   for (int k = 0; k < 5; ++k) EXPECT_EQ(p.SandCurves[k].Count, 0);
   EXPECT_EQ(grid.TextMatrix(2, 1), "100.0");
@@ -120,7 +120,7 @@ TEST_F(SandCurveTableTest, ZeroCountFileZeroesCountsAndKeepsRows) {
 
 TEST_F(SandCurveTableTest, CancelInTheQuestionTouchesNothing) {
   LoadSandCurveTable(p.SandCurves, grid);
-  messages.Script({MessageAnswer::Cancel, MessageAnswer::Cancel});
+  messages.Script({ports::MessageAnswer::Cancel, ports::MessageAnswer::Cancel});
   EXPECT_FALSE(SaveSandCurveDefaults(grid, folder.path(), messages));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "BKHough1.CSV"));
   EXPECT_FALSE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
@@ -129,14 +129,14 @@ TEST_F(SandCurveTableTest, CancelInTheQuestionTouchesNothing) {
 
 TEST_F(SandCurveTableTest, FailuresShowTheFileMessage) {
   LoadSandCurveTable(p.SandCurves, grid);
-  messages.Script({MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok});
   EXPECT_FALSE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));  // missing
   EXPECT_EQ(messages.lines.back().substr(0, 16), "message warning ");
   EXPECT_NE(messages.lines.back().find("条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。"),
             std::string::npos);
   EXPECT_EQ(p.SandCurves[0].Count, 2);
 
-  messages.Script({MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok});
   EXPECT_FALSE(SaveSandCurveDefaults(grid, folder.path() / "no-such-folder", messages));
   EXPECT_EQ(messages.lines.back(), kFailure);
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/support/memory_table_grid.h"
+#include "tests/kosmcalc/support/memory_table_grid.h"
 
 namespace {
 

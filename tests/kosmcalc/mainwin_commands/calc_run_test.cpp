@@ -4,7 +4,7 @@
 #include "common/cp932.h"
 #include "common/format.h"
 #include "common/line_file.h"
-#include "kosmcalc/model/posix_process_port.h"
+#include "ports/posix_process_port.h"
 #include "tests/kosmcalc/mainwin_commands/command_fixture.h"
 #include "tests/kosmcalc/model_files/small_project.h"
 
@@ -41,7 +41,7 @@ class CalcRunTest : public test::CommandFixture {
     *project = *test::SmallProject();
     commands.WriteSnapshot(model::kSnapshotOriginal);
     // The engine's part: the result tables and the condition echo.
-    process.on_run = [this](const model::ProgramRun& run) {
+    process.on_run = [this](const ports::ProgramRun& run) {
       engine_saw_conditions = std::filesystem::exists(run.folder / "CAL_TNK.DAT");
       engine_window_enabled = main_window.enabled;
       common::WriteFileBytes(run.folder / "tnk.csv", Table(1000, 0.5));
@@ -160,7 +160,7 @@ TEST_F(CalcRunTest, EngineThatCannotStartIsReported) {
 }
 
 TEST_F(CalcRunTest, ShortPositionTableIsReportedAfterTheProfileWasRead) {
-  process.on_run = [](const model::ProgramRun& run) {
+  process.on_run = [](const ports::ProgramRun& run) {
     common::WriteFileBytes(run.folder / "tnk.csv", Table(1000, 0.5));
     common::WriteFileBytes(run.folder / "tnk1.csv", Table(1, 0.25));
   };
@@ -171,7 +171,7 @@ TEST_F(CalcRunTest, ShortPositionTableIsReportedAfterTheProfileWasRead) {
 }
 
 TEST_F(CalcRunTest, MissingCheckListIsReportedAfterTheStamp) {
-  process.on_run = [](const model::ProgramRun& run) {
+  process.on_run = [](const ports::ProgramRun& run) {
     common::WriteFileBytes(run.folder / "tnk.csv", Table(1000, 0.5));
     common::WriteFileBytes(run.folder / "tnk1.csv", Table(2, 0.25));
   };
@@ -221,7 +221,7 @@ TEST_F(CalcRunTest, RealEngineResultsAreReadBack) {
   const auto engine = common::FindFileNoCase(SUITE_PROGRAM_DIR, "SETLENG");
   ASSERT_TRUE(engine);
   std::filesystem::copy_file(*engine, dir.path() / "SETLENG");
-  model::PosixProcessPort real_process;
+  ports::PosixProcessPort real_process;
   CalcRunPorts real{messages, real_process, window, main_window, main_window, options};
 
   EXPECT_EQ(cal_tnk_Click(*project, files, commands, real, TestTime), CalcRunEnd::Done);

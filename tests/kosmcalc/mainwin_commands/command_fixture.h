@@ -11,14 +11,14 @@
 
 #include "kosmcalc/mainwin/file_commands.h"
 #include "kosmcalc/model/snapshots.h"
+#include "tests/kosmcalc/support/recording_command_ports.h"
+#include "tests/kosmcalc/support/recording_pan_bars.h"
+#include "tests/kosmcalc/support/recording_window.h"
+#include "tests/kosmcalc/support/scripted_scale_dialog.h"
 #include "tests/support/memory_settings_store.h"
-#include "tests/support/recording_command_ports.h"
-#include "tests/support/recording_pan_bars.h"
 #include "tests/support/recording_shell_ports.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_process.h"
-#include "tests/support/scripted_scale_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace test {

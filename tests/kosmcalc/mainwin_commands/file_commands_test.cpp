@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, DxfCancelledUntitlesTheProject) {
 TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
   files.DataFilePath = "/data/abc.ksm";
   common::WriteFileBytes(dir.path() / "CAL_TNK.DAT", "x");
-  process.on_run = [&](const model::ProgramRun& run) {
+  process.on_run = [&](const ports::ProgramRun& run) {
     common::WriteFileBytes(run.folder / "custom.dxf",
                            "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n0\r\n20\r\n1\r\n"
                            "11\r\n10\r\n21\r\n1\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");

@@ -53,7 +53,7 @@ struct FillLeftCase {
   const char* name;
   std::int16_t strips, points, lines;
   int fill_colour;
-  FillStyle fill_style;
+  ports::FillStyle fill_style;
 };
 
 class FillLeft : public testing::TestWithParam<FillLeftCase> {};
@@ -72,10 +72,10 @@ TEST_P(FillLeft, IsThatOfTheLastLoadDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillLeft,
-    testing::Values(FillLeftCase{"NoLoads", 0, 0, 0, 0, FillStyle::Transparent},
-                    FillLeftCase{"StripsOnly", 2, 0, 0, 14, FillStyle::VerticalLines},
-                    FillLeftCase{"StripAndPoint", 1, 1, 0, 14, FillStyle::HorizontalLines},
-                    FillLeftCase{"LineOnly", 0, 0, 1, 14, FillStyle::HorizontalLines}),
+    testing::Values(FillLeftCase{"NoLoads", 0, 0, 0, 0, ports::FillStyle::Transparent},
+                    FillLeftCase{"StripsOnly", 2, 0, 0, 14, ports::FillStyle::VerticalLines},
+                    FillLeftCase{"StripAndPoint", 1, 1, 0, 14, ports::FillStyle::HorizontalLines},
+                    FillLeftCase{"LineOnly", 0, 0, 1, 14, ports::FillStyle::HorizontalLines}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettledSurface, CircleAtGroundLevelLessSettlement) {

@@ -70,7 +70,7 @@ TEST(MarkedLines, LineOfZeroLengthGetsNoExtension) {
   f.window.cmd_mode = CMD_CROSS_TWO_LINES;
   f.Paint();
   EXPECT_EQ(f.Containing("pen=14"), Lines{"line 0 1000 0 1000 pen=14 copy"});
-  EXPECT_EQ(f.canvas.state().line_style, LineStyle::Solid);
+  EXPECT_EQ(f.canvas.state().line_style, ports::LineStyle::Solid);
 }
 
 // Reference point P = (2, 3), twips (200, 700); boundary line 0 from (-1, 0)
@@ -95,7 +95,7 @@ TEST_P(GuideLines, DottedInColour14) {
   f.picks.MarkCount = c.mark_count;
   f.Paint();
   EXPECT_EQ(f.Containing("pen=14"), c.lines);
-  EXPECT_EQ(f.canvas.state().line_style, LineStyle::Solid);
+  EXPECT_EQ(f.canvas.state().line_style, ports::LineStyle::Solid);
 }
 
 // World y = -1000 and 1000 map to 101000 and -98999, x = -1000 and 1000 to

@@ -123,17 +123,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoilLayerFill,
 
 TEST(SectionDrawing, FullDrawingLeavesTheStateTheEditingStartsFrom) {
   DrawingFixture f;
-  f.canvas.SetMixMode(MixMode::Xor);  // as a rubber band leaves it
+  f.canvas.SetMixMode(ports::MixMode::Xor);  // as a rubber band leaves it
   f.canvas.SetPenWidth(3);
   f.canvas.SetFont(11, true);
   f.Paint();
   const CanvasState& s = f.canvas.state();
   EXPECT_EQ(s.pen_colour, 11);
   EXPECT_EQ(s.pen_width, 1);
-  EXPECT_EQ(s.line_style, LineStyle::Solid);
-  EXPECT_EQ(s.mix_mode, MixMode::Copy);
+  EXPECT_EQ(s.line_style, ports::LineStyle::Solid);
+  EXPECT_EQ(s.mix_mode, ports::MixMode::Copy);
   EXPECT_EQ(s.fill_colour, 0);
-  EXPECT_EQ(s.fill_style, FillStyle::Transparent);
+  EXPECT_EQ(s.fill_style, ports::FillStyle::Transparent);
   EXPECT_EQ(s.font_points, 9);
   EXPECT_FALSE(s.font_bold);
 }
@@ -163,7 +163,7 @@ TEST(RubberBand, LineModesOnlyMoveTheBandInXor) {
     EXPECT_EQ(f.view.RubberX, 3);
     EXPECT_EQ(f.view.RubberY, 1);
     EXPECT_EQ(f.window.old_mode, 0);
-    EXPECT_EQ(f.canvas.state().mix_mode, MixMode::Xor);
+    EXPECT_EQ(f.canvas.state().mix_mode, ports::MixMode::Xor);
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 using namespace model;
 
 using Lines = std::vector<std::string>;
-using Answer = MessageAnswer;
+using Answer = ports::MessageAnswer;
 
 constexpr const char* kAsk = "message question okcancel default=0 [交点追加] 交点を作成します";
 constexpr const char* kDuplicate = "message warning ok default=0 [] 同一座標の境界点が存在します。";

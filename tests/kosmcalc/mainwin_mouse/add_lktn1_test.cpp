@@ -10,7 +10,7 @@ using namespace model;
 using test::kLeft;
 using test::kRight;
 using Lines = std::vector<std::string>;
-using Answer = MessageAnswer;
+using Answer = ports::MessageAnswer;
 
 constexpr const char* kSecondPrompt = "status 1 交点計算＞線分２を指定してください ";
 constexpr const char* kAsk = "message question okcancel default=0 [交点追加] 交点を作成します";

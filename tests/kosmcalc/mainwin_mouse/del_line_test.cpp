@@ -10,7 +10,7 @@ using namespace model;
 using test::kLeft;
 using test::kRight;
 using Lines = std::vector<std::string>;
-using Answer = MessageAnswer;
+using Answer = ports::MessageAnswer;
 
 constexpr const char* kQuestion =
     "message question okcancel default=0 [境界線削除] 選択した要素を削除しますか？";

@@ -143,7 +143,7 @@ TEST(MouseDown, DeleteModesRemoveThePickedBlockAfterTheQuestion) {
     b.window.StartIn(c.make);
     b.Down(kLeft, 5, 5);
     b.window.StartIn(c.remove);
-    b.messages.Script({MessageAnswer::Ok});
+    b.messages.Script({ports::MessageAnswer::Ok});
     b.Down(kLeft, 6, 6);
     EXPECT_EQ(b.messages.shown.back().text, "指定したブロックを削除します");
     EXPECT_EQ(b.project->Counts.EmbBlockCount + b.project->Counts.CutBlockCount, 0);

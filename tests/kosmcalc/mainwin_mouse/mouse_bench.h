@@ -9,7 +9,7 @@
 #include "kosmcalc/mainwin/mouse_dispatch.h"
 #include "kosmcalc/mainwin/paint_port.h"
 #include "tests/kosmcalc/model_editing/section_editor.h"
-#include "tests/support/recording_pan_bars.h"
+#include "tests/kosmcalc/support/recording_pan_bars.h"
 
 namespace test {
 
@@ -23,7 +23,7 @@ using kosmcalc::mainwin::MousePorts;
 class RubberBandPaint : public kosmcalc::mainwin::PaintPort {
  public:
   RubberBandPaint(std::vector<std::string>& log, const Project& project, ViewState& view,
-                  const PickState& picks, const PickModePort& modes, Canvas& canvas)
+                  const PickState& picks, const PickModePort& modes, ports::Canvas& canvas)
       : log_(log), project_(project), view_(view), picks_(picks), modes_(modes), canvas_(canvas) {}
 
   void Paint() override {
@@ -31,10 +31,10 @@ class RubberBandPaint : public kosmcalc::mainwin::PaintPort {
     const std::int16_t mode = modes_.cmd_mode();
     if ((mode != CMD_LINE_ADD && mode != CMD_TERRAIN_ADD) || picks_.PickedIndex < 0) return;
     const BoundaryPoint& p = project_.BoundaryPoints[picks_.PickedIndex];
-    const TwipPoint from = ToWholeTwips(view_, p.X, p.Y);
-    const TwipPoint old_end = ToWholeTwips(view_, view_.RubberX, view_.RubberY);
-    const TwipPoint new_end = ToWholeTwips(view_, view_.CursorX, view_.CursorY);
-    canvas_.SetMixMode(MixMode::Xor);
+    const ports::TwipPoint from = ToWholeTwips(view_, p.X, p.Y);
+    const ports::TwipPoint old_end = ToWholeTwips(view_, view_.RubberX, view_.RubberY);
+    const ports::TwipPoint new_end = ToWholeTwips(view_, view_.CursorX, view_.CursorY);
+    canvas_.SetMixMode(ports::MixMode::Xor);
     canvas_.Line(from.x, from.y, old_end.x, old_end.y);
     canvas_.Line(from.x, from.y, new_end.x, new_end.y);
     view_.RubberX = view_.CursorX;
@@ -47,7 +47,7 @@ class RubberBandPaint : public kosmcalc::mainwin::PaintPort {
   ViewState& view_;
   const PickState& picks_;
   const PickModePort& modes_;
-  Canvas& canvas_;
+  ports::Canvas& canvas_;
 };
 
 struct MouseBench : SectionEditor {

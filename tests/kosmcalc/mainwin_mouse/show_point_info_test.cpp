@@ -25,7 +25,7 @@ TEST(ShowPointInfo, HighlightsThePointWithin100MetresAndShowsIt) {
   EXPECT_EQ(b.Take(),
             (Lines{"circle 10000 10000 40 pen=13 xor", "status 1 NO: 1 X:   0.00 Y:   0.00"}));
   EXPECT_EQ(b.picks.PickedIndex, 0);
-  EXPECT_EQ(b.canvas.state().mix_mode, MixMode::Copy);
+  EXPECT_EQ(b.canvas.state().mix_mode, ports::MixMode::Copy);
   EXPECT_EQ(b.canvas.state().pen_colour, 11);
 }
 
@@ -39,7 +39,7 @@ TEST(ShowPointInfo, AClickTooFarRemovesTheHighlightAndKeepsTheText) {
     EXPECT_EQ(b.Take(), Lines{"circle 10000 10000 40 pen=13 xor"});  // XOR again: erased
     EXPECT_EQ(b.picks.PickedIndex, -1);
     EXPECT_EQ(b.window.panels[0], "NO: 1 X:   0.00 Y:   0.00");
-    EXPECT_EQ(b.canvas.state().mix_mode, MixMode::Xor);
+    EXPECT_EQ(b.canvas.state().mix_mode, ports::MixMode::Xor);
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Answer = kosmcalc::model::MessageAnswer;
+using Answer = ports::MessageAnswer;
 using Lines = std::vector<std::string>;
 
 struct FakeProject : shell::ProjectSavePort {

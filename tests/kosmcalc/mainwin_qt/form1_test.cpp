@@ -188,7 +188,7 @@ TEST_F(Form1Test, ResizeSizesTheDrawingArea) {
 TEST_F(Form1Test, ClosingAChangedProjectAsksAndCancelKeepsTheWindow) {
   form->Show();
   project.Counts.PointCount = 1;
-  messages.Script({kosmcalc::model::MessageAnswer::Cancel});
+  messages.Script({ports::MessageAnswer::Cancel});
   EXPECT_FALSE(form->close());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "検討条件が更新されています。保存しますか？");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/recording_pan_bars.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_pan_bars.h"
+#include "tests/kosmcalc/support/recording_window.h"
 
 namespace {
 

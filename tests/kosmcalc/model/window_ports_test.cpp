@@ -2,8 +2,8 @@
 // against, so their line formats are pinned here.
 #include <gtest/gtest.h>
 
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_process.h"
 
@@ -11,20 +11,20 @@ namespace kosmcalc::model {
 namespace {
 
 // Draws through the interface only, as a model procedure would.
-void DrawSample(Canvas& c) {
-  c.SetMixMode(MixMode::Xor);
+void DrawSample(ports::Canvas& c) {
+  c.SetMixMode(ports::MixMode::Xor);
   c.SetPenColour(11);
   c.Line(120, 340, 560, 340);
   c.SetPenWidth(5);
   c.SetPenColour(0);
   c.SetFillColour(6);
-  c.SetFillStyle(FillStyle::Solid);
-  const TwipPoint square[] = {{0, 0}, {100, 0}, {100, 100}};
+  c.SetFillStyle(ports::FillStyle::Solid);
+  const ports::TwipPoint square[] = {{0, 0}, {100, 0}, {100, 100}};
   c.Polygon(square);
-  c.SetMixMode(MixMode::Copy);
+  c.SetMixMode(ports::MixMode::Copy);
   c.SetPenWidth(1);
-  c.SetLineStyle(LineStyle::Dotted);
-  c.SetFillStyle(FillStyle::Transparent);
+  c.SetLineStyle(ports::LineStyle::Dotted);
+  c.SetFillStyle(ports::FillStyle::Transparent);
   c.SetPenColour(12);
   c.Circle(500, 500, 40);
   c.SetFont(11, true);
@@ -43,8 +43,8 @@ TEST(RecordingCanvas, OneLinePerDrawingCallWithItsState) {
       "clear",
   };
   EXPECT_EQ(canvas.lines, expected);
-  EXPECT_EQ(canvas.state().mix_mode, MixMode::Copy);
-  EXPECT_EQ(canvas.state().line_style, LineStyle::Dotted);
+  EXPECT_EQ(canvas.state().mix_mode, ports::MixMode::Copy);
+  EXPECT_EQ(canvas.state().line_style, ports::LineStyle::Dotted);
 }
 
 void ZoomEnds(PickModePort& modes, MousePointerPort& pointer, ToolbarPort& toolbar,
@@ -63,7 +63,7 @@ TEST(RecordingWindow, SharesOneLogAmongThePorts) {
   test::ScriptedMessageBox messages(&log);
   window.StartIn(CMD_ZOOM_IN, CMD_LINE_ADD);
   ZoomEnds(window, window, window, window, window);
-  messages.Show({"text", MessageIcon::Question, MessageButtons::OkCancel, "題", 1});
+  messages.Show({"text", ports::MessageIcon::Question, ports::MessageButtons::OkCancel, "題", 1});
   const std::vector<std::string> expected = {
       "cmd_mode 3",
       "old_mode -99",
@@ -79,12 +79,14 @@ TEST(RecordingWindow, SharesOneLogAmongThePorts) {
 
 TEST(ScriptedMessageBox, AnswersFromTheScriptThenTheDefaultButton) {
   test::ScriptedMessageBox box;
-  box.Script({MessageAnswer::Cancel});
-  const Message ask{"q", MessageIcon::Question, MessageButtons::OkCancel, "", 0};
-  EXPECT_EQ(box.Show(ask), MessageAnswer::Cancel);
-  EXPECT_EQ(box.Show(ask), MessageAnswer::Ok);
-  EXPECT_EQ(box.Show({"s", MessageIcon::Information, MessageButtons::YesNoCancel, "保存確認", 1}),
-            MessageAnswer::No);
+  box.Script({ports::MessageAnswer::Cancel});
+  const ports::Message ask{"q", ports::MessageIcon::Question, ports::MessageButtons::OkCancel, "",
+                           0};
+  EXPECT_EQ(box.Show(ask), ports::MessageAnswer::Cancel);
+  EXPECT_EQ(box.Show(ask), ports::MessageAnswer::Ok);
+  EXPECT_EQ(box.Show({"s", ports::MessageIcon::Information, ports::MessageButtons::YesNoCancel,
+                      "保存確認", 1}),
+            ports::MessageAnswer::No);
 }
 
 TEST(ScriptedProcess, RecordsRunsAndReturnsScriptedCodes) {

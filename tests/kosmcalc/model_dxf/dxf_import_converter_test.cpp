@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "kosmcalc/model/dxf_import.h"
-#include "kosmcalc/model/posix_process_port.h"
+#include "ports/posix_process_port.h"
 #include "tests/kosmcalc/model_dxf/custom_dxf_text.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
+#include "tests/kosmcalc/support/scripted_scale_dialog.h"
 #include "tests/support/scripted_message_box.h"
-#include "tests/support/scripted_scale_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace kosmcalc::model {
@@ -61,7 +61,7 @@ class ImportThroughConverter : public testing::Test {
 
   test::TempFolder app_dir_;
   int polls_ = 0;
-  PosixProcessPort process_{[this] { ++polls_; }, std::chrono::milliseconds(1)};
+  ports::PosixProcessPort process_{[this] { ++polls_; }, std::chrono::milliseconds(1)};
   test::ScriptedMessageBox messages_;
   test::RecordingWindow window_;
   test::ScriptedScaleDialog dialog_;

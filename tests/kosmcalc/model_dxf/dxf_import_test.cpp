@@ -11,10 +11,10 @@
 #include "common/line_file.h"
 #include "kosmcalc/model/dxf_import.h"
 #include "tests/kosmcalc/model_dxf/custom_dxf_text.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
+#include "tests/kosmcalc/support/scripted_scale_dialog.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_process.h"
-#include "tests/support/scripted_scale_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace kosmcalc::model {
@@ -80,7 +80,7 @@ class ImportDxfTest : public testing::Test {
   // The converter leaves bytes as "custom.dxf" in its folder and ends with
   // code 0.
   void ConverterWrites(std::string bytes) {
-    process_.on_run = [bytes](const ProgramRun& run) {
+    process_.on_run = [bytes](const ports::ProgramRun& run) {
       ASSERT_TRUE(common::WriteFileBytes(run.folder / "custom.dxf", bytes));
     };
   }
@@ -112,7 +112,7 @@ TEST_F(ImportDxfTest, RunsTheConverterByFullPathWithTheDrawingAsOneArgument) {
   ConverterWrites(EntitiesFile("0 LINE 10 0 20 0 11 1 21 0"));
   Import("/home/user/図面/断面 \"A\"; rm -rf x.dxf");
   ASSERT_EQ(process_.runs.size(), 1u);
-  const ProgramRun& run = process_.runs[0];
+  const ports::ProgramRun& run = process_.runs[0];
   EXPECT_EQ(run.program, fs::absolute(folder_.path()) / "DXF_FIXUP");
   EXPECT_EQ(run.arguments, std::vector<std::string>{"/home/user/図面/断面 \"A\"; rm -rf x.dxf"});
   EXPECT_EQ(run.folder, fs::absolute(folder_.path()));
@@ -186,7 +186,7 @@ TEST_F(ImportDxfTest, StaleOutputOfAnEarlierImportIsNotRead) {
 }
 
 TEST_F(ImportDxfTest, ReadsTheOutputWhateverItsCase) {
-  process_.on_run = [](const ProgramRun& run) {
+  process_.on_run = [](const ports::ProgramRun& run) {
     ASSERT_TRUE(common::WriteFileBytes(run.folder / "Custom.DXF",
                                        EntitiesFile("0 LINE 10 0 20 0 11 1 21 0")));
   };

@@ -307,12 +307,12 @@ TEST(PickBlockForMove, OutlinesThePickedBlockAndSwitchesToItsSecondStep) {
   EXPECT_EQ(ed.canvas.state().pen_colour, 0);
   EXPECT_EQ(ed.canvas.state().pen_width, 1);
   EXPECT_EQ(ed.canvas.state().fill_colour, 4);
-  EXPECT_EQ(ed.canvas.state().fill_style, FillStyle::Transparent);
+  EXPECT_EQ(ed.canvas.state().fill_style, ports::FillStyle::Transparent);
 }
 
 TEST(PickBlockForMove, HighlightDrawsInTheMixModeThePictureHas) {
   PickFixture ed;
-  ed.canvas.SetMixMode(MixMode::Xor);
+  ed.canvas.SetMixMode(ports::MixMode::Xor);
   ed.canvas.SetPenWidth(5);
   PickBlockForMove(kLeft, ed.Px(33), ed.Py(5), *ed.project, ed.view, ed.picks, kPickEmbOrSoil,
                    ed.ports);
@@ -332,7 +332,7 @@ TEST(PickBlockForMove, EqualDistanceGoesToTheSoilLayer) {
   EXPECT_EQ(ed.window.cmd_mode(), CMD_SOIL_RELOCATE_TO);
   EXPECT_EQ(ed.picks.PickList[1], 1);
   // Deleting by the same click takes the soil layer too.
-  ed.messages.Script({MessageAnswer::Ok});
+  ed.messages.Script({ports::MessageAnswer::Ok});
   DeleteBlockAtPoint(kLeft, ed.Px(0), ed.Py(0), p, ed.view, ed.picks, kPickEmbOrSoil, ed.ports);
   EXPECT_EQ(p.Counts.SoilBlockCount, 1);
   EXPECT_EQ(p.Counts.EmbBlockCount, 1);
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeleteBlockAtPoint, AsksThenRemoves) {
   PickFixture ed;
   ed.window.StartIn(CMD_BLOCK_DELETE);
-  ed.messages.Script({MessageAnswer::Ok});
+  ed.messages.Script({ports::MessageAnswer::Ok});
   DeleteBlockAtPoint(kLeft, ed.Px(5), ed.Py(2), *ed.project, ed.view, ed.picks, kPickEmbOrSoil,
                      ed.ports);
   const std::vector<std::string> expected = {
@@ -406,7 +406,7 @@ TEST(DeleteBlockAtPoint, AsksThenRemoves) {
 TEST(DeleteBlockAtPoint, CancelKeepsEverything) {
   PickFixture ed;
   const Project before = *ed.project;
-  ed.messages.Script({MessageAnswer::Cancel});
+  ed.messages.Script({ports::MessageAnswer::Cancel});
   DeleteBlockAtPoint(kLeft, ed.Px(5), ed.Py(2), *ed.project, ed.view, ed.picks, kPickEmbOrSoil,
                      ed.ports);
   EXPECT_EQ(ed.log.back(), "refresh");  // takes the outline away
@@ -419,7 +419,7 @@ TEST(DeleteBlockAtPoint, CutSelectorDeletesCutBlocks) {
   Project& p = *ed.project;
   PutBlock(p.SoilBlocks, p.Counts.SoilBlockCount, 0, 0);
   PutBlock(p.CutBlocks, p.Counts.CutBlockCount, 3, 0);
-  ed.messages.Script({MessageAnswer::Ok});
+  ed.messages.Script({ports::MessageAnswer::Ok});
   DeleteBlockAtPoint(kLeft, ed.Px(0), ed.Py(0), p, ed.view, ed.picks, kPickCut, ed.ports);
   EXPECT_EQ(p.Counts.CutBlockCount, 0);
   EXPECT_EQ(p.Counts.SoilBlockCount, 1);

@@ -96,9 +96,9 @@ TEST(StoreNewLine, LeavesTheCanvasInCopyModeWithTheLineColour) {
   test::SectionEditor ed;
   test::PointAt(*ed.project, 0, 0);
   test::PointAt(*ed.project, 1, 0);
-  ed.canvas.SetMixMode(MixMode::Xor);
+  ed.canvas.SetMixMode(ports::MixMode::Xor);
   StoreNewLine(*ed.project, 0, 1, CMD_TERRAIN_ADD, ed.view, ed.canvas);
-  EXPECT_EQ(ed.canvas.state().mix_mode, MixMode::Copy);
+  EXPECT_EQ(ed.canvas.state().mix_mode, ports::MixMode::Copy);
   EXPECT_EQ(ed.canvas.state().pen_colour, kTerrainLineColour);
 }
 

@@ -19,8 +19,8 @@
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/view_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/model_editing/section_editor.h"
-#include "tests/support/recording_pan_bars.h"
+#include "tests/kosmcalc/support/recording_pan_bars.h"
 
 namespace kosmcalc::model {
 namespace {

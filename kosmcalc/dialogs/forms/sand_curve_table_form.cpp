@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog8_form.h"
+#include "kosmcalc/dialogs/forms/sand_curve_table_form.h"
 
 #include <QPushButton>
 
@@ -7,7 +7,7 @@
 namespace kosmcalc::dialogs::forms {
 
 Dialog8::Dialog8(model::Project& project, std::filesystem::path folder,
-                 model::MessageBoxPort& messages, QWidget* owner)
+                 ports::MessageBoxPort& messages, QWidget* owner)
     : TableDialogForm("Dialog8", QString::fromUtf8(kSandCurveCaption), owner),
       Qflg_BK(new platform::QelGrid(this)),
       project_(project),
@@ -52,7 +52,7 @@ void Dialog8::cmd_dg9_Click(std::int16_t index) {
 }
 
 void ShowDialog8(model::Project& project, const std::filesystem::path& folder,
-                 model::MessageBoxPort& messages, QWidget* owner) {
+                 ports::MessageBoxPort& messages, QWidget* owner) {
   Dialog8 dialog(project, folder, messages, owner);
   dialog.exec();
 }

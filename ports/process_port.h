@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kosmcalc::model {
+namespace ports {
 
 struct ProgramRun {
   std::filesystem::path program;
@@ -23,4 +23,4 @@ class ProcessPort {
   virtual std::optional<int> RunAndWait(const ProgramRun& run) = 0;
 };
 
-}  // namespace kosmcalc::model
+}  // namespace ports

@@ -1,9 +1,9 @@
 #pragma once
-// Modal message boxes, as the model asks the user something or reports a
-// failure. The window side shows them; tests script the answers.
+// Modal message boxes, as program logic asks the user something or reports
+// a failure. The window side shows them; tests script the answers.
 #include <string>
 
-namespace kosmcalc::model {
+namespace ports {
 
 enum class MessageIcon { None, Critical, Question, Warning, Information };
 enum class MessageButtons { Ok, OkCancel, YesNoCancel };
@@ -25,4 +25,4 @@ class MessageBoxPort {
   virtual MessageAnswer Show(const Message& message) = 0;
 };
 
-}  // namespace kosmcalc::model
+}  // namespace ports

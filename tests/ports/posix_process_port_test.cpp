@@ -1,4 +1,4 @@
-#include "kosmcalc/model/posix_process_port.h"
+#include "ports/posix_process_port.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "common/line_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace kosmcalc::model {
+namespace ports {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,4 +60,4 @@ TEST(PosixProcessPort, LetsTheCallerWorkBetweenPolls) {
 }
 
 }  // namespace
-}  // namespace kosmcalc::model
+}  // namespace ports

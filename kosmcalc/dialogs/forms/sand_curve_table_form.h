@@ -15,7 +15,7 @@ namespace kosmcalc::dialogs::forms {
 class Dialog8 : public TableDialogForm {
  public:
   // folder: the program folder holding "BKHough1.CSV".
-  Dialog8(model::Project& project, std::filesystem::path folder, model::MessageBoxPort& messages,
+  Dialog8(model::Project& project, std::filesystem::path folder, ports::MessageBoxPort& messages,
           QWidget* owner);
 
   void OKButton_Click() override;
@@ -27,12 +27,12 @@ class Dialog8 : public TableDialogForm {
  private:
   model::Project& project_;
   std::filesystem::path folder_;
-  model::MessageBoxPort& messages_;
+  ports::MessageBoxPort& messages_;
   QelGridPort grid_;
 };
 
 // Shows Dialog8 modal over owner and returns when it has closed.
 void ShowDialog8(model::Project& project, const std::filesystem::path& folder,
-                 model::MessageBoxPort& messages, QWidget* owner);
+                 ports::MessageBoxPort& messages, QWidget* owner);
 
 }  // namespace kosmcalc::dialogs::forms

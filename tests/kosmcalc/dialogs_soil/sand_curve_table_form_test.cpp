@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog8_form.h"
+#include "kosmcalc/dialogs/forms/sand_curve_table_form.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 namespace {
 
 using kosmcalc::dialogs::forms::Dialog8;
-using kosmcalc::model::MessageAnswer;
 using kosmcalc::model::Project;
+using ports::MessageAnswer;
 
 TEST(Dialog8FormTest, SavesReloadsAndStoresOnOk) {
   test::QtApp();
@@ -32,7 +32,7 @@ TEST(Dialog8FormTest, SavesReloadsAndStoresOnOk) {
   EXPECT_EQ(dialog.cmd_dg9[1]->text(), "初期値に戻す");
   EXPECT_EQ(dialog.Qflg_BK->TextMatrix(1, 1), "10.0");
   dialog.show();
-  messages.Script({MessageAnswer::Ok, MessageAnswer::Ok});
+  messages.Script({ports::MessageAnswer::Ok, ports::MessageAnswer::Ok});
   dialog.Qflg_BK->SetTextMatrix(1, 1, "20");
   dialog.cmd_dg9[0]->click();
   EXPECT_EQ(common::ReadFileBytes(folder.path() / "BKHough1.CSV").value_or(""),

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <functional>
 
-#include "kosmcalc/model/process_port.h"
+#include "ports/process_port.h"
 
-namespace kosmcalc::model {
+namespace ports {
 
 class PosixProcessPort : public ProcessPort {
  public:
@@ -29,4 +29,4 @@ class PosixProcessPort : public ProcessPort {
   std::chrono::milliseconds poll_interval_;
 };
 
-}  // namespace kosmcalc::model
+}  // namespace ports

@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog13_form.h"
+#include "kosmcalc/dialogs/forms/calc_options_form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "tests/kosmcalc/dialog_forms/qt_app.h"
-#include "tests/support/recording_window.h"
+#include "tests/kosmcalc/support/recording_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog15_form.h"
+#include "kosmcalc/dialogs/forms/pile_table_form.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog11_form.h"
+#include "kosmcalc/dialogs/forms/drain_table_form.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "kosmcalc/model/posix_process_port.h"
+#include "ports/posix_process_port.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace kosmcalc::model {
+namespace ports {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::optional<int> PosixProcessPort::RunAndWait(const ProgramRun& run) {
   }
 }
 
-}  // namespace kosmcalc::model
+}  // namespace ports

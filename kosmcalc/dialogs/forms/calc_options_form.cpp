@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog13_form.h"
+#include "kosmcalc/dialogs/forms/calc_options_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>

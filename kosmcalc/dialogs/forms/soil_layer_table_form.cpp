@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog4_form.h"
+#include "kosmcalc/dialogs/forms/soil_layer_table_form.h"
 
 #include <QPushButton>
 

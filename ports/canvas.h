@@ -10,7 +10,7 @@
 
 #include "common/palette.h"
 
-namespace kosmcalc::model {
+namespace ports {
 
 // Colours are numbers 0..15 of the standard 16-colour palette.
 inline constexpr const auto& kPaletteRgb = common::kPaletteRgb;
@@ -55,4 +55,4 @@ class Canvas {
   virtual void Polygon(std::span<const TwipPoint> vertices) = 0;
 };
 
-}  // namespace kosmcalc::model
+}  // namespace ports

@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog6_form.h"
+#include "kosmcalc/dialogs/forms/stage_table_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog0_form.h"
+#include "kosmcalc/dialogs/forms/point_table_form.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/qt_app.h"
-#include "tests/support/recording_window.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ TEST(Dialog0FormTest, EditsLiveReportsDuplicatesAndCloseBoxRestores) {
   project->BoundaryPoints[1] = {4, 5};
   test::RecordingWindow window;
   std::vector<std::string> shown;
-  platform::ScopedMessageAnswerer answerer([&](const kosmcalc::model::Message& m) {
+  platform::ScopedMessageAnswerer answerer([&](const ports::Message& m) {
     shown.push_back(m.text);
-    return kosmcalc::model::MessageAnswer::Ok;
+    return ports::MessageAnswer::Ok;
   });
 
   kosmcalc::dialogs::forms::Dialog0 dialog(*project, window, nullptr);

@@ -1,4 +1,4 @@
-#include "kosmcalc/dialogs/forms/dialog0_form.h"
+#include "kosmcalc/dialogs/forms/point_table_form.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
