@@ -66,7 +66,7 @@ void EngineReports::write_max_settlement_plot(const EngineRun& run) {
 
 void EngineReports::write_condition_report(const EngineRun& run) {
   reportdata::PdtWriter pdt = condition_report(run);
-  if (!write_section_plot(run.model, run.folder)) fail_to_write(kSectionPlotName);
+  save_report_file(run, kSectionPlotName, section_plot(run.model).TakeBytes());
   save_report_file(run, kConditionReportName, pdt.TakeBytes());
 }
 

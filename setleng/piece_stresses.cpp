@@ -33,9 +33,10 @@ void PieceStresses::compute(const InputModel& model, const divided_blocks_t& blo
     for (int k = 0; k < count; ++k) {
       std::array<double, kMaxSublayers>& sums = values_[first + k];
       sums.fill(0);
+      const sheet_pile_set_t reach = sheet_piles_in_reach(model, pieces[k], x);
       for (int i = 0; i < sublayers; ++i) {
         double ds;
-        if (piece_stress_at(model, pieces[k], x, levels[i], ds)) sums[i] += ds;
+        if (piece_stress_at(model, pieces[k], x, levels[i], reach, ds)) sums[i] += ds;
       }
     }
   };

@@ -12,7 +12,10 @@ std::string report_file_message(const std::string& name) {
 }
 
 void save_held_file(const std::filesystem::path& folder, const held_file_t& file) {
-  if (!common::WriteFileAtomic(common::PathForWrite(folder, file.name), file.bytes))
+  // Like the result tables: whole or not at all, not flushed to disk (the
+  // settlement program deletes them before every run, which writes them
+  // anew).
+  if (!common::ReplaceFileBytes(common::PathForWrite(folder, file.name), file.bytes))
     throw FatalError{report_file_message(file.name), "error"};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How the engine saves a report data or plot file: into the run's folder in
-// one go, replacing a file of its name in any case, or, while a position is
+// one go, replacing a file of its name in any case (as the result tables are
+// written: a temporary file renamed, not flushed to disk), or, while a position is
 // computed on a thread of its own (engine_threads.h), held for the driver,
 // which saves the held files of every position in position order. A file
 // that cannot be written ends the run (FatalError naming it).

@@ -39,6 +39,7 @@ void add_concentrated_stress(const InputModel& model, const point_load_t& load, 
                              Concentrated kind, double x, const sublayer_levels_t& levels,
                              soil_column_t& column, Notices* notices) {
   const double dx = std::fabs(x - load.x);
+  const sheet_pile_set_t reach = sheet_piles_in_reach(model, Point{load.x, load.y}, x);
   bool too_near = false;
   const int count = sublayer_count(column);
   for (int i = 0; i < count; ++i) {
@@ -46,7 +47,7 @@ void add_concentrated_stress(const InputModel& model, const point_load_t& load, 
     if (!(z < load.y)) continue;
     const double d = load.y - z;
     const double r = r3(std::sqrt(dx * dx + d * d));
-    if (cut_off_by_sheet_pile(model, {load.x, load.y}, {x, z})) continue;
+    if (cut_off_by_sheet_pile(model, reach, {load.x, load.y}, {x, z})) continue;
     if (r <= 0) {
       too_near = true;
       continue;
@@ -95,6 +96,7 @@ load_piece_t prepare_piece(const block_piece_t& p, double unit_weight) {
     out.xa = r3(p.cx - p.width / 2);
     out.xb = r3(p.cx + p.width / 2);
   }
+  out.middle = (out.xa + out.xb) / 2;
   out.test = p.level_given == 1 ? p.level : out.base;
   return out;
 }
@@ -107,9 +109,32 @@ prepared_pieces_t prepare_pieces(const BlockPieces& pieces, double unit_weight) 
   return out;
 }
 
-bool cut_off_by_sheet_pile(const InputModel& model, Point source, Point target) {
-  const int n = std::min(model.sheet_pile_count, kMaxSheetPiles);
+sheet_pile_set_t sheet_piles_in_reach(const InputModel& model, Point source, double x) {
+  // intersect_segments with the pile from C = (px, top) to D = (px, bottom)
+  // and the target B = (x, z): det = (xB - xA)(yD - yC) - (yB - yA) * 0 and
+  // the numerator of t = (xC - xA)(yD - yC) - (yC - yA) * 0, so the level z
+  // drops out of both (a zero product subtracted leaves the other as it is).
+  // Out of reach: parallel (code -1) or t outside 0 .. 1 (code 1 or 3).
+  const Point level_target{x, source.y};
+  sheet_pile_set_t piles = 0;
+  const int n = std::max(0, std::min(model.sheet_pile_count, kMaxSheetPiles));
   for (int j = 0; j < n; ++j) {
+    const sheet_pile_t& pile = model.sheet_piles[j];
+    const Point c{pile.x, pile.top};
+    const Point d{pile.x, pile.bottom};
+    const double det = cross2(source, level_target, c, d);
+    if (std::fabs(det) < 1e-10) continue;
+    const double t = cross2(source, c, c, d) / det;
+    if (t < 0 || t > 1) continue;
+    piles |= 1u << j;
+  }
+  return piles;
+}
+
+bool cut_off_by_sheet_pile(const InputModel& model, sheet_pile_set_t piles, Point source,
+                           Point target) {
+  for (int j = 0; piles != 0; ++j, piles >>= 1) {
+    if ((piles & 1u) == 0) continue;
     const sheet_pile_t& pile = model.sheet_piles[j];
     double ix = 0;
     double iy = 0;
@@ -119,6 +144,17 @@ bool cut_off_by_sheet_pile(const InputModel& model, Point source, Point target) 
     }
   }
   return false;
+}
+
+bool cut_off_by_sheet_pile(const InputModel& model, Point source, Point target) {
+  const int n = std::max(0, std::min(model.sheet_pile_count, kMaxSheetPiles));
+  const sheet_pile_set_t all = n == 0 ? 0 : (1u << n) - 1;
+  return cut_off_by_sheet_pile(model, all, source, target);
+}
+
+sheet_pile_set_t sheet_piles_in_reach(const InputModel& model, const load_piece_t& piece,
+                                      double x) {
+  return sheet_piles_in_reach(model, Point{piece.middle, piece.base}, x);
 }
 
 double strip_stress(double q, double xa, double xb, double base, double x, double z) {
@@ -153,11 +189,11 @@ double triangle_stress(double q, int orientation, double xa, double xb, double b
 }
 
 bool piece_stress_at(const InputModel& model, const load_piece_t& p, double x, double z,
-                     double& stress) {
+                     sheet_pile_set_t piles, double& stress) {
   if (!(p.test > z)) return false;
   // The formulas are pure, so testing the sheet piles first only saves them
   // for the pieces that are cut off.
-  if (cut_off_by_sheet_pile(model, {(p.xa + p.xb) / 2, p.base}, {x, z})) return false;
+  if (piles != 0 && cut_off_by_sheet_pile(model, piles, {p.middle, p.base}, {x, z})) return false;
   const double ds = p.triangle ? triangle_stress(p.q, p.orientation, p.xa, p.xb, p.base, x, z)
                                : strip_stress(p.q, p.xa, p.xb, p.base, x, z);
   stress = p.sign * ds;
@@ -168,10 +204,13 @@ void add_prepared_stress(const InputModel& model, const prepared_pieces_t& piece
                          const sublayer_levels_t& levels, StressSum into, soil_column_t& column) {
   auto& sums = into == StressSum::kCut ? column.cut_stress : column.stress;
   const int count = sublayer_count(column);
+  const int n = std::min(static_cast<int>(pieces.size()), kMaxPieces);
+  std::array<sheet_pile_set_t, kMaxPieces> reach;
+  for (int k = 0; k < n; ++k) reach[k] = sheet_piles_in_reach(model, pieces[k], x);
   for (int i = 0; i < count; ++i) {
-    for (const load_piece_t& p : pieces) {
+    for (int k = 0; k < n; ++k) {
       double ds;
-      if (piece_stress_at(model, p, x, levels[i], ds)) sums[i] += ds;
+      if (piece_stress_at(model, pieces[k], x, levels[i], reach[k], ds)) sums[i] += ds;
     }
   }
 }
@@ -215,12 +254,13 @@ void add_strip_load_stress(const InputModel& model, int index, double x,
   const strip_load_t& load = model.strip_loads[index];
   const double yq = r3((load.y_left + load.y_right) / 2);
   const Point source{(load.x_left + load.x_right) / 2, yq};
+  const sheet_pile_set_t reach = sheet_piles_in_reach(model, source, x);
   const int count = sublayer_count(column);
   for (int i = 0; i < count; ++i) {
     const double z = levels[i];
     if (!(z < yq)) continue;
     const double ds = strip_stress(load.value, load.x_left, load.x_right, yq, x, z);
-    if (cut_off_by_sheet_pile(model, source, {x, z})) continue;
+    if (cut_off_by_sheet_pile(model, reach, source, {x, z})) continue;
     column.stress[i] += ds;
   }
 }

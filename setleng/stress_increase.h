@@ -23,6 +23,17 @@ namespace setleng {
 // the contribution along that line is cut off.
 bool cut_off_by_sheet_pile(const InputModel& model, Point source, Point target);
 
+// The sheet piles (bit j for pile j) that the line from source to a target
+// at x may cross, whatever the target's level: the crossing's place along
+// the line, and whether the two are parallel, do not depend on that level
+// when the pile is vertical, so a pile out of reach at one level is out of
+// reach at every level. The test below then gives the same answer for the
+// piles in reach only.
+using sheet_pile_set_t = unsigned;
+sheet_pile_set_t sheet_piles_in_reach(const InputModel& model, Point source, double x);
+bool cut_off_by_sheet_pile(const InputModel& model, sheet_pile_set_t piles, Point source,
+                           Point target);
+
 // Uniform strip load q (kN/m2) from xa to xb acting at level base, at the
 // point (x, z):
 //   A = atan((x - xa) / (z - base)), B = atan((x - xb) / (z - base)),
@@ -63,6 +74,7 @@ struct load_piece_t {
   double base = 0;  // level L of the formula, m
   double xa = 0;    // ends of the piece, m
   double xb = 0;
+  double middle = 0;  // (xa + xb) / 2: the cut-off line starts at (middle, base)
   double sign = 1;
 };
 using prepared_pieces_t = std::vector<load_piece_t>;
@@ -73,9 +85,12 @@ prepared_pieces_t prepare_pieces(const BlockPieces& pieces, double unit_weight);
 // The signed stress one piece adds at the point (x, z): false when it does
 // not act there. A piece acts on a sublayer only when its load level (the
 // given level, else its own base) lies strictly above the sublayer's middle,
-// and when no sheet pile lies between the middle of its base and (x, z).
+// and when no sheet pile lies between the middle of its base and (x, z);
+// piles: the piles in reach from the piece at x.
 bool piece_stress_at(const InputModel& model, const load_piece_t& piece, double x, double z,
-                     double& stress);
+                     sheet_pile_set_t piles, double& stress);
+sheet_pile_set_t sheet_piles_in_reach(const InputModel& model, const load_piece_t& piece,
+                                      double x);
 
 // Adds the stress of the pieces of one divided block at position x, sublayer
 // by sublayer and piece by piece in their order.
