@@ -7,10 +7,14 @@
 
 namespace common {
 
-double ReadLeadingNumber(std::string_view text) {
+double ReadLeadingNumber(std::string_view typed) {
+  // Blanks, tabs and line feeds count for nothing wherever they stand, so
+  // "1 000" reads 1000 and "- 5" reads -5.
+  std::string text;
+  text.reserve(typed.size());
+  for (char c : typed)
+    if (c != ' ' && c != '\t' && c != '\n') text += c;
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::size_t start = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t digits = 0;
   bool point = false;
@@ -34,7 +38,7 @@ double ReadLeadingNumber(std::string_view text) {
     while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
     if (k > j) end = k;
   }
-  auto value = ParseDecimal(text.substr(start, end - start));
+  auto value = ParseDecimal(std::string_view(text).substr(0, end));
   return value.value_or(0.0);
 }
 

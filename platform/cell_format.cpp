@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/format.h"
+#include "common/item_reader.h"
 #include "common/number_text.h"
 
 namespace platform {
@@ -18,7 +19,17 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+// The text without the blanks, tabs and line feeds that number reading skips.
+std::string WithoutBlanks(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') kept += c;
+  return kept;
+}
+
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Skips a run of digits from i; returns how many there were.
 std::size_t SkipDigits(std::string_view text, std::size_t& i) {
@@ -46,7 +57,9 @@ bool IsWholeNumber(std::string_view text) {
   return i == text.size();
 }
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -83,8 +96,12 @@ std::string CellDisplayText(std::string_view stored, std::string_view format) {
     if (std::optional<std::string> date = DateText(text)) return *date;
     return std::string(stored);
   }
-  if (IsWholeNumber(text)) return common::FormatMask(common::ReadLeadingNumber(text), format);
-  return std::string(stored);
+  if (!IsWholeNumber(WithoutBlanks(text))) return std::string(stored);
+  double value = common::ReadLeadingNumber(text);
+  // A mask without decimals belongs to a whole-number column, which stores
+  // the nearest integer with halves to even: show that, not 11 for 10.5.
+  if (format.find('.') == std::string_view::npos) value = common::RoundHalfEven(value) + 0.0;
+  return common::FormatMask(value, format);
 }
 
 }  // namespace platform

@@ -65,8 +65,11 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   } else {
     return;
   }
+  // The same text again changes nothing, so a cell typed over with what it
+  // showed keeps the exact number behind it.
   if (text == index.data(Qt::EditRole).toString()) return;
   model->setData(index, text, Qt::EditRole);
+  model->setData(index, QVariant(), kCellValueRole);
   emit CellCommitted(index.row(), index.column());
 }
 

@@ -10,11 +10,16 @@
 
 namespace platform {
 
+// The item role that holds the exact number behind a cell the program filled
+// with a rounded text (a double); empty once the user changed the text.
+inline constexpr int kCellValueRole = Qt::UserRole + 1;
+
 struct GridColumn {
   std::string format;      // display format; empty: plain text
   bool drop_down = false;  // the cell is chosen from items
   QStringList items;
   bool fixed = false;  // a fixed column right of column 0: shown, never edited
+  int width = -1;      // pixels the program asked for; -1: the view's default
 };
 
 class GridDelegate : public QStyledItemDelegate {
@@ -32,7 +37,8 @@ class GridDelegate : public QStyledItemDelegate {
                     const QModelIndex& index) const override;
 
  signals:
-  // The user committed a new text into the table's cell (row, column).
+  // The user committed a new text into the table's cell (row, column); the
+  // number kept behind the old text is gone.
   void CellCommitted(int table_row, int table_column) const;
 
  protected:

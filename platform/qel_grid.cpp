@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/grid_table_view.h"
 #include "platform/screen_twips.h"
 
 namespace platform {
@@ -41,10 +45,17 @@ std::string HeaderText(const QTableWidgetItem* item) {
   return item ? item->data(kStoredRole).toString().toStdString() : std::string();
 }
 
+// The pieces of a header that must each stay whole on one line: its lines,
+// cut further at blanks, where the header may wrap.
+QStringList HeaderWords(const QString& shown) {
+  static const QRegularExpression kBreaks(QStringLiteral("[\\s]+"));
+  return shown.split(kBreaks, Qt::SkipEmptyParts);
+}
+
 }  // namespace
 
 QelGrid::QelGrid(QWidget* parent) : QWidget(parent), columns_(1) {
-  table_ = new QTableWidget(this);
+  table_ = new GridTableView(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(table_);
@@ -53,13 +64,14 @@ QelGrid::QelGrid(QWidget* parent) : QWidget(parent), columns_(1) {
   table_->setItemDelegate(delegate_);
   connect(delegate_, &GridDelegate::CellCommitted, this, &QelGrid::OnCellCommitted);
 
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setDefaultAlignment(
       Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // Header texts wrap at their line breaks and blanks and are never cut
+  // short: the columns and the header row are sized to hold them.
+  table_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   // Rows as high as a line of text needs, no higher (about 255 twips).
   table_->verticalHeader()->setDefaultSectionSize(
@@ -97,15 +109,21 @@ bool QelGrid::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void QelGrid::SetRedraw(bool on) { setUpdatesEnabled(on); }
+void QelGrid::SetRedraw(bool on) {
+  setUpdatesEnabled(on);
+}
 
 void QelGrid::SetRows(int rows) {
   table_->setRowCount(std::max(rows, 1) - 1);
   EnsureRowHeaders();
   last_data_row_ = std::min(last_data_row_, table_->rowCount());
+  typed_below_.reset();
+  FitColumn(0);
 }
 
-int QelGrid::Rows() const { return table_->rowCount() + 1; }
+int QelGrid::Rows() const {
+  return table_->rowCount() + 1;
+}
 
 void QelGrid::SetCols(int cols) {
   cols = std::max(cols, 1);
@@ -113,12 +131,17 @@ void QelGrid::SetCols(int cols) {
   columns_.resize(static_cast<std::size_t>(cols));
   EnsureColumnHeaders();
   SetFixedCols(fixed_cols_);
+  for (int c = 0; c < cols; ++c) FitColumn(c);
 }
 
-int QelGrid::Cols() const { return table_->columnCount() + 1; }
+int QelGrid::Cols() const {
+  return table_->columnCount() + 1;
+}
 
 void QelGrid::SetFixedRows(int) {}
-int QelGrid::FixedRows() const { return 1; }
+int QelGrid::FixedRows() const {
+  return 1;
+}
 
 void QelGrid::SetFixedCols(int cols) {
   fixed_cols_ = std::max(cols, 1);
@@ -127,22 +150,89 @@ void QelGrid::SetFixedCols(int cols) {
   table_->viewport()->update();
 }
 
-int QelGrid::FixedCols() const { return fixed_cols_; }
+int QelGrid::FixedCols() const {
+  return fixed_cols_;
+}
 
 void QelGrid::SetColWidth(int col, int twips) {
-  const int pixels = TwipsToPixelsX(twips);
-  if (col == 0)
-    table_->verticalHeader()->setFixedWidth(pixels);
-  else if (col > 0 && col < Cols())
-    table_->setColumnWidth(col - 1, pixels);
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].width = TwipsToPixelsX(twips);
+  FitColumn(col);
 }
 
 void QelGrid::SetRowHeight(int row, int twips) {
   const int pixels = TwipsToPixelsY(twips);
-  if (row == 0)
-    table_->horizontalHeader()->setFixedHeight(pixels);
-  else if (row > 0 && row < Rows())
+  if (row == 0) {
+    header_height_ = pixels;
+    FitHeaderHeight();
+  } else if (row > 0 && row < Rows()) {
     table_->setRowHeight(row - 1, pixels);
+  }
+}
+
+void QelGrid::FitColumn(int col) {
+  if (col < 0 || col >= Cols()) return;
+  const GridColumn& column = columns_[static_cast<std::size_t>(col)];
+  const QHeaderView* header = table_->horizontalHeader();
+  const QFontMetrics metrics(header->font());
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+  const QString shown = HeaderShown(FromUtf8(TextMatrix(0, col)));
+  int needed = 0;
+  for (const QString& word : HeaderWords(shown))
+    needed = std::max(needed, metrics.horizontalAdvance(word) + margin);
+  if (col == 0) {
+    // Room for the highest row number.
+    const QString highest = QString::number(std::max(Rows() - 1, 1));
+    needed = std::max(
+        needed, QFontMetrics(table_->verticalHeader()->font()).horizontalAdvance(highest) + margin);
+    const int width = std::max(column.width, needed);
+    table_->verticalHeader()->setFixedWidth(width);
+    return;
+  }
+  if (column.drop_down && !column.items.isEmpty()) {
+    // As wide as the list's own box needs for its widest item.
+    QComboBox probe;
+    probe.setFont(table_->font());
+    probe.addItems(column.items);
+    needed = std::max(needed, probe.sizeHint().width());
+  }
+  const int asked =
+      column.width >= 0 ? column.width : table_->horizontalHeader()->defaultSectionSize();
+  table_->setColumnWidth(col - 1, std::max(asked, needed));
+  FitHeaderHeight();
+}
+
+int QelGrid::NeededHeaderHeight() const {
+  const QHeaderView* header = table_->horizontalHeader();
+  const QFontMetrics metrics(header->font());
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  int needed = metrics.height() + 2 * margin + 2;
+  for (int c = 1; c < Cols(); ++c) {
+    const QString shown = HeaderShown(FromUtf8(TextMatrix(0, c)));
+    if (shown.isEmpty()) continue;
+    const int width = std::max(table_->columnWidth(c - 1) - 2 * margin, 1);
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
+                                           Qt::AlignCenter | Qt::TextWordWrap, shown);
+    needed = std::max(needed, box.height() + 2 * margin + 2);
+  }
+  return needed;
+}
+
+void QelGrid::FitHeaderHeight() {
+  const int needed = NeededHeaderHeight();
+  if (header_height_ < 0 && needed <= table_->horizontalHeader()->sizeHint().height()) {
+    // No height asked for and one line does: the header's own height.
+    table_->horizontalHeader()->setMinimumHeight(0);
+    table_->horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
+    return;
+  }
+  table_->horizontalHeader()->setFixedHeight(std::max(header_height_, needed));
+}
+
+int QelGrid::FullWidth() const {
+  int width = table_->verticalHeader()->width() + 2 * table_->frameWidth();
+  for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
+  return width + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
 }
 
 void QelGrid::SetColFormat(int col, std::string format) {
@@ -157,12 +247,15 @@ const std::string& QelGrid::ColFormat(int col) const {
 }
 
 void QelGrid::SetColType(int col, int type) {
-  if (col >= 0 && col < Cols()) columns_[static_cast<std::size_t>(col)].drop_down = type == 1;
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].drop_down = type == 1;
+  FitColumn(col);
 }
 
 void QelGrid::SetColComboList(int col, std::string_view items) {
-  if (col >= 0 && col < Cols())
-    columns_[static_cast<std::size_t>(col)].items = FromUtf8(items).split(QChar('|'));
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].items = FromUtf8(items).split(QChar('|'));
+  FitColumn(col);
 }
 
 void QelGrid::SetLockRows(bool locked) {
@@ -170,15 +263,20 @@ void QelGrid::SetLockRows(bool locked) {
   UpdateActions();
 }
 
-bool QelGrid::LockRows() const { return lock_rows_; }
+bool QelGrid::LockRows() const {
+  return lock_rows_;
+}
 
 void QelGrid::Clear() {
   table_->clearContents();
   corner_text_.clear();
   if (corner_) corner_->update();
-  for (int c = 0; c < table_->columnCount(); ++c) SetHeaderText(table_->horizontalHeaderItem(c), "");
+  for (int c = 0; c < table_->columnCount(); ++c)
+    SetHeaderText(table_->horizontalHeaderItem(c), "");
   for (int r = 0; r < table_->rowCount(); ++r) SetHeaderText(table_->verticalHeaderItem(r), "");
   last_data_row_ = 0;
+  typed_below_.reset();
+  for (int c = 0; c < Cols(); ++c) FitColumn(c);
 }
 
 void QelGrid::SetStyle(int) {}
@@ -194,7 +292,7 @@ void QelGrid::SetWidth(int twips) {
 
 QSize QelGrid::sizeHint() const {
   QSize size = QWidget::sizeHint();
-  if (width_twips_ > 0) size.setWidth(TwipsToPixelsX(width_twips_));
+  if (width_twips_ > 0) size.setWidth(std::max(TwipsToPixelsX(width_twips_), FullWidth()));
   return size;
 }
 
@@ -216,15 +314,52 @@ void QelGrid::SetTextMatrix(int row, int col, std::string_view text) {
   if (row == 0 && col == 0) {
     corner_text_ = text;
     if (corner_) corner_->update();
+    FitColumn(0);
   } else if (row == 0) {
     SetHeaderText(table_->horizontalHeaderItem(col - 1), text);
+    FitColumn(col);
   } else if (col == 0) {
     SetHeaderText(table_->verticalHeaderItem(row - 1), text);
   } else if (QTableWidgetItem* item = table_->item(row - 1, col - 1)) {
     item->setText(FromUtf8(text));
+    item->setData(kCellValueRole, QVariant());
   } else {
     table_->setItem(row - 1, col - 1, new QTableWidgetItem(FromUtf8(text)));
   }
+  if (row > 0 && col > 0 && text.empty()) DropRowsTypedBelow(row);
+}
+
+void QelGrid::DropRowsTypedBelow(int row) {
+  // The program emptied a cell the user's typing had put below the data:
+  // the refused entry leaves the data rows as they were before it.
+  if (!typed_below_ || row != typed_below_->second || row != last_data_row_) return;
+  const int before = typed_below_->first;
+  for (int r = before + 1; r <= last_data_row_; ++r)
+    for (int c = 1; c < Cols(); ++c)
+      if (!TextMatrix(r, c).empty()) return;
+  for (int r = before + 1; r <= last_data_row_; ++r)
+    SetHeaderText(table_->verticalHeaderItem(r - 1), "");
+  last_data_row_ = before;
+  typed_below_.reset();
+}
+
+void QelGrid::SetCellValue(int row, int col, double value) {
+  if (!IsCell(row, col) || row == 0 || col == 0) return;
+  QTableWidgetItem* item = table_->item(row - 1, col - 1);
+  if (!item) {
+    item = new QTableWidgetItem;
+    table_->setItem(row - 1, col - 1, item);
+  }
+  item->setData(kCellValueRole, value);
+}
+
+std::optional<double> QelGrid::CellValue(int row, int col) const {
+  if (!IsCell(row, col) || row == 0 || col == 0) return std::nullopt;
+  const QTableWidgetItem* item = table_->item(row - 1, col - 1);
+  if (!item) return std::nullopt;
+  const QVariant value = item->data(kCellValueRole);
+  if (!value.isValid()) return std::nullopt;
+  return value.toDouble();
 }
 
 void QelGrid::SetRowText(int row, std::string_view fields) {
@@ -238,9 +373,12 @@ void QelGrid::SetRowText(int row, std::string_view fields) {
     fields.remove_prefix(tab + 1);
   }
   last_data_row_ = std::max(last_data_row_, row);
+  typed_below_.reset();
 }
 
-int QelGrid::LastDataRow() const { return last_data_row_; }
+int QelGrid::LastDataRow() const {
+  return last_data_row_;
+}
 
 int QelGrid::Row() const {
   if (reported_) return reported_->row;
@@ -256,7 +394,9 @@ int QelGrid::Col() const {
 
 void QelGrid::OnCellCommitted(int table_row, int table_column) {
   const Cell cell{table_row + 1, table_column + 1};
+  typed_below_.reset();
   if (cell.row > last_data_row_ && !TextMatrix(cell.row, cell.col).empty()) {
+    typed_below_ = std::pair{last_data_row_, cell.row};
     last_data_row_ = cell.row;
     NumberDataRows();
   }
@@ -312,6 +452,7 @@ bool QelGrid::InsertRows(int row, int count) {
   }
   EnsureRowHeaders();
   last_data_row_ += count;
+  typed_below_.reset();
   NumberDataRows();
   table_->setCurrentCell(row - 1, std::max(table_->currentColumn(), 0));
   RaiseAfterEdit({row, Col()});
@@ -327,6 +468,7 @@ bool QelGrid::DeleteRows(int row, int count) {
   }
   EnsureRowHeaders();
   last_data_row_ -= count;
+  typed_below_.reset();
   NumberDataRows();
   table_->setCurrentCell(std::min(row, Rows() - 1) - 1, std::max(table_->currentColumn(), 0));
   RaiseAfterEdit({row, Col()});
@@ -334,8 +476,7 @@ bool QelGrid::DeleteRows(int row, int count) {
 }
 
 void QelGrid::NumberDataRows() {
-  for (int r = FixedRows(); r <= last_data_row_; ++r)
-    SetTextMatrix(r, 0, std::to_string(r));
+  for (int r = FixedRows(); r <= last_data_row_; ++r) SetTextMatrix(r, 0, std::to_string(r));
 }
 
 void QelGrid::EnsureRowHeaders() {

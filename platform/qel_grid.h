@@ -16,7 +16,18 @@
 // SetRowText to the row written and by the user typing text below it,
 // changed by n when the user inserts or deletes n rows. It stays below
 // Rows: rows are inserted only among or right after the data rows and only
-// as many as the table has empty rows at its end.
+// as many as the table has empty rows at its end. When the program refuses
+// what the user typed below the data by emptying the cell again (from the
+// AfterEdit handler), the rows that typing added stop being data rows.
+//
+// A cell the program fills with a rounded text ("100.000") can keep the
+// exact number behind it (SetCellValue); that number moves with its row and
+// is the cell's value until the user changes the text, so that a cell the
+// user never edited gives back exactly what was stored.
+//
+// Columns are never narrower, and the header row never lower, than their
+// texts need: every header line and every drop-down item stays readable
+// whatever width in twips the program asked for.
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -78,7 +89,13 @@ class QelGrid : public QWidget {
   void SetWidth(int twips);
 
   std::string TextMatrix(int row, int col) const;
+  // Writes a cell's text; the number kept behind the old text is dropped.
   void SetTextMatrix(int row, int col, std::string_view text);
+  // The exact number behind the text the program just wrote into a data
+  // cell; nothing once the user changed the text or the program wrote it
+  // anew.
+  void SetCellValue(int row, int col, double value);
+  std::optional<double> CellValue(int row, int col) const;
   // Fills the row from column 0 with Tab-separated fields (fields beyond the
   // last column are dropped) and makes LastDataRow at least this row.
   void SetRowText(int row, std::string_view fields);
@@ -90,6 +107,9 @@ class QelGrid : public QWidget {
 
   // The inner table view, for focus, layout and tests.
   QTableWidget* view() const { return table_; }
+  // The width the table needs to show every column without scrolling
+  // sideways, with room for the vertical scroll bar.
+  int FullWidth() const;
   QAction* insertRowsAction() const { return insert_action_; }
   QAction* deleteRowsAction() const { return delete_action_; }
 
@@ -120,6 +140,11 @@ class QelGrid : public QWidget {
   void EnsureColumnHeaders();
   void UpdateActions();
   bool IsCell(int row, int col) const;
+  // Widths and the header height as asked for, or as the texts need.
+  void FitColumn(int col);
+  void DropRowsTypedBelow(int row);
+  void FitHeaderHeight();
+  int NeededHeaderHeight() const;
 
   QTableWidget* table_ = nullptr;
   GridDelegate* delegate_ = nullptr;
@@ -133,7 +158,11 @@ class QelGrid : public QWidget {
   int last_data_row_ = 0;
   bool lock_rows_ = false;
   int width_twips_ = 0;
+  int header_height_ = -1;        // pixels asked for; -1: the view's default
   std::optional<Cell> reported_;  // set while AfterEdit is delivered
+  // LastDataRow before the user's typing last raised it, and the row it
+  // rose to; cleared by every other change of the data rows.
+  std::optional<std::pair<int, int>> typed_below_;
 };
 
 }  // namespace platform

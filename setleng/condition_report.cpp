@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "setleng/condition_report_forms.h"
 #include "setleng/curve_lookup.h"
 #include "setleng/final_settlement.h"
 #include "setleng/report_texts.h"
@@ -24,10 +25,10 @@ constexpr int kTableHeadLines = 4;
 constexpr double kCvPrintScale = 10000;
 
 void put_layer_table(const InputModel& m, PdtWriter& pdt) {
-  pdt.Block("SJK_0001.PFM");
+  pdt.Block(form_name(ConditionForm::kLayerHead));
   for (int b = 0; b < m.soil_count; ++b) {
     const soil_block_t& block = m.soil_blocks[b];
-    pdt.Block("SJK_0002.PFM");
+    pdt.Block(form_name(ConditionForm::kLayerRow));
     pdt.Field(0, WholeText(b + 1, 3));
     pdt.Field(7, Cp932Bytes{block.name});
     pdt.Field(1, soil_type_text(block.soil_type));
@@ -40,7 +41,7 @@ void put_layer_table(const InputModel& m, PdtWriter& pdt) {
   if (m.opt_cut_preload != 0) {
     for (int b = 0; b < m.cut_count; ++b) {
       const cut_block_t& block = m.cut_blocks[b];
-      pdt.Block("SJK_0002.PFM");
+      pdt.Block(form_name(ConditionForm::kLayerRow));
       pdt.Field(0, Format("*%2d", b + 1));
       pdt.Field(1, "切り土");
       pdt.Field(2, kDash5);
@@ -51,7 +52,7 @@ void put_layer_table(const InputModel& m, PdtWriter& pdt) {
       pdt.Field(7, Cp932Bytes{block.name});
     }
   }
-  pdt.Block("SJK_0003.PFM");
+  pdt.Block(form_name(ConditionForm::kTableEnd));
 }
 
 void put_drain_table(const InputModel& m, PdtWriter& pdt) {
@@ -60,11 +61,11 @@ void put_drain_table(const InputModel& m, PdtWriter& pdt) {
                    [](const soil_block_t& b) { return b.improvement != 0; })) {
     return;
   }
-  pdt.Block("SJK_0004.PFM");
+  pdt.Block(form_name(ConditionForm::kDrainHead));
   for (int b = 0; b < m.soil_count; ++b) {
     const soil_block_t& block = m.soil_blocks[b];
     if (block.improvement == 0) continue;
-    pdt.Block("SJK_0005.PFM");
+    pdt.Block(form_name(ConditionForm::kDrainRow));
     pdt.Field(0, WholeText(b + 1, 3));
     if (auto text = drain_pattern_short_text(block.improvement)) pdt.Field(1, *text);
     pdt.Field(2, FixedText(block.drain_spacing, 8, 3));
@@ -74,7 +75,7 @@ void put_drain_table(const InputModel& m, PdtWriter& pdt) {
     pdt.Field(6, FixedText(block.stress_ratio, 8, 3));
     pdt.Field(7, FixedText(block.replace_ratio, 8, 3));
   }
-  pdt.Block("SJK_0006.PFM");
+  pdt.Block(form_name(ConditionForm::kDrainEnd));
 }
 
 // Point k (0-based) of a curve into two fields, when the curve has it.
@@ -102,7 +103,7 @@ void put_curve_table(const InputModel& m, int b, PdtWriter& pdt) {
   const int rows = hough ? main.count : std::max(main.count, cv.count);
 
   pdt.Reserve(rows + kTableHeadLines);
-  pdt.Block(hough ? "SJK_0013.PFM" : "SJK_0010.PFM");
+  pdt.Block(form_name(hough ? ConditionForm::kSandCurveHead : ConditionForm::kCurveHead));
   pdt.Field(0, Cp932Bytes{Format("%2d:", b + 1) + block.name});
   if (block.method == kMethodMv) {
     pdt.Field(1, "LogMv");
@@ -115,7 +116,7 @@ void put_curve_table(const InputModel& m, int b, PdtWriter& pdt) {
   }
 
   for (int k = 0; k < rows; ++k) {
-    pdt.Block(hough ? "SJK_0014.PFM" : "SJK_0011.PFM");
+    pdt.Block(form_name(hough ? ConditionForm::kSandCurveRow : ConditionForm::kCurveRow));
     pdt.Field(0, WholeText(k + 1, 3));
     if (hough) {
       pdt.Field(1, FixedText(hough_curve.p[k], 8, 3));
@@ -130,7 +131,7 @@ void put_curve_table(const InputModel& m, int b, PdtWriter& pdt) {
     put_point(cv, k, 3, 4, "%8.3lf", kCvPrintScale, pdt);
   }
   pdt.BareReserve();
-  pdt.Block("SJK_0003.PFM");
+  pdt.Block(form_name(ConditionForm::kTableEnd));
 }
 
 // A curve table for every layer that consolidates or settles at once by a
@@ -147,10 +148,10 @@ void put_curve_tables(const InputModel& m, PdtWriter& pdt) {
 void put_embankments(const InputModel& m, PdtWriter& pdt) {
   if (m.emb_count < 1) return;
   pdt.Reserve(m.emb_count + kTableHeadLines);
-  pdt.Block("SJK_0020.PFM");
+  pdt.Block(form_name(ConditionForm::kEmbankmentHead));
   for (int b = 0; b < m.emb_count; ++b) {
     const emb_block_t& block = m.emb_blocks[b];
-    pdt.Block("SJK_0021.PFM");
+    pdt.Block(form_name(ConditionForm::kEmbankmentRow));
     pdt.Field(0, WholeText(b + 1, 3));
     pdt.Field(1, FixedText(block.unit_weight, 8, 3));
     pdt.Field(2, WholeText(block.start_day, 8));
@@ -159,14 +160,14 @@ void put_embankments(const InputModel& m, PdtWriter& pdt) {
   }
 }
 
-void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count, const char* head,
-                     PdtWriter& pdt) {
+void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count,
+                     ConditionForm head, PdtWriter& pdt) {
   if (count < 1) return;
   pdt.Reserve(count + kTableHeadLines);
-  pdt.Block(head);
+  pdt.Block(form_name(head));
   for (int i = 0; i < count; ++i) {
     const point_load_t& load = loads[i];
-    pdt.Block("SJK_0031.PFM");
+    pdt.Block(form_name(ConditionForm::kLoadRow));
     pdt.Field(0, WholeText(i + 1, 3));
     pdt.Field(1, FixedText(load.x, 8, 3));
     pdt.Field(2, FixedText(load.y, 8, 3));
@@ -179,10 +180,10 @@ void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count
 void put_strip_loads(const InputModel& m, PdtWriter& pdt) {
   if (m.strip_load_count < 1) return;
   pdt.Reserve(m.strip_load_count + kTableHeadLines);
-  pdt.Block("SJK_0040.PFM");
+  pdt.Block(form_name(ConditionForm::kStripLoadHead));
   for (int i = 0; i < m.strip_load_count; ++i) {
     const strip_load_t& load = m.strip_loads[i];
-    pdt.Block("SJK_0041.PFM");
+    pdt.Block(form_name(ConditionForm::kStripLoadRow));
     pdt.Field(0, WholeText(i + 1, 3));
     pdt.Field(1, FixedText(load.x_left, 8, 3));
     pdt.Field(2, FixedText(load.y_left, 8, 3));
@@ -199,7 +200,7 @@ void put_strip_loads(const InputModel& m, PdtWriter& pdt) {
 void put_plot_pages(PdtWriter& pdt) {
   pdt.Page("", "KT_ZUMEN.PZK");
   pdt.Page("", "TNK_MAX.PZK");
-  pdt.Page("TIJ_0003.PFM", "TIJ_0003.PZK");
+  pdt.Page(form_name(ConditionForm::kTimeCorrection), kTimeCorrectionPlot);
 }
 
 // One line per position. With a leave period the lines also give the
@@ -209,14 +210,15 @@ void put_results(const EngineRun& run, PdtWriter& pdt) {
   const time_results_t& results = run.time_results;
   const bool leave_period = results.leave_days >= 1;
   if (leave_period) {
-    pdt.Page("SJK_0050.PFM");
+    pdt.Page(form_name(ConditionForm::kResultsWithLeave));
     pdt.Field(0, WholeText(results.leave_days, 0));
   } else {
-    pdt.Page("SJK_0052.PFM");
+    pdt.Page(form_name(ConditionForm::kResults));
   }
   for (int p = 0; p < m.position_count; ++p) {
     const position_result_t& r = results.position[p];
-    pdt.Block(leave_period ? "SJK_0051.PFM" : "SJK_0053.PFM");
+    pdt.Block(
+        form_name(leave_period ? ConditionForm::kResultRowWithLeave : ConditionForm::kResultRow));
     pdt.Field(0, Cp932Bytes{m.positions[p].name});
     if (leave_period) {
       pdt.Field(1, FixedText(r.settlement_at_day, 1, 3));
@@ -232,14 +234,14 @@ void put_results(const EngineRun& run, PdtWriter& pdt) {
 PdtWriter condition_report(const EngineRun& run) {
   const InputModel& m = run.model;
   PdtWriter pdt("検討条件", reportdata::EngineStampLine(run.stamp));
-  pdt.Page("SJK_0000.PFM");
+  pdt.Page(form_name(ConditionForm::kJob));
   pdt.Field(0, Cp932Bytes{m.project_name});
   put_layer_table(m, pdt);
   put_drain_table(m, pdt);
   put_curve_tables(m, pdt);
   put_embankments(m, pdt);
-  put_point_loads(m.point_loads, m.point_load_count, "SJK_0030.PFM", pdt);
-  put_point_loads(m.line_loads, m.line_load_count, "SJK_0033.PFM", pdt);
+  put_point_loads(m.point_loads, m.point_load_count, ConditionForm::kPointLoadHead, pdt);
+  put_point_loads(m.line_loads, m.line_load_count, ConditionForm::kLineLoadHead, pdt);
   put_strip_loads(m, pdt);
   put_plot_pages(pdt);
   put_results(run, pdt);

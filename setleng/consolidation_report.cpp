@@ -1,6 +1,7 @@
 #include "setleng/consolidation_report.h"
 
 #include "common/format.h"
+#include "setleng/consolidation_report_forms.h"
 #include "setleng/final_settlement.h"
 #include "setleng/report_texts.h"
 #include "setleng/time_curve_plot.h"
@@ -19,13 +20,13 @@ constexpr int kStageDeciles = 10;
 
 // The forms that differ by the cut-stress option.
 struct CutStressForms {
-  const char* page;
-  const char* row;
-  const char* note;
+  ConsolidationForm page;
+  ConsolidationForm row;
+  ConsolidationForm note;
 };
 constexpr CutStressForms kFormsByCutStress[2] = {
-    {"KCV_0000.PFM", "KCV_0001.PFM", "KCV_0002.PFM"},
-    {"KCV_0004.PFM", "KCV_0005.PFM", "KCV_0003.PFM"},
+    {ConsolidationForm::kCvPage, ConsolidationForm::kCvRow, ConsolidationForm::kCvNote},
+    {ConsolidationForm::kCutCvPage, ConsolidationForm::kCutCvRow, ConsolidationForm::kCutCvNote},
 };
 
 std::string unit_number(int block) {
@@ -49,11 +50,11 @@ void put_cv_table(const EngineRun& run, int m, PdtWriter& pdt) {
   const stage_results_t& r = run.stage_results;
   const bool cut_stress = run.model.opt_cut_stress == 1;
   const CutStressForms& forms = kFormsByCutStress[cut_stress ? 1 : 0];
-  pdt.Page(forms.page);
+  pdt.Page(form_name(forms.page));
   pdt.Field(0, Format("%d 段", m + 1));
   for (int i = 0; i < snap.layer_count; ++i) {
     const soil_block_t& block = run.model.soil_blocks[snap.block[i]];
-    pdt.Block(forms.row);
+    pdt.Block(form_name(forms.row));
     pdt.Field(0, unit_number(snap.block[i]));
     pdt.Field(1, soil_type_text(block.soil_type));
     pdt.Field(2, drainage_text(block.drainage));
@@ -70,7 +71,7 @@ void put_cv_table(const EngineRun& run, int m, PdtWriter& pdt) {
       pdt.Field(8, kDash4);
     }
   }
-  pdt.Block(forms.note);
+  pdt.Block(form_name(forms.note));
   pdt.Field(0, run.model.opt_cv_pressure == 1 ? "√(P'･(P'+ΔP')) に対する圧密係数（m$U2$Z/日）"
                                               : "P'+ΔP'/2 に対する圧密係数（m$U2$Z/日）");
 }
@@ -86,16 +87,16 @@ std::string unit_settlement(const EngineRun& run, const time_part_t& part, int m
 // the stage's own settlement.
 void put_plain_units(const EngineRun& run, const time_part_t& part, int m, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
-  pdt.Block("KCV_0010.PFM");
+  pdt.Block(form_name(ConsolidationForm::kUnitHead));
   for (int j = 0; j < su.unit_count; ++j) {
-    pdt.Block("KCV_0011.PFM");
+    pdt.Block(form_name(ConsolidationForm::kUnitRow));
     pdt.Field(0, unit_number(su.block[j]));
     pdt.Field(1, FixedText(su.h_eq[m][j], 7, 3));
     pdt.Field(2, FixedText(su.drain_length[m][j], 7, 3));
     pdt.Field(3, FixedText(su.cv[m][j], 8, 6));
     pdt.Field(4, unit_settlement(run, part, m, j));
   }
-  pdt.Block("KCV_0012.PFM");
+  pdt.Block(form_name(ConsolidationForm::kUnitEnd));
 }
 
 // The units of stage m when some have drains: a drained unit shows its
@@ -105,10 +106,10 @@ void put_plain_units(const EngineRun& run, const time_part_t& part, int m, PdtWr
 void put_drained_units(const EngineRun& run, const time_part_t& part, int m, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
   const std::string dash = " " + std::string(kDash3);
-  pdt.Block("KCV_0020.PFM");
+  pdt.Block(form_name(ConsolidationForm::kDrainUnitHead));
   for (int j = 0; j < su.unit_count; ++j) {
     const soil_block_t& block = unit_block(run, j);
-    pdt.Block("KCV_0021.PFM");
+    pdt.Block(form_name(ConsolidationForm::kDrainUnitRow));
     pdt.Field(0, unit_number(su.block[j]));
     if (auto text = drain_pattern_text(block.improvement)) pdt.Field(1, *text);
     pdt.Field(7, unit_settlement(run, part, m, j));
@@ -126,10 +127,10 @@ void put_drained_units(const EngineRun& run, const time_part_t& part, int m, Pdt
       pdt.Field(6, dash);
     }
   }
-  pdt.Block("KCV_0022.PFM");
-  pdt.Block("KCV_0023.PFM");
+  pdt.Block(form_name(ConsolidationForm::kDrainUnitEnd));
+  pdt.Block(form_name(ConsolidationForm::kDrainFactorHead));
   for (int j = 0; j < su.unit_count; ++j) {
-    pdt.Block("KCV_0024.PFM");
+    pdt.Block(form_name(ConsolidationForm::kDrainFactorRow));
     pdt.Field(0, unit_number(su.block[j]));
     if (unit_block(run, j).improvement != 0) {
       const stage_curve_t& stage = part.units.unit[j].stage[m];
@@ -140,7 +141,7 @@ void put_drained_units(const EngineRun& run, const time_part_t& part, int m, Pdt
       pdt.Field(2, dash);
     }
   }
-  pdt.Block("KCV_0025.PFM");
+  pdt.Block(form_name(ConsolidationForm::kDrainFactorEnd));
 }
 
 // The days on which each unit reaches each tenth of stage m's own
@@ -151,9 +152,9 @@ void put_stage_deciles(const EngineRun& run, const time_part_t& part, int m, Pdt
   const stage_units_t& su = run.stage_units;
   bool during_construction = false;
   pdt.Reserve(2 * su.unit_count + 5);
-  pdt.Block("TIJ_0000.PFM");
+  pdt.Block(form_name(ConsolidationForm::kStageDecileHead));
   for (int j = 0; j < su.unit_count; ++j) {
-    pdt.Block("TIJ_0001.PFM");
+    pdt.Block(form_name(ConsolidationForm::kDecileRow));
     pdt.Field(9, unit_number(su.block[j]));
     const bool active = part.units.unit[j].consolidating;
     for (int k = 0; k < kStageDeciles; ++k) {
@@ -174,7 +175,8 @@ void put_stage_deciles(const EngineRun& run, const time_part_t& part, int m, Pdt
       pdt.Field(k + 10, FixedText(d.settlement, 6, 3));
     }
   }
-  pdt.Block(during_construction ? "TIJ_0002.PFM" : "TIJ_0022.PFM");
+  pdt.Block(form_name(during_construction ? ConsolidationForm::kStageDecileEndMarked
+                                          : ConsolidationForm::kStageDecileEnd));
 }
 
 // The days on which each unit, and then the whole column, reach each tenth
@@ -182,10 +184,10 @@ void put_stage_deciles(const EngineRun& run, const time_part_t& part, int m, Pdt
 void put_total_deciles(const EngineRun& run, const time_part_t& part, int p, PdtWriter& pdt) {
   const stage_units_t& su = run.stage_units;
   const int last = run.snapshot.stage_count - 1;
-  pdt.Page("TIJ_0010.PFM");
-  pdt.Block("TIJ_0011.PFM");
+  pdt.Page(form_name(ConsolidationForm::kTotalDecilePage));
+  pdt.Block(form_name(ConsolidationForm::kTotalDecileHead));
   for (int j = 0; j < su.unit_count; ++j) {
-    pdt.Block("TIJ_0001.PFM");
+    pdt.Block(form_name(ConsolidationForm::kDecileRow));
     pdt.Field(9, unit_number(su.block[j]));
     if (!part.units.unit[j].consolidating) {
       for (int k = 0; k < kDeciles; ++k) {
@@ -204,7 +206,7 @@ void put_total_deciles(const EngineRun& run, const time_part_t& part, int p, Pdt
   }
 
   const decile_row_t& column = run.time_results.decile[p];
-  pdt.Block("TIJ_0001.PFM");
+  pdt.Block(form_name(ConsolidationForm::kDecileRow));
   pdt.Field(9, "全");
   for (int k = 0; k < kDeciles; ++k) {
     pdt.Field(k, WholeText(column.days[k], 6));
@@ -212,7 +214,7 @@ void put_total_deciles(const EngineRun& run, const time_part_t& part, int p, Pdt
   }
   pdt.Field(19, FixedText(run.stage_results.stage_total[last], 6, 3));
   pdt.Field(20, "層");
-  pdt.Block("TIJ_0012.PFM");
+  pdt.Block(form_name(ConsolidationForm::kTotalDecileEnd));
   pdt.Block("", time_curve_plot_name(p));
 }
 

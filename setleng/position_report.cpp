@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "setleng/final_settlement.h"
+#include "setleng/position_report_forms.h"
 #include "setleng/report_texts.h"
 #include "setleng/round_to.h"
 
@@ -21,19 +22,21 @@ constexpr int kStagesPerTable = 5;
 // The forms that differ by the cut-stress option (0 subtract pc, 1 subtract
 // each sublayer's cut stress, printed in an extra column).
 struct CutStressForms {
-  const char* stress_head;         // stages 1 .. 5
-  const char* stress_head_second;  // stages 6 .. 10
-  const char* stress_row;
-  const char* stage_page;
-  const char* stage_row;
-  const char* note_clay_only;  // sand does not settle
-  const char* note_with_sand;  // sand settles at once
+  PositionForm stress_head;         // stages 1 .. 5
+  PositionForm stress_head_second;  // stages 6 .. 10
+  PositionForm stress_row;
+  PositionForm stage_page;
+  PositionForm stage_row;
+  PositionForm note_clay_only;  // sand does not settle
+  PositionForm note_with_sand;  // sand settles at once
 };
 constexpr CutStressForms kFormsByCutStress[2] = {
-    {"SOU_0010.PFM", "SOU_0110.PFM", "SOU_0011.PFM", "TNK_0000.PFM", "TNK_0001.PFM", "TNK_0013.PFM",
-     "TNK_0014.PFM"},
-    {"SOU_0020.PFM", "SOU_0120.PFM", "SOU_0021.PFM", "TNK_0003.PFM", "TNK_0004.PFM", "TNK_0015.PFM",
-     "TNK_0016.PFM"},
+    {PositionForm::kStressHead, PositionForm::kStressHeadSecond, PositionForm::kStressRow,
+     PositionForm::kStagePage, PositionForm::kStageRow, PositionForm::kNoteClayOnly,
+     PositionForm::kNoteWithSand},
+    {PositionForm::kCutStressHead, PositionForm::kCutStressHeadSecond, PositionForm::kCutStressRow,
+     PositionForm::kCutStagePage, PositionForm::kCutStageRow, PositionForm::kCutNoteClayOnly,
+     PositionForm::kCutNoteWithSand},
 };
 
 const CutStressForms& forms_of(const InputModel& model) {
@@ -61,7 +64,7 @@ std::string stage_total_value(const stage_results_t& results, int m, int stage_c
 
 void put_position_page(const EngineRun& run, int p, PdtWriter& pdt) {
   const calc_position_t& position = run.model.positions[p];
-  pdt.Page("SOU_0000.PFM");
+  pdt.Page(form_name(PositionForm::kPosition));
   pdt.Field(0, Cp932Bytes{position.name});
   pdt.Field(1, FixedText(position.x, 8, 3));
 }
@@ -70,10 +73,10 @@ void put_position_page(const EngineRun& run, int p, PdtWriter& pdt) {
 // overburden at their top and bottom: the sum of round(H gamma', 0.001)
 // over the soil sublayers above (kN/m2); cut sublayers do not count.
 void put_column_table(const EngineRun& run, PdtWriter& pdt) {
-  pdt.Block("SOU_0001.PFM");
+  pdt.Block(form_name(PositionForm::kColumnHead));
   const cut_column_t& cut = run.cut_column;
   for (int i = 0; i < cut.count; ++i) {
-    pdt.Block("SOU_0002.PFM");
+    pdt.Block(form_name(PositionForm::kColumnRow));
     pdt.Field(0, FixedText(cut.top[i], 7, 3));
     pdt.Field(1, FixedText(cut.bottom[i], 7, 3));
     pdt.Field(2, FixedText(cut.top[i] - cut.bottom[i], 6, 3));
@@ -91,7 +94,7 @@ void put_column_table(const EngineRun& run, PdtWriter& pdt) {
     const double h = column.top[i] - column.bottom[i];
     const double above = overburden;
     overburden += round_to(h * block.unit_weight, 0.001);
-    pdt.Block("SOU_0002.PFM");
+    pdt.Block(form_name(PositionForm::kColumnRow));
     pdt.Field(0, FixedText(column.top[i], 7, 3));
     pdt.Field(1, FixedText(column.bottom[i], 7, 3));
     pdt.Field(2, FixedText(h, 6, 3));
@@ -110,10 +113,10 @@ void put_stress_table(const EngineRun& run, int first, PdtWriter& pdt) {
   const CutStressForms& forms = forms_of(run.model);
   const bool cut_stress = run.model.opt_cut_stress == 1;
   pdt.Reserve(snap.layer_count + 4);
-  pdt.Block("TNK_0002.PFM");
-  pdt.Block(first == 0 ? forms.stress_head : forms.stress_head_second);
+  pdt.Block(form_name(PositionForm::kSpacer));
+  pdt.Block(form_name(first == 0 ? forms.stress_head : forms.stress_head_second));
   for (int i = 0; i < snap.layer_count; ++i) {
-    pdt.Block(forms.stress_row);
+    pdt.Block(form_name(forms.stress_row));
     pdt.Field(0, block_number(snap.block[i]));
     pdt.Field(1, FixedText(snap.p0[i], 7, 3));
     pdt.Field(2, FixedText(snap.pc[i], 7, 3));
@@ -188,10 +191,10 @@ void put_stage_page(const EngineRun& run, int m, PdtWriter& pdt) {
   const CutStressForms& forms = forms_of(model);
   const bool cut_stress = model.opt_cut_stress == 1;
 
-  pdt.Page(forms.stage_page);
+  pdt.Page(form_name(forms.stage_page));
   pdt.Field(0, Format("%d 段", m + 1));
   for (int i = 0; i < snap.layer_count; ++i) {
-    pdt.Block(forms.stage_row);
+    pdt.Block(form_name(forms.stage_row));
     pdt.Field(0, block_number(snap.block[i]));
     pdt.Field(1, soil_type_text(block_of(run, i).soil_type));
     put_method_values(r, snap.method[i], m, i, pdt);
@@ -201,11 +204,11 @@ void put_stage_page(const EngineRun& run, int m, PdtWriter& pdt) {
     if (cut_stress) pdt.Field(9, FixedText(snap.cut_stress[i], 7, 3));
   }
 
-  pdt.Block("TNK_0002.PFM");
-  pdt.Block("TNK_0010.PFM");
+  pdt.Block(form_name(PositionForm::kSpacer));
+  pdt.Block(form_name(PositionForm::kSettlementHead));
   for (int i = 0; i < snap.layer_count; ++i) {
     const int method = snap.method[i];
-    pdt.Block("TNK_0011.PFM");
+    pdt.Block(form_name(PositionForm::kSettlementRow));
     pdt.Field(0, block_number(snap.block[i]));
     pdt.Field(2, FixedText(snap.thickness[i], 6, 3));
     if (method == kMethodNone) {
@@ -217,10 +220,10 @@ void put_stage_page(const EngineRun& run, int m, PdtWriter& pdt) {
     pdt.Field(1, sublayer_method_text(method, model.opt_sand_immediate));
     put_method_term(run, method, m, i, pdt);
   }
-  pdt.Block("TNK_0012.PFM");
+  pdt.Block(form_name(PositionForm::kSettlementTotal));
   pdt.Field(0, FixedText(r.stage_total[m], 7, 3));
 
-  pdt.Block(model.opt_sand_immediate == 1 ? forms.note_with_sand : forms.note_clay_only);
+  pdt.Block(form_name(model.opt_sand_immediate == 1 ? forms.note_with_sand : forms.note_clay_only));
   pdt.Field(0, model.opt_mv_pressure == 1 ? "√(P'･(P'+ΔP')) に対する体積圧縮係数"
                                           : "P'+ΔP'/2 に対する体積圧縮係数");
 }
@@ -232,15 +235,15 @@ void put_summary(const EngineRun& run, int first, PdtWriter& pdt) {
   const stage_results_t& r = run.stage_results;
   const int n = snap.stage_count;
   if (first == 0) {
-    pdt.Page("TNK_0002.PFM");
-    pdt.Block("TNK_0020.PFM");
+    pdt.Page(form_name(PositionForm::kSpacer));
+    pdt.Block(form_name(PositionForm::kSummaryHead));
   } else {
-    pdt.Block("TNK_0002.PFM");
-    pdt.Block("TNK_0120.PFM");
+    pdt.Block(form_name(PositionForm::kSpacer));
+    pdt.Block(form_name(PositionForm::kSummaryHeadSecond));
   }
   for (int i = 0; i < snap.layer_count; ++i) {
     const int method = snap.method[i];
-    pdt.Block("TNK_0021.PFM");
+    pdt.Block(form_name(PositionForm::kSummaryRow));
     pdt.Field(0, block_number(snap.block[i]));
     pdt.Field(8, soil_type_text(block_of(run, i).soil_type));
     pdt.Field(1, sublayer_method_text(method, run.model.opt_sand_immediate));
@@ -253,7 +256,7 @@ void put_summary(const EngineRun& run, int first, PdtWriter& pdt) {
       }
     }
   }
-  pdt.Block("TNK_0022.PFM");
+  pdt.Block(form_name(PositionForm::kSummaryTotal));
   for (int k = 0; k < kStagesPerTable; ++k) pdt.Field(k, stage_total_value(r, first + k, n));
 }
 

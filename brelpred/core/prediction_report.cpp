@@ -3,6 +3,7 @@
 #include <string>
 
 #include "brelpred/core/ole_date.h"
+#include "brelpred/core/prediction_report_forms.h"
 #include "brelpred/core/report_files.h"
 #include "common/format.h"
 
@@ -39,11 +40,11 @@ std::optional<reportdata::PdtWriter> PredictionReportData(const ProjectData& dat
 
   reportdata::PdtWriter w("沈下算出点-No." + std::to_string(station),
                           reportdata::PredictionStampLine(now));
-  w.Page("VORANDEL.PFM");
+  w.Page(FormName(PredictionForm::kStation));
   w.Field(0, data.JobName);
   w.Field(1, s.Name);
   w.Block("", TimeSettlementPlotName(station));
-  w.Block("KAIKI.PFM", RegressionPlotName(station));
+  w.Block(FormName(PredictionForm::kRegression), RegressionPlotName(station));
   w.Field(1, *first);
   w.Field(2, *last);
   // beta (field 04) comes before alpha (03).

@@ -39,11 +39,11 @@ EmbBlockTable::EmbBlockTable(model::Project& project, TableGridPort& grid)
     : project_(project), grid_(grid), kept_(project.EmbBlocks) {
   const int count = std::clamp<int>(project_.Counts.EmbBlockCount, 0, model::kMaxEmbBlocks);
   SetUpTable(grid_, {count + 1, 1, true, kEmbColumns, kHeaderHeight});
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
     const model::SectionBlock& block = project_.EmbBlocks[i];
-    items.push_back({block.Name, CellText(block.UnitWeight, "##0.000"),
-                     CellText(block.Stage, "#0")});
+    items.push_back(
+        {block.Name, NumberCell(block.UnitWeight, "##0.000"), NumberCell(block.Stage, "#0")});
   }
   FillTable(grid_, items);
 }
@@ -76,10 +76,10 @@ CutBlockTable::CutBlockTable(model::Project& project, TableGridPort& grid)
     : project_(project), grid_(grid) {
   const int count = std::clamp<int>(project_.Counts.CutBlockCount, 0, model::kMaxCutBlocks);
   SetUpTable(grid_, {count + 1, 1, true, kCutColumns, kHeaderHeight});
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
     const model::SectionBlock& block = project_.CutBlocks[i];
-    items.push_back({block.Name, CellText(block.UnitWeight, "##0.000")});
+    items.push_back({block.Name, NumberCell(block.UnitWeight, "##0.000")});
   }
   FillTable(grid_, items);
 }
@@ -87,7 +87,10 @@ CutBlockTable::CutBlockTable(model::Project& project, TableGridPort& grid)
 void CutBlockTable::AfterEdit() {
   if (grid_.Col() != 2) return;
   const int row = grid_.Row();
-  grid_.SetTextMatrix(row, 2, CellText(CellNumber(grid_, row, 2), "#0.000"));
+  // Shown with three decimals; the number as typed stays behind the text.
+  const double typed = CellNumber(grid_, row, 2);
+  grid_.SetTextMatrix(row, 2, CellText(typed, "#0.000"));
+  grid_.SetCellValue(row, 2, typed);
 }
 
 void CutBlockTable::Ok() {

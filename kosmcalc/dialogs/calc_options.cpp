@@ -41,10 +41,15 @@ CalcOptionsView LoadCalcOptions(const model::CalcConditions& c) {
 }
 
 void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& c) {
+  // A text box still showing what it showed on opening stores nothing: a
+  // residual of 0.0125 m shown as "0.013" stays 0.0125.
+  const CalcOptionsView shown = LoadCalcOptions(c);
   c.MvPressureRule = view.MvRuleItem == 0 ? 0 : 1;
   c.CvPressureRule = view.CvRuleItem == 0 ? 0 : 1;
-  c.LeavePeriodDays = WholeNumber16(common::ReadLeadingNumber(view.LeavePeriodText));
-  c.ResidualSettlement = common::ReadLeadingNumber(view.ResidualText);
+  if (view.LeavePeriodText != shown.LeavePeriodText)
+    c.LeavePeriodDays = WholeNumber16(common::ReadLeadingNumber(view.LeavePeriodText));
+  if (view.ResidualText != shown.ResidualText)
+    c.ResidualSettlement = common::ReadLeadingNumber(view.ResidualText);
   c.CutPreload = Flag(view.CutPreload);
   StoreOption(view.CutStressOption, c.CutStressRule);
   c.SandImmediate = Flag(view.SandImmediate);

@@ -40,8 +40,9 @@ CalcOptionsView LoadCalcOptions(const model::CalcConditions& conditions);
 
 // "計算": every field from its control, without checks. The leave period is
 // read as a leading number and rounded to whole days, halves to even; one
-// outside the 16-bit range is held at its nearest end. An option pair with
-// neither button selected leaves its field as it was.
+// outside the 16-bit range is held at its nearest end. A text box whose text
+// is still the one the dialog opened with, and an option pair with neither
+// button selected, leave their fields as they were.
 void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& conditions);
 
 // "ｷｬﾝｾﾙ": tells the waiting calculation run that the user cancelled. Nothing

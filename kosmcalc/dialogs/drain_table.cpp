@@ -29,16 +29,16 @@ constexpr int kHeaderHeight = 500;  // twips
 void LoadDrainTable(const model::Project& project, TableGridPort& grid) {
   const int count = project.Counts.SoilBlockCount;
   SetUpTable(grid, {count + 1, kFixedCols, true, kColumns, kHeaderHeight});
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   items.reserve(count);
   for (int i = 0; i < count; ++i) {
     const model::Improvement& m = project.Improvements[i];
     const bool known = m.Method >= 0 && m.Method < static_cast<int>(kDrainMethodItems.size());
     items.push_back({project.SoilBlocks[i].Name,
                      known ? std::string(kDrainMethodItems[m.Method]) : std::string(),
-                     CellText(m.Spacing, "##0.000"), CellText(m.Diameter, "##0.000"),
-                     CellText(m.Alpha, "##0.000"), CellText(m.KcKw, "#0.000000"),
-                     CellText(m.StressRatio, "#0.000"), CellText(m.ReplaceRatio, "#0.000")});
+                     NumberCell(m.Spacing, "##0.000"), NumberCell(m.Diameter, "##0.000"),
+                     NumberCell(m.Alpha, "##0.000"), NumberCell(m.KcKw, "#0.000000"),
+                     NumberCell(m.StressRatio, "#0.000"), NumberCell(m.ReplaceRatio, "#0.000")});
   }
   FillTable(grid, items);
 }

@@ -14,19 +14,19 @@ constexpr std::array<TableColumn, 2> kPositionColumns{{
 
 }  // namespace
 
-JobPositions::JobPositions(model::Project& project, TableGridPort& grid,
-                           model::RepaintPort& window, ModeButtonsPort& modes)
+JobPositions::JobPositions(model::Project& project, TableGridPort& grid, model::RepaintPort& window,
+                           ModeButtonsPort& modes)
     : project_(project),
       grid_(grid),
       window_(window),
       modes_(modes),
       kept_(project.Conditions, project.Counts.PositionCount) {
   SetUpTable(grid_, {model::kMaxPositions + 1, 1, false, kPositionColumns});
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   const int count = std::clamp<int>(project_.Counts.PositionCount, 0, model::kMaxPositions);
   for (int i = 0; i < count; ++i)
     items.push_back({project_.Conditions.PositionName[i],
-                     CellText(project_.Conditions.PositionX[i], "##0.000")});
+                     NumberCell(project_.Conditions.PositionX[i], "##0.000")});
   FillTable(grid_, items);
 }
 

@@ -29,11 +29,11 @@ PileTable::PileTable(model::Project& project, TableGridPort& grid, ModeButtonsPo
   SetUpTable(grid_, {model::kMaxSheetPiles + 1, 1, false, kColumns, kHeaderHeight});
   // A project file can bring more piles than the table has rows.
   const int shown = std::clamp<int>(project_.Counts.SheetPileCount, 0, model::kMaxSheetPiles);
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < shown; ++i) {
     const model::SheetPile& pile = project_.SheetPiles[i];
-    items.push_back({CellText(pile.X, kMetres), CellText(pile.TopLevel, kMetres),
-                     CellText(pile.BottomLevel, kMetres)});
+    items.push_back({NumberCell(pile.X, kMetres), NumberCell(pile.TopLevel, kMetres),
+                     NumberCell(pile.BottomLevel, kMetres)});
   }
   FillTable(grid_, items);
 }

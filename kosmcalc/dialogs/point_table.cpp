@@ -18,8 +18,8 @@ constexpr std::array<TableColumn, 2> kColumns{{
 }  // namespace
 
 std::string DuplicatePointText(int first_row, int second_row) {
-  return "同一座標の境界点が存在します。\r\r" + std::string(11, ' ') +
-         std::to_string(first_row) + "=" + std::to_string(second_row);
+  return "同一座標の境界点が存在します。\r\r" + std::string(11, ' ') + std::to_string(first_row) +
+         "=" + std::to_string(second_row);
 }
 
 PointTable::PointTable(model::Project& project, TableGridPort& grid,
@@ -31,10 +31,10 @@ PointTable::PointTable(model::Project& project, TableGridPort& grid,
       saved_(std::make_unique<Saved>(Saved{project.BoundaryPoints, project.BoundaryLines,
                                            project.TerrainLines, project.Counts})) {
   SetUpTable(grid_, {model::kMaxPoints + 1, 1, false, kColumns});
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < project_.Counts.PointCount; ++i) {
     const model::BoundaryPoint& p = project_.BoundaryPoints[i];
-    items.push_back({CellText(p.X, "0.000"), CellText(p.Y, "0.000")});
+    items.push_back({NumberCell(p.X, "0.000"), NumberCell(p.Y, "0.000")});
   }
   FillTable(grid_, items);
 }
@@ -53,6 +53,8 @@ void PointTable::AfterEdit() {
                               static_cast<std::int16_t>(count - rows), model::kPointsDeleted);
   }
   project_.Counts.PointCount = static_cast<std::int16_t>(rows);
+  // Every row anew, so inserted and deleted rows renumber the points; a
+  // cell the user did not edit gives back its point's exact coordinate.
   for (int r = fixed; r < fixed + rows; ++r) {
     project_.BoundaryPoints[r - fixed].X = CellNumber(grid_, r, 1);
     project_.BoundaryPoints[r - fixed].Y = CellNumber(grid_, r, 2);
@@ -93,8 +95,7 @@ void PointTable::Form_QueryUnload(int unload_mode) {
   for (int i = 0; i < saved_->Counts.PointCount; ++i)
     project_.BoundaryPoints[i] = saved_->Points[i];
   counts.PointCount = saved_->Counts.PointCount;
-  for (int i = 0; i < saved_->Counts.LineCount; ++i)
-    project_.BoundaryLines[i] = saved_->Lines[i];
+  for (int i = 0; i < saved_->Counts.LineCount; ++i) project_.BoundaryLines[i] = saved_->Lines[i];
   counts.LineCount = saved_->Counts.LineCount;
   for (int i = 0; i < saved_->Counts.TerrainLineCount; ++i)
     project_.TerrainLines[i] = saved_->TerrainLines[i];

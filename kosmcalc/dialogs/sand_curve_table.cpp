@@ -13,8 +13,8 @@ namespace kosmcalc::dialogs {
 
 namespace {
 
-constexpr int kClasses = 5;        // N 0～4, 4～10, 10～30, 30～50, >50
-constexpr int kTableRows = 21;     // the header row and 20 points
+constexpr int kClasses = 5;         // N 0～4, 4～10, 10～30, 30～50, >50
+constexpr int kTableRows = 21;      // the header row and 20 points
 constexpr int kHeaderHeight = 800;  // twips: three lines of header text
 
 // A carriage return inside a header breaks it; columns 3 and 5 begin with
@@ -57,10 +57,10 @@ void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid)
   int count = curves[0].Count;
   // A defaults file may hold 21 points; the table shows 20.
   if (count > grid.Rows() - 1) count = grid.Rows() - 1;
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   for (int r = 0; r < count; ++r) {
-    std::vector<std::string> row{CellText(curves[0].P[r], "##0.0")};
-    for (int k = 0; k < kClasses; ++k) row.push_back(CellText(curves[k].V[r], "##0.000"));
+    std::vector<TableCell> row{NumberCell(curves[0].P[r], "##0.0")};
+    for (int k = 0; k < kClasses; ++k) row.push_back(NumberCell(curves[k].V[r], "##0.000"));
     items.push_back(std::move(row));
   }
   FillTable(grid, items);
@@ -98,7 +98,10 @@ bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& f
                              model::SandCurveTable& curves, ports::MessageBoxPort& messages) {
   if (!Confirmed(messages, kReloadSandDefaultsQuestion)) return false;
   if (!model::LoadSandCurves(folder, curves, messages)) return false;
-  FillSandCurveRows(curves, grid);
+  // Emptied first, so rows below the file's count cannot join the reloaded
+  // curves when OK stores the table.
+  grid.Clear();
+  LoadSandCurveTable(curves, grid);
   return true;
 }
 

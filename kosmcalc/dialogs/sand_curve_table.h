@@ -13,8 +13,9 @@
 namespace kosmcalc::dialogs {
 
 inline constexpr char kSandCurveCaption[] = "砂層のe-LogP曲線";
-inline constexpr char kSaveSandDefaultsCaption[] = "現在の値を初期値としてシステム登録";  // cmd_dg9(0)
-inline constexpr char kReloadSandDefaultsCaption[] = "初期値に戻す";                      // cmd_dg9(1)
+inline constexpr char kSaveSandDefaultsCaption[] =
+    "現在の値を初期値としてシステム登録";                             // cmd_dg9(0)
+inline constexpr char kReloadSandDefaultsCaption[] = "初期値に戻す";  // cmd_dg9(1)
 inline constexpr char kSaveSandDefaultsQuestion[] = "データを初期値として保存します";
 inline constexpr char kReloadSandDefaultsQuestion[] = "データを初期化します";
 inline constexpr char kSandDefaultsQuestionTitle[] = "確認";
@@ -41,9 +42,9 @@ bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::pat
                            ports::MessageBoxPort& messages);
 
 // cmd_dg9(1): after the user confirms, reads "BKHough1.CSV" from folder into
-// the curves at once and fills the rows again (the rows are not emptied
-// first). A failure shows the file's failure message and leaves the grid as
-// it was. True when read.
+// the curves at once, empties the table and fills it again, so it holds the
+// file's rows and nothing else. A failure shows the file's failure message
+// and leaves the grid as it was. True when read.
 bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
                              model::SandCurveTable& curves, ports::MessageBoxPort& messages);
 

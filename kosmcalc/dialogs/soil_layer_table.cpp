@@ -44,15 +44,18 @@ std::int16_t MethodCode(const std::string& text) {
 void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
   const int count = project.Counts.SoilBlockCount;
   SetUpTable(grid, {count + 1, 1, true, kColumns, kHeaderHeight});
-  std::vector<std::vector<std::string>> items;
+  std::vector<std::vector<TableCell>> items;
   items.reserve(count);
   for (int i = 0; i < count; ++i) {
     const model::SectionBlock& block = project.SoilBlocks[i];
     const model::SoilProperty& soil = project.SoilProps[i];
-    items.push_back({block.Name, ItemAt(kSoilTypeItems, soil.SoilType),
-                     ItemAt(kMethodItems, MethodPosition(soil.Method)),
-                     ItemAt(kDrainageItems, soil.Drainage), CellText(block.UnitWeight, "#0.000"),
-                     CellText(soil.NValue, "#0.0"), CellText(soil.Cc, "#0.000")});
+    // The codes stay behind their texts, so an untouched cell keeps even a
+    // code that has no text.
+    items.push_back({block.Name, TableCell(ItemAt(kSoilTypeItems, soil.SoilType), soil.SoilType),
+                     TableCell(ItemAt(kMethodItems, MethodPosition(soil.Method)), soil.Method),
+                     TableCell(ItemAt(kDrainageItems, soil.Drainage), soil.Drainage),
+                     NumberCell(block.UnitWeight, "#0.000"), NumberCell(soil.NValue, "#0.0"),
+                     NumberCell(soil.Cc, "#0.000")});
   }
   FillTable(grid, items);
 }
@@ -68,9 +71,9 @@ void StoreSoilLayerTable(const TableGridPort& grid, model::Project& project) {
     model::SectionBlock& block = project.SoilBlocks[i];
     model::SoilProperty& soil = project.SoilProps[i];
     block.Name = grid.TextMatrix(r, 1);
-    soil.SoilType = grid.TextMatrix(r, 2) == kSoilTypeItems[0] ? 0 : 1;
-    soil.Method = MethodCode(grid.TextMatrix(r, 3));
-    soil.Drainage = grid.TextMatrix(r, 4) == kDrainageItems[0] ? 0 : 1;
+    if (CellEdited(grid, r, 2)) soil.SoilType = grid.TextMatrix(r, 2) == kSoilTypeItems[0] ? 0 : 1;
+    if (CellEdited(grid, r, 3)) soil.Method = MethodCode(grid.TextMatrix(r, 3));
+    if (CellEdited(grid, r, 4)) soil.Drainage = grid.TextMatrix(r, 4) == kDrainageItems[0] ? 0 : 1;
     block.UnitWeight = CellNumber(grid, r, 5);
     soil.NValue = CellNumber(grid, r, 6);
     soil.Cc = CellNumber(grid, r, 7);

@@ -43,8 +43,7 @@ std::int16_t MarkStagesInUse(const model::Project& project, StageMarks& marks) {
 
 }  // namespace
 
-StageTable::StageTable(model::Project& project, TableGridPort& grid,
-                       ModeButtonsPort& mode_buttons)
+StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtonsPort& mode_buttons)
     : project_(project), grid_(grid), mode_buttons_(mode_buttons) {
   StageMarks marks{};
   model::StageSchedule& stages = project_.Stages;
@@ -54,9 +53,10 @@ StageTable::StageTable(model::Project& project, TableGridPort& grid,
   // highest stage of 11 shows the table's 10 rows.
   const int rows = std::min<int>(stages.StageCount, model::kMaxStages);
   for (int r = 0; r < rows; ++r) {
-    grid_.SetRowText(r + 1, CellText(marks[r], kDays) + '\t' +
-                                CellText(stages.StartDay[r], kDays) + '\t' +
-                                CellText(stages.ConstructionDays[r], kDays));
+    grid_.SetRowText(r + 1, CellText(marks[r], kDays) + '\t' + CellText(stages.StartDay[r], kDays) +
+                                '\t' + CellText(stages.ConstructionDays[r], kDays));
+    grid_.SetCellValue(r + 1, 1, stages.StartDay[r]);
+    grid_.SetCellValue(r + 1, 2, stages.ConstructionDays[r]);
   }
   grid_.SetRedraw(true);
 }

@@ -29,14 +29,24 @@ void SetUpTable(TableGridPort& grid, const TableSetup& setup) {
   grid.SetLockRows(setup.LockRows);
 }
 
-void FillTable(TableGridPort& grid, const std::vector<std::vector<std::string>>& items) {
+void FillTable(TableGridPort& grid, const std::vector<std::vector<TableCell>>& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
     std::string row = std::to_string(i + 1);
-    for (const std::string& field : items[i]) {
+    bool tabs = false;
+    for (const TableCell& cell : items[i]) {
       row += '\t';
-      row += field;
+      row += cell.Text;
+      tabs = tabs || cell.Text.find('\t') != std::string::npos;
     }
-    grid.SetRowText(static_cast<int>(i) + 1, row);
+    grid.SetRowText(r, row);
+    for (std::size_t c = 0; c < items[i].size(); ++c) {
+      const TableCell& cell = items[i][c];
+      const int col = static_cast<int>(c) + 1;
+      // A name holding a Tab would have split across the row's cells.
+      if (tabs) grid.SetTextMatrix(r, col, cell.Text);
+      if (cell.Value) grid.SetCellValue(r, col, *cell.Value);
+    }
   }
   grid.SetRedraw(true);
 }
@@ -45,12 +55,17 @@ std::string CellText(double value, std::string_view mask) {
   return common::FormatMask(value, mask);
 }
 
+TableCell NumberCell(double value, std::string_view mask) {
+  return TableCell(CellText(value, mask), value);
+}
+
 int DataRowCount(const TableGridPort& grid) {
   const int count = grid.LastDataRow() - grid.FixedRows() + 1;
   return count > 0 ? count : 0;
 }
 
 double CellNumber(const TableGridPort& grid, int row, int col) {
+  if (const std::optional<double> kept = grid.CellValue(row, col)) return *kept;
   return common::ReadLeadingNumber(grid.TextMatrix(row, col));
 }
 

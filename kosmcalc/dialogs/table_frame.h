@@ -4,7 +4,13 @@
 // as numbers, and keeping a copy of what it may change so that Cancel and the
 // close box can put it back. Each dialog gives its columns and its own
 // checks.
+//
+// A dialog stores what the user changed and nothing else: a number cell is
+// filled with its rounded text and the exact value behind it, and reads back
+// that value until the user edits the cell, so a point at X 100.0004 stays
+// there however often its row is read back from "100.000".
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,18 +48,37 @@ struct TableSetup {
 // row locking. Redraw stays off until FillTable.
 void SetUpTable(TableGridPort& grid, const TableSetup& setup);
 
+// What the fill writes into a cell: its text and, for a number or a code,
+// the exact value behind the text.
+struct TableCell {
+  TableCell(std::string text) : Text(std::move(text)) {}  // NOLINT: plain text cells
+  TableCell(const char* text) : Text(text) {}             // NOLINT
+  TableCell(std::string text, double value) : Text(std::move(text)), Value(value) {}
+  std::string Text;
+  std::optional<double> Value;
+};
+
 // Item i (from 0) into row i + 1 with i + 1 in column 0, each row written as
-// Tab-joined fields so that LastDataRow is the number of items; then Redraw on.
-void FillTable(TableGridPort& grid, const std::vector<std::vector<std::string>>& items);
+// Tab-joined fields so that LastDataRow is the number of items, and the
+// values kept behind the texts; then Redraw on.
+void FillTable(TableGridPort& grid, const std::vector<std::vector<TableCell>>& items);
 
 // A number in a column's mask, as the fill writes it.
 std::string CellText(double value, std::string_view mask);
+// A number cell: the value in the mask, with the value kept behind it.
+TableCell NumberCell(double value, std::string_view mask);
 
 // Data rows r = FixedRows .. LastDataRow stand for model elements
 // r - FixedRows; this is their number (0 for an empty table).
 int DataRowCount(const TableGridPort& grid);
-// A number cell: its leading number, 0 when it has none ("1,5" reads 1).
+// A number cell: the value kept behind a cell the user did not edit, else
+// its leading number, 0 when it has none ("1,5" reads 1).
 double CellNumber(const TableGridPort& grid, int row, int col);
+// Whether the user changed the text of a cell that was filled with a value
+// (a cell filled without one counts as edited).
+inline bool CellEdited(const TableGridPort& grid, int row, int col) {
+  return !grid.CellValue(row, col).has_value();
+}
 // A whole-number cell: the leading number to the nearest integer, halves to
 // even; a value beyond the 16-bit range is held at its nearest end.
 std::int16_t CellInt16(const TableGridPort& grid, int row, int col);

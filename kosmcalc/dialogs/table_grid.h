@@ -4,6 +4,11 @@
 // platform::QelGrid, tests use an in-memory grid). Rows and columns count
 // from 0 and include the fixed ones: row 0 holds the headers, column 0 the
 // "No." cells.
+//
+// A cell the program fills with a rounded text can keep the exact number
+// behind it: CellValue gives it back until the user changes that cell's
+// text, so a dialog stores what the user changed and nothing else.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +31,15 @@ class TableGridPort {
   virtual void SetColType(int col, int type) = 0;
   virtual void SetColComboList(int col, std::string_view items) = 0;
   virtual void SetLockRows(bool locked) = 0;
+  // Empties every cell, headers included; LastDataRow becomes 0.
+  virtual void Clear() = 0;
   virtual std::string TextMatrix(int row, int col) const = 0;
+  // Writes a cell's text and drops the number kept behind the old one.
   virtual void SetTextMatrix(int row, int col, std::string_view text) = 0;
+  // The exact number behind the text just written into a data cell.
+  virtual void SetCellValue(int row, int col, double value) = 0;
+  // That number, while the user has not changed the cell's text.
+  virtual std::optional<double> CellValue(int row, int col) const = 0;
   // Fills a row from column 0 with Tab-separated fields; LastDataRow becomes
   // at least this row.
   virtual void SetRowText(int row, std::string_view fields) = 0;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/app_dir.h"
+#include "common/format.h"
 #include "common/line_file.h"
 #include "kosmcalc/model/point_search.h"
 #include "kosmcalc/model/project_reset.h"
@@ -23,7 +26,7 @@ constexpr double kCoordinateUnit = 0.001;
 // The point and line tables hold 500 entries in use (slots 0..499).
 constexpr int kMaxLines = 500;
 
-void ShowWarning(ports::MessageBoxPort& messages, const char* text) {
+void ShowWarning(ports::MessageBoxPort& messages, const std::string& text) {
   ports::Message message;
   message.text = text;
   message.icon = ports::MessageIcon::Warning;
@@ -114,6 +117,20 @@ DxfStoreResult StoreDxfSegments(Project& project, std::span<const DxfSegment> se
   return result;
 }
 
+DxfElementCount CountDxfElements(std::span<const DxfSegment> segments) {
+  std::set<std::pair<double, double>> points;
+  for (const DxfSegment& s : segments) {
+    points.emplace(RoundOff(s.X1, kCoordinateUnit), RoundOff(s.Y1, kCoordinateUnit));
+    points.emplace(RoundOff(s.X2, kCoordinateUnit), RoundOff(s.Y2, kCoordinateUnit));
+  }
+  return {points.size(), segments.size()};
+}
+
+std::string DxfLimitMessage(const DxfElementCount& count) {
+  return std::string(kDxfLimitReached) + "\n" +
+         common::Format(kDxfLimitDetail, count.Points, count.Lines);
+}
+
 void ApplyDxfScaling(Project& project, const DxfScaling& scaling) {
   const int count = std::clamp<int>(project.Counts.PointCount, 0, kPointSlots);
   for (int i = 0; i < count; ++i) {
@@ -148,7 +165,9 @@ void ImportDxf(Project& project, const std::filesystem::path& app_dir,
   ports.status_bar.SetPanelText(kInfoPanel, kDxfProgressText + std::to_string(segments->size()));
 
   const DxfStoreResult stored = StoreDxfSegments(project, *segments);
-  if (stored.LimitReached) ShowWarning(ports.messages, kDxfLimitReached);
+  if (stored.LimitReached) {
+    ShowWarning(ports.messages, DxfLimitMessage(CountDxfElements(*segments)));
+  }
 
   const DxfExtents& e = stored.Extents;
   const DxfExtentLabels labels{DxfExtentText(e.MaxX), DxfExtentText(e.MaxY), DxfExtentText(e.MinX),

@@ -5,6 +5,7 @@
 // scale dialog lets the user scale and shift the points. Everything else in
 // the project (terrain lines, blocks, soil data, loads, stages, positions)
 // stays as it was.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -23,6 +24,11 @@ namespace kosmcalc::model {
 inline constexpr const char* kDxfConverterName = "DXF_FIXUP";
 inline constexpr const char* kDxfConversionFailed = "DXFファイルの変換に失敗しました。";
 inline constexpr const char* kDxfLimitReached = "要素数が500を超えました。";
+// The limit message's second line: the converter splits lines where they
+// cross or where one ends on another, so a drawing may need more points and
+// lines than it was drawn with; the user is told how many.
+inline constexpr const char* kDxfLimitDetail =
+    "変換後の図面は境界点%zu個、境界線%zu本です（線分は交点と接点で分割されます）。";
 // Status panel 2 while importing, followed by the number of segments read.
 inline constexpr const char* kDxfProgressText = "DXF読込み:";
 
@@ -50,6 +56,18 @@ struct DxfStoreResult {
 // Counts.PointCount; Counts.LineCount is left for the caller.
 DxfStoreResult StoreDxfSegments(Project& project, std::span<const DxfSegment> segments);
 
+// What the whole drawing would take: its segments as lines, and its distinct
+// ends after rounding to 0.001 m as points (the ends StoreDxfSegments would
+// merge).
+struct DxfElementCount {
+  std::size_t Points = 0;
+  std::size_t Lines = 0;
+};
+DxfElementCount CountDxfElements(std::span<const DxfSegment> segments);
+
+// kDxfLimitReached, a line end, and kDxfLimitDetail with count.
+std::string DxfLimitMessage(const DxfElementCount& count);
+
 // The dialog's OK: X := X * Scale, then X := X + XOffset (Y likewise) for
 // points 0 .. PointCount - 1, without rounding.
 void ApplyDxfScaling(Project& project, const DxfScaling& scaling);
@@ -76,7 +94,8 @@ struct DxfImportPorts {
 // than 0, a missing or unusable "custom.dxf" and a drawing without any
 // segment all show the conversion failure message and leave the project
 // without points and lines; the scale dialog is not shown. Running out of
-// room shows the limit message and goes on with what was stored.
+// room shows the limit message (DxfLimitMessage) and goes on with what was
+// stored.
 void ImportDxf(Project& project, const std::filesystem::path& app_dir,
                const std::string& drawing_path, const DxfImportPorts& ports);
 

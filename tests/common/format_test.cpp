@@ -75,11 +75,20 @@ TEST_P(UnderLocale, MasksRoundHalvesAwayFromZero) {
     const char* expected;
   };
   const Case cases[] = {
-      {18, "#0.000", "18.000"}, {2.0005, "0.000", "2.001"}, {-2.0005, "0.000", "-2.001"},
-      {0.5, "0", "1"},          {-0.5, "0", "-1"},          {1.25, "0.0", "1.3"},
-      {0.04, "0.0", "0.0"},     {-0.04, "0.0", "0.0"},      {9.9996, "0.000", "10.000"},
-      {0.123, "#.##", ".12"},   {1234.5678, "0.00", "1234.57"}, {0, "0.000", "0.000"},
-      {1e-7, "0.000", "0.000"}, {123456789, "0", "123456789"},
+      {18, "#0.000", "18.000"},
+      {2.0005, "0.000", "2.001"},
+      {-2.0005, "0.000", "-2.001"},
+      {0.5, "0", "1"},
+      {-0.5, "0", "-1"},
+      {1.25, "0.0", "1.3"},
+      {0.04, "0.0", "0.0"},
+      {-0.04, "0.0", "0.0"},
+      {9.9996, "0.000", "10.000"},
+      {0.123, "#.##", ".12"},
+      {1234.5678, "0.00", "1234.57"},
+      {0, "0.000", "0.000"},
+      {1e-7, "0.000", "0.000"},
+      {123456789, "0", "123456789"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatMask(c.value, c.mask), c.expected) << c.value;
 }
@@ -89,9 +98,9 @@ TEST_P(UnderLocale, GeneralNumberText) {
     double value;
     const char* expected;
   };
-  const Case cases[] = {{1, " 1"},        {0.001, " 0.001"}, {-2.5, "-2.5"}, {0, " 0"},
-                        {3 * 0.2, " 0.6"}, {1e-5, " 1E-05"},  {1e15, " 1E+15"},
-                        {0.0001, " 0.0001"}, {123456, " 123456"}};
+  const Case cases[] = {{1, " 1"},        {0.001, " 0.001"},   {-2.5, "-2.5"},
+                        {0, " 0"},        {3 * 0.2, " 0.6"},   {1e-5, " 1E-05"},
+                        {1e15, " 1E+15"}, {0.0001, " 0.0001"}, {123456, " 123456"}};
   for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.expected) << c.value;
 }
 
@@ -102,6 +111,42 @@ TEST_P(UnderLocale, ItemNumbersAndReadingIgnoreTheLocale) {
   EXPECT_EQ(ReadLeadingNumber("abc"), 0);
   EXPECT_EQ(ReadLeadingNumber("1,5"), 1);
   EXPECT_EQ(ReadLeadingNumber("2e"), 2);
+}
+
+// What a typed text reads as, and the whole number a 16-bit field stores.
+TEST_P(UnderLocale, TypedNumbersSkipBlanksTabsAndLineFeedsAnywhere) {
+  struct Case {
+    const char* typed;
+    double read;
+    std::int16_t stored;
+  };
+  const Case cases[] = {
+      {"1 000", 1000, 1000},
+      {"- 5", -5, -5},
+      {" \t12\n.5 ", 12.5, 12},
+      {"1 . 5 e 2", 150, 150},
+      {"+ 3.5", 3.5, 4},
+      {"\t-\t2.5", -2.5, -2},
+      {"10.5", 10.5, 10},
+      {"11.5", 11.5, 12},
+      {"0.5", 0.5, 0},
+      {"1.5", 1.5, 2},
+      {"-0.5", -0.5, 0},
+      {"1 2,5", 12, 12},
+      {"", 0, 0},
+      {" \t\n", 0, 0},
+      {"abc 1", 0, 0},
+      {"1\r2", 1, 1},
+      {"-", 0, 0},
+      {". 5", 0.5, 0},
+      {"7 kN", 7, 7},
+      {"1e 3", 1000, 1000},
+      {"2 e", 2, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadLeadingNumber(c.typed), c.read) << '"' << c.typed << '"';
+    EXPECT_EQ(ToInt16(ReadLeadingNumber(c.typed)), c.stored) << '"' << c.typed << '"';
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, UnderLocale, ::testing::Values("C", "de_DE.UTF-8"));

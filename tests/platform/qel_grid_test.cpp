@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/screen_twips.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -62,8 +63,8 @@ class QelGridTest : public ::testing::Test {
       grid.SetTextMatrix(i + 1, 2, points[i].second);
     }
     if (n > 0)
-      grid.SetRowText(n, std::to_string(n) + "\t" + points[n - 1].first + "\t" +
-                             points[n - 1].second);
+      grid.SetRowText(n,
+                      std::to_string(n) + "\t" + points[n - 1].first + "\t" + points[n - 1].second);
     grid.SetRedraw(true);
   }
 
@@ -326,6 +327,163 @@ TEST(GridDelegateTest, TheColumnFormatChangesOnlyWhatIsShown) {
   EXPECT_EQ(probe.Shown(table.model()->index(0, 1)), QStringLiteral("2024/05/01"));
   EXPECT_EQ(probe.Shown(table.model()->index(0, 2)), QStringLiteral("18"));
   EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("18"));
+}
+
+// What a user does with mouse and keyboard, through the real widgets.
+class QelGridUserTest : public QelGridTest {
+ protected:
+  void SetUp() override {
+    SetUpPoints(501, {{"1.000", "0.000"}, {"7.000", "0.000"}, {"3.000", "0.000"}});
+    grid.resize(400, 400);
+    ASSERT_TRUE(test::Activate(grid));
+  }
+};
+
+TEST_F(QelGridUserTest, TypingRightAfterAClickEditsTheClickedCell) {
+  // Clicking the current cell again and typing at once (within the double
+  // click interval) once sent the keys to a search for "7", which jumped to
+  // row 2.
+  test::ClickCell(grid, 1, 1);
+  test::ClickCell(grid, 1, 1);
+  test::TypeKeys("75");
+  test::PressKey(Qt::Key_Return);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(1, 1), "75");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}}));
+
+  // A click on another cell and fast typing: the first key opens that cell.
+  test::ClickCell(grid, 3, 2);
+  test::TypeKeys("-2.5");
+  test::PressKey(Qt::Key_Tab);  // commits and moves on to row 4, column 1
+  test::TypeKeys("8");
+  test::PressKey(Qt::Key_Return);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(3, 2), "-2.5");
+  EXPECT_EQ(grid.TextMatrix(4, 1), "8");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "75");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 2, 3}, {4, 1, 4}}));
+}
+
+TEST_F(QelGridUserTest, KeysOnAFixedColumnDoNotMoveTheCurrentCell) {
+  grid.SetFixedCols(2);
+  test::ClickCell(grid, 1, 1);
+  test::TypeKeys("7");
+  test::SettleEvents();
+  EXPECT_EQ(grid.view()->currentRow(), 0);
+  EXPECT_EQ(grid.TextMatrix(1, 1), "1.000");
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QelGridUserTest, EscapeInTheEditorDropsTheCellsEdit) {
+  test::ClickCell(grid, 2, 1);
+  test::TypeKeys("99");
+  test::PressKey(Qt::Key_Escape);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QelGridUserTest, AClickOnTheCurrentDropDownCellOpensItsList) {
+  grid.SetColType(2, 1);
+  grid.SetColComboList(2, "無処理|ドレーン工法（三角形）|ドレーン工法（四角形）");
+  ASSERT_TRUE(test::ChooseItem(grid, 2, 2, "ドレーン工法（四角形）"));
+  EXPECT_EQ(grid.TextMatrix(2, 2), "ドレーン工法（四角形）");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 3}}));
+}
+
+TEST_F(QelGridUserTest, TheNumberKeptBehindACellLastsUntilTheUserChangesItsText) {
+  grid.SetCellValue(1, 1, 1.0004);
+  grid.SetCellValue(2, 1, 7.000001);
+  grid.SetCellValue(3, 1, 2.9996);
+  // The same text typed again is no change: the number stays.
+  test::TypeIntoCell(grid, 1, 1, "1.000");
+  EXPECT_EQ(grid.CellValue(1, 1), 1.0004);
+  EXPECT_TRUE(seen.empty());
+  test::TypeIntoCell(grid, 2, 1, "7");
+  EXPECT_EQ(grid.CellValue(2, 1), std::nullopt);
+  // The numbers move with their rows.
+  grid.view()->setCurrentCell(0, 0);
+  grid.insertRowsAction()->trigger();
+  test::SettleEvents();
+  EXPECT_EQ(grid.CellValue(1, 1), std::nullopt);
+  EXPECT_EQ(grid.CellValue(2, 1), 1.0004);
+  EXPECT_EQ(grid.CellValue(4, 1), 2.9996);
+  grid.view()->setCurrentCell(1, 0);
+  grid.deleteRowsAction()->trigger();
+  test::SettleEvents();
+  EXPECT_EQ(grid.CellValue(3, 1), 2.9996);
+  // A write by the program drops it; Clear drops them all.
+  grid.SetTextMatrix(3, 1, "3.000");
+  EXPECT_EQ(grid.CellValue(3, 1), std::nullopt);
+  grid.SetCellValue(1, 2, 5.5);
+  grid.Clear();
+  EXPECT_EQ(grid.CellValue(1, 2), std::nullopt);
+  // Header and number cells keep none.
+  grid.SetCellValue(0, 1, 1);
+  grid.SetCellValue(1, 0, 1);
+  EXPECT_EQ(grid.CellValue(0, 1), std::nullopt);
+  EXPECT_EQ(grid.CellValue(1, 0), std::nullopt);
+}
+
+TEST_F(QelGridUserTest, AnEntryRefusedBelowTheDataLeavesLastDataRowAsItWas) {
+  // The handler refuses a value typed in an empty row by emptying the cell.
+  QObject::connect(&grid, &QelGrid::AfterEdit, [this] {
+    if (grid.TextMatrix(grid.Row(), grid.Col()) == "0.25")
+      grid.SetTextMatrix(grid.Row(), grid.Col(), "");
+  });
+  test::TypeIntoCell(grid, 6, 2, "0.25");
+  EXPECT_EQ(seen, (std::vector<Seen>{{6, 2, 6}}));
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_EQ(grid.TextMatrix(5, 0), "");
+  EXPECT_EQ(grid.TextMatrix(6, 0), "");
+  // The next edit counts the rows as they were.
+  test::TypeIntoCell(grid, 2, 2, "1");
+  EXPECT_EQ(seen.back(), (Seen{2, 2, 3}));
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  // An entry kept below the data stays a data row.
+  test::TypeIntoCell(grid, 4, 1, "5");
+  EXPECT_EQ(grid.LastDataRow(), 4);
+  grid.SetTextMatrix(4, 2, "");
+  EXPECT_EQ(grid.LastDataRow(), 4);
+}
+
+// Every header text stays whole: the header row grows to its lines and a
+// column to its longest word and widest drop-down item.
+TEST_F(QelGridTest, HeadersAndDropDownItemsAreNeverCutShort) {
+  SetUpPoints(21, {});
+  grid.SetRowHeight(0, 500);
+  grid.SetColWidth(1, 1000);
+  grid.SetTextMatrix(0, 1, " 測定年月日  (yyyy/mm/dd)");
+  grid.SetTextMatrix(0, 2, "非常に\r締まった砂\r(N=10～30)");
+  const QHeaderView* header = grid.view()->horizontalHeader();
+  const QFontMetrics metrics(header->font());
+  const char* longest[] = {"(yyyy/mm/dd)", "締まった砂"};
+  for (int c = 1; c <= 2; ++c) {
+    const QString shown = grid.view()->horizontalHeaderItem(c - 1)->text();
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, grid.view()->columnWidth(c - 1) - 6, 4000),
+                             Qt::AlignCenter | Qt::TextWordWrap, shown);
+    EXPECT_LE(needed.height() + 6, header->height()) << c;
+    EXPECT_GE(grid.view()->columnWidth(c - 1), metrics.horizontalAdvance(longest[c - 1])) << c;
+  }
+  EXPECT_GE(header->height(), 3 * metrics.height());
+  EXPECT_EQ(header->textElideMode(), Qt::ElideNone);
+
+  grid.SetColType(2, 1);
+  grid.SetColComboList(2, "e-LogP法|B.K.Hough|ドレーン工法（三角形）");
+  QComboBox probe;
+  probe.addItems({"ドレーン工法（三角形）"});
+  EXPECT_GE(grid.view()->columnWidth(1), probe.sizeHint().width());
+  EXPECT_GE(grid.sizeHint().width(), grid.FullWidth());
+}
+
+TEST_F(QelGridTest, ColumnsKeepTheWidthAskedForWhenTheirTextsFit) {
+  SetUpPoints(501, {});
+  EXPECT_EQ(grid.view()->columnWidth(0), platform::TwipsToPixelsX(1200));
+  grid.SetColWidth(1, 2400);
+  EXPECT_EQ(grid.view()->columnWidth(0), platform::TwipsToPixelsX(2400));
 }
 
 }  // namespace

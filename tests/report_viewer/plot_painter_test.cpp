@@ -7,7 +7,7 @@
 #include <string>
 
 #include "reportdata/pzk_reader.h"
-#include "tests/report_viewer/qt_application.h"
+#include "tests/support/qt_app.h"
 
 namespace report_viewer {
 namespace {
@@ -19,7 +19,7 @@ reportdata::PzkFile Plot(const std::string& commands) {
 }
 
 QImage Render(const reportdata::PzkFile& plot, QSize size, QRectF target) {
-  test::ViewerApplication();
+  test::QtApp();
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

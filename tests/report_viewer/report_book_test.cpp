@@ -57,6 +57,20 @@ TEST(LoadReportBook, ReadsEveryReportOfTheRunInOrder) {
             (std::vector<LoadProblem>{{LoadProblem::Kind::Missing, "TIJ_0003.PZK", 0}}));
 }
 
+TEST(LoadReportBook, FindsTheViewersOwnPlotInItsOwnFolder) {
+  test::TempFolder own;
+  std::ofstream(own.path() / "TIJ_0003.PZK", std::ios::binary)
+      << "TIJ_0003.PZK\r\n45,28\r\n# c\r\nL    0    0  100  100 0 2\r\n";
+  std::ofstream(own.path() / "KT_ZUMEN.PZK", std::ios::binary) << "not read";
+  const ReportBook book = LoadReportBook(kRun, own.path());
+  EXPECT_TRUE(book.problems.empty());
+  const ReportDocument& doc = book.documents.at(0);
+  ASSERT_TRUE(doc.pages.at(2).blocks.at(0).plot_data);
+  EXPECT_EQ(doc.pages[2].blocks[0].plot_data->commands.size(), 1u);
+  // A plot of the run comes from the run's folder.
+  EXPECT_EQ(doc.pages[1].blocks.at(0).plot_data->commands.size(), 9u);
+}
+
 TEST(LoadReportBook, ConditionReportPagesHoldFormsFieldsAndPlots) {
   const ReportBook book = LoadReportBook(kRun);
   const ReportDocument& doc = book.documents.at(0);
@@ -175,6 +189,22 @@ TEST(BuildPages, SplitsRecordsIntoPages) {
     }
     EXPECT_EQ(pages, c.pages) << c.name;
   }
+}
+
+TEST(BuildPages, ReserveRecordGoesToTheBlockAfterIt) {
+  const std::string bytes =
+      "t\r\n  26   1   5   9   7  30\r\n"
+      "$1  A.PFM\r\n$R  7\r\n$0  B.PFM\r\n$0  C.PFM\r\n$R  \r\n$0  D.PFM\r\n"
+      "$R  3\r\n$1  E.PFM\r\n";
+  const std::vector<ReportPage> pages =
+      BuildPages(reportdata::ReadPdt(bytes), ReportKind::Conditions);
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].blocks.size(), 4u);
+  EXPECT_EQ(pages[0].blocks[0].keep_lines, std::nullopt);
+  EXPECT_EQ(pages[0].blocks[1].keep_lines, 7);
+  EXPECT_EQ(pages[0].blocks[2].keep_lines, std::nullopt);
+  EXPECT_EQ(pages[0].blocks[3].keep_lines, std::nullopt);  // the bare form closes a table
+  EXPECT_EQ(pages[1].blocks[0].keep_lines, 3);
 }
 
 TEST(DisplayText, TurnsSuperscriptMarkupIntoSuperscriptDigits) {

@@ -2,91 +2,233 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
 
-#include "tests/report_viewer/qt_application.h"
+#include "tests/report_viewer/pdf_text.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
-#include "tools/report_viewer/page_view.h"
+#include "tools/report_viewer/sheet_view.h"
 #include "tools/report_viewer/viewer_texts.h"
 
 namespace report_viewer {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / "report_viewer";
+const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM_DIR);
 
-bool ShowsText(const QWidget* page, const QString& text) {
-  for (const QLabel* label : page->findChildren<QLabel*>()) {
-    if (label->text().contains(text)) return true;
+ViewerWindow* Open(const std::filesystem::path& folder) {
+  test::QtApp();
+  auto* window =
+      new ViewerWindow(LoadReportBook(folder, kProgramFolder), FormLibrary(kProgramFolder));
+  window->show();
+  return window;
+}
+
+bool ShowsText(const ViewerWindow& window, const std::string& text) {
+  const Sheet* sheet = window.ShownSheet();
+  if (!sheet) return false;
+  for (const SheetText& t : sheet->texts) {
+    if (t.text.find(text) != std::string::npos) return true;
   }
   return false;
 }
 
-TEST(ViewerWindow, OpensOnTheFirstPageAndTurnsAcrossReports) {
-  test::ViewerApplication();
-  ViewerWindow window(LoadReportBook(kFixtures / "run"));
-  EXPECT_EQ(window.StartupMessage(), QString());  // a missing plot shows in its page
-  EXPECT_EQ(window.CurrentDocument(), 0);
-  EXPECT_EQ(window.CurrentPage(), 0);
-  ASSERT_NE(window.PageWidget(), nullptr);
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("様式 SJK_0010.PFM")));
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("(m²/kN)")));
-
-  window.TurnPages(1);
-  EXPECT_EQ(window.PageWidget()->findChildren<PlotView*>().size(), 1);
-  window.TurnPages(1);
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("「TIJ_0003.PZK」が見つかりません。")));
-  window.TurnPages(1);  // on into the first position report
-  EXPECT_EQ(window.CurrentDocument(), 1);
-  EXPECT_EQ(window.CurrentPage(), 0);
-  window.TurnPages(100);
-  EXPECT_EQ(window.CurrentDocument(), 3);
-  EXPECT_EQ(window.PageWidget()->findChildren<PlotView*>().size(), 2);
-  window.TurnPages(-100);
-  EXPECT_EQ(window.CurrentDocument(), 0);
-  EXPECT_EQ(window.CurrentPage(), 0);
+void Click(QToolBar* bar, QAction* action) {
+  QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
 }
 
-TEST(ViewerWindow, ShowsCheckListPageText) {
-  test::ViewerApplication();
-  ViewerWindow window(LoadReportBook(kFixtures / "run"));
-  window.ShowPage(2, 1);
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("入力条件チェックリスト")));
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("計算点数    1")));
-  window.ShowPage(2, 5);  // no such page: stays
-  EXPECT_EQ(window.CurrentPage(), 1);
+TEST(ViewerWindow, OpensOnTheFirstSheetAndTurnsAcrossReports) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  EXPECT_EQ(window->StartupMessage(), QString());
+  EXPECT_EQ(window->CurrentDocument(), 0);
+  EXPECT_EQ(window->CurrentSheet(), 0);
+  // The condition report laid out by its templates.
+  EXPECT_TRUE(ShowsText(*window, "件名　盛土試験"));
+  EXPECT_TRUE(ShowsText(*window, "LogMv-LogP 曲線"));
+  EXPECT_TRUE(ShowsText(*window, "(m²/kN)"));  // the unit of the Mv column
+  EXPECT_TRUE(ShowsText(*window, "ページ 1 / 3"));
+
+  window->TurnPages(1);
+  EXPECT_EQ(window->ShownSheet()->plots.size(), 1u);  // the section plot
+  window->TurnPages(1);
+  EXPECT_TRUE(ShowsText(*window, "施工期間中の載荷の扱い"));
+  EXPECT_EQ(window->ShownSheet()->plots.size(), 1u);  // the viewer's own plot
+  window->TurnPages(1);                               // on into the first position report
+  EXPECT_EQ(window->CurrentDocument(), 1);
+  EXPECT_EQ(window->CurrentSheet(), 0);
+  window->TurnPages(100);
+  EXPECT_EQ(window->CurrentDocument(), 3);
+  EXPECT_EQ(window->ShownSheet()->plots.size(), 2u);  // time curve and regression
+  EXPECT_TRUE(ShowsText(*window, "係数 β (1/m)"));
+  window->TurnPages(-100);
+  EXPECT_EQ(window->CurrentDocument(), 0);
+  EXPECT_EQ(window->CurrentSheet(), 0);
+}
+
+TEST(ViewerWindow, ContentsListShowsTheSheetClicked) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  auto* contents = window->findChild<QTreeWidget*>();
+  ASSERT_TRUE(contents);
+  QTreeWidgetItem* check_list = contents->topLevelItem(2);
+  ASSERT_EQ(check_list->childCount(), 2);
+  QTreeWidgetItem* second = check_list->child(1);
+  contents->scrollToItem(second);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                    contents->visualItemRect(second).center());
+  EXPECT_EQ(window->CurrentDocument(), 2);
+  EXPECT_EQ(window->CurrentSheet(), 1);
+  EXPECT_TRUE(ShowsText(*window, "入力条件チェックリスト"));
+  EXPECT_TRUE(ShowsText(*window, "計算点数    1"));
+  window->ShowSheet(2, 5);  // no such sheet: stays
+  EXPECT_EQ(window->CurrentSheet(), 1);
+}
+
+TEST(ViewerWindow, SheetFitsTheWidthUntilZoomed) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  window->resize(1000, 800);
+  QApplication::processEvents();
+  SheetView* view = window->View();
+  auto* area = qobject_cast<QWidget*>(view->parentWidget());  // the scroll area's viewport
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(view->width(), area->width(), 2);
+  const double fitted = view->Zoom();
+  auto* bar = window->findChild<QToolBar*>();
+  QAction* zoom_in = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->text().startsWith(QStringLiteral("拡大"))) zoom_in = a;
+  }
+  ASSERT_TRUE(zoom_in);
+  Click(bar, zoom_in);
+  EXPECT_NEAR(view->Zoom(), fitted * 1.25, 1e-9);
+  window->resize(1200, 800);  // zoomed: the width no longer follows the window
+  QApplication::processEvents();
+  EXPECT_NEAR(view->Zoom(), fitted * 1.25, 1e-9);
+}
+
+// Answers the print dialog as soon as it is shown, through its widgets.
+void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    answer(*dialog);
+  });
+  timer->start();
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
+  for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+    if (dialog.findChild<QDialogButtonBox*>()->buttonRole(b) == role) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no such button";
+}
+
+// Prints to a PDF file, with no printer installed: the dialog's file
+// output, the pages chosen in it.
+TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "print.pdf";
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("printRange")),
+                      Qt::LeftButton);
+    auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+    ASSERT_TRUE(to && from);
+    EXPECT_EQ(to->maximum(), 3);  // the sheets of the report shown
+    TypeInto(to->findChild<QLineEdit*>(), QStringLiteral("3"));
+    TypeInto(from->findChild<QLineEdit*>(), QStringLiteral("2"));
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  auto* bar = window->findChild<QToolBar*>();
+  Click(bar, window->PrintAction());
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = test::PdfText(pdf);
+  EXPECT_EQ(text.find("ページ 1 / 3"), std::string::npos);
+  EXPECT_NE(text.find("ページ 2 / 3"), std::string::npos);
+  EXPECT_NE(text.find("ページ 3 / 3"), std::string::npos);
+  EXPECT_NE(text.find("施工期間中の載荷の扱い"), std::string::npos);
+}
+
+TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "all.pdf";
+  auto* bar = window->findChild<QToolBar*>();
+  WhenPrintDialogOpens(
+      [](QPrintDialog& dialog) { ClickButton(dialog, QDialogButtonBox::RejectRole); });
+  Click(bar, window->PrintAllAction());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  Click(bar, window->PrintAllAction());
+  const std::string text = test::PdfText(pdf);
+  const std::size_t conditions = text.find("検討条件");
+  const std::size_t check_list = text.find("入力条件チェックリスト");
+  const std::size_t prediction = text.find("沈下算出点-No.1");
+  EXPECT_NE(conditions, std::string::npos);
+  EXPECT_LT(conditions, check_list);
+  EXPECT_LT(check_list, prediction);
+  EXPECT_NE(prediction, std::string::npos);
 }
 
 TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
-  test::ViewerApplication();
-  ViewerWindow window(LoadReportBook(kFixtures / "broken"));
-  EXPECT_EQ(window.StartupMessage(), QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
-                                                    "「YOSOKU2.PZK」の 5 行目を読めません。"));
-  EXPECT_EQ(window.Book().documents.size(), 2u);
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("「C_LIST00.PFM」が見つかりません。")));
-  window.TurnPages(1);
-  EXPECT_TRUE(
-      ShowsText(window.PageWidget(), QStringLiteral("「YOSOKU2.PZK」の 5 行目を読めません。")));
-  EXPECT_TRUE(window.PageWidget()->findChildren<PlotView*>().isEmpty());
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "broken"));
+  EXPECT_EQ(window->StartupMessage(), QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
+                                                     "「YOSOKU2.PZK」の 5 行目を読めません。"));
+  EXPECT_EQ(window->Book().documents.size(), 2u);
+  EXPECT_TRUE(ShowsText(*window, "「C_LIST00.PFM」が見つかりません。"));
+  window->TurnPages(1);
+  EXPECT_TRUE(ShowsText(*window, "「YOSOKU2.PZK」の 5 行目を読めません。"));
+  EXPECT_TRUE(window->ShownSheet()->plots.empty());
 }
 
 TEST(ViewerWindow, SaysSoWhenThereIsNoReport) {
-  test::ViewerApplication();
   test::TempFolder folder;
-  ViewerWindow window(LoadReportBook(folder.path()));
-  EXPECT_EQ(window.StartupMessage(), kNoReportText);
-  EXPECT_EQ(window.PageWidget(), nullptr);
-  window.TurnPages(1);
-  EXPECT_EQ(window.CurrentDocument(), -1);
+  std::unique_ptr<ViewerWindow> window(Open(folder.path()));
+  EXPECT_EQ(window->StartupMessage(), kNoReportText);
+  EXPECT_EQ(window->ShownSheet(), nullptr);
+  window->TurnPages(1);
+  EXPECT_EQ(window->CurrentDocument(), -1);
 }
 
 TEST(ViewerWindow, ShowsAReportWithoutRecords) {
-  test::ViewerApplication();
+  test::QtApp();
   ReportBook book;
   book.documents.push_back(
       {ReportKind::Position, "TK_DT_01.PDT", "沈下算出点-No.01", {}, "", "", {}});
-  ViewerWindow window(std::move(book));
-  ASSERT_NE(window.PageWidget(), nullptr);
-  EXPECT_TRUE(ShowsText(window.PageWidget(), QStringLiteral("ページなし")));
+  ViewerWindow window(std::move(book), FormLibrary(kProgramFolder));
+  ASSERT_NE(window.ShownSheet(), nullptr);
+  EXPECT_TRUE(ShowsText(window, "この帳票にはページがありません。"));
 }
 
 }  // namespace

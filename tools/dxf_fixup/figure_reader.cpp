@@ -3,11 +3,18 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <istream>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "common/format.h"
 #include "common/line_file.h"
+#include "tools/dxf_fixup/declared_counts.h"
 #include "tools/dxf_fixup/dxf_framing.h"
 #include "tools/dxf_fixup/ocs.h"
 
@@ -20,22 +27,35 @@ constexpr int kPolygonMesh = 16;
 constexpr int kPolyfaceMesh = 64;
 constexpr int kClosed = 1;
 
+// Where each entity's name ends in the file: the offset just past the value
+// line of every pair with code 0, and that value.
+struct EntityStart {
+  std::size_t end;
+  std::string_view name;
+};
+
+std::vector<EntityStart> EntityStarts(std::string_view bytes) {
+  std::vector<EntityStart> starts;
+  DxfPairReader reader(bytes);
+  DxfPair pair;
+  while (reader.Next(pair)) {
+    if (pair.number == 0) starts.push_back({pair.end, CoreValue(pair.value)});
+  }
+  return starts;
+}
+
 // Collects figures from dxflib's callbacks. dxflib hands over an entity when
-// the group code 0 of the next one arrives, after it has shown that pair to
-// processCodeValuePair; so the entity handed over is the one named by the
-// 0 group before the last. Both polyline forms come through addPolyline and
-// addVertex: a LWPOLYLINE with all its vertices at once, followed by
+// the group code 0 of the next one has arrived, so the entity handed over is
+// the one named by the 0 group before the last one read; the stream's
+// position tells which that is. Both polyline forms come through addPolyline
+// and addVertex: a LWPOLYLINE with all its vertices at once, followed by
 // endEntity; a POLYLINE with one addVertex per VERTEX entity up to SEQEND
 // (endEntity, then endSequence).
 class FigureCollector final : public DL_CreationAdapter {
  public:
-  explicit FigureCollector(DrawingRead& out) : out_(out) {}
-
-  void processCodeValuePair(unsigned int code, const std::string& value) override {
-    if (code != 0) return;
-    handed_over_ = std::move(arriving_);
-    arriving_ = value;
-  }
+  FigureCollector(DrawingRead& out, std::istream& stream, std::vector<EntityStart> starts,
+                  std::size_t size)
+      : out_(out), stream_(stream), starts_(std::move(starts)), size_(size) {}
 
   void addBlock(const DL_BlockData&) override {
     in_block_ = true;
@@ -55,7 +75,7 @@ class FigureCollector final : public DL_CreationAdapter {
   void addPolyline(const DL_PolylineData& d) override {
     polyline_open_ = false;
     if (!InModelSpace() || (d.flags & (kPolygonMesh | kPolyfaceMesh)) != 0) return;
-    const bool lightweight = handed_over_ == "LWPOLYLINE";
+    const bool lightweight = HandedOver() == "LWPOLYLINE";
     out_.figures.push_back({lightweight ? FigureKind::LightweightPolyline : FigureKind::Polyline,
                             (d.flags & kClosed) != 0, {}});
     polyline_open_ = true;
@@ -84,9 +104,21 @@ class FigureCollector final : public DL_CreationAdapter {
  private:
   bool InModelSpace() { return !in_block_ && !getAttributes().isInPaperSpace(); }
 
+  std::string_view HandedOver() const {
+    // At the end of the stream tellg() fails; everything was read then.
+    const std::streamoff at = stream_.tellg();
+    const std::size_t read = at < 0 ? size_ : static_cast<std::size_t>(at);
+    const auto arriving = std::upper_bound(
+        starts_.begin(), starts_.end(), read,
+        [](std::size_t offset, const EntityStart& start) { return offset < start.end; });
+    const std::size_t count = static_cast<std::size_t>(arriving - starts_.begin());
+    return count >= 2 ? starts_[count - 2].name : std::string_view{};
+  }
+
   DrawingRead& out_;
-  std::string arriving_;     // name of the entity whose groups are arriving
-  std::string handed_over_;  // name of the entity dxflib is handing over
+  std::istream& stream_;
+  std::vector<EntityStart> starts_;
+  std::size_t size_;
   bool in_block_ = false;
   bool polyline_open_ = false;  // addVertex goes to out_.figures.back()
   bool planar_ = true;
@@ -94,28 +126,62 @@ class FigureCollector final : public DL_CreationAdapter {
   double elevation_ = 0.0;
 };
 
+bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
+
+std::string CoordinateError(const std::vector<Figure>& figures) {
+  for (const Figure& figure : figures) {
+    for (const Point3& p : figure.points) {
+      if (!Usable(p.x) || !Usable(p.y) || !Usable(p.z)) {
+        return common::Format("a point (%g, %g, %g) lies beyond %g", p.x, p.y, p.z, kMaxCoordinate);
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
-DrawingRead ReadFigures(const std::filesystem::path& path) {
+DrawingRead ReadFiguresFromBytes(std::string_view bytes) {
   DrawingRead read;
-  const auto bytes = common::ReadFileBytes(path);
-  if (!bytes) {
-    read.error = "the file cannot be read";
+  read.bytes = bytes.size();
+  if (bytes.size() > kMaxDrawingBytes) {
+    read.error = "the file is too large";
     return read;
   }
-  read.error = FramingError(*bytes);
+  read.error = FramingError(bytes);
+  if (read.error.empty()) read.error = DeclaredCountError(bytes);
   if (!read.error.empty()) return read;
   try {
-    FigureCollector collector(read);
+    // dxflib reads the bytes that were checked, not the file again.
+    std::istringstream stream{std::string(bytes)};
+    FigureCollector collector(read, stream, EntityStarts(bytes), bytes.size());
     DL_Dxf dxf;
-    if (!dxf.in(path.string(), &collector)) read.error = "the file cannot be opened";
+    if (!dxf.in(stream, &collector)) read.error = "dxflib cannot read the file";
   } catch (const std::exception& e) {
     read.error = e.what();
   } catch (...) {
     read.error = "dxflib failed on the file";
   }
+  if (read.error.empty()) read.error = CoordinateError(read.figures);
   if (!read.error.empty()) read.figures.clear();
   return read;
+}
+
+DrawingRead ReadFigures(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxDrawingBytes) {
+    DrawingRead read;
+    read.error = "the file is too large";
+    return read;
+  }
+  const auto bytes = common::ReadFileBytes(path);
+  if (!bytes) {
+    DrawingRead read;
+    read.error = "the file cannot be read";
+    return read;
+  }
+  return ReadFiguresFromBytes(*bytes);
 }
 
 }  // namespace dxf_fixup

@@ -1,7 +1,10 @@
 #pragma once
 // Reading the straight figures of a user's DXF drawing with dxflib.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/dxf_fixup/figure.h"
@@ -10,17 +13,30 @@ namespace dxf_fixup {
 
 struct DrawingRead {
   std::vector<Figure> figures;  // in file order
+  std::size_t bytes = 0;        // size of the drawing
   std::string error;            // empty when the drawing was read
 };
+
+// The largest drawing taken (64 MiB); what the converter holds in memory is
+// a fixed multiple of the file's size.
+inline constexpr std::uintmax_t kMaxDrawingBytes = std::uintmax_t{64} << 20;
+
+// Coordinates beyond this size (drawing units) are no section's.
+inline constexpr double kMaxCoordinate = 1e9;
 
 // Reads an ASCII DXF drawing (R12 and later) and keeps its LINE, LWPOLYLINE
 // and POLYLINE entities of model space, in file order, in world coordinates.
 // Left out: entities inside block definitions (and so whatever INSERT
 // places), paper-space entities, polygon and polyface meshes, and every
 // other kind (arcs, circles, ellipses, splines, texts, dimensions, hatches).
-// Fails when the file cannot be read or is not a whole ASCII DXF (binary,
-// truncated, a spoilt group code). A value that is no number reads as 0, as
-// dxflib reads it.
+// Fails when the file cannot be read, is larger than kMaxDrawingBytes, is
+// not a whole ASCII DXF (binary, truncated, a spoilt group code), declares a
+// count of items that it cannot hold (DeclaredCountError), or when a kept
+// point has a coordinate that is not finite or beyond kMaxCoordinate. A
+// value that is no number reads as 0, as dxflib reads it.
 DrawingRead ReadFigures(const std::filesystem::path& path);
+
+// The same for the bytes of a drawing.
+DrawingRead ReadFiguresFromBytes(std::string_view bytes);
 
 }  // namespace dxf_fixup

@@ -1,24 +1,39 @@
 // The report viewer: shows and prints the report data of the last run.
 // The settlement and prediction programs start it in the program folder as
 // "VIEWQEL2007 /PDTOPEN" and wait until it ends; it reads the report files
-// of the current folder, shows them page by page and ends, with exit code
-// 0, when its window is closed.
+// of the current folder, lays them out by the form templates of its own
+// folder, shows them sheet by sheet and ends, with exit code 0, when its
+// window is closed.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <system_error>
 
+#include "common/app_dir.h"
+#include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/viewer_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The print dialog and the standard buttons in Japanese, where Qt's
+  // translations are installed.
+  QTranslator qt_texts;
+  if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qt_texts);
+  }
   // "/PDTOPEN" is the only switch the callers pass and the only way this
   // viewer is started: the report data always come from the current folder.
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::current_path(ec);
   if (ec) folder = ".";
-  report_viewer::ViewerWindow window(report_viewer::LoadReportBook(folder));
+  const std::filesystem::path own = common::ProgramFolder();
+  report_viewer::ViewerWindow window(report_viewer::LoadReportBook(folder, own),
+                                     report_viewer::FormLibrary(own));
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.ShowStartupMessage(); });
   app.exec();

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "common/cp932.h"
+#include "tools/report_viewer/plot_extent.h"
+#include "tools/report_viewer/viewer_fonts.h"
 
 namespace report_viewer {
 namespace {
@@ -25,16 +27,8 @@ constexpr std::array<Qt::PenStyle, 5> kLineStyles{Qt::SolidLine, Qt::DashLine, Q
 // far above the lower edge of the character cell.
 constexpr double kBaselineRaise = 0.12;
 
-// The size line gives the page in hundreds of plot units.
-constexpr double kSizeLineUnits = 100.0;
-
 QPointF At(const PlotCommand& c, int i) {
   return QPointF(static_cast<double>(c.numbers[i]), static_cast<double>(c.numbers[i + 1]));
-}
-
-// Markers repeat the lower-left corner; the centre minus it is the radius.
-double MarkerRadius(const PlotCommand& c) {
-  return std::abs(static_cast<double>(c.numbers[2] - c.numbers[0]));
 }
 
 QPen PlotPen(std::int64_t type, std::int64_t pen, double device_per_unit) {
@@ -53,8 +47,7 @@ void PaintText(QPainter& painter, const PlotCommand& c) {
   const double width = static_cast<double>(c.numbers[2]);
   const double height = static_cast<double>(c.numbers[3]);
   if (c.text.empty() || width <= 0 || height <= 0) return;
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
-  font.setStyleHint(QFont::SansSerif);
+  QFont font = SansFont();
   font.setPixelSize(std::max(1, static_cast<int>(height)));
   const QString text = QString::fromStdString(c.text);
   const double advance = QFontMetricsF(font).horizontalAdvance(text);
@@ -72,41 +65,8 @@ void PaintText(QPainter& painter, const PlotCommand& c) {
 }  // namespace
 
 QRectF PlotBounds(const reportdata::PzkFile& plot) {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool any = false;
-  auto take = [&](double xa, double ya, double xb, double yb) {
-    if (!any) {
-      x0 = xa, y0 = ya, x1 = xb, y1 = yb, any = true;
-      return;
-    }
-    x0 = std::min(x0, xa), y0 = std::min(y0, ya), x1 = std::max(x1, xb), y1 = std::max(y1, yb);
-  };
-  for (const PlotCommand& c : plot.commands) {
-    const QPointF a = At(c, 0);
-    switch (c.kind) {
-      case PlotCommandKind::Line:
-      case PlotCommandKind::Box: {
-        const QPointF b = At(c, 2);
-        take(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-             std::max(a.y(), b.y()));
-        break;
-      }
-      case PlotCommandKind::Text:
-        take(a.x(), a.y(), a.x(), a.y());
-        break;
-      case PlotCommandKind::Marker: {
-        const QPointF m = At(c, 2);
-        const double r = MarkerRadius(c);
-        take(m.x() - r, m.y() - r, m.x() + r, m.y() + r);
-        break;
-      }
-    }
-  }
-  if (!any && plot.size_x > 0 && plot.size_y > 0) {
-    return QRectF(0, 0, plot.size_x * kSizeLineUnits, plot.size_y * kSizeLineUnits);
-  }
-  // A single point or a straight line still needs an area to scale to.
-  return QRectF(QPointF(x0, y0), QPointF(std::max(x1, x0 + 1), std::max(y1, y0 + 1)));
+  const PlotExtent e = PlotExtentOf(plot);
+  return QRectF(QPointF(e.x0, e.y0), QPointF(e.x1, e.y1));
 }
 
 void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF& target) {

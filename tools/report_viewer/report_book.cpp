@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include "common/app_dir.h"
 #include "common/cp932.h"
@@ -87,17 +88,20 @@ auto ReadNamed(const std::filesystem::path& folder, const std::string& name, Rea
   return std::nullopt;
 }
 
-void LoadNamedFiles(const std::filesystem::path& folder, ReportKind kind, ReportBlock& block,
-                    std::vector<LoadProblem>& problems) {
+void LoadNamedFiles(const std::filesystem::path& folder, const std::filesystem::path& own_folder,
+                    ReportKind kind, ReportBlock& block, std::vector<LoadProblem>& problems) {
   if (!block.plot.empty()) {
-    block.plot_data = ReadNamed(
-        folder, block.plot,
+    const bool own = !own_folder.empty() && !common::FindFileNoCase(folder, block.plot) &&
+                     common::FindFileNoCase(own_folder, block.plot);
+    auto plot = ReadNamed(
+        own ? own_folder : folder, block.plot,
         [](const std::filesystem::path& p) { return reportdata::ReadPzkFile(p); },
         block.plot_problem);
+    if (plot) block.plot_data = std::make_shared<const reportdata::PzkFile>(std::move(*plot));
     if (block.plot_problem) problems.push_back(*block.plot_problem);
   }
-  // Only the check list's forms are files of this system; the other
-  // reports name the viewer's templates, of which nothing is known here.
+  // The check list's forms are its own page files; the other reports name
+  // the viewer's templates, which the layout reads.
   if (kind == ReportKind::CheckList && !block.form.empty()) {
     auto page = ReadNamed(
         folder, block.form,
@@ -139,6 +143,7 @@ std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder) {
 std::vector<ReportPage> BuildPages(const reportdata::PdtFile& pdt, ReportKind kind) {
   using reportdata::PdtRecordKind;
   std::vector<ReportPage> pages;
+  std::optional<int> keep_lines;
   auto current = [&pages]() -> ReportPage& {
     if (pages.empty()) pages.emplace_back();
     return pages.back();
@@ -147,10 +152,12 @@ std::vector<ReportPage> BuildPages(const reportdata::PdtFile& pdt, ReportKind ki
     switch (r.kind) {
       case PdtRecordKind::Page:
         pages.emplace_back().blocks.push_back(FormBlock(r));
+        pages.back().blocks.back().keep_lines = std::exchange(keep_lines, std::nullopt);
         break;
       case PdtRecordKind::Block:
         if (kind == ReportKind::CheckList && !current().blocks.empty()) pages.emplace_back();
         current().blocks.push_back(FormBlock(r));
+        current().blocks.back().keep_lines = std::exchange(keep_lines, std::nullopt);
         break;
       case PdtRecordKind::Field: {
         ReportPage& page = current();
@@ -158,7 +165,9 @@ std::vector<ReportPage> BuildPages(const reportdata::PdtFile& pdt, ReportKind ki
         page.blocks.back().fields.push_back({r.field, r.text});
         break;
       }
-      case PdtRecordKind::Reserve:  // keeps a table on one sheet of a template layout
+      case PdtRecordKind::Reserve:  // the bare form only closes a table
+        keep_lines = r.lines;
+        break;
       case PdtRecordKind::Heading:  // a heading of the whole report, kept with the document
         break;
     }
@@ -168,7 +177,8 @@ std::vector<ReportPage> BuildPages(const reportdata::PdtFile& pdt, ReportKind ki
 
 std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& folder,
                                                  const ReportFile& file,
-                                                 std::vector<LoadProblem>& problems) {
+                                                 std::vector<LoadProblem>& problems,
+                                                 const std::filesystem::path& own_folder) {
   std::optional<LoadProblem> problem;
   const std::string name = file.path.filename().string();
   auto pdt = ReadNamed(
@@ -189,15 +199,18 @@ std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& fo
   }
   doc.pages = BuildPages(*pdt, file.kind);
   for (ReportPage& page : doc.pages) {
-    for (ReportBlock& block : page.blocks) LoadNamedFiles(folder, file.kind, block, problems);
+    for (ReportBlock& block : page.blocks) {
+      LoadNamedFiles(folder, own_folder, file.kind, block, problems);
+    }
   }
   return doc;
 }
 
-ReportBook LoadReportBook(const std::filesystem::path& folder) {
+ReportBook LoadReportBook(const std::filesystem::path& folder,
+                          const std::filesystem::path& own_folder) {
   ReportBook book;
   for (const ReportFile& file : FindReportFiles(folder)) {
-    if (auto doc = LoadReportDocument(folder, file, book.problems)) {
+    if (auto doc = LoadReportDocument(folder, file, book.problems, own_folder)) {
       book.documents.push_back(std::move(*doc));
     }
   }

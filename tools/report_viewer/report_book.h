@@ -4,6 +4,7 @@
 // plot files and check-list page files they name read in. Standard library
 // only; the window shows it.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,13 +45,16 @@ struct FieldValue {
   std::string text;  // UTF-8, superscript markup as written
 };
 
-// One form block: a form template of the viewer (outside this system, only
-// its name is known) or a check-list page file, and/or a plot.
+// One form block: a form laid out by one of the viewer's templates, or a
+// check-list page file, and/or a plot.
 struct ReportBlock {
   std::string form;
   std::string plot;
   std::vector<FieldValue> fields;
-  std::optional<reportdata::PzkFile> plot_data;  // the plot, when it was read
+  // The lines the table starting with this block takes, from a reserve
+  // record just ahead of it: the viewer keeps them on one sheet.
+  std::optional<int> keep_lines;
+  std::shared_ptr<const reportdata::PzkFile> plot_data;  // the plot, when it was read
   std::optional<LoadProblem> plot_problem;
   std::vector<std::string> page_lines;  // a check-list page file's text (UTF-8)
   std::optional<LoadProblem> page_problem;
@@ -84,17 +88,22 @@ std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder);
 // Splits the records into pages. A page record opens a page; a block record
 // adds to the current one, except that in the check list every page file
 // fills a page of its own. Records ahead of the first page record go to a
-// first page; a field ahead of any form goes to a block without a form.
+// first page; a field ahead of any form goes to a block without a form. A
+// reserve record with a count goes to the block after it.
 std::vector<ReportPage> BuildPages(const reportdata::PdtFile& pdt, ReportKind kind);
 
 // Reads one report and the files it names; a problem is recorded in
 // problems and the rest goes on. Nothing when the report itself is unusable.
+// A plot that folder lacks is looked for in own_folder (when given), the
+// viewer's folder, where its own plots ship beside its form templates.
 std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& folder,
                                                  const ReportFile& file,
-                                                 std::vector<LoadProblem>& problems);
+                                                 std::vector<LoadProblem>& problems,
+                                                 const std::filesystem::path& own_folder = {});
 
 // Every report of the folder, as FindReportFiles orders them.
-ReportBook LoadReportBook(const std::filesystem::path& folder);
+ReportBook LoadReportBook(const std::filesystem::path& folder,
+                          const std::filesystem::path& own_folder = {});
 
 // A field value for display: superscript markup ("$U" .. "$Z") turns digits
 // into superscript digits and drops the marks ("m$U2$Z" gives "m²").

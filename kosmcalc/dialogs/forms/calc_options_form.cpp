@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,16 @@ void Dialog13::OKButton_Click() {
 void Dialog13::CancelButton_Click() {
   CancelCalcOptions(modes_);
   reject();
+}
+
+void Dialog13::keyPressEvent(QKeyEvent* event) {
+  // Escape cancels the run as "ｷｬﾝｾﾙ" does; left to the dialog it would close
+  // as the close box does, and the calculation would start.
+  if (event->matches(QKeySequence::Cancel)) {
+    CancelButton_Click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void CalcOptionsDialog::ShowModal() {

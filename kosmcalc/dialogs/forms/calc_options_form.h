@@ -1,7 +1,7 @@
 #pragma once
 // Dialog13 "沈下量・沈下時間の予測": the calculation options, shown modal over
 // the main window by the calculation run. "計算" stores the options, "ｷｬﾝｾﾙ"
-// sets cmd_mode to CMD_CANCELLED, the close box does neither.
+// (and Escape) sets cmd_mode to CMD_CANCELLED, the close box does neither.
 #include <QDialog>
 #include <array>
 
@@ -39,6 +39,9 @@ class Dialog13 : public QDialog {
   std::array<QLineEdit*, 2> txt_dg12{};
   std::array<QComboBox*, 2> cmb_dg12{};
   std::array<QLabel*, 5> lbl_dg12{};  // 3 and 4 exist
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   model::CalcConditions& conditions_;

@@ -27,9 +27,16 @@ class QelGridPort : public TableGridPort {
     grid_.SetColComboList(col, items);
   }
   void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
+  void Clear() override { grid_.Clear(); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
   void SetTextMatrix(int row, int col, std::string_view text) override {
     grid_.SetTextMatrix(row, col, text);
+  }
+  void SetCellValue(int row, int col, double value) override {
+    grid_.SetCellValue(row, col, value);
+  }
+  std::optional<double> CellValue(int row, int col) const override {
+    return grid_.CellValue(row, col);
   }
   void SetRowText(int row, std::string_view fields) override { grid_.SetRowText(row, fields); }
   int LastDataRow() const override { return grid_.LastDataRow(); }

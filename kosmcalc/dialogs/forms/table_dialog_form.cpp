@@ -24,10 +24,6 @@ TableDialogForm::TableDialogForm(const char* form_name, const QString& caption, 
   connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
 
-void TableDialogForm::reject() {
-  close();
-}
-
 void TableDialogForm::CloseFromCode() {
   closing_from_code_ = true;
   close();

@@ -4,7 +4,8 @@
 // with its unload mode, then Form_Unload) whichever way it closes. A dialog
 // derives from it, lays out its grids and the two buttons, and overrides the
 // handlers it needs; closing from its own code counts as unload mode 1, the
-// close box and Escape as mode 0.
+// close box as mode 0. Escape is the "ｷｬﾝｾﾙ" button (pressed in an open cell
+// editor it only drops that cell's edit).
 #include <QDialog>
 
 class QPushButton;
@@ -22,7 +23,8 @@ class TableDialogForm : public QDialog {
   // Defaults: OK closes (a dialog stores and checks first), Cancel closes.
   virtual void OKButton_Click() { CloseFromCode(); }
   virtual void CancelButton_Click() { CloseFromCode(); }
-  void reject() override;
+  // Escape.
+  void reject() override { CancelButton_Click(); }
 
   QPushButton* OKButton;
   QPushButton* CancelButton;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -36,9 +37,9 @@ class PileXDialog : public forms::TableDialogForm {
     layout->addWidget(OKButton);
     layout->addWidget(CancelButton);
     SetUpTable(port_, {4, 1, false, kColumns});
-    std::vector<std::vector<std::string>> items;
+    std::vector<std::vector<TableCell>> items;
     for (int i = 0; i < project.Counts.SheetPileCount; ++i)
-      items.push_back({CellText(project.SheetPiles[i].X, "#0.000")});
+      items.push_back({NumberCell(project.SheetPiles[i].X, "#0.000")});
     FillTable(port_, items);
     connect(grid, &platform::QelGrid::AfterEdit, this, [this] { ReadBack(); });
   }
@@ -48,12 +49,14 @@ class PileXDialog : public forms::TableDialogForm {
     project_.Counts.SheetPileCount = static_cast<std::int16_t>(rows);
   }
   void CancelButton_Click() override {
+    cancelled = true;
     kept_.Cancel();
     CloseFromCode();
   }
   void Form_QueryUnload(int unload_mode) override { kept_.QueryUnload(unload_mode); }
 
   platform::QelGrid* grid;
+  bool cancelled = false;
 
  private:
   Project& project_;
@@ -113,13 +116,14 @@ TEST_F(TableDialogFormTest, CancelAndCloseBoxRestore) {
   }
 }
 
-TEST_F(TableDialogFormTest, ShownModalItReturnsWhenClosed) {
+TEST_F(TableDialogFormTest, ShownModalEscapeIsItsCancelButton) {
   PileXDialog dialog(*project, nullptr);
   QTimer::singleShot(0, [&] {
     EditSecondPile(dialog);
-    dialog.reject();  // Escape: as the close box
+    QTest::keyClick(&dialog, Qt::Key_Escape);
   });
   dialog.exec();
+  EXPECT_TRUE(dialog.cancelled);
   EXPECT_EQ(project->SheetPiles[1].X, 18.0);
 }
 

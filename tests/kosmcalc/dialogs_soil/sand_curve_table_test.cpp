@@ -14,8 +14,8 @@
 namespace {
 
 using namespace kosmcalc::dialogs;
-using ports::MessageAnswer;
 using kosmcalc::model::Project;
+using ports::MessageAnswer;
 
 const std::string kFailure =
     "message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
@@ -81,8 +81,9 @@ TEST_F(SandCurveTableTest, SaveWritesTheTableAsShownAndLeavesTheModel) {
   EXPECT_EQ(messages.lines,
             std::vector<std::string>{"message information okcancel default=1 [確認] "
                                      "データを初期値として保存します"});
-  EXPECT_EQ(FileText(), "2\r\n12.3,1.200,1.150,1.100,1.050,1.000\r\n"
-                        "100.0,1.000,0.950,0.000,0.850,0.800\r\n");
+  EXPECT_EQ(FileText(),
+            "2\r\n12.3,1.200,1.150,1.100,1.050,1.000\r\n"
+            "100.0,1.000,0.950,0.000,0.850,0.800\r\n");
   EXPECT_EQ(p.SandCurves[0].P[0], 10.0);
 }
 
@@ -109,13 +110,34 @@ TEST_F(SandCurveTableTest, FifteenRowsSaveAsSixteenLines) {
   EXPECT_EQ(text.substr(0, 4), "15\r\n");
 }
 
-TEST_F(SandCurveTableTest, ZeroCountFileZeroesCountsAndKeepsRows) {
+TEST_F(SandCurveTableTest, ZeroCountFileZeroesCountsAndEmptiesTheTable) {
   common::WriteFileBytes(folder.path() / "bkhough1.csv", "0\r\n");
   LoadSandCurveTable(p.SandCurves, grid);
   messages.Script({ports::MessageAnswer::Ok});
   ASSERT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
   for (int k = 0; k < 5; ++k) EXPECT_EQ(p.SandCurves[k].Count, 0);
-  EXPECT_EQ(grid.TextMatrix(2, 1), "100.0");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "");
+  EXPECT_EQ(grid.LastDataRow(), 0);
+  EXPECT_EQ(grid.TextMatrix(0, 1), "圧力Ｐ  (kN/m2)");
+}
+
+TEST_F(SandCurveTableTest, ReloadOfFewerRowsThenOkStoresOnlyTheFilesRows) {
+  // The table shows three points; the defaults file holds one.
+  LoadSandCurveTable(p.SandCurves, grid);
+  grid.Type(3, 1, "1000");
+  grid.Type(3, 2, "0.7");
+  common::WriteFileBytes(folder.path() / "BKHough1.CSV",
+                         "1\r\n5.0,2.000,1.900,1.800,1.700,1.600\r\n");
+  messages.Script({ports::MessageAnswer::Ok});
+  ASSERT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
+  EXPECT_EQ(grid.LastDataRow(), 1);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "");
+  StoreSandCurveTable(grid, p.SandCurves);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(p.SandCurves[k].Count, 1);
+    EXPECT_EQ(p.SandCurves[k].P[0], 5.0);
+  }
+  EXPECT_EQ(p.SandCurves[4].V[0], 1.6);
 }
 
 TEST_F(SandCurveTableTest, CancelInTheQuestionTouchesNothing) {

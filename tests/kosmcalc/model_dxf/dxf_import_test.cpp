@@ -164,14 +164,18 @@ TEST_F(ImportDxfTest, DialogOkScalesAndShiftsCancelLeavesAsImported) {
 }
 
 TEST_F(ImportDxfTest, LimitMessageComesBeforeTheDialogAndKeepsWhatFits) {
-  // 251 separate lines need 502 points: 250 of them fit.
+  // 251 separate lines need 502 points: 250 of them fit. The message says
+  // what the whole drawing needs.
   std::string body;
   for (int i = 0; i < 251; ++i) {
     body += " 0 LINE 10 " + std::to_string(i) + " 20 0 11 " + std::to_string(i) + " 21 -1";
   }
   ConverterWrites(EntitiesFile(body));
   Import();
-  EXPECT_EQ(log_, (std::vector<std::string>{kLimitLine, "scale dialog max 249 0 min 0 -1"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      std::string(kLimitLine) +
+                          "\n変換後の図面は境界点502個、境界線251本です（線分は交点と接点で分割されます）。",
+                      "scale dialog max 249 0 min 0 -1"}));
   EXPECT_EQ(project_->Counts.PointCount, 500);
   EXPECT_EQ(project_->Counts.LineCount, 250);
   EXPECT_EQ(window_.panels[1], "DXF読込み:251");

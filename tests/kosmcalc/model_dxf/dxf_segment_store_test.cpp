@@ -205,5 +205,24 @@ TEST(DxfExtentText, PlainDecimalsWithoutPaddingOrExponent) {
   EXPECT_EQ(DxfExtentText(1e16), "10000000000000000");
 }
 
+// What the limit message reports: every segment a line, and the ends that
+// stay apart after rounding to mm each a point, as the store would merge
+// them.
+TEST(CountDxfElements, CountsTheWholeDrawingAsItWouldBeStored) {
+  const std::vector<DxfSegment> segments = {
+      Seg(0, 0, 1, 0),
+      Seg(1.0004, 0, 2, 0),       // starts on (1, 0) after rounding
+      Seg(-0.0001, 0.0004, 2, 0),  // from (-0, 0) to (2, 0): two lines between the same points
+      Seg(5, 5, 5, 5),            // one point
+      Seg(1.0005, 0, 3, 0),       // 1.0005 rounds up to 1.001
+  };
+  const DxfElementCount count = CountDxfElements(segments);
+  EXPECT_EQ(count.Points, 6u);
+  EXPECT_EQ(count.Lines, 5u);
+  EXPECT_EQ(DxfLimitMessage(count),
+            "要素数が500を超えました。\n"
+            "変換後の図面は境界点6個、境界線5本です（線分は交点と接点で分割されます）。");
+}
+
 }  // namespace
 }  // namespace kosmcalc::model

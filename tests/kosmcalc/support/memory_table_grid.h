@@ -8,7 +8,9 @@
 //   format 2 #0.000
 //   combo 3 粘性土|砂質土
 // so a test can see the order of the set-up. Type() and Insert()/Delete()
-// play what the user does.
+// play what the user does; a number kept behind a cell's text lasts until
+// the user types a different text there.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,7 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   void SetRedraw(bool on) override { lines.push_back(std::string("redraw ") + (on ? "1" : "0")); }
   void SetRows(int rows) override {
     rows_ = rows;
-    cells_.resize(rows_, std::vector<std::string>(cols_));
+    cells_.resize(rows_, std::vector<Cell>(cols_));
     lines.push_back("rows " + std::to_string(rows));
   }
   int Rows() const override { return rows_; }
@@ -53,11 +55,23 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   void SetLockRows(bool locked) override {
     lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
   }
+  void Clear() override {
+    for (auto& row : cells_)
+      for (auto& cell : row) cell = Cell{};
+    last_ = 0;
+    lines.push_back("clear");
+  }
   std::string TextMatrix(int row, int col) const override {
-    return In(row, col) ? cells_[row][col] : std::string();
+    return In(row, col) ? cells_[row][col].text : std::string();
   }
   void SetTextMatrix(int row, int col, std::string_view text) override {
-    if (In(row, col)) cells_[row][col] = std::string(text);
+    if (In(row, col)) cells_[row][col] = Cell{std::string(text), std::nullopt};
+  }
+  void SetCellValue(int row, int col, double value) override {
+    if (In(row, col) && row > 0 && col > 0) cells_[row][col].value = value;
+  }
+  std::optional<double> CellValue(int row, int col) const override {
+    return In(row, col) ? cells_[row][col].value : std::nullopt;
   }
   void SetRowText(int row, std::string_view fields) override {
     int col = 0;
@@ -75,23 +89,23 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   int Row() const override { return row_; }
   int Col() const override { return col_; }
 
-  // The user commits text in a cell.
+  // The user commits text in a cell (the same text again changes nothing).
   void Type(int row, int col, std::string_view text) {
-    SetTextMatrix(row, col, text);
+    if (TextMatrix(row, col) != text) SetTextMatrix(row, col, text);
     row_ = row;
     col_ = col;
     if (row > last_ && !text.empty()) last_ = row;
   }
   // The user inserts n empty rows at row, or deletes n rows from row.
   void Insert(int row, int n) {
-    cells_.insert(cells_.begin() + row, n, std::vector<std::string>(cols_));
+    cells_.insert(cells_.begin() + row, n, std::vector<Cell>(cols_));
     cells_.resize(rows_);
     last_ += n;
     row_ = row;
   }
   void Delete(int row, int n) {
     cells_.erase(cells_.begin() + row, cells_.begin() + row + n);
-    cells_.resize(rows_, std::vector<std::string>(cols_));
+    cells_.resize(rows_, std::vector<Cell>(cols_));
     last_ -= n;
     row_ = row;
   }
@@ -99,6 +113,10 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   std::vector<std::string> lines;
 
  private:
+  struct Cell {
+    std::string text;
+    std::optional<double> value;
+  };
   bool In(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
 
   int rows_ = 0;
@@ -106,7 +124,7 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   int last_ = 0;
   int row_ = 0;
   int col_ = 0;
-  std::vector<std::vector<std::string>> cells_;
+  std::vector<std::vector<Cell>> cells_;
 };
 
 }  // namespace test

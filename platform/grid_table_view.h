@@ -1,0 +1,32 @@
+#pragma once
+// The table view inside a QelGrid, with a spreadsheet's feel: typing on a
+// cell always edits that cell (the first key goes into the editor), a click
+// on the cell that is already current opens its editor at once (a drop-down
+// cell shows its list), and a double click or F2 edits. Keys never move the
+// current cell to a row whose text begins with them, as a plain item view's
+// keyboard search would: a value typed right after a click must land in the
+// clicked cell, however fast it is typed.
+#include <QModelIndex>
+#include <QTableWidget>
+
+namespace platform {
+
+class GridTableView : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit GridTableView(QWidget* parent);
+
+  void keyboardSearch(const QString&) override {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // The cell pressed while it was already the current cell.
+  QPersistentModelIndex pressed_current_;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// Plays a user at a QelGrid through real input events: clicks land on the
+// table's viewport at the cell's place, keys go wherever the keyboard focus
+// is (the table first, then the cell editor that the first key opened), as
+// they would from a keyboard. The grid's window must be shown; Activate()
+// makes it the active window so that focus moves as on a desktop.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/qel_grid.h"
+
+namespace test {
+
+// Lets the queued commit and the queued AfterEdit run.
+inline void SettleEvents() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+inline bool Activate(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// The widget keys go to now: the focus widget, or the active window.
+inline QWidget* KeyTarget() {
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  return QApplication::activeWindow();
+}
+
+// Presses and releases a key where the focus is.
+inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(KeyTarget(), key, modifiers);
+}
+
+// Types text key by key, each key where the focus is at that moment.
+inline void TypeKeys(const QString& text) {
+  for (const QChar c : text) QTest::keyClicks(KeyTarget(), QString(c));
+}
+
+// Clicks cell (row, col) of the grid (rows and columns as the grid counts
+// them, data cells from 1), scrolling it into view first as a user would.
+inline void ClickCell(platform::QelGrid& grid, int row, int col) {
+  QTableWidget* view = grid.view();
+  const QModelIndex index = view->model()->index(row - 1, col - 1);
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    view->visualRect(index).center());
+}
+
+// Clicks a cell, types the text and commits it with Enter; the AfterEdit
+// that follows has run when this returns.
+inline void TypeIntoCell(platform::QelGrid& grid, int row, int col, const QString& text) {
+  ClickCell(grid, row, col);
+  TypeKeys(text);
+  PressKey(Qt::Key_Return);
+  SettleEvents();
+}
+
+// Clears a cell as a user would: opens its editor with F2, empties it and
+// commits.
+inline void EmptyCell(platform::QelGrid& grid, int row, int col) {
+  ClickCell(grid, row, col);
+  PressKey(Qt::Key_F2);
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  PressKey(Qt::Key_Delete);
+  PressKey(Qt::Key_Return);
+  SettleEvents();
+}
+
+// Chooses an item of a drop-down cell: a click on the cell makes it
+// current, a second click opens its list, then the item is picked with the
+// arrow keys and Enter.
+inline bool ChooseItem(platform::QelGrid& grid, int row, int col, const QString& item) {
+  ClickCell(grid, row, col);
+  ClickCell(grid, row, col);
+  auto* combo = qobject_cast<QComboBox*>(
+      grid.view()->indexWidget(grid.view()->model()->index(row - 1, col - 1)));
+  if (!combo) return false;
+  const int wanted = combo->findText(item);
+  if (wanted < 0) return false;
+  QWidget* list = combo->view();
+  while (combo->view()->currentIndex().row() < wanted) QTest::keyClick(list, Qt::Key_Down);
+  while (combo->view()->currentIndex().row() > wanted) QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Return);
+  SettleEvents();
+  return true;
+}
+
+}  // namespace test
