@@ -1,5 +1,6 @@
 #include "shell/forms/about_form.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,8 @@ frmAbout::frmAbout(const ShellProfile& profile, const ShellState& state, const Q
 
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");
-  picIcon->setPixmap(icon.pixmap(32, 32));
+  // Without an icon of its own the box shows the program's.
+  picIcon->setPixmap((icon.isNull() ? QApplication::windowIcon() : icon).pixmap(32, 32));
   picIcon->setFixedSize(32, 32);
 
   lblTitle = new QLabel(FromView(profile.ProgramTitle), this);
