@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <utility>
 
 namespace platform {
@@ -27,6 +29,18 @@ QString CaseFreePattern(const QString& pattern) {
   return out;
 }
 
+// The detail list's size, type and date columns as wide as their texts,
+// so that none is shown cut; the name column takes the rest.
+void ShowDetailsWhole(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>();
+  if (details == nullptr) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 QStringList QtNameFilters(std::string_view filter) {
@@ -47,7 +61,11 @@ QStringList QtNameFilters(std::string_view filter) {
 
 void FileDialog::SetFileName(std::string name) {
   file_name_ = std::move(name);
-  const QFileInfo named(QString::fromStdString(file_name_));
+  RememberFolderOf(file_name_);
+}
+
+void FileDialog::RememberFolderOf(const std::string& path) {
+  const QFileInfo named(QString::fromStdString(path));
   if (named.isAbsolute()) last_folder_ = named.absolutePath().toStdString();
 }
 
@@ -81,6 +99,7 @@ std::optional<std::string> FileDialog::Show(bool save) {
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     const QFileInfo current(QString::fromStdString(file_name_));
     dialog.setDirectory(QString::fromStdString(StartFolder()));
+    ShowDetailsWhole(dialog);
     dialog.selectFile(current.fileName());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().front().toStdString();

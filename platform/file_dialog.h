@@ -51,6 +51,10 @@ class FileDialog {
   void SetFlags(int flags) { flags_ = flags; }
   void SetDialogTitle(std::string title) { title_ = std::move(title); }
   void SetFileName(std::string name);
+  // Where an untitled dialog starts until a file is named or chosen: the
+  // folder of path (a project of an earlier run). Nothing for a path that
+  // is not a full one.
+  void RememberFolderOf(const std::string& path);
   // The full path last chosen, or the name last set.
   const std::string& FileName() const { return file_name_; }
   // FileName without its folder.

@@ -4,12 +4,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/shell_texts.h"
 
 namespace shell::forms {
 
 namespace {
+
+constexpr int kMinimumWidth = 320;  // pixels
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,6 +55,8 @@ frmAbout::frmAbout(const ShellProfile& profile, const ShellState& state, const Q
   layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
 
   Form_Load();
+  // Wide enough for its caption in a window frame, not only its labels.
+  setMinimumWidth(std::max(kMinimumWidth, fontMetrics().horizontalAdvance(windowTitle()) + 120));
 }
 
 void frmAbout::Form_Load() {

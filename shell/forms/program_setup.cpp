@@ -1,6 +1,7 @@
 #include "shell/forms/program_setup.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "shell/forms/program_icon.h"
@@ -9,6 +10,10 @@ namespace shell::forms {
 
 void SetUpProgram(QApplication& app, const ShellProfile& profile) {
   QApplication::setWindowIcon(ProgramIcon(profile));
+  // Sizes, dates and file types in the file dialogs as a Japanese desktop
+  // shows them. The programs' own numbers and dates are formatted without
+  // QLocale and do not change.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   LoadJapaneseQtTexts(app);
 }
 

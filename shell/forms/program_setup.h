@@ -2,7 +2,8 @@
 // What both window programs set on their application before the first
 // window: the program's icon (every window and the version box show it)
 // and the texts Qt itself supplies (file dialogs, standard buttons, context
-// menus of the text boxes) in Japanese, like the rest of the interface.
+// menus of the text boxes, sizes and dates in the file lists) in Japanese,
+// like the rest of the interface.
 #include <QApplication>
 
 #include "shell/shell_profile.h"

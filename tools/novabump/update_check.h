@@ -23,7 +23,7 @@ inline constexpr int kUnknownCommandLine = 2;
 inline constexpr const char* kCaption = "最新バージョンの確認";
 inline constexpr const char* kCannotCheckText =
     "最新バージョンを確認できません。\n"
-    "更新情報の提供元に接続できないため、新しいバージョンの有無を確かめられませんでした。\n"
+    "更新情報の提供元に接続できませんでした。\n"
     "このままお使いいただけます。";
 
 // Tells the user something: text and caption.

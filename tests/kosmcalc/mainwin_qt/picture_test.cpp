@@ -131,7 +131,7 @@ TEST_F(PictureTest, PointsTypedOutsideTheViewRefitIt) {
     ASSERT_NE(table, nullptr);
     test::Activate(*table);
     // The palette that opened it may still take the activation first.
-    QTest::qWaitFor([&] { return QApplication::activeWindow() == table; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == table; }));
     test::TypeIntoCell(*table->Qflg_NB, 5, 1, "200");
     test::TypeIntoCell(*table->Qflg_NB, 5, 2, "40");
     typed = project.Counts.PointCount == 5;
