@@ -88,7 +88,7 @@ void f2::BuildControls() {
       {.time_controls =
            [this] {
              return charts::TimeChartControls{CurStation(), AxisDaysText(), AxisSettleText(),
-                                              UpDownValue()};
+                                              UpDownValue(), CoveredRegions(P1, {txt_n, txt_t})};
            },
        .regression_controls =
            [this] {
