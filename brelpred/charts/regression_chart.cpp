@@ -69,7 +69,10 @@ void Paint(const StationRec& s, const RegressionChartControls& controls, double 
     double v = static_cast<double>(i) * xstep;
     if (v > X) break;
     double x = f.X(v);
-    ticks.push_back({x, Twips(H - 300), x, Twips(H - 350),
+    ticks.push_back({x,
+                     Twips(H - 300),
+                     x,
+                     Twips(H - 350),
                      {Twips(x - 200), Twips(H - 250), common::GeneralNumberText(v)}});
   }
   DrawTicks(ticks, texts, canvas);

@@ -164,8 +164,8 @@ ResultPanel BuildResultPanel(QWidget* client, QObject* owner, const StatusHelp& 
   grid->setColumnStretch(3, 1);
 
   const QSize design = TwipsRect(0, 0, 3615, 3255).size();
-  p.Fra1->setGeometry(QRect(TwipsRect(8040, 4680, 0, 0).topLeft(),
-                            design.expandedTo(p.Fra1->minimumSizeHint())));
+  p.Fra1->setGeometry(
+      QRect(TwipsRect(8040, 4680, 0, 0).topLeft(), design.expandedTo(p.Fra1->minimumSizeHint())));
   return p;
 }
 

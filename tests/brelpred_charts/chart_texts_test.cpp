@@ -45,11 +45,11 @@ void ExpectNoTextCovers(const test::RecordingChartCanvas& canvas, double W, doub
     EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right() <= W && box.bottom() <= H)
         << t.text << " at " << t.x << " " << t.y;
     for (const auto& [other, text] : boxes)
-      EXPECT_FALSE(box.Overlaps(other)) << t.text << " at " << t.x << " " << t.y << " covers "
-                                        << text;
+      EXPECT_FALSE(box.Overlaps(other))
+          << t.text << " at " << t.x << " " << t.y << " covers " << text;
     for (const ChartRect& k : kept)
-      EXPECT_FALSE(box.Overlaps(k)) << t.text << " at " << t.x << " " << t.y << " under "
-                                    << k.left << " " << k.top;
+      EXPECT_FALSE(box.Overlaps(k))
+          << t.text << " at " << t.x << " " << t.y << " under " << k.left << " " << k.top;
     boxes.push_back({box, t.text});
   }
 }
@@ -98,8 +98,8 @@ TEST(ChartTexts, TickLabelsAreThinnedEvenlyAndLeftOutUnderKeptRegions) {
   std::vector<TickLabel> row;
   for (int i = 0; i < 10; ++i) row.push_back({100.0 + 100 * i, 100, "abc"});  // 300 wide
   // 300 twips and a 60-twip gap need every fourth label.
-  EXPECT_EQ(texts.TicksShown(row), (std::vector<bool>{true, false, false, false, true, false,
-                                                      false, false, true, false}));
+  EXPECT_EQ(texts.TicksShown(row),
+            (std::vector<bool>{true, false, false, false, true, false, false, false, true, false}));
   std::vector<TickLabel> apart;
   for (int i = 0; i < 4; ++i) apart.push_back({100.0 + 400 * i, 100, "abc"});
   EXPECT_EQ(texts.TicksShown(apart), (std::vector<bool>{true, true, true, true}));

@@ -150,8 +150,8 @@ TEST_P(MainWindowLayoutTest, EveryControlLiesWholeInItsFrame) {
   ASSERT_EQ(form.size(), GetParam());
   const QPixmap grab = form.grab();
   if (const char* folder = std::getenv("BRELPRED_LAYOUT_PNG")) {
-    grab.save(QString::fromUtf8(folder) + "/brelpred_" + QString::number(GetParam().width()) +
-              "x" + QString::number(GetParam().height()) + ".png");
+    grab.save(QString::fromUtf8(folder) + "/brelpred_" + QString::number(GetParam().width()) + "x" +
+              QString::number(GetParam().height()) + ".png");
   }
   ASSERT_EQ(session.data.Station[1].RegCount, 5);  // fitted
 

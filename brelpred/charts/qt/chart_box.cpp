@@ -32,9 +32,9 @@ QLabel* ChartBox::AddUnitLabel(const UnitLabel& unit) {
   auto* label = new QLabel(QString::fromUtf8(unit.caption), this);
   // 555 x 375 twips as designed, or as wide as the caption needs.
   const QSize design(qRound(555 / TwipsPerPixelX()), qRound(375 / TwipsPerPixelY()));
-  label->setGeometry(QRect(QPoint(qRound(unit.left / TwipsPerPixelX()),
-                                  qRound(unit.top / TwipsPerPixelY())),
-                           design.expandedTo(label->sizeHint())));
+  label->setGeometry(
+      QRect(QPoint(qRound(unit.left / TwipsPerPixelX()), qRound(unit.top / TwipsPerPixelY())),
+            design.expandedTo(label->sizeHint())));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
