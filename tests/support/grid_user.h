@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -23,7 +25,10 @@ inline void SettleEvents() {
 inline bool Activate(QWidget& window) {
   window.show();
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  // A modal dialog opened from inside a click handler is not made the
+  // application's active window by the offscreen platform on its own.
+  QApplication::setActiveWindow(&window);
+  return QTest::qWaitForWindowActive(&window) && window.isActiveWindow();
 }
 
 // The widget keys go to now: the focus widget, or the active window.
@@ -37,19 +42,39 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
-// Types text key by key, each key where the focus is at that moment.
+// Types text key by key, each key where the focus is at that moment. A
+// character beyond ASCII (a Japanese name) arrives as an input method
+// commits it; the first such character of a cell opens its editor.
 inline void TypeKeys(const QString& text) {
-  for (const QChar c : text) QTest::keyClicks(KeyTarget(), QString(c));
+  for (const QChar c : text) {
+    if (c.unicode() < 128) {
+      QTest::keyClicks(KeyTarget(), QString(c));
+      continue;
+    }
+    if (qobject_cast<QAbstractItemView*>(KeyTarget())) {
+      // A table has the focus: its cell editor opens first, emptied.
+      PressKey(Qt::Key_F2);
+      PressKey(Qt::Key_A, Qt::ControlModifier);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(QString(c));
+    QApplication::sendEvent(KeyTarget(), &commit);
+  }
+}
+
+// Clicks cell (view_row, view_col) of a table view, counted from 0 in the
+// view, scrolling it into view first as a user would.
+inline void ClickCell(QTableWidget& view, int view_row, int view_col) {
+  const QModelIndex index = view.model()->index(view_row, view_col);
+  view.scrollTo(index);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    view.visualRect(index).center());
 }
 
 // Clicks cell (row, col) of the grid (rows and columns as the grid counts
 // them, data cells from 1), scrolling it into view first as a user would.
 inline void ClickCell(platform::QelGrid& grid, int row, int col) {
-  QTableWidget* view = grid.view();
-  const QModelIndex index = view->model()->index(row - 1, col - 1);
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    view->visualRect(index).center());
+  ClickCell(*grid.view(), row - 1, col - 1);
 }
 
 // Clicks a cell, types the text and commits it with Enter; the AfterEdit
@@ -58,6 +83,14 @@ inline void TypeIntoCell(platform::QelGrid& grid, int row, int col, const QStrin
   ClickCell(grid, row, col);
   TypeKeys(text);
   PressKey(Qt::Key_Return);
+  SettleEvents();
+}
+
+// Clicks into a text box and types text over what it holds.
+inline void TypeIntoBox(QLineEdit& box, const QString& text) {
+  QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  TypeKeys(text);
   SettleEvents();
 }
 
