@@ -79,13 +79,13 @@ bool unit_within(const InputModel& model, const stage_units_t& su, int m, int j)
 
 }  // namespace
 
-void check_profile_point(const EngineRun& run, const profile_row_t& row) {
+void check_profile_point(const InputModel& model, const soil_column_t& column,
+                         const settlement_rows_t& rows, const profile_row_t& row) {
   if (within(row.ground_level) && within(row.settlement)) return;
-  const soil_column_t& column = run.column;
   const int count = column.count < kMaxSublayers ? column.count : kMaxSublayers;
   for (int i = 0; i < count; ++i) {
     if (!within(column.p0[i]) || !within(column.stress[i]) || !within(column.cut_stress[i]) ||
-        !within(row_settlement(run.model, column, run.rows, i)))
+        !within(row_settlement(model, column, rows, i)))
       overflow_at_profile(row.x, layer_text('S', column.block[i]));
   }
   overflow_at_profile(row.x, layer_text('S', -1));

@@ -17,11 +17,11 @@ namespace setleng {
 // coefficient or length may have (no real section comes near it).
 inline constexpr double kMaxResultMagnitude = 1e15;
 
-// The profile point just computed into run.column and run.rows, whose row
-// is row. Throws FatalError when its ground level or settlement is beyond
-// the bound (or not a number), naming x and the first sublayer whose
-// figures are.
-void check_profile_point(const EngineRun& run, const profile_row_t& row);
+// The profile point just computed into column and rows, whose row is row.
+// Throws FatalError when its ground level or settlement is beyond the bound
+// (or not a number), naming x and the first sublayer whose figures are.
+void check_profile_point(const InputModel& model, const soil_column_t& column,
+                         const settlement_rows_t& rows, const profile_row_t& row);
 
 // Position p just computed into run.snapshot, run.stage_results,
 // run.stage_units and run.cut_column, whose row of "tnk1.csv" is row.
