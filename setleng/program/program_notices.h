@@ -5,23 +5,22 @@
 // WAYLAND_DISPLAY, QT_QPA_PLATFORM=offscreen or minimal, or a display that
 // cannot be reached) the notice goes to standard error as "caption: text"
 // and the run goes on at once, so the engine never blocks without a user.
-// The window system is contacted only when the first notice comes.
-#include <memory>
+// The window system, and the module with the box (notice_box.h), are loaded
+// only when the first notice comes; when the module cannot be loaded the
+// notices go to standard error.
 #include <string>
 
 #include "setleng/notices.h"
 
-class QApplication;
-
 namespace setleng::program {
 
-class QtNotices : public setleng::Notices {
+class ProgramNotices : public setleng::Notices {
  public:
   // argc and argv of main, which outlive this object.
-  QtNotices(int& argc, char** argv);
-  ~QtNotices() override;
-  QtNotices(const QtNotices&) = delete;
-  QtNotices& operator=(const QtNotices&) = delete;
+  ProgramNotices(int& argc, char** argv);
+  ~ProgramNotices() override;
+  ProgramNotices(const ProgramNotices&) = delete;
+  ProgramNotices& operator=(const ProgramNotices&) = delete;
 
   void Notice(const std::string& text, const std::string& caption) override;
 
@@ -30,7 +29,8 @@ class QtNotices : public setleng::Notices {
 
   int& argc_;
   char** argv_;
-  std::unique_ptr<QApplication> app_;
+  void (*show_)(const char*, const char*) = nullptr;
+  void (*close_)() = nullptr;
   enum class Display { kNotTried, kShown, kNone } display_ = Display::kNotTried;
 };
 
