@@ -27,7 +27,7 @@ TEST(Dialog1FormTest, RefusesABadStageAndCancelKeepsTheBlocks) {
   dialog.Qflg_MB->SetTextMatrix(1, 3, "0");
   dialog.OKButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, kStageRangeMessage);
+  EXPECT_EQ(messages.shown[0].text, RowMessage(kStageRangeMessage, 1));
   dialog.CancelButton->click();
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
 }
