@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -37,9 +38,22 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
-// Types text key by key, each key where the focus is at that moment.
+// Types text key by key, each key where the focus is at that moment;
+// Japanese text arrives as an input method commits it, one string at once.
 inline void TypeKeys(const QString& text) {
-  for (const QChar c : text) QTest::keyClicks(KeyTarget(), QString(c));
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i].unicode() < 0x80) {
+      QTest::keyClicks(KeyTarget(), QString(text[i]));
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < text.size() && text[end].unicode() >= 0x80) ++end;
+    QInputMethodEvent commit;
+    commit.setCommitString(text.mid(i, end - i));
+    QApplication::sendEvent(KeyTarget(), &commit);
+    i = end;
+  }
 }
 
 // Clicks cell (row, col) of the grid (rows and columns as the grid counts

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "kosmcalc/dialogs/forms/grid_fit.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -37,6 +38,7 @@ Dialog8::Dialog8(model::Project& project, std::filesystem::path folder,
   Qflg_BK->SetStyle(4);
   Qflg_BK->SetTableName("MORIDO");
   Qflg_BK->EndSetup(true, 0);
+  WidenToFit(*this, *Qflg_BK);
 }
 
 void Dialog8::OKButton_Click() {
