@@ -102,6 +102,9 @@ inline bool ChooseItem(platform::QelGrid& grid, int row, int col, const QString&
   while (combo->view()->currentIndex().row() > wanted) QTest::keyClick(list, Qt::Key_Up);
   QTest::keyClick(list, Qt::Key_Return);
   SettleEvents();
+  // The closed list gives the activation back to the dialog, as a desktop
+  // does.
+  if (!grid.window()->isActiveWindow()) Activate(*grid.window());
   return true;
 }
 

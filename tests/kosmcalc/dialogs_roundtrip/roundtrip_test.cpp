@@ -5,8 +5,10 @@
 // typed, and the engine still finds every block on its points.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +87,10 @@ class TableDialogsRoundTrip : public testing::Test {
   // then clicks its OK button and expects it closed.
   void Through(QDialog& dialog, QPushButton* ok, const std::function<void()>& edit) {
     ASSERT_TRUE(test::Activate(dialog));
+    // Every column in view: nothing hides behind a sideways scroll bar.
+    for (const platform::QelGrid* grid : dialog.findChildren<platform::QelGrid*>())
+      EXPECT_EQ(grid->view()->horizontalScrollBar()->maximum(), 0)
+          << dialog.objectName().toStdString();
     edit();
     if (const char* pictures = std::getenv("KOSMCALC_DIALOG_PICTURES"))
       dialog.grab().save(QString::fromStdString(
@@ -132,7 +138,12 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
   }
   {
     Dialog6 stages(p, modes, nullptr);
-    Through(stages, stages.OKButton, [&] { test::TypeIntoCell(*stages.Qflg_KK, 2, 2, "45"); });
+    Through(stages, stages.OKButton, [&] {
+      // The sketch is there and all ten stages show without scrolling.
+      EXPECT_FALSE(stages.Picture1->pixmap().isNull());
+      EXPECT_EQ(stages.Qflg_KK->view()->verticalScrollBar()->maximum(), 0);
+      test::TypeIntoCell(*stages.Qflg_KK, 2, 2, "45");
+    });
   }
   {
     Dialog7 positions(p, window, modes, nullptr);
