@@ -29,16 +29,6 @@ bool NearAnEnd(PlanePoint x, const kosmcalc::model::DxfSegment& s, double limit)
   return false;
 }
 
-// The side of r against the line p -> q: +1, -1, or 0 when rounding could
-// have decided it (the bound on the error of the two products).
-int Side(PlanePoint p, PlanePoint q, PlanePoint r) {
-  const double left = (q.x - p.x) * (r.y - p.y);
-  const double right = (q.y - p.y) * (r.x - p.x);
-  const double o = left - right;
-  if (std::abs(o) <= 4e-16 * (std::abs(left) + std::abs(right))) return 0;
-  return o > 0 ? 1 : -1;
-}
-
 void CheckNoCrossings(const std::vector<kosmcalc::model::DxfSegment>& segments, double tol) {
   const double limit = 16.0 * tol * tol;
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -47,7 +37,7 @@ void CheckNoCrossings(const std::vector<kosmcalc::model::DxfSegment>& segments, 
     for (std::size_t j = i + 1; j < segments.size(); ++j) {
       const auto& r = segments[j];
       const PlanePoint c{r.X1, r.Y1}, d{r.X2, r.Y2};
-      if (Side(a, b, c) * Side(a, b, d) >= 0 || Side(c, d, a) * Side(c, d, b) >= 0) continue;
+      if (!dxf_fixup::CrossProperly({a, b}, {c, d})) continue;
       const double o3 = dxf_fixup::Orientation(c, d, a), o4 = dxf_fixup::Orientation(c, d, b);
       const double t = o3 / (o3 - o4);
       const PlanePoint x{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};

@@ -1,9 +1,10 @@
 // Bytes as segments for the DXF converter's splitting: the first byte picks
 // the snap tolerance's share of the extent (1e-6, 1e-3 or 1e-2), then every
 // 8 bytes are one segment of four 16-bit coordinates. Checked against a
-// search of every pair: two segments that cross far from their ends pass
-// through one vertex afterwards, vertices lie more than the tolerance apart,
-// and no two pieces cross except near one of their ends.
+// search of every pair: vertices lie more than the tolerance apart; two
+// segments that cross far from their ends, once the ends have snapped (which
+// can move a shallow crossing a long way, or undo it), pass through one
+// vertex afterwards; and no two pieces cross except near one of their ends.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,20 +21,9 @@ namespace {
 using dxf_fixup::PlanePoint;
 using dxf_fixup::PlaneSegment;
 
-// The side of r against the line p -> q: +1, -1, or 0 when rounding could
-// have decided it (the bound on the error of the two products).
-int Side(PlanePoint p, PlanePoint q, PlanePoint r) {
-  const double left = (q.x - p.x) * (r.y - p.y);
-  const double right = (q.y - p.y) * (r.x - p.x);
-  const double o = left - right;
-  if (std::abs(o) <= 4e-16 * (std::abs(left) + std::abs(right))) return 0;
-  return o > 0 ? 1 : -1;
-}
-
 // s and r cross in their interiors, on any rounding of the tests.
 bool ProperCrossing(const PlaneSegment& s, const PlaneSegment& r, PlanePoint& at) {
-  if (Side(s.a, s.b, r.a) * Side(s.a, s.b, r.b) >= 0) return false;
-  if (Side(r.a, r.b, s.a) * Side(r.a, r.b, s.b) >= 0) return false;
+  if (!dxf_fixup::CrossProperly(s, r)) return false;
   const double o3 = dxf_fixup::Orientation(r.a, r.b, s.a), o4 = dxf_fixup::Orientation(r.a, r.b, s.b);
   const double t = o3 / (o3 - o4);
   at = {s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)};
@@ -78,13 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return std::vector<int>(noded.chain.begin() + noded.chain_start[i],
                             noded.chain.begin() + noded.chain_start[i + 1]);
   };
+  // The segments between their snapped ends.
+  std::vector<PlaneSegment> snapped;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const std::vector<int> ci = chain(i);
+    snapped.push_back({v[ci.front()], v[ci.back()]});
+  }
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const std::vector<int> ci = chain(i);
     for (std::size_t j = i + 1; j < segments.size(); ++j) {
       PlanePoint x;
-      if (!ProperCrossing(segments[i], segments[j], x)) continue;
+      if (!ProperCrossing(snapped[i], snapped[j], x)) continue;
       const double limit = 4 * tol * tol;
-      if (NearEnds(x, segments[i], limit) || NearEnds(x, segments[j], limit)) continue;
+      if (NearEnds(x, snapped[i], limit) || NearEnds(x, snapped[j], limit)) continue;
       const std::vector<int> cj = chain(j);
       const bool shared = std::any_of(ci.begin(), ci.end(), [&](int k) {
         return std::find(cj.begin(), cj.end(), k) != cj.end();

@@ -2,6 +2,7 @@
 
 #include "kosmcalc/dialogs/forms/block_tables_form.h"
 #include "kosmcalc/dialogs/forms/calc_options_form.h"
+#include "kosmcalc/dialogs/forms/consolidation_curves_form.h"
 #include "kosmcalc/dialogs/forms/drain_table_form.h"
 #include "kosmcalc/dialogs/forms/dxf_scale_form.h"
 #include "kosmcalc/dialogs/forms/edit_palette_form.h"
@@ -10,6 +11,7 @@
 #include "kosmcalc/dialogs/forms/point_table_form.h"
 #include "kosmcalc/dialogs/forms/soil_layer_table_form.h"
 #include "kosmcalc/dialogs/forms/stage_table_form.h"
+#include "kosmcalc/dialogs/forms/surface_loads_form.h"
 #include "kosmcalc/dialogs/mode_buttons.h"
 #include "platform/qt_message_box.h"
 
@@ -67,11 +69,17 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
         break;
       }
       case TableDialog::Dialog4: dialogs::forms::ShowDialog4(project, owner); break;
+      case TableDialog::Dialog5: {
+        platform::QtMessageBox messages(owner);
+        // The sand-curve dialog it opens keeps its defaults in the program folder.
+        dialogs::forms::ShowDialog5(project, form.files().AppDir, messages, owner);
+        break;
+      }
       case TableDialog::Dialog10:
         dialogs::forms::Dialog10(project, form.modes(), picks, owner).exec();
         break;
       case TableDialog::Dialog11: dialogs::forms::ShowDialog11(project, owner); break;
-      default: break;  // the soil-constant and curve editor is not built yet
+      default: break;
     }
   };
   form.mode_forms().SetOpener([&form, &project, &picks, links, open_table](int index,
@@ -84,10 +92,15 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
       case 1: palette = new dialogs::forms::Dialog14(context, owner); break;
       case 2: palette = new dialogs::forms::Dialog2(context, owner); break;
       case 3: palette = new dialogs::forms::Dialog3(context, owner); break;
+      case 4: {
+        platform::QtMessageBox messages(owner);
+        dialogs::forms::Dialog12(project, links->mode_buttons, messages, owner).exec();
+        break;
+      }
       case 5: palette = new dialogs::forms::Dialog9(context, owner); break;
       case 6: dialogs::forms::Dialog6(project, links->mode_buttons, owner).exec(); break;
       case 8: dialogs::forms::Dialog15(project, links->mode_buttons, owner).exec(); break;
-      default: break;  // 4: the surface-load dialog is not built yet; 7 opens nothing
+      default: break;  // 7 opens nothing
     }
     if (palette != nullptr) palette->show();
   });

@@ -1,5 +1,8 @@
 #include "shell/recent_files.h"
 
+#include <filesystem>
+
+#include "common/app_dir.h"
 #include "shell/shell_texts.h"
 
 namespace shell {
@@ -8,6 +11,17 @@ namespace {
 
 std::string RecentFileKey(int i) {
   return kRecentFileKeyPrefix + std::to_string(i);
+}
+
+// One project file: the same folder, and file names that differ at most in
+// case, since the programs find and replace a project file without regard
+// to the case of its name ("new1.ksm" is saved as, and opened from,
+// "new1.KSM").
+bool SameProjectFile(const std::string& a, const std::string& b) {
+  const std::filesystem::path pa(a);
+  const std::filesystem::path pb(b);
+  return pa.parent_path() == pb.parent_path() &&
+         common::EqualsNoCase(pa.filename().string(), pb.filename().string());
 }
 
 }  // namespace
@@ -21,7 +35,7 @@ void RecentFiles::UpdateFileMenu(const std::string& filename) {
 
 bool RecentFiles::OnRecentFilesList(const std::string& filename, std::int16_t& npos) {
   for (std::int16_t i = 1; i <= kRecentFileCount; ++i) {
-    if (menu_.Caption(i) == filename) {
+    if (SameProjectFile(menu_.Caption(i), filename)) {
       npos = i;
       return true;
     }

@@ -21,8 +21,9 @@ class RecentFiles {
   // Records filename as the most recent file and refreshes the menu.
   void UpdateFileMenu(const std::string& filename);
 
-  // The position 1..4 of the menu item whose caption equals filename exactly
-  // (case-sensitive); npos := 4 and false when none does.
+  // The position 1..4 of the menu item whose caption names the same file as
+  // filename: the same folder and a file name equal without regard to case;
+  // npos := 4 and false when none does.
   bool OnRecentFilesList(const std::string& filename, std::int16_t& npos);
 
   // Moves the stored entries 1 .. npos - 1 down by one (empty ones stay

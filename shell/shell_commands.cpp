@@ -1,6 +1,7 @@
 #include "shell/shell_commands.h"
 
 #include "common/app_dir.h"
+#include "shell/project_save.h"
 #include "shell/setting_bool.h"
 #include "shell/shell_texts.h"
 #include "shell/update_history.h"
@@ -54,11 +55,9 @@ CommandEnd ShellCommands::update_Click() {
     question.default_button = 1;  // No
     switch (ports_.messages.Show(question)) {
       case MessageAnswer::Yes:
-        if (project.DialogFileName() == kUntitled) {
-          project.add_save_Click();
-        } else {
-          project.save_Click();
-        }
+        // A cancelled or failed save must not let the updater close the
+        // program over the changes.
+        if (!SaveFromPrompt(project)) return CommandEnd::Done;
         break;
       case MessageAnswer::Cancel:
         return CommandEnd::Done;

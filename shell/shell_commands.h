@@ -44,10 +44,10 @@ class ShellCommands {
   void ver_Click();
   // Toggles VerCheckFlag and newver's check mark; saved by Form_Unload.
   void newver_Click();
-  // Offers to save a changed project ("EDT" against "ORG"; Cancel ends the
-  // command), then runs the updater without arguments and waits. Exit code
-  // 3: AUTO_SW := -1, the main form is unloaded without its prompt, and the
-  // program ends.
+  // Offers to save a changed project ("EDT" against "ORG"; Cancel, or a save
+  // that was cancelled or failed, ends the command), then runs the updater
+  // without arguments and waits. Exit code 3: AUTO_SW := -1, the main form
+  // is unloaded without its prompt, and the program ends.
   CommandEnd update_Click();
   // Unloads the main form; its close handling may keep it open.
   void end_Click();

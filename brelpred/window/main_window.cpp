@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ void f2::BuildControls() {
   auto* client = new QWidget(this);
   client->setMouseTracking(true);
   setCentralWidget(client);
-  Help(client, kHelpClearOne);
+  SurfaceHelp(client, kHelpClearOne);
   const StatusHelp help = [this](QWidget* control, const char* text) { Help(control, text); };
 
   Toolbar1 = new QToolBar(client);
@@ -123,6 +124,7 @@ void f2::BuildControls() {
   Ccal = panel.Ccal;
   cmd_op = panel.cmd_op;
   Lbl = panel.Lbl;
+  SurfaceHelp(Fra1, kHelpClearOne);
 
   stv_panel1 = new QLabel(this);
   statusBar()->setObjectName("stv_gm");
@@ -159,6 +161,21 @@ void f2::Help(QWidget* control, const char* text) {
   hover_help_[control] = text;
 }
 
+void f2::SurfaceHelp(QWidget* container, const char* text) {
+  Help(container, text);
+  surfaces_.insert(container);
+}
+
+// A move that a child leaves unhandled goes on to its parent: a container
+// gives its help only for the pointer on its own surface, so that it does
+// not replace the help of the control under the pointer (nor blank the
+// panel over a label, which leaves it as it is).
+bool f2::ShowsHelpFor(QObject* watched, QEvent* event) const {
+  if (!surfaces_.contains(watched)) return true;
+  const QPointF at = static_cast<QSinglePointEvent*>(event)->position();
+  return !static_cast<QWidget*>(watched)->childAt(at.toPoint());
+}
+
 void f2::SetStatus(const char* text) { stv_panel1->setText(U(text)); }
 
 std::string f2::StatusText() const { return stv_panel1->text().toStdString(); }
@@ -167,7 +184,7 @@ bool f2::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (type == QEvent::MouseMove || type == QEvent::Enter) {
     auto it = hover_help_.find(watched);
-    if (it != hover_help_.end()) SetStatus(it->second);
+    if (it != hover_help_.end() && ShowsHelpFor(watched, event)) SetStatus(it->second);
   } else if (watched == QELFLG->view() && type == QEvent::FocusIn) {
     SetStatus(kHelpObservationTable);
   } else if (watched == QELFLG->view() && type == QEvent::FocusOut) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "brelpred/core/report_run.h"
 #include "brelpred/window/main_menus.h"
@@ -140,7 +141,11 @@ class f2 : public QMainWindow,
   void Form_Resize();
   void ClearStationPanel();
   void SetStatus(const char* text);
+  // The control's status help while the mouse is over it (and its parts).
   void Help(QWidget* control, const char* text);
+  // The container's status help while the mouse is over its free surface.
+  void SurfaceHelp(QWidget* container, const char* text);
+  bool ShowsHelpFor(QObject* watched, QEvent* event) const;
 
   shell::SettingsStore& settings_;
   window_logic::Session& session_;
@@ -159,6 +164,7 @@ class f2 : public QMainWindow,
   std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;
   std::unique_ptr<shell::RecentFiles> recent_;
   std::map<QObject*, const char*> hover_help_;
+  std::set<QObject*> surfaces_;
 };
 
 }  // namespace brelpred::window

@@ -1,13 +1,15 @@
 #include "brelpred/window/station_list_dialog.h"
 
+#include <QAction>
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "brelpred/window/twips.h"
 #include "brelpred/window_logic/station_list.h"
 #include "platform/qel_grid.h"
+#include "platform/qt_message_box.h"
 
 namespace brelpred::window {
 
@@ -30,6 +32,8 @@ F1::F1(ProjectData& data, QWidget* owner) : QDialog(owner), data_(data) {
   Command1->setGeometry(TwipsRect(4740, 720, 1215, 375));
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(QELFLG, &platform::QelGrid::AfterEdit, this, [this] { QELFLG_AfterEdit(); });
+  // Connected after the grid's own insertion, which has then taken place.
+  connect(QELFLG->insertRowsAction(), &QAction::triggered, this, [this] { RowsInserted(); });
   Form_Load();
 }
 
@@ -69,6 +73,16 @@ void F1::Form_Load() {
 
 void F1::QELFLG_AfterEdit() {
   window_logic::ApplyStationRowsChanged(data_, QELFLG->Row(), QELFLG->LastDataRow());
+}
+
+void F1::RowsInserted() {
+  // The list's after-edit handler, which counts the stations anew, comes
+  // later from the event loop: StationCount is still the count before.
+  if (!window_logic::StationListFull(data_.StationCount, QELFLG->LastDataRow())) return;
+  ports::Message m;
+  m.text = window_logic::kStationListFullText;
+  m.icon = ports::MessageIcon::Warning;
+  platform::QtMessageBox(this).Show(m);
 }
 
 void F1::Command1_Click() {

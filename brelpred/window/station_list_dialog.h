@@ -33,6 +33,8 @@ class F1 : public QDialog {
 
  private:
   void InitStationGrid();
+  // After the user asked to insert rows: says why when none fitted.
+  void RowsInserted();
   void Form_Load();
   ProjectData& data_;
 };

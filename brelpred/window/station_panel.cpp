@@ -51,7 +51,6 @@ ResultPanel BuildResultPanel(QWidget* client, QObject* owner, const StatusHelp& 
   ResultPanel p;
   p.Fra1 = new QGroupBox("Frame1", client);
   p.Fra1->setGeometry(TwipsRect(8040, 4680, 3615, 3255));
-  help(p.Fra1, kHelpClearOne);
   p.UpDown1 = new QSpinBox(p.Fra1);
   p.UpDown1->setObjectName("UpDown1");
   p.UpDown1->setGeometry(TwipsRect(240, 120, 1215, 615));

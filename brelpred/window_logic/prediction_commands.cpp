@@ -54,10 +54,17 @@ void PredictionCommands::TakeWindowAndTable() {
   CopyGridToStation(p_.window.ObservationGrid(), station);
 }
 
-void PredictionCommands::ShowFit(const FitOutcome& outcome) {
+std::string StationFitMessage(int station, const std::string& name, const std::string& message) {
+  std::string text = "観測所 " + std::to_string(station);
+  if (!name.empty()) text += "「" + name + "」";
+  return text + "\r\n" + message;
+}
+
+void PredictionCommands::ShowFit(const FitOutcome& outcome, std::optional<int> station) {
   if (outcome.status == FitStatus::Fitted) return;
   Message m;
-  m.text = outcome.message;
+  m.text = station ? StationFitMessage(*station, s_.data.Station[*station].Name, outcome.message)
+                   : outcome.message;
   m.caption = outcome.title;
   m.icon = MessageIcon::Warning;
   p_.messages.Show(m);
@@ -71,14 +78,16 @@ void PredictionCommands::ShowCurrentResults() {
 void PredictionCommands::Ccal_Click() {
   if (s_.data.StationCount == 0) return;
   TakeWindowAndTable();
-  ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)));
+  ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)), std::nullopt);
   ShowCurrentResults();
 }
 
 void PredictionCommands::cal_tnk_Click() {
   if (s_.data.StationCount < 1) return;
   TakeWindowAndTable();
-  for (const FitOutcome& outcome : RefitAllStations(s_.data)) ShowFit(outcome);
+  // Over all stations a refusal names the station it is about.
+  const std::vector<FitOutcome> outcomes = RefitAllStations(s_.data);
+  for (std::size_t i = 0; i < outcomes.size(); ++i) ShowFit(outcomes[i], static_cast<int>(i) + 1);
   const ReportRunResult run = WritePredictionReports(s_.data, p_.clock, s_.AppDir);
   if (!run.Complete()) {
     std::string text = kReportsIncompleteText;

@@ -5,6 +5,8 @@
 // station and writes the report files, and printing through the report
 // viewer.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "brelpred/core/report_run.h"
@@ -19,6 +21,11 @@ namespace brelpred::window_logic {
 // when the report viewer cannot be started.
 inline constexpr const char* kReportsIncompleteText = "帳票データを作成できませんでした。";
 inline constexpr const char* kViewerFailedText = "帳票ビューアを起動できません。";
+
+// A fit's refusal as the calculate command shows it: a line naming the
+// station ("観測所 3「測点B」", the name left out when empty), then the
+// message.
+std::string StationFitMessage(int station, const std::string& name, const std::string& message);
 
 enum class TableEdit {
   DateRejected,  // the current row holds no date: the message, then the cell emptied
@@ -54,7 +61,8 @@ class PredictionCommands {
 
  private:
   void TakeWindowAndTable();
-  void ShowFit(const FitOutcome& outcome);
+  // The fit's message, if any; station given: naming that station.
+  void ShowFit(const FitOutcome& outcome, std::optional<int> station);
   void ShowCurrentResults();
 
   Session& s_;

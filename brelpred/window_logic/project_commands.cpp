@@ -87,11 +87,10 @@ void ProjectCommands::new_Click() {
 
 void ProjectCommands::open_Click() {
   if (!CheckUnsaved(kNotSavedText)) return;
+  const std::string shown_name = p_.dialog.FileName();
   auto chosen = p_.dialog.ShowOpen();
   if (!chosen) return;
-  TakePath(*chosen);
-  p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
-  ReadProject();
+  if (!TakeProject(*chosen, shown_name)) return;
   p_.window.EnableStationButtons();
   if (s_.data.StationCount > 0) p_.window.SelectFirstStation();
   p_.window.SetJobLabel(s_.data.JobName);
@@ -121,9 +120,7 @@ void ProjectCommands::add_save_Click() {
 
 void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
   if (!CheckUnsaved(kNotSavedText)) return;
-  TakePath(path);
-  p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
-  ReadProject();
+  if (!TakeProject(path, p_.dialog.FileName())) return;
   p_.window.SetJobLabel(s_.data.JobName);
   WriteOriginal();
   DeleteOldReports();
@@ -143,13 +140,26 @@ void ProjectCommands::TakePath(const std::string& chosen) {
   p_.dialog.SetFileName(s_.DataFilePath);
 }
 
-void ProjectCommands::ReadProject() {
-  ResetAllData(s_.data, &p_.reset);
-  if (auto error = ReadDataFile(s_.data, s_.DataFilePath)) {
+bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& shown_name) {
+  // The file is read whole before anything changes: one that cannot be read
+  // leaves the path, the caption, the snapshots, the recent files and the
+  // display as they were, so that no later Save writes over it.
+  ProjectData read;
+  if (auto error = ReadDataFile(read, ProjectPathOf(chosen))) {
+    p_.dialog.SetFileName(shown_name);
     std::string detail = error->file;
     if (error->line > 0) detail += " (" + std::to_string(error->line) + ")";
     ShowFailure(kReadFailedText, detail);
+    return false;
   }
+  TakePath(chosen);
+  p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
+  // The reset puts the window's own controls back; record 0, which belongs
+  // to no station and which no file holds, keeps what it had.
+  ResetAllData(s_.data, &p_.reset);
+  read.Station[0] = std::move(s_.data.Station[0]);
+  s_.data = std::move(read);
+  return true;
 }
 
 bool ProjectCommands::WriteProject() {

@@ -59,7 +59,10 @@ class ProjectCommands {
 
  private:
   void TakePath(const std::string& chosen);
-  void ReadProject();
+  // Reads the chosen project file and, only when it was read whole, makes
+  // it the open project (path, caption, model). Otherwise shows why, puts
+  // the dialog's file name back to shown_name and returns false.
+  bool TakeProject(const std::string& chosen, const std::string& shown_name);
   bool WriteProject();
   void WriteOriginal();
   void DeleteOldReports();

@@ -4,6 +4,10 @@
 
 namespace brelpred::window_logic {
 
+bool StationListFull(int count_before, int last_data_row) {
+  return count_before >= kMaxStations && last_data_row >= kMaxStations;
+}
+
 void ApplyStationRowsChanged(ProjectData& d, int row, int last_data_row) {
   const int n = std::clamp(last_data_row, 0, kMaxStations);
   const int r = std::clamp(row, 1, kMaxStations);

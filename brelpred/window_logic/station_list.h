@@ -9,6 +9,14 @@
 
 namespace brelpred::window_logic {
 
+// Shown when rows are to be inserted into a list that holds 20 stations.
+inline constexpr const char* kStationListFullText =
+    "観測所は20箇所までしか登録できません。行を挿入するには、先に不要な観測所を削除してください。";
+
+// True when an insertion of rows into the list found no room: the list held
+// 20 stations before it (count_before) and still does (last_data_row).
+bool StationListFull(int count_before, int last_data_row);
+
 // After an edit of the list: row the grid's current row, last_data_row its
 // last row holding data (0..20). More rows than stations: for each new row
 // the records from StationCount down to row move up by one, Station(row)

@@ -19,11 +19,23 @@ void ShowWarning(ports::MessageBoxPort& messages, const char* text) {
   messages.Show(message);  // caption: the program's title
 }
 
-// Steps after the engine's successful end; false on a failure.
+// Steps after the engine's successful end; false on a failure. A result
+// table that is missing or cannot be read whole leaves its rows (and the
+// positions, when the profile failed) as no calculation filled them, and the
+// drawing drops the settled surface of the earlier run.
 bool TakeResults(model::Project& project, const model::ProgramFiles& files,
                  const CalcRunPorts& ports, const std::tm& now) {
-  if (!ReadProfileResult(files.AppDir, project)) return false;
-  if (!ReadPositionResult(files.AppDir, project)) return false;
+  if (!ReadProfileResult(files.AppDir, project)) {
+    ClearProfileResult(project);
+    ClearPositionResult(project);
+    ports.frame.PaintNow();
+    return false;
+  }
+  if (!ReadPositionResult(files.AppDir, project)) {
+    ClearPositionResult(project);
+    ports.frame.PaintNow();
+    return false;
+  }
   ports.frame.PaintNow();
   StampCalculation(project.Conditions, now);
   return WriteCheckListReport(files.AppDir, project.Conditions, files.DataFilePath);
@@ -72,7 +84,11 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   if (failed != 0) return CalcRunEnd::SnapshotFailed;
 
   DeleteOutputs(files.AppDir, kRunOutputs);
+  DeleteOutputs(files.AppDir, kEarlierRunReports);
   if (model::WriteCalcCondition(project, files.AppDir, ports.messages) != 0) {
+    // The part written must not pass for a calculation: printing looks for
+    // this file.
+    common::RemoveFileNoCase(files.AppDir, model::kCalcConditionFileName);
     return CalcRunEnd::ConditionIncomplete;
   }
 

@@ -2,10 +2,10 @@
 // The calculation run (menu 沈下計算, toolbar button 5): checks the loading
 // stages, asks for the calculation options, offers to save a changed
 // project, freezes the model as sent to the engine ("KOSM_JKN.CAL"), clears
-// the outputs of the previous run, writes "CAL_TNK.DAT", runs SETLENG in the
-// program folder with the window disabled, reads "TNK.CSV" and "TNK1.CSV"
-// back into the result tables, paints, stamps the time and writes the
-// check-list report. The only place the engine is started.
+// the outputs and reports of the previous run, writes "CAL_TNK.DAT", runs
+// SETLENG in the program folder with the window disabled, reads "TNK.CSV"
+// and "TNK1.CSV" back into the result tables, paints, stamps the time and
+// writes the check-list report. The only place the engine is started.
 #include <ctime>
 #include <functional>
 
@@ -37,7 +37,8 @@ enum class CalcRunEnd {
   StageGap,             // the gap message was shown
   Cancelled,            // in the options dialog or the save prompt
   SnapshotFailed,       // "CAL" could not be written (its message shown)
-  ConditionIncomplete,  // the condition writer's message shown; engine not started
+  ConditionIncomplete,  // the condition writer's message shown, the partial file
+                        // deleted; engine not started
   EngineFailed,         // exit code other than 0: no message, results kept
   Failed,               // the catch-all message was shown
   Done,

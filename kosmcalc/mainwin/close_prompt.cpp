@@ -2,6 +2,7 @@
 
 #include "kosmcalc/model/program_files.h"
 #include "kosmcalc/model/snapshots.h"
+#include "shell/project_save.h"
 
 namespace kosmcalc::mainwin {
 
@@ -19,13 +20,9 @@ bool Form_QueryUnload(const FormMembers& members, shell::ProjectSavePort& projec
   prompt.default_button = 1;  // No
   switch (messages.Show(prompt)) {
     case ports::MessageAnswer::Yes:
-      // The window closes whether or not the save went through.
-      if (project.DialogFileName() == model::kUntitled) {
-        project.add_save_Click();
-      } else {
-        project.save_Click();
-      }
-      return false;
+      // A save that was cancelled or failed keeps the window, so the
+      // changes are not lost.
+      return !shell::SaveFromPrompt(project);
     case ports::MessageAnswer::Cancel:
       return true;
     default:

@@ -13,7 +13,8 @@ inline constexpr const char* kSavePromptCaption = "保存確認";
 // Returns Cancel: true keeps the window open. AUTO_SW -1 asks nothing.
 // Otherwise the snapshot "EDT" is written (the program folder is made
 // current by the caller) and compared with "ORG"; when they differ, Yes
-// saves (save-as while untitled) and closes, No closes, Cancel keeps the
+// saves (save-as while untitled) and closes once the project is saved (a
+// cancelled or failed save keeps the window), No closes, Cancel keeps the
 // window.
 bool Form_QueryUnload(const FormMembers& members, shell::ProjectSavePort& project,
                       ports::MessageBoxPort& messages);

@@ -13,12 +13,22 @@
 
 namespace kosmcalc::mainwin {
 
-// Deleted before a run, in this order. "TNK_MAX.PZK", "tnk2.csv",
-// "ork_check.csv", "CHK00000.PDT" and the check-list pages are overwritten
-// by the next run instead.
+// Deleted before a run, in this order, followed by kEarlierRunReports.
+// "tnk2.csv" and "ork_check.csv" are overwritten by the next run instead.
 inline constexpr std::array<std::string_view, 9> kRunOutputs{
     "TK_DATA.PDT", "TK_DT_*.PDT", "KT_ZUMEN.PZK", "TNJ_H_*.PZK",  "TNK_Z_*.PZK",
     "CAL_TN?.DAT", "TNK.CSV",     "TNK1.CSV",     "CHK_LIST.TMP",
+};
+
+// Reports an earlier run leaves that a successful run writes anew: the
+// check list with its pages and the settlement plot of all positions. They
+// go with the run outputs, so that a run that stops early (an incomplete
+// condition file, a failed engine, unreadable results) leaves no report of
+// an earlier project for the viewer to show as this one's.
+inline constexpr std::array<std::string_view, 3> kEarlierRunReports{
+    "CHK00000.PDT",
+    "C_LIST*.PFM",
+    "TNK_MAX.PZK",
 };
 
 // Deleted when the project in memory changes to another one; "TNK1.CSV"

@@ -7,6 +7,7 @@
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/project_reset.h"
 #include "kosmcalc/model/snapshots.h"
+#include "shell/project_save.h"
 
 namespace kosmcalc::mainwin {
 namespace {
@@ -40,8 +41,9 @@ bool FileCommands::PromptToSave(std::string_view text) {
   question.default_button = 1;  // No
   switch (ports_.messages.Show(question)) {
     case ports::MessageAnswer::Yes:
-      save_Click();  // Save As while untitled
-      return true;
+      // Save As while untitled; a cancelled or failed save ends the command
+      // with the changes kept.
+      return shell::SaveFromPrompt(*this);
     case ports::MessageAnswer::Cancel:
       return false;
     default:
@@ -54,7 +56,7 @@ void FileCommands::new_Click() {
   model::InitProjectData(model_.project, model_.files.AppDir, ports_.messages);
   ports_.file_dialog.SetFileName(kUntitled);
   SetCaption(kUntitled);
-  ports_.frame.SelectNeutralMode();
+  ResetPicks();
   WriteSnapshot(model::kSnapshotOriginal);
   DeleteOutputs(model_.files.AppDir, kStaleOutputs);
   FreshView();
@@ -74,6 +76,7 @@ void FileCommands::mnuRecentFile_Click(const std::string& path) {
 }
 
 void FileCommands::OpenChosen(const std::string& path) {
+  ResetPicks();
   SetPath(path);
   SetCaption(CaptionFileTitle(model_.files.DataFilePath));
   // A file that cannot be read has been reported; what was read stays, and
@@ -94,6 +97,7 @@ void FileCommands::dxf_open_Click() {
     ports_.frame.ZoomAll();
     return;
   }
+  ResetPicks();
   model::ImportDxf(model_.project, model_.files.AppDir, *path,
                    {ports_.process, ports_.messages, ports_.status_bar, ports_.scale_dialog});
   ports_.frame.ZoomAll();
@@ -153,6 +157,14 @@ bool FileCommands::WriteProject() {
   model::WriteProjectFile(model_.project, model_.files.AppDir, model_.files.DataFileBase, 0, failed,
                           ports_.messages);
   return failed == 0;
+}
+
+void FileCommands::ResetPicks() {
+  // The neutral mode button closes the palettes (whose unloading clears
+  // part of the picks) and ends every mode; marks, chain points and picked
+  // items of the old drawing must not act on the new one.
+  ports_.frame.SelectNeutralMode();
+  model::ClearPicks(model_.picks);
 }
 
 void FileCommands::FreshView() {

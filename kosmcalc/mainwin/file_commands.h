@@ -60,8 +60,9 @@ class FileCommands : public shell::ProjectSavePort {
   void add_save_Click() override;
 
   // Writes "EDT" and, when it differs from "ORG", asks text with Yes, No and
-  // Cancel. Yes saves (Save As while untitled; a cancelled Save As still goes
-  // on). False when the user chose Cancel: the command ends.
+  // Cancel. Yes saves (Save As while untitled). False when the user chose
+  // Cancel, or when the save was cancelled or failed: the command ends and
+  // the project stays open and changed.
   bool PromptToSave(std::string_view text);
 
   // The shell's view of the project.
@@ -75,6 +76,9 @@ class FileCommands : public shell::ProjectSavePort {
   void SetPath(const std::string& path);
   // Writes the project file; false when it failed (the writer has told).
   bool WriteProject();
+  // Before a command replaces the drawing: the neutral mode button (no
+  // palette, no mode) and nothing picked, marked or highlighted.
+  void ResetPicks();
   void FreshView();
   void SetCaption(std::string_view title);
 

@@ -7,10 +7,11 @@
 namespace kosmcalc::mainwin {
 namespace {
 
-void ShowNotice(ports::MessageBoxPort& messages, const char* text) {
+void ShowNotice(ports::MessageBoxPort& messages, const char* text,
+                ports::MessageIcon icon = ports::MessageIcon::Information) {
   ports::Message message;
   message.text = text;
-  message.icon = ports::MessageIcon::Information;
+  message.icon = icon;
   message.caption = kPrintCaption;
   messages.Show(message);
 }
@@ -36,7 +37,9 @@ PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
   ports.window.SetEnabled(false);
   const auto code = ports.process.RunAndWait(viewer);
   ports.window.SetEnabled(true);
-  return code ? PrintEnd::Printed : PrintEnd::ViewerMissing;
+  if (code) return PrintEnd::Printed;
+  ShowNotice(ports.messages, kViewerMissingText, ports::MessageIcon::Warning);
+  return PrintEnd::ViewerMissing;
 }
 
 }  // namespace kosmcalc::mainwin

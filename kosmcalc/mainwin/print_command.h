@@ -14,6 +14,7 @@ inline constexpr const char* kReportViewerProgram = "VIEWQEL2007";
 inline constexpr const char* kReportViewerArgument = "/PDTOPEN";
 inline constexpr const char* kPrintCaption = "帳票印刷";
 inline constexpr const char* kNothingToPrintText = "未計算の為、印刷する帳票はありません。";
+inline constexpr const char* kViewerMissingText = "帳票ビューアを起動できません。";
 inline constexpr const char* kOutOfDateText =
     "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。";
 
@@ -26,12 +27,14 @@ struct PrintPorts {
 enum class PrintEnd {
   NothingToPrint,  // no calculation since the outputs were last deleted
   Printed,         // the viewer ran (whatever its exit code)
-  ViewerMissing,   // the viewer could not be started; the window is enabled again
+  ViewerMissing,   // the viewer could not be started: the window is enabled
+                   // again, then the user is told
 };
 
 // Writes "EDT"; without "CAL_TNK.DAT" in the folder says there is nothing to
 // print; when "CAL" and "EDT" differ says the last results are printed; then
-// runs the viewer. saving writes and compares the snapshots.
+// runs the viewer, and says so when it cannot be started. saving writes and
+// compares the snapshots.
 PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
                         const PrintPorts& ports);
 

@@ -26,11 +26,11 @@ std::optional<model::ResultRow> ParseRow(std::string_view line) {
 }
 
 // Reads count rows of the table named name into rows[0 .. count - 1]; true
-// when the file is missing (nothing to read) or all rows were read.
+// when all rows were read.
 template <typename Rows>
 bool ReadRows(const std::filesystem::path& folder, const char* name, int count, Rows& rows) {
   const auto file = common::FindFileNoCase(folder, name);
-  if (!file) return true;
+  if (!file) return false;
   const auto lines = common::ReadLines(*file);
   if (!lines) return false;
   for (int i = 0; i < count; ++i) {
@@ -48,10 +48,20 @@ bool ReadProfileResult(const std::filesystem::path& folder, model::Project& proj
   return ReadRows(folder, kProfileTableFile, model::kProfileRows, project.ProfileResult);
 }
 
-bool ReadPositionResult(const std::filesystem::path& folder, model::Project& project) {
+void ClearProfileResult(model::Project& project) {
+  auto& rows = project.ProfileResult;
+  std::fill(rows.begin(), rows.begin() + model::kProfileRows, model::ResultRow{});
+}
+
+void ClearPositionResult(model::Project& project) {
   auto& rows = project.PositionResult;
   std::fill(rows.begin(), rows.begin() + model::kPositionResultRows,
             model::ResultRow{0, 0, kNoSettlement});
+}
+
+bool ReadPositionResult(const std::filesystem::path& folder, model::Project& project) {
+  ClearPositionResult(project);
+  auto& rows = project.PositionResult;
   // A count outside the table (an old project file) reads no more rows than
   // the table holds.
   const int count = std::clamp<int>(project.Counts.PositionCount, 0, model::kPositionResultRows);

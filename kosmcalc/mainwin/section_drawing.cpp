@@ -34,6 +34,7 @@ void DrawEverything(const model::Project& project, model::ViewState& view,
                     const model::PickState& picks, const DrawingWindowState& window,
                     ports::Canvas& canvas) {
   canvas.Clear();
+  view.PointHighlightShown = false;
   // The next rubber band starts with length 0 at the picked point.
   if (IsPointIndex(picks.PickedIndex)) {
     const model::BoundaryPoint& p = project.BoundaryPoints[picks.PickedIndex];
@@ -74,14 +75,20 @@ PaintWay PaintSection(const model::Project& project, model::ViewState& view,
   const bool adding_lines =
       window.cmd_mode == model::CMD_LINE_ADD || window.cmd_mode == model::CMD_TERRAIN_ADD;
   if (adding_lines && picks.PickedIndex != -1) {
-    // A picked index outside the point table moves no band.
-    if (IsPointIndex(picks.PickedIndex)) {
-      MoveRubberBand(project.BoundaryPoints[picks.PickedIndex], view, canvas);
+    if (window.picture_blank) {
+      // XOR on a blank picture would leave the band alone on black: the
+      // full drawing comes first, and it also does what a zoom asked for.
+      if (window.old_mode == model::OLD_MODE_FULL_REDRAW) window.old_mode = 0;
+    } else {
+      // A picked index outside the point table moves no band.
+      if (IsPointIndex(picks.PickedIndex)) {
+        MoveRubberBand(project.BoundaryPoints[picks.PickedIndex], view, canvas);
+      }
+      // The first paint after a zoom that returned to this mode draws the
+      // whole picture in the new view, once.
+      if (window.old_mode != model::OLD_MODE_FULL_REDRAW) return PaintWay::RubberBand;
+      window.old_mode = 0;
     }
-    // The first paint after a zoom that returned to this mode draws the
-    // whole picture in the new view, once.
-    if (window.old_mode != model::OLD_MODE_FULL_REDRAW) return PaintWay::RubberBand;
-    window.old_mode = 0;
   }
   DrawEverything(project, view, picks, window, canvas);
   return PaintWay::Full;

@@ -22,6 +22,9 @@ struct DrawingWindowState {
   std::int16_t cmd_mode = model::CMD_IDLE;
   std::int16_t old_mode = 0;
   bool settled_surface_shown = true;  // t_dsp ticked
+  // The picture holds nothing of the drawing (it was cleared for a new
+  // size): there is no band to move, so the whole section is drawn first.
+  bool picture_blank = false;
 };
 
 enum class PaintWay {
@@ -31,9 +34,10 @@ enum class PaintWay {
 
 // The picture's paint handler (pic_gm_Paint). In the line-adding modes with
 // a picked start point it moves the rubber band in XOR and, unless old_mode
-// asks for a full drawing, ends there; otherwise it clears the picture and
-// draws everything in a fixed order. Writes view.RubberX/RubberY,
-// window.old_mode and the canvas's drawing state. The inner height of the
+// asks for a full drawing or the picture is blank, ends there; otherwise it
+// clears the picture and draws everything in a fixed order. Writes
+// view.RubberX/RubberY, view.PointHighlightShown, window.old_mode and the
+// canvas's drawing state. The inner height of the
 // picture (for the position settlements) is view.PicHeight, twips.
 PaintWay PaintSection(const model::Project& project, model::ViewState& view,
                       const model::PickState& picks, DrawingWindowState& window,

@@ -42,4 +42,14 @@ inline void ClearMarkedLines(PickState& picks) {
   std::fill(picks.MarkedLines.begin(), picks.MarkedLines.begin() + kMarkResetCount, kNotMarked);
 }
 
+// Nothing picked, marked or highlighted: what a drawing that replaces the
+// previous one starts from.
+inline void ClearPicks(PickState& picks) {
+  picks.PickedIndex = -1;
+  picks.PrevPickedIndex = -1;
+  ClearMarkedLines(picks);
+  picks.MarkCount = 0;
+  picks.PickList.fill(-1);
+}
+
 }  // namespace kosmcalc::model

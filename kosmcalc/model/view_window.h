@@ -30,6 +30,10 @@ struct ViewState {
   double CursorY = 0;
   double RubberX = 0;  // m, free end of the rubber band as last drawn
   double RubberY = 0;
+  // The picture shows the XOR highlight of point PickedIndex that a click in
+  // CMD_IDLE drew; a full drawing clears the picture and with it the
+  // highlight, so the next click must not draw the old one back.
+  bool PointHighlightShown = false;
   std::int16_t LastHScroll = 0;  // pan bar values after the last pan step
   std::int16_t LastVScroll = 0;
 };

@@ -11,7 +11,17 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolBar>
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/core/ole_date.h"
 #include "brelpred/window_logic/main_texts.h"
+#include "brelpred/window_logic/project_commands.h"
+#include "common/line_file.h"
+#include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
 #include "tests/support/grid_user.h"
@@ -48,6 +58,18 @@ class MainWindowTest : public ::testing::Test {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
     Settle();
+  }
+
+  // Clicks the toolbar button with this tooltip.
+  void ClickTool(const char* tip) {
+    for (QAction* a : form.Toolbar1->actions()) {
+      if (a->toolTip() == QString::fromUtf8(tip)) {
+        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
+        Settle();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no tool " << tip;
   }
 
   QApplication& app = test::QtApp();
@@ -176,6 +198,124 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   EXPECT_EQ(answered.size(), 1u);
 }
 
+// A project is open; opening a file that cannot be read shows why and leaves
+// the window as it was; Save then writes the open project to its own file,
+// so neither file changes.
+TEST_F(MainWindowTest, FailedOpenLeavesTheOpenProjectAndItsFile) {
+  ProjectData project;
+  project.JobName = "現場A";
+  project.StationCount = 1;
+  StationRec& s = project.Station[1];
+  s.Name = "No.1";
+  s.Count = 2;
+  s.ObsDate = {0, *MakeDate({2023, 4, 1}), *MakeDate({2023, 5, 1})};
+  s.ObsSettle = {0, 0, 0.25};
+  s.ObsNote = {"", "", ""};
+  s.ObsSW = {0, 0, 0};
+  s.Sa = 1;
+  s.SaEnd = 2;
+  const std::filesystem::path first = dir.path() / "first.brl";
+  ASSERT_TRUE(WriteProjectFile(project, first));
+  const std::string first_bytes = *common::ReadFileBytes(first);
+  const std::filesystem::path damaged = dir.path() / "damaged.brl";
+  const std::string damaged_bytes = "\"FileVer\",1\r\n\"業務名称\",";  // ends early
+  ASSERT_TRUE(common::WriteFileBytes(damaged, damaged_bytes));
+
+  std::filesystem::path chosen = first;
+  platform::ScopedFileDialogAnswerer dialogs{
+      [&](const platform::FileDialogRequest&) { return std::optional(chosen.string()); }};
+  ClickTool("開く");
+  ASSERT_TRUE(answered.empty());
+  const QString caption = form.windowTitle();
+  ASSERT_EQ(caption.toStdString(), "Brelvisto Ver2.1 - first");
+  ASSERT_EQ(form.QELFLG->TextMatrix(2, 1), "2023/05/01");
+  const auto recent = [this] {
+    return settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile1", "") + "|" +
+           settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile2", "");
+  };
+  ASSERT_EQ(recent(), first.string() + "|");
+
+  chosen = damaged;
+  ClickTool("開く");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0].rfind(window_logic::kReadFailedText, 0), 0u);
+  EXPECT_EQ(form.windowTitle(), caption);
+  EXPECT_EQ(form.Label2->text().toStdString(), "現場A");
+  EXPECT_EQ(form.QELFLG->LastDataRow(), 2);
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 1), "2023/05/01");
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.250");
+  EXPECT_EQ(form.TE->text(), "2");
+  EXPECT_EQ(recent(), first.string() + "|");
+
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered.size(), 1u);
+  EXPECT_EQ(*common::ReadFileBytes(first), first_bytes);
+  EXPECT_EQ(*common::ReadFileBytes(damaged), damaged_bytes);
+  form.close();  // nothing changed since the open: no question
+  EXPECT_EQ(answered.size(), 1u);
+}
+
+// The help of each control shows while the mouse moves over it; the free
+// surface of the window and of the result panel clears the panel; the
+// labels leave it as it was.
+TEST_F(MainWindowTest, StatusHelpFollowsTheMouse) {
+  session.data.StationCount = 1;
+  form.EnableStationButtons();
+  struct Case {
+    QWidget* control;
+    QPoint at;  // in the control; (-1, -1): its centre
+    const char* help;
+  };
+  const QPoint centre(-1, -1);
+  const Case cases[] = {
+      {form.Ccal, centre, window_logic::kHelpCcal},
+      {form.cmd_op, centre, window_logic::kHelpCmdOp},
+      {form.Command1, centre, window_logic::kHelpCommand1},
+      {form.Command2, centre, window_logic::kHelpCommand2},
+      {form.Opt_p[0], centre, window_logic::kHelpStationButton},
+      {form.UpDown1, QPoint(4, 4), window_logic::kHelpUpDown},
+      {form.UpDown1, QPoint(form.UpDown1->width() - 4, 4), window_logic::kHelpUpDown},
+      {form.ChartP1(), QPoint(form.ChartP1()->width() / 2, form.ChartP1()->height() - 20),
+       window_logic::kHelpP1},
+      {form.ChartP2(), centre, window_logic::kHelpP2},
+      {form.Fra1, QPoint(form.Fra1->width() - 3, form.Fra1->height() - 3), " "},
+      {form.centralWidget(), QPoint(form.centralWidget()->width() - 3, form.Label1->y() + 2), " "},
+      {form.Lbl.at(0), centre, nullptr},
+      {form.Label1, centre, nullptr},
+  };
+  for (const Case& c : cases) {
+    form.stv_panel1->setText("before");
+    const QPoint at = c.at == centre ? c.control->rect().center() : c.at;
+    QTest::mouseMove(c.control, at);
+    Settle();
+    const std::string expected = c.help ? c.help : "before";
+    EXPECT_EQ(form.StatusText(), expected) << c.control->metaObject()->className() << " "
+                                           << c.control->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, CalculateNamesTheStationItRefuses) {
+  session.data.StationCount = 2;
+  for (int i : {1, 2}) {
+    StationRec& s = session.data.Station[i];
+    s.Name = i == 1 ? "測点A" : "測点B";
+    s.Count = 3;
+    s.ObsDate = {0, *MakeDate({2023, 4, 1}), *MakeDate({2023, 5, 1}), *MakeDate({2023, 6, 1})};
+    s.ObsSettle = {0, 0, 0.2, 0.3};
+    s.ObsNote = {"", "", "", ""};
+    s.ObsSW = {0, 0, 0, 0};
+    s.Sa = 1;
+    s.SaEnd = i == 1 ? 3 : 7;
+  }
+  form.EnableStationButtons();
+  QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+  Settle();
+  ClickTool("計算");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], "観測所 2「測点B」\r\nSa'が不正です");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+}
+
 TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
   session.data.JobName = "changed";
   form.close();
@@ -188,6 +328,7 @@ TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
 
 #include "brelpred/window/options_dialog.h"
 #include "brelpred/window/station_list_dialog.h"
+#include "brelpred/window_logic/station_list.h"
 
 namespace brelpred::window {
 namespace {
@@ -238,6 +379,42 @@ TEST(F1, ListsTwentyStationsAndStoresNamesOnOk) {
   EXPECT_EQ(data.JobName, "新");
   EXPECT_EQ(data.Station[1].Name, "A");
   EXPECT_EQ(data.StationCount, 20);
+}
+
+// Ctrl+Insert on station 5: with 19 stations a row is inserted, with 20 the
+// list has no room and says so.
+TEST(F1, InsertingBeyondTwentyStationsSaysWhy) {
+  test::QtApp();
+  std::vector<std::string> answered;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    answered.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  for (int count : {19, 20}) {
+    answered.clear();
+    ProjectData data;
+    data.StationCount = static_cast<std::int16_t>(count);
+    for (int i = 1; i <= count; ++i) data.Station[i].Name = "S" + std::to_string(i);
+    F1 list(data);
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QTableWidget* view = list.QELFLG->view();
+    view->setFocus();
+    view->setCurrentCell(4, 0);
+    QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(data.StationCount, 20) << count;
+    EXPECT_EQ(list.QELFLG->LastDataRow(), 20) << count;
+    if (count == 19) {
+      EXPECT_TRUE(answered.empty());
+      EXPECT_EQ(data.Station[6].Name, "S5");  // moved down by the new row
+    } else {
+      ASSERT_EQ(answered.size(), 1u);
+      EXPECT_EQ(answered[0], window_logic::kStationListFullText);
+      EXPECT_EQ(data.Station[5].Name, "S5");
+    }
+  }
 }
 
 }  // namespace

@@ -126,6 +126,39 @@ TEST_F(PredictionCommandsTest, CalculateWritesTheStationsReports) {
   EXPECT_EQ(window.log.back(), "redraw P1 P2");
 }
 
+// Over all stations each refusal says which station it is about, whatever
+// refused the fit; the fit button of the station shown does not.
+TEST_F(PredictionCommandsTest, CalculateNamesTheStationOfEachRefusal) {
+  session.data.StationCount = 4;
+  session.CurStation = 1;
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
+  const auto copy_station = [this](int to, const char* name) {
+    session.data.Station[to] = session.data.Station[1];
+    session.data.Station[to].Name = name;
+  };
+  CopyGridToStation(window.grid, session.data.Station[1]);
+  session.data.Station[1].Sa = 1;
+  session.data.Station[1].SaEnd = 4;
+  copy_station(2, "測点B");
+  session.data.Station[2].SaEnd = 9;  // beyond its 4 records
+  copy_station(3, "");
+  session.data.Station[3].SaEnd = 2;  // one regression point
+  copy_station(4, "測点D");
+  session.data.Station[4].ObsSettle[3] = 0;  // settled exactly s0
+  session.data.Station[4].ObsSettle[4] = 0;
+  commands.cal_tnk_Click();
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{
+                "message warning ok default=0 [データエラー] 観測所 2「測点B」\r\nSa'が不正です",
+                "message warning ok default=0 [データエラー] 観測所 3\r\n開始、終了が不正です",
+                "message warning ok default=0 [Brelvista] 観測所 4「測点D」\r\n" +
+                    std::string(kFitErrorMessage)}));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD2.PDT"));
+}
+
 TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
   for (int code : {0, 1, 2}) {
     process.Script({code});

@@ -7,6 +7,7 @@
 
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/snapshots.h"
+#include "common/line_file.h"
 #include "fake_main_window.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
@@ -180,6 +181,75 @@ TEST_F(ProjectCommandsTest, UnreadableRecentFileIsReported) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text.rfind(kReadFailedText, 0), 0u);
   EXPECT_EQ(session.data.StationCount, 0);
+}
+
+// A file that cannot be read changes nothing, by the open dialog or from the
+// recent files: the project, its path and caption, the dialog's file name,
+// the snapshot and the recent files stay, and a Save then writes the project
+// that was open to its own file, leaving the unreadable one alone.
+TEST_F(ProjectCommandsTest, FailedOpenLeavesEverythingAsItWas) {
+  const std::filesystem::path first = dir.path() / "first.brl";
+  ProjectData project;
+  project.JobName = "最初";
+  project.StationCount = 1;
+  project.Station[1].Name = "No.1";
+  ASSERT_TRUE(WriteProjectFile(project, first));
+  const std::string first_bytes = *common::ReadFileBytes(first);
+  const std::filesystem::path missing = dir.path() / "gone.brl";
+  const std::filesystem::path damaged = dir.path() / "damaged.brl";
+  const std::string damaged_bytes = "\"FileVer\",1\r\n\"業務名称\"";  // ends early
+  ASSERT_TRUE(common::WriteFileBytes(damaged, damaged_bytes));
+
+  struct Case {
+    const char* what;
+    std::filesystem::path path;
+    bool recent;
+  };
+  const Case cases[] = {{"open, missing", missing, false},
+                        {"open, damaged", damaged, false},
+                        {"recent, missing", missing, true},
+                        {"recent, damaged", damaged, true}};
+  for (const Case& c : cases) {
+    dialog.answers = {first.string()};
+    commands.open_Click();
+    ASSERT_EQ(session.data.JobName, "最初") << c.what;
+    session.data.Station[0].Name = "typed with no station shown";
+    const std::string original = *common::ReadFileBytes(dir.path() / "KOSM_BRL.ORG");
+    window.log.clear();
+    messages.shown.clear();
+
+    if (c.recent) {
+      commands.mnuRecentFile_Click(c.path.string());
+    } else {
+      dialog.answers = {c.path.string()};
+      commands.open_Click();
+    }
+    ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+    EXPECT_EQ(messages.shown[0].text.rfind(kReadFailedText, 0), 0u) << c.what;
+    EXPECT_TRUE(window.log.empty()) << c.what;  // caption, table, recent files untouched
+    EXPECT_EQ(dialog.name, first.string()) << c.what;
+    EXPECT_EQ(session.DataFilePath, first.string()) << c.what;
+    EXPECT_EQ(session.data.JobName, "最初") << c.what;
+    EXPECT_EQ(session.data.StationCount, 1) << c.what;
+    EXPECT_EQ(session.data.Station[0].Name, "typed with no station shown") << c.what;
+    EXPECT_EQ(*common::ReadFileBytes(dir.path() / "KOSM_BRL.ORG"), original) << c.what;
+    EXPECT_TRUE(commands.QueryUnload()) << c.what;  // still unchanged
+
+    commands.save_Click();
+    EXPECT_EQ(*common::ReadFileBytes(first), first_bytes) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(missing)) << c.what;
+    EXPECT_EQ(*common::ReadFileBytes(damaged), damaged_bytes) << c.what;
+  }
+}
+
+TEST_F(ProjectCommandsTest, FailedOpenOfAnUntitledProjectKeepsItUntitled) {
+  dialog.answers = {(dir.path() / "gone.brl").string()};
+  commands.open_Click();
+  EXPECT_EQ(dialog.name, "無題");
+  EXPECT_EQ(messages.shown.size(), 1u);
+  dialog.answers = {};
+  commands.save_Click();  // untitled: Save asks for a name
+  EXPECT_EQ(dialog.shown, (std::vector<std::string>{"open", "save"}));
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
+#include "tools/report_viewer/form_library.h"
 
 namespace report_viewer {
 namespace {
@@ -93,6 +98,23 @@ TEST(FillFields, PutsEachFieldInPlaceOfItsNumber) {
   EXPECT_EQ(FillFields("{0} {000} {ab} {1", value), "{0} {000} {ab} {1");
   EXPECT_EQ(FillFields("{09}{20}", value), "<9><20>");
   EXPECT_EQ(FieldsIn("{09}{20} {7} {99}"), (std::vector<int>{9, 20, 99}));
+}
+
+TEST(FormLibrary, FindsTemplatesInItsFolderOnly) {
+  test::TempFolder outer;
+  const std::filesystem::path folder = outer.path() / "bin";
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder / "IN.PFM", std::ios::binary) << "#form\ntext x\n";
+  std::ofstream(folder / "BAD.PFM", std::ios::binary) << "#form\ntext x\nbold y\n";
+  std::ofstream(outer.path() / "OUT.PFM", std::ios::binary) << "#form\ntext x\n";
+  FormLibrary forms(folder);
+  EXPECT_TRUE(std::holds_alternative<FormTemplate>(forms.Find("in.pfm")));  // any case
+  EXPECT_EQ(std::get<TemplateProblem>(forms.Find("NONE.PFM")), TemplateProblem{});
+  EXPECT_EQ(std::get<TemplateProblem>(forms.Find("../OUT.PFM")), TemplateProblem{});
+  const auto& bad = std::get<TemplateProblem>(forms.Find("BAD.PFM"));
+  EXPECT_FALSE(bad.missing);
+  EXPECT_EQ(bad.line, 3);
+  EXPECT_EQ(bad.reason, "不明なキーワード「bold」です");
 }
 
 }  // namespace

@@ -140,6 +140,24 @@ TEST(LoadReportBook, BrokenFilesAreReportedAndTheRestIsShown) {
   EXPECT_EQ(plot.plot, "YOSOKU2.PZK");
 }
 
+TEST(LoadReportBook, NamesWithAFolderPartReachNothingOutsideTheFolder) {
+  test::TempFolder outer;
+  const std::filesystem::path folder = outer.path() / "bin";
+  std::filesystem::create_directory(folder);
+  std::ofstream(outer.path() / "X.PZK", std::ios::binary)
+      << "X.PZK\r\n45,28\r\n# c\r\nL    0    0  100  100 0 2\r\n";
+  std::ofstream(folder / "TK_DATA.PDT", std::ios::binary)
+      << "t\r\n  26   1   5   9   7  30\r\n$1                  ../X.PZK\r\n";
+  const ReportBook book = LoadReportBook(folder, folder);
+  ASSERT_EQ(book.documents.size(), 1u);
+  EXPECT_FALSE(book.documents[0].pages.at(0).blocks.at(0).plot_data);
+  EXPECT_EQ(book.problems, (std::vector<LoadProblem>{{LoadProblem::Kind::Missing, "../X.PZK", 0}}));
+  for (const char* name : {"X.PZK", "C_LIST00.PFM"}) EXPECT_TRUE(IsPlainFileName(name));
+  for (const char* name : {"", ".", "..", "../X.PZK", "a/b", "a\\b"}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  }
+}
+
 TEST(LoadReportBook, EmptyReportFileIsUnreadable) {
   test::TempFolder folder;
   std::ofstream(folder.path() / "TK_DT_03.PDT");

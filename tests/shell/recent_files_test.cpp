@@ -49,10 +49,17 @@ TEST_F(RecentFilesTest, ReopeningAnEntryMovesItToTheTop) {
   EXPECT_EQ(ByKey(), (Files{"/p/B.ksm", "/p/C.ksm", "/p/E.ksm", "/p/D.ksm"}));
 }
 
-TEST_F(RecentFilesTest, NamesCompareWithCase) {
-  Open("/p/A.ksm");
-  Open("/p/a.ksm");
-  EXPECT_EQ(ByKey(), (Files{"/p/a.ksm", "/p/A.ksm", "", ""}));
+// A project saved as "new1.ksm" is written as "new1.KSM" and may be opened
+// under either name: one file, one entry, shown as last opened.
+TEST_F(RecentFilesTest, FileNamesCompareWithoutCaseAndFoldersWithCase) {
+  Open("/p/new1.ksm");
+  Open("/p/B.ksm");
+  Open("/p/NEW1.KSM");
+  EXPECT_EQ(ByKey(), (Files{"/p/NEW1.KSM", "/p/B.ksm", "", ""}));
+  EXPECT_EQ(menu.Shown(), (Files{"/p/NEW1.KSM", "/p/B.ksm"}));
+
+  Open("/P/new1.ksm");  // another folder
+  EXPECT_EQ(ByKey(), (Files{"/P/new1.ksm", "/p/NEW1.KSM", "/p/B.ksm", ""}));
 }
 
 TEST_F(RecentFilesTest, EmptyStoreShowsNothing) {

@@ -146,17 +146,26 @@ TEST_F(ShellCommandsTest, UpdateOnChangedProjectAsksFirst) {
   struct Case {
     Answer answer;
     const char* file_name;
+    bool save_goes_through;
     Lines then;  // after the prompt
   };
+  const Lines saved{"write snapshot EDT", "compare EDT ORG", "run Novabump"};
   const Case cases[] = {
-      {Answer::Cancel, "無題", {}},
-      {Answer::No, "無題", {"run Novabump"}},
-      {Answer::Yes, "無題", {"save as", "run Novabump"}},
-      {Answer::Yes, "/p/a.ksm", {"save", "run Novabump"}},
+      {Answer::Cancel, "無題", true, {}},
+      {Answer::No, "無題", true, {"run Novabump"}},
+      {Answer::Yes, "無題", true, {"save as", "write snapshot EDT", "compare EDT ORG",
+                                  "run Novabump"}},
+      {Answer::Yes, "/p/a.ksm", true, {"save", "write snapshot EDT", "compare EDT ORG",
+                                      "run Novabump"}},
+      // A save that did not go through: the updater, which may end the
+      // program, is not started over the changes.
+      {Answer::Yes, "無題", false, {"save as", "write snapshot EDT", "compare EDT ORG"}},
+      {Answer::Yes, "/p/a.ksm", false, {"save", "write snapshot EDT", "compare EDT ORG"}},
   };
   for (const Case& c : cases) {
     log.clear();
     project.differs = true;
+    project.save_goes_through = c.save_goes_through;
     project.file_name = c.file_name;
     messages.Script({c.answer});
     EXPECT_EQ(commands.update_Click(), CommandEnd::Done);

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
+#include "platform/grid_table_view.h"
 #include "platform/qel_grid.h"
 
 namespace test {
@@ -24,7 +26,10 @@ inline void SettleEvents() {
 inline bool Activate(QWidget& window) {
   window.show();
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  // A modal dialog opened from inside a click handler is not made the
+  // application's active window by the offscreen platform on its own.
+  QApplication::setActiveWindow(&window);
+  return QTest::qWaitForWindowActive(&window) && window.isActiveWindow();
 }
 
 // The widget keys go to now: the focus widget, or the active window.
@@ -38,8 +43,10 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
-// Types text key by key, each key where the focus is at that moment;
-// Japanese text arrives as an input method commits it, one string at once.
+// Types text key by key, each key where the focus is at that moment.
+// Japanese text arrives as an input method commits it, a run of it at once;
+// on a grid cell that is not being edited the grid opens the cell's editor
+// for it. Any other table gets its editor opened with F2 first.
 inline void TypeKeys(const QString& text) {
   for (qsizetype i = 0; i < text.size();) {
     if (text[i].unicode() < 0x80) {
@@ -49,6 +56,11 @@ inline void TypeKeys(const QString& text) {
     }
     qsizetype end = i;
     while (end < text.size() && text[end].unicode() >= 0x80) ++end;
+    QWidget* target = KeyTarget();
+    if (qobject_cast<QAbstractItemView*>(target) && !qobject_cast<platform::GridTableView*>(target)) {
+      PressKey(Qt::Key_F2);
+      PressKey(Qt::Key_A, Qt::ControlModifier);
+    }
     QInputMethodEvent commit;
     commit.setCommitString(text.mid(i, end - i));
     QApplication::sendEvent(KeyTarget(), &commit);
@@ -56,14 +68,19 @@ inline void TypeKeys(const QString& text) {
   }
 }
 
+// Clicks cell (view_row, view_col) of a table view, counted from 0 in the
+// view, scrolling it into view first as a user would.
+inline void ClickCell(QTableWidget& view, int view_row, int view_col) {
+  const QModelIndex index = view.model()->index(view_row, view_col);
+  view.scrollTo(index);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    view.visualRect(index).center());
+}
+
 // Clicks cell (row, col) of the grid (rows and columns as the grid counts
 // them, data cells from 1), scrolling it into view first as a user would.
 inline void ClickCell(platform::QelGrid& grid, int row, int col) {
-  QTableWidget* view = grid.view();
-  const QModelIndex index = view->model()->index(row - 1, col - 1);
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    view->visualRect(index).center());
+  ClickCell(*grid.view(), row - 1, col - 1);
 }
 
 // Clicks a cell, types the text and commits it with Enter; the AfterEdit
@@ -72,6 +89,14 @@ inline void TypeIntoCell(platform::QelGrid& grid, int row, int col, const QStrin
   ClickCell(grid, row, col);
   TypeKeys(text);
   PressKey(Qt::Key_Return);
+  SettleEvents();
+}
+
+// Clicks into a text box and types text over what it holds.
+inline void TypeIntoBox(QLineEdit& box, const QString& text) {
+  QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  TypeKeys(text);
   SettleEvents();
 }
 

@@ -84,7 +84,8 @@ class RecordingMainForm : public shell::MainFormPort {
 };
 
 // The project behind the main form: differs says whether "EDT" and "ORG"
-// differ; the file dialog holds file_name.
+// differ; the file dialog holds file_name. A save makes them equal unless
+// save_goes_through is false (a cancelled file dialog, a failed write).
 class RecordingProject : public shell::ProjectSavePort {
  public:
   explicit RecordingProject(std::vector<std::string>& log) : log_(log) {}
@@ -96,13 +97,19 @@ class RecordingProject : public shell::ProjectSavePort {
     return differs ? -1 : 0;
   }
   std::string DialogFileName() override { return file_name; }
-  void save_Click() override { log_.push_back("save"); }
-  void add_save_Click() override { log_.push_back("save as"); }
+  void save_Click() override { Save("save"); }
+  void add_save_Click() override { Save("save as"); }
 
   bool differs = false;
+  bool save_goes_through = true;
   std::string file_name = "無題";
 
  private:
+  void Save(const char* line) {
+    log_.push_back(line);
+    if (save_goes_through) differs = false;
+  }
+
   std::vector<std::string>& log_;
 };
 

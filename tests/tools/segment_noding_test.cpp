@@ -82,11 +82,38 @@ TEST(SegmentNoding, SplitsWhereSegmentsMeetOrCross) {
       // later ones snap to the first, so no sliver piece appears.
       {"split points a little apart", "0 0 10 0; 5 -1 5 1; 6.003 -1 4.003 1", 0.01,
        {"(0 0) (5 0) (10 0)", "(5 -1) (5 0) (5 1)", "(6.003 -1) (5 0) (4.003 1)"}},
+      // The vertical bends through (0.15, -3.6), where the second line
+      // starts (their crossing lies within tol of that start), and through
+      // (-0.95, -3.8), where the third starts. Its piece from there on then
+      // crosses the second line at a shallow angle, far from both: a second
+      // round splits them there (found by fuzzing).
+      {"a bend carries a piece across another", "0 0 0 -47; 0.15 -3.6 -5 -34.5; -0.95 -3.8 -10 -2",
+       1.0,
+       {"(0 0) (0.15 -3.6) (-0.95 -3.8) (-0.8256646217 -9.45398773) (0 -47)",
+        "(0.15 -3.6) (-0.8256646217 -9.45398773) (-5 -34.5)", "(-0.95 -3.8) (-10 -2)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Node(c.segments, c.tol), c.chains);
   }
+}
+
+// Lines crossing the first one close together, at points within a few
+// tolerances of each other: its pieces lie along one line, and rounding
+// once made two of them "cross" and split each other at a point far off,
+// folding the chain back over itself (found by fuzzing).
+TEST(SegmentNoding, PiecesOfOneSegmentNeverSplitEachOther) {
+  const NodedSegments noded = NodeSegments(
+      Segments("0 0 -448 -881.75; -433.75 -433.75 14.25 0; -0.0625 -416.0625 -433.75 -0.0625; "
+               "-0.0625 -416.0625 -433.75 14.25; 415.9375 0 14.25 0; "
+               "-896 14.25 -0.125 -433.75"),
+      0.0016, kAmple);
+  const std::vector<std::string> chains = Chains(noded);
+  ASSERT_EQ(chains.size(), 6u);
+  // Crossed by the other five lines but the one along y = 0.
+  EXPECT_EQ(chains[0],
+            "(0 0) (-13.79673549 -27.15462393) (-140.5631426 -276.6552477) "
+            "(-142.147064 -279.7727092) (-175.7562838 -345.9221053) (-448 -881.75)");
 }
 
 TEST(SegmentNoding, GivesUpBeyondItsLimits) {
@@ -126,6 +153,11 @@ TEST(SegmentNoding, FindsWhatAnAllPairsSearchFinds) {
       return std::vector<int>(noded.chain.begin() + noded.chain_start[i],
                               noded.chain.begin() + noded.chain_start[i + 1]);
     };
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      std::vector<int> c = chain_of(i);
+      std::sort(c.begin(), c.end());
+      EXPECT_EQ(std::adjacent_find(c.begin(), c.end()), c.end()) << "a vertex twice on " << i;
+    }
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::vector<int> ci = chain_of(i);
       for (std::size_t j = i + 1; j < segments.size(); ++j) {

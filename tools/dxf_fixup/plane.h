@@ -2,6 +2,7 @@
 // Points and segments in the drawing's x-y plane, where the converter splits
 // and merges the segments of a drawing, and the few measures it needs.
 #include <algorithm>
+#include <cmath>
 
 namespace dxf_fixup {
 
@@ -19,6 +20,23 @@ struct PlaneSegment {
 // left of the direction p -> q.
 inline double Orientation(PlanePoint p, PlanePoint q, PlanePoint r) {
   return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+}
+
+// The sign of Orientation(p, q, r), or 0 where the rounding of its two
+// products could have decided it (r then lies on the line, as far as the
+// arithmetic can tell).
+inline int Side(PlanePoint p, PlanePoint q, PlanePoint r) {
+  const double left = (q.x - p.x) * (r.y - p.y);
+  const double right = (q.y - p.y) * (r.x - p.x);
+  const double o = left - right;
+  if (std::abs(o) <= 4e-16 * (std::abs(left) + std::abs(right))) return 0;
+  return o > 0.0 ? 1 : -1;
+}
+
+// s and r cross in their interiors on any rounding of the side tests.
+inline bool CrossProperly(const PlaneSegment& s, const PlaneSegment& r) {
+  return Side(s.a, s.b, r.a) * Side(s.a, s.b, r.b) < 0 &&
+         Side(r.a, r.b, s.a) * Side(r.a, r.b, s.b) < 0;
 }
 
 inline double SquaredDistance(PlanePoint p, PlanePoint q) {

@@ -15,6 +15,12 @@
 //     vertex; the segment bends by at most tol to pass through it. Where
 //     segments overlap along a line this splits both at each other's ends,
 //     so the overlap becomes the same piece in both.
+//  4. A bend can carry a piece across another piece that leaves the same
+//     point at a shallow angle, or within tol of another point; steps 2 and
+//     3 are therefore repeated on the pieces that the round before made and
+//     the points it added, up to 4 rounds in all (a drawing needs a second
+//     round only where lines run within tol of each other; the fourth is
+//     never reached in practice).
 //
 // Vertices are more than tol apart, so no piece is shorter than tol. Pieces
 // that repeat one another are for the caller to drop (FigureNoding).
@@ -31,8 +37,8 @@
 namespace dxf_fixup {
 
 struct NodingLimits {
-  std::size_t max_pair_tests = 0;    // segment pairs and segment-vertex pairs tested
-  std::size_t max_split_points = 0;  // split points recorded on segments
+  std::size_t max_pair_tests = 0;    // segment pairs and segment-vertex pairs tested, all rounds
+  std::size_t max_split_points = 0;  // split points recorded on segments, all rounds
 };
 
 struct NodedSegments {

@@ -2,6 +2,7 @@
 
 #include "common/app_dir.h"
 #include "common/line_file.h"
+#include "tools/report_viewer/report_book.h"
 
 namespace report_viewer {
 namespace {
@@ -16,7 +17,7 @@ std::string Upper(std::string_view name) {
 
 std::variant<FormTemplate, TemplateProblem> Load(const std::filesystem::path& folder,
                                                  std::string_view form) {
-  const auto path = common::FindFileNoCase(folder, form);
+  const auto path = IsPlainFileName(form) ? common::FindFileNoCase(folder, form) : std::nullopt;
   if (!path) return TemplateProblem{};
   const auto bytes = common::ReadFileBytes(*path);
   if (!bytes) return TemplateProblem{false, 0, "ファイルを読めません"};

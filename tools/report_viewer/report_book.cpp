@@ -73,7 +73,7 @@ LoadProblem ProblemOf(const reportdata::ReadError& e, const std::string& name) {
 template <typename Read>
 auto ReadNamed(const std::filesystem::path& folder, const std::string& name, Read read,
                std::optional<LoadProblem>& problem) -> std::optional<decltype(read({}))> {
-  const auto path = common::FindFileNoCase(folder, name);
+  const auto path = IsPlainFileName(name) ? common::FindFileNoCase(folder, name) : std::nullopt;
   if (!path) {
     problem = LoadProblem{LoadProblem::Kind::Missing, name, 0};
     return std::nullopt;
@@ -91,7 +91,8 @@ auto ReadNamed(const std::filesystem::path& folder, const std::string& name, Rea
 void LoadNamedFiles(const std::filesystem::path& folder, const std::filesystem::path& own_folder,
                     ReportKind kind, ReportBlock& block, std::vector<LoadProblem>& problems) {
   if (!block.plot.empty()) {
-    const bool own = !own_folder.empty() && !common::FindFileNoCase(folder, block.plot) &&
+    const bool own = !own_folder.empty() && IsPlainFileName(block.plot) &&
+                     !common::FindFileNoCase(folder, block.plot) &&
                      common::FindFileNoCase(own_folder, block.plot);
     auto plot = ReadNamed(
         own ? own_folder : folder, block.plot,
@@ -215,6 +216,11 @@ ReportBook LoadReportBook(const std::filesystem::path& folder,
     }
   }
   return book;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string_view::npos;
 }
 
 std::string DisplayText(std::string_view value) {

@@ -105,6 +105,11 @@ std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& fo
 ReportBook LoadReportBook(const std::filesystem::path& folder,
                           const std::filesystem::path& own_folder = {});
 
+// A name of a file directly in a folder: the reports name the files the
+// viewer reads, and a folder part ("../x.PZK") would reach outside the
+// program folder, so such a name counts as a file that is not there.
+bool IsPlainFileName(std::string_view name);
+
 // A field value for display: superscript markup ("$U" .. "$Z") turns digits
 // into superscript digits and drops the marks ("m$U2$Z" gives "m²").
 std::string DisplayText(std::string_view value);

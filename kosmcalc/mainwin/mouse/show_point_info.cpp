@@ -30,12 +30,17 @@ std::int16_t ShowPointInfo(Project& project, ViewState& view, PickState& picks,
 
   ports::Canvas& canvas = ports.canvas;
   canvas.SetMixMode(ports::MixMode::Xor);
-  if (picks.PickedIndex >= 0) CircleAround(project, view, picks.PickedIndex, canvas);
+  // Only a highlight still on the picture is drawn again to remove it.
+  if (picks.PickedIndex >= 0 && view.PointHighlightShown) {
+    CircleAround(project, view, picks.PickedIndex, canvas);
+  }
+  view.PointHighlightShown = false;
 
   picks.PickedIndex = FindPointNear(project, click.metres.x, click.metres.y, kPointInfoTolerance);
   if (picks.PickedIndex < 0) return mode;
 
   CircleAround(project, view, picks.PickedIndex, canvas);
+  view.PointHighlightShown = true;
   canvas.SetMixMode(ports::MixMode::Copy);
   canvas.SetPenColour(kPenAfterHighlight);
   const BoundaryPoint& p = project.BoundaryPoints[picks.PickedIndex];

@@ -21,7 +21,8 @@ inline constexpr int kHighlightColour = 13;
 // points and lines.
 inline constexpr int kPenAfterHighlight = 11;
 
-// Any button. Removes the earlier highlight (PickedIndex), picks the point
+// Any button. Removes the earlier highlight (PickedIndex, when it is still
+// on the picture: view.PointHighlightShown), picks the point
 // nearest the click within 100 m into PickedIndex and highlights it. When no
 // point is that near, the status text stays and the canvas is left in XOR.
 // Nothing happens without boundary points. Returns the mode unchanged.

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "kosmcalc/mainwin/qt/window_icons.h"
 #include "platform/screen_twips.h"
@@ -31,6 +32,7 @@ constexpr int kModeButtonWidth = 855;
 constexpr int kModeButtonHeight = 555;
 constexpr int kModeFrameHeight = 570;
 constexpr int kModeFrameWidth = 9135;
+constexpr int kStatusBarHeight = 360;
 
 struct ToolbarButtonSpec {
   int index;
@@ -234,6 +236,15 @@ void Form1::BuildStatusBar() {
   }
   stv_gm->addWidget(panels_[0], 3);
   stv_gm->addWidget(panels_[1], 1);
+  // A fixed height, tall enough for a Japanese prompt: a bar that grows and
+  // shrinks with its text would resize the picture (and clear its image)
+  // each time a prompt comes or goes.
+  panels_[0]->setText(Text("境界線追加＞始点～終点を指定してください"));
+  panels_[1]->setText(Text("X: -999.99 Y: -999.99"));
+  const int height =
+      std::max(platform::TwipsToPixelsY(kStatusBarHeight), stv_gm->sizeHint().height());
+  for (QLabel* panel : panels_) panel->clear();
+  stv_gm->setFixedHeight(height);
 }
 
 }  // namespace kosmcalc::mainwin::qt

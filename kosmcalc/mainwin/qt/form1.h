@@ -84,6 +84,8 @@ class Form1 : public QMainWindow,
 
   // The input forms of the mode buttons; connect the dialogs here.
   QtModeForms& mode_forms() { return *mode_forms_; }
+  // The program folder and the open project file.
+  const model::ProgramFiles& files() const { return context_.files; }
   // The file commands (also the project's save and snapshot commands).
   FileCommands& file_commands() { return *file_commands_; }
   // Slots for the calculation-options and the DXF scale dialogs.

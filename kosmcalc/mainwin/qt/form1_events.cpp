@@ -134,7 +134,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
 
 void Form1::pic_gm_Paint(ports::Canvas& canvas) {
   DrawingWindowState window{frame_->members.cmd_mode, frame_->members.old_mode,
-                            frame_->settled_surface_shown};
+                            frame_->settled_surface_shown, pic_gm->Blank()};
   PaintSection(context_.project, context_.view, context_.picks, window, canvas);
   frame_->members.old_mode = window.old_mode;  // a full drawing clears the request
 }
@@ -145,6 +145,10 @@ MousePorts Form1::MouseEditingPorts() {
 }
 
 void Form1::pic_gm_MouseDown(std::int16_t button, float x, float y) {
+  // The handlers draw highlights in XOR on what the picture shows: a paint
+  // still asked for (a refresh, a new size) is done first, or the paint
+  // that follows would wipe the new highlight or leave it on black.
+  if (pic_gm->PaintPending()) pic_gm->PaintNow();
   mainwin::pic_gm_MouseDown(context_.project, context_.view, context_.picks, MouseEditingPorts(),
                             MakeClick(context_.view, button, x, y));
   // Highlights drawn by the handlers show now.

@@ -23,9 +23,14 @@ SectionPicture::SectionPicture(QWidget* parent)
   setMinimumSize(16, 16);
 }
 
-void SectionPicture::PaintNow() {
+void SectionPicture::RunPaint() {
   paint_pending_ = false;
   if (on_paint) on_paint(canvas_);
+  blank_ = false;
+}
+
+void SectionPicture::PaintNow() {
+  RunPaint();
   update();
 }
 
@@ -52,10 +57,7 @@ int SectionPicture::HeightTwips() const {
 }
 
 void SectionPicture::paintEvent(QPaintEvent* /*event*/) {
-  if (paint_pending_) {
-    paint_pending_ = false;
-    if (on_paint) on_paint(canvas_);
-  }
+  if (paint_pending_) RunPaint();
   QPainter painter(this);
   painter.drawImage(0, 0, canvas_.image());
 }
@@ -63,6 +65,7 @@ void SectionPicture::paintEvent(QPaintEvent* /*event*/) {
 void SectionPicture::resizeEvent(QResizeEvent* event) {
   canvas_.Resize(event->size());
   paint_pending_ = true;
+  blank_ = true;
   if (on_resize) on_resize();
 }
 

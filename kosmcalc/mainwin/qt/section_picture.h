@@ -30,6 +30,9 @@ class SectionPicture : public QWidget {
   // Refresh: asks for a paint; it follows from the event loop.
   void RequestPaint();
   bool PaintPending() const { return paint_pending_; }
+  // True from a new size (which clears the image) until the next paint: the
+  // picture shows nothing of the drawing, so that paint must draw it all.
+  bool Blank() const { return blank_; }
 
   // 0 the default arrow, 99 the picture's zoom cursor.
   void SetMousePointer(std::int16_t pointer);
@@ -52,7 +55,11 @@ class SectionPicture : public QWidget {
 
  private:
   platform::QtCanvas canvas_;
+  // Runs on_paint and notes that the image holds a drawing again.
+  void RunPaint();
+
   bool paint_pending_ = true;
+  bool blank_ = true;
   std::int16_t pointer_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "kosmcalc/mainwin/calc_run.h"
 
+#include "kosmcalc/mainwin/print_command.h"
+
 #include "common/app_dir.h"
 #include "common/cp932.h"
 #include "common/format.h"
@@ -56,6 +58,7 @@ class CalcRunTest : public test::CommandFixture {
   test::ScriptedOptionsDialog options{log};
   CalcRunPorts ports{messages, process, window, main_window, main_window, options};
   bool engine_saw_conditions = false;
+  double painted_settlement = -9;
   bool engine_window_enabled = true;
 };
 
@@ -126,13 +129,17 @@ TEST_F(CalcRunTest, ChangedProjectAsksAndCancelEndsTheRun) {
   EXPECT_FALSE(Exists("KOSM_JKN.CAL"));
 }
 
-TEST_F(CalcRunTest, YesOnAnUntitledProjectWithACancelledSaveAsRunsUnsaved) {
+// Yes asked to keep the changes; the run does not go on without them.
+TEST_F(CalcRunTest, YesOnAnUntitledProjectWithACancelledSaveAsEndsTheRun) {
+  common::WriteFileBytes(dir.path() / "TNK.CSV", "old");
   Edit();
   messages.Script({Answer::Yes});
   file_dialog.Script({std::nullopt});
-  EXPECT_EQ(Run(), CalcRunEnd::Done);
-  EXPECT_EQ(process.lines, Lines{"run SETLENG"});
-  EXPECT_NE(commands.SnapshotsDiffer(model::kSnapshotCalculated, model::kSnapshotOriginal), 0);
+  EXPECT_EQ(Run(), CalcRunEnd::Cancelled);
+  EXPECT_TRUE(process.lines.empty());
+  EXPECT_FALSE(Exists("KOSM_JKN.CAL"));
+  EXPECT_TRUE(Exists("TNK.CSV"));
+  EXPECT_EQ(project->Conditions.JobName, "変更");
 }
 
 TEST_F(CalcRunTest, EngineFailureKeepsThePreviousResults) {
@@ -190,6 +197,63 @@ TEST_F(CalcRunTest, IncompleteConditionFileStartsNoEngine) {
             std::string::npos);
   EXPECT_TRUE(process.lines.empty());
   EXPECT_FALSE(Exists("TNK.CSV"));
+}
+
+// The part of "CAL_TNK.DAT" written before the bad vertex, and the reports of
+// an earlier run, would let printing show an earlier project's results as
+// this one's.
+TEST_F(CalcRunTest, IncompleteConditionFileLeavesNothingToPrint) {
+  for (const char* name : {"CHK00000.PDT", "C_LIST00.PFM", "C_LIST01.PFM", "TNK_MAX.PZK"}) {
+    common::WriteFileBytes(dir.path() / name, "earlier run");
+  }
+  common::WriteFileBytes(dir.path() / "tnk2.csv", "earlier run");
+  project->SoilBlocks[0].VertexX[1] += 0.0000001;
+  commands.WriteSnapshot(model::kSnapshotOriginal);
+  EXPECT_EQ(Run(), CalcRunEnd::ConditionIncomplete);
+  for (const char* name :
+       {"CAL_TNK.DAT", "CHK00000.PDT", "C_LIST00.PFM", "C_LIST01.PFM", "TNK_MAX.PZK"}) {
+    EXPECT_FALSE(Exists(name)) << name;
+  }
+  EXPECT_TRUE(Exists("tnk2.csv"));  // overwritten by the next run, shown by no viewer
+
+  messages.lines.clear();
+  log.clear();
+  EXPECT_EQ(printout_Click(files, commands, PrintPorts{messages, process, main_window}),
+            PrintEnd::NothingToPrint);
+  EXPECT_TRUE(process.lines.empty());
+}
+
+// An engine that ends with 0 but leaves no profile table has not calculated:
+// the run fails, and the settled surface of the earlier run goes.
+TEST_F(CalcRunTest, MissingResultTableAfterExitCodeZeroIsAFailure) {
+  project->ProfileResult[500] = {20, 1, 0.7};
+  project->PositionResult[0] = {15, 1, 0.6};
+  project->Conditions.CalcStamp[0][0] = 25;
+  process.on_run = [](const ports::ProgramRun& run) {
+    common::WriteFileBytes(run.folder / "tnk1.csv", Table(2, 0.25));
+  };
+  main_window.on_paint = [&] {
+    painted_settlement = project->ProfileResult[500].Settlement;
+  };
+  EXPECT_EQ(Run(), CalcRunEnd::Failed);
+  EXPECT_EQ(MessageLines(), Lines{kFailureMessage});
+  EXPECT_EQ(project->ProfileResult[500].Settlement, 0);
+  EXPECT_EQ(project->ProfileResult[500].X, 0);
+  EXPECT_EQ(project->PositionResult[0].Settlement, -1.0);
+  EXPECT_EQ(painted_settlement, 0);  // the drawing has dropped the old surface
+  EXPECT_EQ(project->Conditions.CalcStamp[0][0], 25);
+  EXPECT_TRUE(main_window.enabled);
+}
+
+TEST_F(CalcRunTest, MissingPositionTableKeepsTheNewProfile) {
+  project->PositionResult[0] = {15, 1, 0.6};
+  process.on_run = [](const ports::ProgramRun& run) {
+    common::WriteFileBytes(run.folder / "tnk.csv", Table(1000, 0.5));
+  };
+  EXPECT_EQ(Run(), CalcRunEnd::Failed);
+  EXPECT_EQ(MessageLines(), Lines{kFailureMessage});
+  EXPECT_DOUBLE_EQ(project->ProfileResult[500].Settlement, 0.5);
+  EXPECT_EQ(project->PositionResult[0].Settlement, -1.0);
 }
 
 TEST_F(CalcRunTest, CalcSnapshotThatCannotBeWrittenEndsTheRunBeforeAnyDeletion) {

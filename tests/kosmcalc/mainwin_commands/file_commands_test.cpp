@@ -1,5 +1,8 @@
 #include "kosmcalc/mainwin/file_commands.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "common/line_file.h"
 #include "kosmcalc/model/project_file.h"
 #include "tests/kosmcalc/mainwin_commands/command_fixture.h"
@@ -57,17 +60,55 @@ TEST_F(FileCommandsTest, NewOnAnUnchangedProjectAsksNothing) {
   EXPECT_TRUE(Unchanged());
 }
 
-TEST_F(FileCommandsTest, NewWithYesAndACancelledSaveAsLosesTheChanges) {
+// Yes asks to keep the changes: a Save As cancelled in its file dialog, or
+// a save that fails, ends the command with the project open and changed.
+TEST_F(FileCommandsTest, YesWithASaveThatDoesNotGoThroughEndsTheCommand) {
+  const std::string other = SaveProjectAs("other", "別");
+  struct Case {
+    const char* name;
+    void (FileCommands::*command)();
+  };
+  const Case cases[] = {{"new", &FileCommands::new_Click},
+                        {"open", &FileCommands::open_Click},
+                        {"dxf", &FileCommands::dxf_open_Click}};
+  for (const Case& c : cases) {
+    // Untitled: the Save As dialog is cancelled.
+    Edit();
+    log.clear();
+    messages.Script({test::ScriptedMessageBox::Answer::Yes});
+    file_dialog.Script({std::nullopt});
+    (commands.*c.command)();
+    EXPECT_EQ(log, (Lines{kNotSavedPrompt, std::string("save dialog ") + kProjectDialog + " 無題"}))
+        << c.name;
+    EXPECT_EQ(project->Conditions.JobName, "変更") << c.name;
+    EXPECT_EQ(file_dialog.FileName(), model::kUntitled) << c.name;
+    EXPECT_FALSE(Unchanged()) << c.name;
+    EXPECT_TRUE(process.lines.empty()) << c.name;
+  }
+
+  // Titled: the project file cannot be written.
+  file_dialog.file_name = (dir.path() / "missing" / "abc.ksm").string();
+  files.DataFileBase = (dir.path() / "missing" / "abc").string();
+  log.clear();
+  messages.Script({test::ScriptedMessageBox::Answer::Yes});
+  commands.mnuRecentFile_Click(other);
+  EXPECT_EQ(MessageLines().back(), "message warning ok default=0 [] "
+                                   "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。");
+  EXPECT_EQ(project->Conditions.JobName, "変更");
+  EXPECT_EQ(file_dialog.FileName(), (dir.path() / "missing" / "abc.ksm").string());
+  EXPECT_FALSE(Unchanged());
+}
+
+TEST_F(FileCommandsTest, YesWithASaveThatGoesThroughGoesOn) {
+  std::filesystem::create_directories(dir.path() / "data");
+  const std::string path = (dir.path() / "data" / "kept.ksm").string();
   Edit();
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
-  file_dialog.Script({std::nullopt});
-
+  file_dialog.Script({path});
   commands.new_Click();
-
-  EXPECT_EQ(log, Join({kNotSavedPrompt, std::string("save dialog ") + kProjectDialog + " 無題",
-                       "caption Kosmara Ver2.10 - 無題", "neutral mode"},
-                      kFreshView));
+  EXPECT_TRUE(Exists("data/kept.KSM"));
   EXPECT_EQ(project->Conditions.JobName, "");
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - 無題");
   EXPECT_TRUE(Unchanged());
 }
 
@@ -102,7 +143,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndTitlesTheWindow) {
 
   commands.open_Click();
 
-  EXPECT_EQ(log, Join({std::string("open dialog ") + kProjectDialog + " 無題",
+  EXPECT_EQ(log, Join({std::string("open dialog ") + kProjectDialog + " 無題", "neutral mode",
                        "caption Kosmara Ver2.10 - abc"},
                       kFreshView));
   EXPECT_EQ(project->Conditions.JobName, "既存");
@@ -224,6 +265,59 @@ TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
   EXPECT_EQ(files.DataFilePath, "/data/abc.ksm");
   EXPECT_FALSE(Exists("CAL_TNK.DAT"));
   EXPECT_TRUE(Unchanged());
+}
+
+// Marks, chain points and picked items belong to the drawing they were made
+// on: every command that replaces the drawing drops them and ends the mode.
+TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
+  const std::string path = SaveProjectAs("abc", "");
+  process.on_run = [&](const ports::ProgramRun& run) {
+    common::WriteFileBytes(run.folder / "custom.dxf",
+                           "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n0\r\n20\r\n1\r\n"
+                           "11\r\n10\r\n21\r\n1\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  };
+  scale_dialog.answer = model::DxfScaling{};
+  // What the neutral mode button does to the modes.
+  main_window.on_neutral_mode = [&] {
+    window.set_cmd_mode(model::CMD_IDLE);
+    window.set_old_mode(0);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"new", [&] { commands.new_Click(); }},
+      {"open",
+       [&] {
+         file_dialog.Script({path});
+         commands.open_Click();
+       }},
+      {"recent", [&] { commands.mnuRecentFile_Click(path); }},
+      {"dxf",
+       [&] {
+         file_dialog.Script({"/drawings/section.dxf"});
+         commands.dxf_open_Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    window.StartIn(model::CMD_LINE_DELETE, 3);
+    picks.PickedIndex = 2;
+    picks.PrevPickedIndex = 1;
+    picks.MarkedLines[0] = model::kMarked;
+    picks.MarkCount = 1;
+    picks.PickList = {0, 1, 2};
+    log.clear();
+    c.run();
+    EXPECT_NE(std::find(log.begin(), log.end(), "neutral mode"), log.end()) << c.name;
+    EXPECT_EQ(window.cmd_mode(), model::CMD_IDLE) << c.name;
+    EXPECT_EQ(window.old_mode(), 0) << c.name;
+    EXPECT_EQ(picks.PickedIndex, -1) << c.name;
+    EXPECT_EQ(picks.PrevPickedIndex, -1) << c.name;
+    EXPECT_EQ(picks.MarkedLines[0], model::kNotMarked) << c.name;
+    EXPECT_EQ(picks.MarkCount, 0) << c.name;
+    EXPECT_EQ(picks.PickList, (std::array<std::int16_t, 3>{-1, -1, -1})) << c.name;
+  }
 }
 
 TEST_F(FileCommandsTest, ShellSeesTheDialogFileName) {

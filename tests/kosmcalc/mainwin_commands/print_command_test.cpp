@@ -45,11 +45,13 @@ TEST_F(PrintCommandTest, AnEditAfterTheCalculationIsNoticedFirst) {
                         "window disabled", "window enabled"}));
 }
 
-TEST_F(PrintCommandTest, ViewerThatCannotStartLeavesTheWindowEnabled) {
+TEST_F(PrintCommandTest, ViewerThatCannotStartIsReportedWithTheWindowEnabled) {
   Calculated();
   process.Script({std::nullopt});
   EXPECT_EQ(Print(), PrintEnd::ViewerMissing);
   EXPECT_TRUE(main_window.enabled);
+  EXPECT_EQ(log, (Lines{"window disabled", "window enabled",
+                        "message warning ok default=0 [帳票印刷] 帳票ビューアを起動できません。"}));
 }
 
 }  // namespace

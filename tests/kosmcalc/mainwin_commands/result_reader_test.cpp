@@ -35,10 +35,28 @@ TEST_F(ResultReaderTest, ProfileFillsRows0To999AndLeavesRow1000) {
   EXPECT_DOUBLE_EQ(project->ProfileResult[1000].X, 7);
 }
 
-TEST_F(ResultReaderTest, MissingProfileIsReadAsNothing) {
+// The engine writes both tables on every run that ends well; one that is
+// missing means the run failed.
+TEST_F(ResultReaderTest, MissingTableIsAFailure) {
   project->ProfileResult[0] = {1, 2, 3};
-  EXPECT_TRUE(ReadProfileResult(dir.path(), *project));
+  EXPECT_FALSE(ReadProfileResult(dir.path(), *project));
   EXPECT_DOUBLE_EQ(project->ProfileResult[0].Settlement, 3);
+  project->PositionResult[0] = {1, 2, 3};
+  EXPECT_FALSE(ReadPositionResult(dir.path(), *project));
+  EXPECT_DOUBLE_EQ(project->PositionResult[0].Settlement, -1.0);
+}
+
+TEST_F(ResultReaderTest, ClearingLeavesTheTablesAsNoRunFilledThem) {
+  project->ProfileResult[999] = {1, 2, 3};
+  project->ProfileResult[1000] = {4, 5, 6};
+  project->PositionResult[39] = {1, 2, 3};
+  ClearProfileResult(*project);
+  ClearPositionResult(*project);
+  EXPECT_DOUBLE_EQ(project->ProfileResult[999].Settlement, 0);
+  EXPECT_DOUBLE_EQ(project->ProfileResult[999].X, 0);
+  EXPECT_DOUBLE_EQ(project->ProfileResult[1000].Settlement, 6);  // not a result row
+  EXPECT_DOUBLE_EQ(project->PositionResult[39].Settlement, -1.0);
+  EXPECT_DOUBLE_EQ(project->PositionResult[39].X, 0);
 }
 
 TEST_F(ResultReaderTest, ShortOrBrokenProfileFailsAfterTheGoodRows) {

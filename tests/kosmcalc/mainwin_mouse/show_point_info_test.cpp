@@ -48,10 +48,30 @@ TEST(ShowPointInfo, MovesTheHighlightToTheNearestPoint) {
   for (int i = 0; i < 4; ++i) test::PointAt(*b.project, -50 + i, 40);
   test::PointAt(*b.project, 12.5, -3);  // index 4
   b.picks.PickedIndex = 0;
+  b.view.PointHighlightShown = true;
   b.Down(kLeft, 12, -2);
   EXPECT_EQ(b.Take(), (Lines{"circle 5000 6000 40 pen=13 xor", "circle 11250 10300 40 pen=13 xor",
                              "status 1 NO: 5 X:  12.50 Y:  -3.00"}));
   EXPECT_EQ(b.picks.PickedIndex, 4);
+  EXPECT_TRUE(b.view.PointHighlightShown);
+}
+
+// A full drawing has wiped the highlight of point 1 off the picture; drawing
+// it again in XOR would bring it back beside the new one.
+TEST(ShowPointInfo, AHighlightNoLongerShownIsNotDrawnAgain) {
+  test::MouseBench b;
+  test::PointAt(*b.project, 0, 0);
+  test::PointAt(*b.project, 12.5, -3);
+  b.Down(kLeft, 0, 0);
+  EXPECT_TRUE(b.view.PointHighlightShown);
+  b.view.PointHighlightShown = false;  // as a full drawing leaves it
+  b.Take();
+  b.Down(kLeft, 12, -2);
+  EXPECT_EQ(b.Take(), (Lines{"circle 11250 10300 40 pen=13 xor",
+                             "status 1 NO: 2 X:  12.50 Y:  -3.00"}));
+  b.Down(kLeft, 500, 500);  // too far: the shown highlight goes
+  EXPECT_EQ(b.Take(), Lines{"circle 11250 10300 40 pen=13 xor"});
+  EXPECT_FALSE(b.view.PointHighlightShown);
 }
 
 }  // namespace

@@ -14,65 +14,13 @@
 
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/snapshots.h"
-#include "tests/support/memory_settings_store.h"
-#include "tests/support/qt_app.h"
-#include "tests/support/scripted_message_box.h"
-#include "tests/support/scripted_process.h"
-#include "tests/support/temp_folder.h"
+#include "tests/kosmcalc/mainwin_qt/form1_fixture.h"
 
 namespace {
 
 using kosmcalc::mainwin::qt::Form1;
 
-struct NoDocuments : shell::DocumentOpenPort {
-  bool Open(const std::string&) override { return false; }
-};
-
-struct CountingSplash : shell::SplashPort {
-  int closes = 0;
-  void Show() override {}
-  void Close() override { ++closes; }
-};
-
-class Form1Test : public ::testing::Test {
- protected:
-  Form1Test() {
-    test::QtApp();
-    std::filesystem::copy_file(std::filesystem::path(SUITE_PROGRAM_DIR) / "BKHough1.CSV",
-                               folder.path() / "BKHough1.CSV");
-    state.AppDir = folder.path();
-    state.VersionText = "2.0";
-    std::filesystem::current_path(folder.path());
-    form = std::make_unique<Form1>(kosmcalc::mainwin::qt::Form1Context{
-        project, files, view, picks, state, settings, messages, process, documents, splash});
-  }
-  ~Form1Test() override {
-    form->SetAutoSw(-1);
-    form->close();
-  }
-
-  // Reads a project file of the fixtures and fits the view to it.
-  void OpenFixture(const char* name) {
-    std::filesystem::copy_file(std::filesystem::path(SUITE_FIXTURES) / "kosmcalc" / name,
-                               folder.path() / name);
-    const std::string base = (folder.path() / name).replace_extension().string();
-    ASSERT_TRUE(kosmcalc::model::ReadProjectFile(project, files, base, messages));
-    form->frame().ZoomAll();
-  }
-
-  test::TempFolder folder;
-  kosmcalc::model::Project project;
-  kosmcalc::model::ProgramFiles files;
-  kosmcalc::model::ViewState view;
-  kosmcalc::model::PickState picks;
-  shell::ShellState state;
-  test::MemorySettingsStore settings;
-  test::ScriptedMessageBox messages;
-  test::ScriptedProcess process;
-  NoDocuments documents;
-  CountingSplash splash;
-  std::unique_ptr<Form1> form;
-};
+using test::Form1Test;
 
 TEST_F(Form1Test, LoadLeavesAnIdleUntitledWindow) {
   std::ofstream(folder.path() / "TNK.CSV") << "x";

@@ -1,0 +1,98 @@
+#pragma once
+// Dialog5 "土質定数の入力": the e-LogP, LogMv-LogP and LogCv-LogP curves of
+// every clay soil layer. A selector lists the clay layers with a mark per
+// curve kind; choosing a curve cell loads that curve into the point table,
+// and every edit of the point table stores the whole curve at once. The
+// table shows P in kN/m2 and Mv in m2/kN; the model keeps P in units of
+// 10 kN/m2 and Mv in units of 0.1 m2/kN. A point the user did not change is
+// stored again exactly as it was, not re-read from its rounded text or
+// converted back and forth. Two boxes on the chart set the axis
+// maxima, remembered per curve kind while the dialog is open. OK keeps what
+// was stored; Cancel and the close box put the three curve tables back.
+//
+// Until a curve cell is chosen (and again after a name cell is chosen) the
+// point table stores nothing, so it takes no typing either.
+#include <cstdint>
+#include <string_view>
+
+#include "kosmcalc/dialogs/selector_grid.h"
+#include "kosmcalc/dialogs/table_frame.h"
+#include "kosmcalc/dialogs/table_grid.h"
+#include "kosmcalc/model/project.h"
+
+namespace kosmcalc::dialogs {
+
+inline constexpr char kConsolidationCurvesCaption[] = "土質定数の入力";
+inline constexpr char kSelectorInstruction[] = "各種設定対象のグラフ項目をクリックします。";
+inline constexpr char kPointTableInstruction[] = "下記表でグラフデータの入力を行います。";
+inline constexpr char kSandCurveButtonCaption[] = "砂のe-LogP曲線";  // cmd_dg5
+inline constexpr char kPressureAxisTitle[] = "LogP（kN/m2）";
+inline constexpr char kCurveMark[] = "○";    // the curve holds points
+inline constexpr char kNoCurveMark[] = "－";  // full-width hyphen-minus
+inline constexpr int kCurvePointTableWidth = 3020;  // twips
+inline constexpr int kSelectorWidth = 6860;     // twips
+
+// The screen beside the two grids: the axis boxes and the chart.
+class CurveEditorScreen {
+ public:
+  virtual ~CurveEditorScreen() = default;
+  // Writes txt_x and txt_y; their change handlers then find pic_sw 0.
+  virtual void SetAxisTexts(std::string_view x, std::string_view y) = 0;
+  // Repaints the chart at once.
+  virtual void RedrawChart() = 0;
+  // Whether the point table takes typing and row insertions and deletions.
+  virtual void SetPointTableEditable(bool editable) = 0;
+};
+
+// The copy kept while the dialog is open: the three soil-layer curve tables.
+using CurveTablesCopy = KeptCopy<model::CurveTables, model::CurveTables, model::CurveTables>;
+
+class ConsolidationCurves {
+ public:
+  // Form_Load: the copies, the point table set up empty, the axis maxima
+  // and boxes at their defaults, the selector filled with the clay layers.
+  ConsolidationCurves(model::Project& project, SelectorGridPort& selector, TableGridPort& points,
+                      CurveEditorScreen& screen);
+
+  // Qflg_YD_LeaveCell: the cell being left (row, col) turns white again.
+  void Qflg_YD_LeaveCell(int row, int col);
+  // Qflg_YD_SelChange: the current cell turns light green; a curve cell
+  // loads its curve, a name cell loads nothing and stops the live store.
+  void Qflg_YD_SelChange();
+  // Qflg_GD_AfterEdit: the loaded curve stored whole, its mark updated.
+  void Qflg_GD_AfterEdit();
+  // txt_x/txt_y GotFocus (true) and LostFocus (false).
+  void AxisBoxFocus(bool focused);
+  // txt_x_Change, txt_y_Change with the box's new text.
+  void txt_x_Change(std::string_view text);
+  void txt_y_Change(std::string_view text);
+  void CancelButton_Click() { kept_.Cancel(); }
+  // Restores the curve tables after Cancel or the close box (unload mode 0).
+  void Form_QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }
+
+  // The form's public state: the selector cell chosen last (cl its column,
+  // c_rw its row), the 1-based block whose curve is loaded, and whether an
+  // axis box has the focus.
+  std::int16_t cl() const { return cl_; }
+  std::int16_t c_rw() const { return c_rw_; }
+  std::int16_t rw() const { return rw_; }
+  std::int16_t pic_sw() const { return pic_sw_; }
+
+ private:
+  bool CurveChosen() const;
+  model::CurveTable& Chosen();
+  void LoadChosenCurve();
+  void FillSelector();
+
+  model::Project& project_;
+  SelectorGridPort& selector_;
+  TableGridPort& points_;
+  CurveEditorScreen& screen_;
+  CurveTablesCopy kept_;
+  std::int16_t cl_ = 0;
+  std::int16_t c_rw_ = 0;
+  std::int16_t rw_ = 0;
+  std::int16_t pic_sw_ = 0;
+};
+
+}  // namespace kosmcalc::dialogs

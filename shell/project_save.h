@@ -1,0 +1,17 @@
+#pragma once
+// The Yes of a save prompt, as both programs' commands answer it: the
+// project is saved (Save As while untitled) and the command that asked goes
+// on only when the project is saved now. A Save As whose file dialog was
+// cancelled, or a save that failed, ends that command, so no command drops
+// unsaved changes after the user asked to keep them.
+#include "shell/shell_ports.h"
+
+namespace shell {
+
+// Runs Save As when the main form's file dialog holds "無題", else Save;
+// then writes "EDT" again and compares it with "ORG", which the save
+// commands rewrite only after the project file was written. True when the
+// two are equal (the project is saved), false otherwise.
+bool SaveFromPrompt(ProjectSavePort& project);
+
+}  // namespace shell

@@ -1,0 +1,168 @@
+#pragma once
+// The settlement program's main window with its real dialogs and palettes,
+// in a program folder of its own, driven as a user drives it: mouse clicks
+// on the mode buttons, the palettes' buttons, the toolbar and the section
+// picture, keys into the tables. Modal dialogs are worked by steps queued
+// before the click that opens them; a message box nobody expected fails the
+// test and is closed, so a failing step cannot leave the test waiting.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "kosmcalc/mainwin/qt/form1.h"
+#include "kosmcalc/mode_form_opener.h"
+#include "kosmcalc/model/view_window.h"
+#include "platform/screen_twips.h"
+#include "tests/support/grid_user.h"
+#include "tests/support/memory_settings_store.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace test {
+
+struct NoDocuments : shell::DocumentOpenPort {
+  bool Open(const std::string&) override { return false; }
+};
+
+struct NoSplash : shell::SplashPort {
+  void Show() override {}
+  void Close() override {}
+};
+
+// Runs act on the modal dialog that the next step opens, once it shows
+// (waiting up to two seconds); closes it if act left it open.
+inline void WhenModal(std::function<void(QWidget*)> act, int attempts = 200) {
+  QTimer::singleShot(10, [act, attempts] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      if (attempts > 0)
+        WhenModal(act, attempts - 1);
+      else
+        ADD_FAILURE() << "no modal dialog opened";
+      return;
+    }
+    EXPECT_TRUE(Activate(*modal));
+    act(modal);
+    if (QApplication::activeModalWidget() == modal) {
+      ADD_FAILURE() << "dialog " << modal->objectName().toStdString() << " left open";
+      modal->close();
+    }
+  });
+}
+
+inline QAbstractButton* Button(QWidget* dialog, const char* name) {
+  auto* button = dialog->findChild<QAbstractButton*>(name);
+  EXPECT_NE(button, nullptr) << name;
+  return button;
+}
+
+inline platform::QelGrid* Grid(QWidget* dialog, const char* name) {
+  auto* grid = dialog->findChild<platform::QelGrid*>(name);
+  EXPECT_NE(grid, nullptr) << name;
+  return grid;
+}
+
+// Types the rows' cells from column 1 on.
+inline void TypeRows(platform::QelGrid* grid, const std::vector<std::vector<QString>>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      TypeIntoCell(*grid, static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
+}
+
+class WindowFixture : public testing::Test {
+ protected:
+  WindowFixture() {
+    QtApp();
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(SUITE_PROGRAM_DIR) / "BKHough1.CSV", folder.path() / "BKHough1.CSV");
+    state.AppDir = folder.path();
+    state.VersionText = "2.0";
+    fs::current_path(folder.path());
+    // A message box shown by a dialog itself (not through the scripted
+    // port) fails the test and is closed.
+    stray_boxes.setInterval(200);
+    QObject::connect(&stray_boxes, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "message: " << box->text().toStdString();
+        box->reject();
+      }
+    });
+    stray_boxes.start();
+  }
+  ~WindowFixture() override {
+    if (form) {
+      form->SetAutoSw(-1);
+      form->close();
+    }
+  }
+
+  // Builds the window on process (scripted or the real one), connects the
+  // dialogs and shows it.
+  void Start(ports::ProcessPort& process) {
+    form = std::make_unique<kosmcalc::mainwin::qt::Form1>(kosmcalc::mainwin::qt::Form1Context{
+        *project, files, view, picks, state, settings, messages, process, documents, splash});
+    links = kosmcalc::ConnectDialogs(*form, *project, picks);
+    form->Show();
+    form->resize(1000, 700);
+    EXPECT_TRUE(Activate(*form));
+  }
+
+  void ClickModeButton(int index) {
+    QTest::mouseClick(form->opt_menu[index], Qt::LeftButton);
+    SettleEvents();
+  }
+  void ClickToolbar(int index) {
+    QWidget* button = form->Toolbar1->widgetForAction(form->toolbar_buttons[index]);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    SettleEvents();
+  }
+  // The open palette with this caption.
+  QWidget* Palette(const char* caption) const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(caption)) return w;
+    ADD_FAILURE() << "no palette " << caption;
+    return nullptr;
+  }
+  void ClickPaletteButton(QWidget* palette, int index) {
+    const auto buttons = palette->findChildren<QRadioButton*>();
+    ASSERT_LT(index, buttons.size());
+    QTest::mouseClick(buttons[index], Qt::LeftButton);
+    SettleEvents();
+  }
+  // A click on the section picture at a point in metres.
+  void ClickSection(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+    const ports::TwipPoint t = kosmcalc::model::ToWholeTwips(view, x, y);
+    const QPoint at(static_cast<int>(t.x / platform::TwipsPerPixelX() + 0.5),
+                    static_cast<int>(t.y / platform::TwipsPerPixelY() + 0.5));
+    QTest::mouseMove(form->pic_gm, at);
+    QTest::mouseClick(form->pic_gm, button, {}, at);
+    SettleEvents();
+  }
+
+  TempFolder folder;
+  std::unique_ptr<kosmcalc::model::Project> project = std::make_unique<kosmcalc::model::Project>();
+  kosmcalc::model::ProgramFiles files;
+  kosmcalc::model::ViewState view;
+  kosmcalc::model::PickState picks;
+  shell::ShellState state;
+  MemorySettingsStore settings;
+  ScriptedMessageBox messages;
+  NoDocuments documents;
+  NoSplash splash;
+  QTimer stray_boxes;
+  std::unique_ptr<kosmcalc::mainwin::qt::Form1> form;
+  std::unique_ptr<kosmcalc::DialogConnections> links;
+};
+
+}  // namespace test
