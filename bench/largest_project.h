@@ -4,7 +4,8 @@
 // sublayers at every x), clay and sand by turns, every clay layer with
 // vertical drains and all three curves; a 10 m embankment of 20 layers in 10
 // loading stages; 20 cut blocks on two hills beside it; 5 point, 5 line and 5
-// strip loads; 3 sheet piles; 40 calculation positions.
+// strip loads; 3 sheet piles; 40 calculation positions; a leave period of
+// three years.
 //
 // All blocks together may name at most 500 boundary points, so 100-vertex
 // outlines do not fit for every block: the top soil layer has 100 vertices
@@ -61,7 +62,7 @@ inline std::vector<test::CondXY> Band(double x0, double x1, double y0, double y1
 inline test::ConditionFile LargestProject() {
   test::ConditionFile c;
   c.job = "最大規模の検討";
-  c.leave_days = 365;
+  c.leave_days = 3 * 365;
   c.cut_preload = 1;
 
   for (int k = 0; k < kLayers; ++k) {

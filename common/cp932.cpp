@@ -82,6 +82,11 @@ Converter& FromCp932Converter() {
 }  // namespace
 
 std::string ToCp932(std::string_view utf8) {
+  // Plain ASCII is the same bytes in both (tested for every character), and
+  // most texts the programs write are numbers.
+  bool ascii = true;
+  for (const char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return std::string(utf8);
   return ToCp932Converter().Convert(utf8, Utf8SequenceLength);
 }
 

@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -74,6 +75,41 @@ std::string Format(const char* fmt, ...) {
   std::string s = VFormat(fmt, args);
   va_end(args);
   return s;
+}
+
+void AppendFixed(std::string& text, double value, int width, int precision) {
+  // to_chars in fixed notation with a precision is specified as printf's %.*f
+  // in the C locale, exact to the last digit; only the padding is left.
+  char digits[400];
+  const auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+  if (error != std::errc()) {
+    text += Format("%*.*f", width, precision, value);
+    return;
+  }
+  const int length = static_cast<int>(end - digits);
+  if (length < width) text.append(static_cast<std::size_t>(width - length), ' ');
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+std::string FixedText(double value, int width, int precision) {
+  std::string text;
+  AppendFixed(text, value, width, precision);
+  return text;
+}
+
+void AppendWhole(std::string& text, long long value, int width) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  const int length = static_cast<int>(end - digits);
+  if (length < width) text.append(static_cast<std::size_t>(width - length), ' ');
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+std::string WholeText(long long value, int width) {
+  std::string text;
+  AppendWhole(text, value, width);
+  return text;
 }
 
 std::string FormatMask(double value, std::string_view mask) {

@@ -11,6 +11,14 @@ namespace common {
 // into a string of any length.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// The two conversions the reports write by the thousand, without parsing a
+// format: the very bytes of Format("%<width>.<precision>lf", value) (precision
+// 0 .. 17) and of Format("%<width>d", value), appended to text or returned.
+void AppendFixed(std::string& text, double value, int width, int precision);
+std::string FixedText(double value, int width, int precision);
+void AppendWhole(std::string& text, long long value, int width);
+std::string WholeText(long long value, int width);
+
 // Formats with a mask: "0" a digit always written, "#" a digit written only
 // when significant, "." the decimal point ("0.000", "#0.000", "0.0", "0").
 // Rounds to the mask's decimals with halves away from zero, taking the value

@@ -69,18 +69,30 @@ bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   return ok;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+bool WriteAndRename(const std::filesystem::path& path, std::string_view bytes, bool flush) {
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
   ::fchmod(fd, 0644);
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) ::unlink(pattern.c_str());
   return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteAndRename(path, bytes, true);
+}
+
+bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteAndRename(path, bytes, false);
 }
 
 }  // namespace common

@@ -42,4 +42,10 @@ bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // content. Returns false (and leaves path untouched) on any failure.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// The same without flushing to disk: a reader sees the old or the whole new
+// content, but a power cut soon after may leave neither. For outputs that
+// their program writes anew on every run, where flushing each of a hundred
+// files would cost more than the run itself.
+bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace common

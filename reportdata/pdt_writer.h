@@ -46,6 +46,8 @@ class PdtWriter {
 
   // The file so far, CP932 with CR LF.
   const std::string& Bytes() const { return bytes_; }
+  // The file, leaving the writer empty.
+  std::string TakeBytes() { return std::move(bytes_); }
 
   // Writes the file atomically (the old file or the whole new one, never a
   // part); false on failure.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 
 #include "common/cp932.h"
 #include "common/line_file.h"
@@ -36,13 +37,23 @@ bool PzkWriter::Command(PlotCommandKind kind, std::initializer_list<std::int64_t
   }
   const PlotCommandShape& shape = ShapeOf(kind);
   assert(static_cast<int>(numbers.size()) == shape.aligned + shape.plain);
-  bytes_.push_back(shape.letter);
+  // The line is put together here and appended at once: plots run to tens
+  // of thousands of commands.
+  char line[8 + kMaxPlotNumbers * 24];
+  char* at = line;
+  *at++ = shape.letter;
   int i = 0;
   for (std::int64_t n : numbers) {
-    bytes_.push_back(' ');
-    AppendInt(bytes_, n, i++ < shape.aligned ? kPlotColumns : 0);
+    *at++ = ' ';
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+    const auto length = end - digits;
+    for (auto pad = (i++ < shape.aligned ? kPlotColumns : 0) - length; pad > 0; --pad) *at++ = ' ';
+    at = std::copy(digits, end, at);
   }
-  EndLine(bytes_);
+  *at++ = '\r';
+  *at++ = '\n';
+  bytes_.append(line, static_cast<std::size_t>(at - line));
   return true;
 }
 

@@ -45,6 +45,8 @@ class PzkWriter {
 
   // The file so far, CP932 with CR LF.
   const std::string& Bytes() const { return bytes_; }
+  // The file, leaving the writer empty.
+  std::string TakeBytes() { return std::move(bytes_); }
 
   // Writes the file atomically; false on failure, and false without
   // writing anything when the plot is out of range.

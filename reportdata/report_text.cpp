@@ -23,7 +23,7 @@ void AppendInt(std::string& line, std::int64_t value, int width) {
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
   int length = static_cast<int>(end - digits);
   if (length < width) line.append(static_cast<std::size_t>(width - length), ' ');
-  line.append(digits, end);
+  line.append(digits, static_cast<std::size_t>(length));
 }
 
 std::vector<std::string> ReadReportLines(const std::filesystem::path& path) {

@@ -31,13 +31,11 @@ class PiecesAtX {
  public:
   PiecesAtX(const InputModel& model, const divided_blocks_t& blocks, double x)
       : model_(model), blocks_(blocks), x_(x) {}
-  void add_emb(int b, soil_column_t& column) const {
-    add_pieces_stress(model_, blocks_.emb[b], model_.emb_blocks[b].unit_weight, x_,
-                      StressSum::kLoad, column);
+  void add_emb(int b, const sublayer_levels_t& levels, soil_column_t& column) const {
+    add_prepared_stress(model_, blocks_.emb_loads[b], x_, levels, StressSum::kLoad, column);
   }
-  void add_cut(int b, soil_column_t& column) const {
-    add_pieces_stress(model_, blocks_.cut[b], model_.cut_blocks[b].unit_weight, x_, StressSum::kCut,
-                      column);
+  void add_cut(int b, const sublayer_levels_t& levels, soil_column_t& column) const {
+    add_prepared_stress(model_, blocks_.cut_loads[b], x_, levels, StressSum::kCut, column);
   }
 
  private:
@@ -72,16 +70,19 @@ stage_start_t add_acting_stress(const InputModel& model, const BlockStress& bloc
                                 int s, soil_column_t& column, Notices* notices) {
   using acting_detail::acts;
   stage_start_t start;
+  const sublayer_levels_t levels = sublayer_levels(column);
   for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b)
-    if (acts(model.emb_blocks[b], s, start)) block_stress.add_emb(b, column);
+    if (acts(model.emb_blocks[b], s, start)) block_stress.add_emb(b, levels, column);
   for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b)
-    block_stress.add_cut(b, column);
+    block_stress.add_cut(b, levels, column);
   for (int k = 0; k < within_table(model.point_load_count, kMaxLoads); ++k)
-    if (acts(model.point_loads[k], s, start)) add_point_load_stress(model, k, x, column, notices);
+    if (acts(model.point_loads[k], s, start))
+      add_point_load_stress(model, k, x, levels, column, notices);
   for (int k = 0; k < within_table(model.line_load_count, kMaxLoads); ++k)
-    if (acts(model.line_loads[k], s, start)) add_line_load_stress(model, k, x, column, notices);
+    if (acts(model.line_loads[k], s, start))
+      add_line_load_stress(model, k, x, levels, column, notices);
   for (int k = 0; k < within_table(model.strip_load_count, kMaxLoads); ++k)
-    if (acts(model.strip_loads[k], s, start)) add_strip_load_stress(model, k, x, column);
+    if (acts(model.strip_loads[k], s, start)) add_strip_load_stress(model, k, x, levels, column);
   return start;
 }
 

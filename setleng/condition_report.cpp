@@ -12,7 +12,9 @@
 namespace setleng {
 namespace {
 
+using common::FixedText;
 using common::Format;
+using common::WholeText;
 using reportdata::Cp932Bytes;
 using reportdata::PdtWriter;
 
@@ -27,14 +29,14 @@ void put_layer_table(const InputModel& m, PdtWriter& pdt) {
   for (int b = 0; b < m.soil_count; ++b) {
     const soil_block_t& block = m.soil_blocks[b];
     pdt.Block(form_name(ConditionForm::kLayerRow));
-    pdt.Field(0, Format("%3d", b + 1));
+    pdt.Field(0, WholeText(b + 1, 3));
     pdt.Field(7, Cp932Bytes{block.name});
     pdt.Field(1, soil_type_text(block.soil_type));
     if (auto text = method_text(block.method, m.opt_sand_immediate)) pdt.Field(2, *text);
     pdt.Field(3, drainage_text(block.drainage));
-    pdt.Field(4, Format("%7.3lf", block.unit_weight));
-    pdt.Field(5, Format("%4.1lf", block.n_value));
-    pdt.Field(6, Format("%8.3lf", block.cc));
+    pdt.Field(4, FixedText(block.unit_weight, 7, 3));
+    pdt.Field(5, FixedText(block.n_value, 4, 1));
+    pdt.Field(6, FixedText(block.cc, 8, 3));
   }
   if (m.opt_cut_preload != 0) {
     for (int b = 0; b < m.cut_count; ++b) {
@@ -44,7 +46,7 @@ void put_layer_table(const InputModel& m, PdtWriter& pdt) {
       pdt.Field(1, "切り土");
       pdt.Field(2, kDash5);
       pdt.Field(3, kDash3);
-      pdt.Field(4, Format("%7.3lf", block.unit_weight));
+      pdt.Field(4, FixedText(block.unit_weight, 7, 3));
       pdt.Field(5, kDash2);
       pdt.Field(6, kDash4);
       pdt.Field(7, Cp932Bytes{block.name});
@@ -64,14 +66,14 @@ void put_drain_table(const InputModel& m, PdtWriter& pdt) {
     const soil_block_t& block = m.soil_blocks[b];
     if (block.improvement == 0) continue;
     pdt.Block(form_name(ConditionForm::kDrainRow));
-    pdt.Field(0, Format("%3d", b + 1));
+    pdt.Field(0, WholeText(b + 1, 3));
     if (auto text = drain_pattern_short_text(block.improvement)) pdt.Field(1, *text);
-    pdt.Field(2, Format("%8.3lf", block.drain_spacing));
-    pdt.Field(3, Format("%8.3lf", block.drain_diameter));
-    pdt.Field(4, Format("%8.3lf", block.ch_ratio));
-    pdt.Field(5, Format("%8.6lf", block.kc_kw));
-    pdt.Field(6, Format("%8.3lf", block.stress_ratio));
-    pdt.Field(7, Format("%8.3lf", block.replace_ratio));
+    pdt.Field(2, FixedText(block.drain_spacing, 8, 3));
+    pdt.Field(3, FixedText(block.drain_diameter, 8, 3));
+    pdt.Field(4, FixedText(block.ch_ratio, 8, 3));
+    pdt.Field(5, FixedText(block.kc_kw, 8, 6));
+    pdt.Field(6, FixedText(block.stress_ratio, 8, 3));
+    pdt.Field(7, FixedText(block.replace_ratio, 8, 3));
   }
   pdt.Block(form_name(ConditionForm::kDrainEnd));
 }
@@ -80,7 +82,7 @@ void put_drain_table(const InputModel& m, PdtWriter& pdt) {
 void put_point(const soil_curve_t& curve, int k, int pressure_field, int value_field,
                const char* value_format, double scale, PdtWriter& pdt) {
   if (k >= curve.count) return;
-  pdt.Field(pressure_field, Format("%8.3lf", curve.p[k]));
+  pdt.Field(pressure_field, FixedText(curve.p[k], 8, 3));
   pdt.Field(value_field, Format(value_format, curve.value[k] * scale));
 }
 
@@ -115,10 +117,10 @@ void put_curve_table(const InputModel& m, int b, PdtWriter& pdt) {
 
   for (int k = 0; k < rows; ++k) {
     pdt.Block(form_name(hough ? ConditionForm::kSandCurveRow : ConditionForm::kCurveRow));
-    pdt.Field(0, Format("%3d", k + 1));
+    pdt.Field(0, WholeText(k + 1, 3));
     if (hough) {
-      pdt.Field(1, Format("%8.3lf", hough_curve.p[k]));
-      pdt.Field(2, Format("%8.3lf", hough_curve.value[k]));
+      pdt.Field(1, FixedText(hough_curve.p[k], 8, 3));
+      pdt.Field(2, FixedText(hough_curve.value[k], 8, 3));
       continue;
     }
     if (block.method == kMethodMv) {
@@ -150,10 +152,10 @@ void put_embankments(const InputModel& m, PdtWriter& pdt) {
   for (int b = 0; b < m.emb_count; ++b) {
     const emb_block_t& block = m.emb_blocks[b];
     pdt.Block(form_name(ConditionForm::kEmbankmentRow));
-    pdt.Field(0, Format("%3d", b + 1));
-    pdt.Field(1, Format("%8.3lf", block.unit_weight));
-    pdt.Field(2, Format("%8d", block.start_day));
-    pdt.Field(3, Format("%8d", block.build_days));
+    pdt.Field(0, WholeText(b + 1, 3));
+    pdt.Field(1, FixedText(block.unit_weight, 8, 3));
+    pdt.Field(2, WholeText(block.start_day, 8));
+    pdt.Field(3, WholeText(block.build_days, 8));
     pdt.Field(7, Cp932Bytes{block.name});
   }
 }
@@ -166,12 +168,12 @@ void put_point_loads(const std::array<point_load_t, kMaxLoads>& loads, int count
   for (int i = 0; i < count; ++i) {
     const point_load_t& load = loads[i];
     pdt.Block(form_name(ConditionForm::kLoadRow));
-    pdt.Field(0, Format("%3d", i + 1));
-    pdt.Field(1, Format("%8.3lf", load.x));
-    pdt.Field(2, Format("%8.3lf", load.y));
-    pdt.Field(3, Format("%8.3lf", load.value));
-    pdt.Field(4, Format("%8d", load.start_day));
-    pdt.Field(5, Format("%8d", load.build_days));
+    pdt.Field(0, WholeText(i + 1, 3));
+    pdt.Field(1, FixedText(load.x, 8, 3));
+    pdt.Field(2, FixedText(load.y, 8, 3));
+    pdt.Field(3, FixedText(load.value, 8, 3));
+    pdt.Field(4, WholeText(load.start_day, 8));
+    pdt.Field(5, WholeText(load.build_days, 8));
   }
 }
 
@@ -182,14 +184,14 @@ void put_strip_loads(const InputModel& m, PdtWriter& pdt) {
   for (int i = 0; i < m.strip_load_count; ++i) {
     const strip_load_t& load = m.strip_loads[i];
     pdt.Block(form_name(ConditionForm::kStripLoadRow));
-    pdt.Field(0, Format("%3d", i + 1));
-    pdt.Field(1, Format("%8.3lf", load.x_left));
-    pdt.Field(2, Format("%8.3lf", load.y_left));
-    pdt.Field(3, Format("%8.3lf", load.x_right));
-    pdt.Field(4, Format("%8.3lf", load.y_right));
-    pdt.Field(5, Format("%8.3lf", load.value));
-    pdt.Field(6, Format("%8d", load.start_day));
-    pdt.Field(7, Format("%8d", load.build_days));
+    pdt.Field(0, WholeText(i + 1, 3));
+    pdt.Field(1, FixedText(load.x_left, 8, 3));
+    pdt.Field(2, FixedText(load.y_left, 8, 3));
+    pdt.Field(3, FixedText(load.x_right, 8, 3));
+    pdt.Field(4, FixedText(load.y_right, 8, 3));
+    pdt.Field(5, FixedText(load.value, 8, 3));
+    pdt.Field(6, WholeText(load.start_day, 8));
+    pdt.Field(7, WholeText(load.build_days, 8));
   }
 }
 
@@ -209,7 +211,7 @@ void put_results(const EngineRun& run, PdtWriter& pdt) {
   const bool leave_period = results.leave_days >= 1;
   if (leave_period) {
     pdt.Page(form_name(ConditionForm::kResultsWithLeave));
-    pdt.Field(0, Format("%d", results.leave_days));
+    pdt.Field(0, WholeText(results.leave_days, 0));
   } else {
     pdt.Page(form_name(ConditionForm::kResults));
   }
@@ -219,11 +221,11 @@ void put_results(const EngineRun& run, PdtWriter& pdt) {
         form_name(leave_period ? ConditionForm::kResultRowWithLeave : ConditionForm::kResultRow));
     pdt.Field(0, Cp932Bytes{m.positions[p].name});
     if (leave_period) {
-      pdt.Field(1, Format("%1.3lf", r.settlement_at_day));
-      pdt.Field(2, Format("%1.3lf", r.residual));
+      pdt.Field(1, FixedText(r.settlement_at_day, 1, 3));
+      pdt.Field(2, FixedText(r.residual, 1, 3));
     }
-    pdt.Field(3, Format("%1.3lf", r.final_settlement));
-    pdt.Field(4, Format("%d", r.days_90));
+    pdt.Field(3, FixedText(r.final_settlement, 1, 3));
+    pdt.Field(4, WholeText(r.days_90, 0));
   }
 }
 

@@ -9,7 +9,9 @@
 namespace setleng {
 namespace {
 
+using common::FixedText;
 using common::Format;
+using common::WholeText;
 using reportdata::PdtWriter;
 
 // Tenths 10 % .. 90 % (kDeciles) have a day column; the tenth 100 % only
@@ -28,7 +30,7 @@ constexpr CutStressForms kFormsByCutStress[2] = {
 };
 
 std::string unit_number(int block) {
-  return Format("%2d", block + 1);
+  return WholeText(block + 1, 2);
 }
 
 const soil_block_t& unit_block(const EngineRun& run, int j) {
@@ -56,14 +58,14 @@ void put_cv_table(const EngineRun& run, int m, PdtWriter& pdt) {
     pdt.Field(0, unit_number(snap.block[i]));
     pdt.Field(1, soil_type_text(block.soil_type));
     pdt.Field(2, drainage_text(block.drainage));
-    pdt.Field(3, Format("%6.3lf", snap.thickness[i]));
-    pdt.Field(4, Format("%7.3lf", snap.p0[i]));
-    pdt.Field(5, Format("%7.3lf", snap.pc[i]));
-    pdt.Field(6, Format("%7.3lf", snap.stress[m][i]));
-    if (cut_stress) pdt.Field(9, Format("%7.3lf", snap.cut_stress[i]));
+    pdt.Field(3, FixedText(snap.thickness[i], 6, 3));
+    pdt.Field(4, FixedText(snap.p0[i], 7, 3));
+    pdt.Field(5, FixedText(snap.pc[i], 7, 3));
+    pdt.Field(6, FixedText(snap.stress[m][i], 7, 3));
+    if (cut_stress) pdt.Field(9, FixedText(snap.cut_stress[i], 7, 3));
     if (block.soil_type == 0 && snap.method[i] != kMethodNone) {
-      pdt.Field(7, Format("%8.3lf", r.p_cv[m][i]));
-      pdt.Field(8, Format("%8.6lf", r.cv[m][i]));
+      pdt.Field(7, FixedText(r.p_cv[m][i], 8, 3));
+      pdt.Field(8, FixedText(r.cv[m][i], 8, 6));
     } else {
       pdt.Field(7, kDash4);
       pdt.Field(8, kDash4);
@@ -78,7 +80,7 @@ void put_cv_table(const EngineRun& run, int m, PdtWriter& pdt) {
 // consolidate.
 std::string unit_settlement(const EngineRun& run, const time_part_t& part, int m, int j) {
   if (!part.units.unit[j].consolidating) return std::string(kDash3);
-  return Format("%7.3lf", run.stage_units.settlement[m][j]);
+  return FixedText(run.stage_units.settlement[m][j], 7, 3);
 }
 
 // The units of stage m when none has drains: H', drainage length, Cv and
@@ -89,9 +91,9 @@ void put_plain_units(const EngineRun& run, const time_part_t& part, int m, PdtWr
   for (int j = 0; j < su.unit_count; ++j) {
     pdt.Block(form_name(ConsolidationForm::kUnitRow));
     pdt.Field(0, unit_number(su.block[j]));
-    pdt.Field(1, Format("%7.3lf", su.h_eq[m][j]));
-    pdt.Field(2, Format("%7.3lf", su.drain_length[m][j]));
-    pdt.Field(3, Format("%8.6lf", su.cv[m][j]));
+    pdt.Field(1, FixedText(su.h_eq[m][j], 7, 3));
+    pdt.Field(2, FixedText(su.drain_length[m][j], 7, 3));
+    pdt.Field(3, FixedText(su.cv[m][j], 8, 6));
     pdt.Field(4, unit_settlement(run, part, m, j));
   }
   pdt.Block(form_name(ConsolidationForm::kUnitEnd));
@@ -114,12 +116,12 @@ void put_drained_units(const EngineRun& run, const time_part_t& part, int m, Pdt
     if (block.improvement != 0) {
       pdt.Field(2, kDash3);
       pdt.Field(3, dash);
-      pdt.Field(4, Format("%7.3lf", su.drain_length[m][j]));
-      pdt.Field(5, Format("%7.3lf", block.ch_ratio));
-      pdt.Field(6, Format("%8.6lf", su.cv[m][j]));
+      pdt.Field(4, FixedText(su.drain_length[m][j], 7, 3));
+      pdt.Field(5, FixedText(block.ch_ratio, 7, 3));
+      pdt.Field(6, FixedText(su.cv[m][j], 8, 6));
     } else {
-      pdt.Field(2, Format("%7.3lf", su.drain_length[m][j]));
-      pdt.Field(3, Format("%8.6lf", su.cv[m][j]));
+      pdt.Field(2, FixedText(su.drain_length[m][j], 7, 3));
+      pdt.Field(3, FixedText(su.cv[m][j], 8, 6));
       pdt.Field(4, kDash3);
       pdt.Field(5, kDash3);
       pdt.Field(6, dash);
@@ -132,8 +134,8 @@ void put_drained_units(const EngineRun& run, const time_part_t& part, int m, Pdt
     pdt.Field(0, unit_number(su.block[j]));
     if (unit_block(run, j).improvement != 0) {
       const stage_curve_t& stage = part.units.unit[j].stage[m];
-      pdt.Field(1, Format("%8.3lf", stage.f));
-      pdt.Field(2, Format("%8.3lf", stage.l));
+      pdt.Field(1, FixedText(stage.f, 8, 3));
+      pdt.Field(2, FixedText(stage.l, 8, 3));
     } else {
       pdt.Field(1, dash);
       pdt.Field(2, dash);
@@ -167,10 +169,10 @@ void put_stage_deciles(const EngineRun& run, const time_part_t& part, int m, Pdt
           pdt.Field(k, Format("※%4d", -d.days));
           during_construction = true;
         } else {
-          pdt.Field(k, Format("%6d", d.days));
+          pdt.Field(k, WholeText(d.days, 6));
         }
       }
-      pdt.Field(k + 10, Format("%6.3lf", d.settlement));
+      pdt.Field(k + 10, FixedText(d.settlement, 6, 3));
     }
   }
   pdt.Block(form_name(during_construction ? ConsolidationForm::kStageDecileEndMarked
@@ -197,20 +199,20 @@ void put_total_deciles(const EngineRun& run, const time_part_t& part, int p, Pdt
     }
     for (int k = 0; k < kDeciles; ++k) {
       const decile_day_t& d = part.total_deciles[j][k];
-      pdt.Field(k, Format("%6d", d.days));
-      pdt.Field(k + 10, Format("%6.3lf", d.settlement));
+      pdt.Field(k, WholeText(d.days, 6));
+      pdt.Field(k + 10, FixedText(d.settlement, 6, 3));
     }
-    pdt.Field(19, Format("%6.3lf", su.cum_settlement[last][j]));
+    pdt.Field(19, FixedText(su.cum_settlement[last][j], 6, 3));
   }
 
   const decile_row_t& column = run.time_results.decile[p];
   pdt.Block(form_name(ConsolidationForm::kDecileRow));
   pdt.Field(9, "全");
   for (int k = 0; k < kDeciles; ++k) {
-    pdt.Field(k, Format("%6d", column.days[k]));
-    pdt.Field(k + 10, Format("%6.3lf", column.settlement[k]));
+    pdt.Field(k, WholeText(column.days[k], 6));
+    pdt.Field(k + 10, FixedText(column.settlement[k], 6, 3));
   }
-  pdt.Field(19, Format("%6.3lf", run.stage_results.stage_total[last]));
+  pdt.Field(19, FixedText(run.stage_results.stage_total[last], 6, 3));
   pdt.Field(20, "層");
   pdt.Block(form_name(ConsolidationForm::kTotalDecileEnd));
   pdt.Block("", time_curve_plot_name(p));

@@ -8,12 +8,15 @@
 #include "setleng/block_piece.h"
 #include "setleng/input_model.h"
 #include "setleng/notices.h"
+#include "setleng/stress_increase.h"
 
 namespace setleng {
 
+// Each block's pieces as the stress formulas take them, with the block's
+// unit weight.
 struct divided_blocks_t {
-  std::array<BlockPieces, kMaxBlocks> emb;
-  std::array<BlockPieces, kMaxBlocks> cut;
+  std::array<prepared_pieces_t, kMaxBlocks> emb_loads;
+  std::array<prepared_pieces_t, kMaxBlocks> cut_loads;
 };
 
 // Divides every embankment block and every cut block the model counts (the

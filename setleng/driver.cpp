@@ -12,8 +12,7 @@
 #include "setleng/condition_reader.h"
 #include "setleng/divided_blocks.h"
 #include "setleng/final_settlement.h"
-#include "setleng/piece_stresses.h"
-#include "setleng/position_run.h"
+#include "setleng/positions.h"
 #include "setleng/profile.h"
 #include "setleng/result_file.h"
 #include "setleng/result_tables.h"
@@ -54,16 +53,11 @@ void compute_results(EngineRun& run, Notices& notices, ReportWriters& reports,
   compute_profile(run, profile_table);
   written.add(profile_table.close());
 
-  PieceStresses pieces(run.model, run.blocks);
   ResultFile position_table;
   ResultFile stress_table;
   position_table.open(folder, kPositionTableName);
   stress_table.open(folder, kStressCheckTableName);
-  for (int p = 0; p < within_table(run.model.position_count, kMaxPositions); ++p) {
-    position_table.add_line(profile_line(compute_position(run, p, notices, pieces)));
-    reports.write_position_report(run, p);
-    add_stress_check_rows(run.model.positions[p].name, run.snapshot, stress_table);
-  }
+  compute_positions(run, notices, reports, position_table, stress_table);
   written.add(stress_table.close());
   reports.write_max_settlement_plot(run);
   reports.write_condition_report(run);
@@ -102,10 +96,12 @@ void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
   }
 }
 
-int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports) {
+int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,
+               int threads) {
   try {
     auto run = std::make_unique<EngineRun>();
     run->folder = folder;
+    run->threads = threads;
     run_calculation(*run, notices, reports);
     return 0;
   } catch (const FatalError& fatal) {

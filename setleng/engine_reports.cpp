@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/app_dir.h"
@@ -9,6 +10,7 @@
 #include "setleng/consolidation_report.h"
 #include "setleng/notices.h"
 #include "setleng/position_report.h"
+#include "setleng/report_files.h"
 #include "setleng/section_plot.h"
 #include "setleng/settlement_plot.h"
 #include "setleng/time_part.h"
@@ -17,11 +19,7 @@ namespace setleng {
 namespace {
 
 [[noreturn]] void fail_to_write(const std::string& name) {
-  throw FatalError{"帳票ファイル(" + name + ")に書き込み出来ません。", "error"};
-}
-
-void save_report(const reportdata::PdtWriter& pdt, const EngineRun& run, const std::string& name) {
-  if (!pdt.Save(common::PathForWrite(run.folder, name))) fail_to_write(name);
+  throw FatalError{report_file_message(name), "error"};
 }
 
 // The run's profile as the plot writer reads it, one column per quantity.
@@ -43,12 +41,12 @@ struct ProfileColumns {
 };
 
 // "TNK_Z_%02d.PZK" of position p, or "TNK_MAX.PZK" for kWholeSection.
-void settlement_plot(const EngineRun& run, int p, const std::string& name) {
+void save_settlement_plot(const EngineRun& run, int p) {
   const auto profile = std::make_unique<ProfileColumns>(run.profile);
   const PositionStages stages{run.snapshot.stage_count, run.stage_results.stage_total.data()};
-  if (!write_settlement_plot(run.model, profile->view(), p, stages, run.folder)) {
-    fail_to_write(name);
-  }
+  std::optional<reportdata::PzkWriter> plot = settlement_plot(run.model, profile->view(), p, stages);
+  if (!plot) fail_to_write(settlement_plot_name(p));
+  save_report_file(run, settlement_plot_name(p), plot->TakeBytes());
 }
 
 }  // namespace
@@ -56,20 +54,20 @@ void settlement_plot(const EngineRun& run, int p, const std::string& name) {
 void EngineReports::write_position_report(EngineRun& run, int p) {
   reportdata::PdtWriter pdt = start_position_report(run, p);
   write_settlement_part(run, p, pdt);
-  settlement_plot(run, p, position_plot_name(p));
+  save_settlement_plot(run, p);
   const auto part = std::make_unique<time_part_t>(run_time_curve(run, p));
   if (part->present) write_consolidation_part(run, p, *part, pdt);
-  save_report(pdt, run, position_report_name(p));
+  save_report_file(run, position_report_name(p), pdt.TakeBytes());
 }
 
 void EngineReports::write_max_settlement_plot(const EngineRun& run) {
-  settlement_plot(run, kWholeSection, "TNK_MAX.PZK");
+  save_settlement_plot(run, kWholeSection);
 }
 
 void EngineReports::write_condition_report(const EngineRun& run) {
-  const reportdata::PdtWriter pdt = condition_report(run);
-  if (!write_section_plot(run.model, run.folder)) fail_to_write(kSectionPlotName);
-  save_report(pdt, run, kConditionReportName);
+  reportdata::PdtWriter pdt = condition_report(run);
+  save_report_file(run, kSectionPlotName, section_plot(run.model).TakeBytes());
+  save_report_file(run, kConditionReportName, pdt.TakeBytes());
 }
 
 }  // namespace setleng

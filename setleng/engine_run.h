@@ -10,6 +10,7 @@
 #include "setleng/divided_blocks.h"
 #include "setleng/final_settlement.h"
 #include "setleng/input_model.h"
+#include "setleng/report_files.h"
 #include "setleng/result_records.h"
 #include "setleng/soil_column.h"
 
@@ -17,6 +18,10 @@ namespace setleng {
 
 struct EngineRun {
   std::filesystem::path folder;  // where the run reads and writes its files
+  int threads = 1;               // threads the profile and the positions are computed on
+  // Set while a position is computed on a thread of its own: its report and
+  // plot files are held here instead of saved (report_files.h).
+  held_files_t* held_files = nullptr;
   InputModel model;
   reportdata::StampTime stamp;  // local time of the run, taken after reading
   divided_blocks_t blocks;      // strip pieces of the embankment and cut blocks

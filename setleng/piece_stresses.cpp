@@ -11,12 +11,12 @@ PieceStresses::PieceStresses(const InputModel& model, const divided_blocks_t& bl
   int total = 0;
   for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b) {
     emb_first_[b] = total;
-    emb_count_[b] = std::clamp(blocks.emb[b].count, 0, kMaxPieces);
+    emb_count_[b] = static_cast<int>(blocks.emb_loads[b].size());
     total += emb_count_[b];
   }
   for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b) {
     cut_first_[b] = total;
-    cut_count_[b] = std::clamp(blocks.cut[b].count, 0, kMaxPieces);
+    cut_count_[b] = static_cast<int>(blocks.cut_loads[b].size());
     total += cut_count_[b];
   }
   values_.resize(total);
@@ -24,26 +24,26 @@ PieceStresses::PieceStresses(const InputModel& model, const divided_blocks_t& bl
 
 void PieceStresses::compute(const InputModel& model, const divided_blocks_t& blocks, double x,
                             const soil_column_t& column) {
-  // Each piece alone into empty sums: 0 + sign * stress is the very term the
-  // block's own sum would add, or nothing where the piece does not act.
-  scratch_ = column;
-  one_.count = 1;
-  const auto each_piece = [&](const BlockPieces& pieces, int first, int count, double gamma,
-                              StressSum into) {
-    auto& sums = into == StressSum::kLoad ? scratch_.stress : scratch_.cut_stress;
+  // Each piece alone into an empty sum: 0 + its signed stress is the very
+  // term the block's own sum would add, or nothing where the piece does not
+  // act.
+  const sublayer_levels_t levels = sublayer_levels(column);
+  const int sublayers = std::clamp(column.count, 0, kMaxSublayers);
+  const auto each_piece = [&](const prepared_pieces_t& pieces, int first, int count) {
     for (int k = 0; k < count; ++k) {
-      one_.piece[0] = pieces.piece[k];
+      std::array<double, kMaxSublayers>& sums = values_[first + k];
       sums.fill(0);
-      add_pieces_stress(model, one_, gamma, x, into, scratch_);
-      values_[first + k] = sums;
+      const sheet_pile_set_t reach = sheet_piles_in_reach(model, pieces[k], x);
+      for (int i = 0; i < sublayers; ++i) {
+        double ds;
+        if (piece_stress_at(model, pieces[k], x, levels[i], reach, ds)) sums[i] += ds;
+      }
     }
   };
   for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b)
-    each_piece(blocks.emb[b], emb_first_[b], emb_count_[b], model.emb_blocks[b].unit_weight,
-               StressSum::kLoad);
+    each_piece(blocks.emb_loads[b], emb_first_[b], emb_count_[b]);
   for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b)
-    each_piece(blocks.cut[b], cut_first_[b], cut_count_[b], model.cut_blocks[b].unit_weight,
-               StressSum::kCut);
+    each_piece(blocks.cut_loads[b], cut_first_[b], cut_count_[b]);
 }
 
 void PieceStresses::add(int first, int count, std::array<double, kMaxSublayers>& sums,
@@ -52,11 +52,11 @@ void PieceStresses::add(int first, int count, std::array<double, kMaxSublayers>&
     for (int k = 0; k < count; ++k) sums[i] += values_[first + k][i];
 }
 
-void PieceStresses::add_emb(int b, soil_column_t& column) const {
+void PieceStresses::add_emb(int b, const sublayer_levels_t&, soil_column_t& column) const {
   add(emb_first_[b], emb_count_[b], column.stress, std::clamp(column.count, 0, kMaxSublayers));
 }
 
-void PieceStresses::add_cut(int b, soil_column_t& column) const {
+void PieceStresses::add_cut(int b, const sublayer_levels_t&, soil_column_t& column) const {
   add(cut_first_[b], cut_count_[b], column.cut_stress, std::clamp(column.count, 0, kMaxSublayers));
 }
 

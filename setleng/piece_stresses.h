@@ -11,6 +11,7 @@
 #include "setleng/divided_blocks.h"
 #include "setleng/input_model.h"
 #include "setleng/soil_column.h"
+#include "setleng/stress_increase.h"
 
 namespace setleng {
 
@@ -25,8 +26,9 @@ class PieceStresses {
 
   // Adds embankment block b into column.stress, cut block b into
   // column.cut_stress, as computed for that column.
-  void add_emb(int b, soil_column_t& column) const;
-  void add_cut(int b, soil_column_t& column) const;
+  // The levels are those the values were computed at.
+  void add_emb(int b, const sublayer_levels_t& levels, soil_column_t& column) const;
+  void add_cut(int b, const sublayer_levels_t& levels, soil_column_t& column) const;
 
  private:
   void add(int first, int count, std::array<double, kMaxSublayers>& sums, int sublayers) const;
@@ -36,8 +38,6 @@ class PieceStresses {
   std::array<int, kMaxBlocks> emb_count_{};
   std::array<int, kMaxBlocks> cut_count_{};
   std::vector<std::array<double, kMaxSublayers>> values_;  // kN/m2 per piece and sublayer
-  BlockPieces one_;                                        // one piece at a time
-  soil_column_t scratch_;                                  // the column with empty sums
 };
 
 }  // namespace setleng

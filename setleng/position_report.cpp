@@ -9,7 +9,9 @@
 namespace setleng {
 namespace {
 
+using common::FixedText;
 using common::Format;
+using common::WholeText;
 using reportdata::Cp932Bytes;
 using reportdata::PdtWriter;
 
@@ -42,7 +44,7 @@ const CutStressForms& forms_of(const InputModel& model) {
 }
 
 std::string block_number(int block) {
-  return Format("%2d", block + 1);
+  return WholeText(block + 1, 2);
 }
 
 const soil_block_t& block_of(const EngineRun& run, int i) {
@@ -52,19 +54,19 @@ const soil_block_t& block_of(const EngineRun& run, int i) {
 // "%7.3lf" of table[m][i] for a loaded stage m, "───" otherwise.
 std::string stage_value(const stage_table_t& table, int m, int i, int stage_count) {
   if (m >= stage_count) return std::string(kDash3);
-  return Format("%7.3lf", table[m][i]);
+  return FixedText(table[m][i], 7, 3);
 }
 
 std::string stage_total_value(const stage_results_t& results, int m, int stage_count) {
   if (m >= stage_count) return std::string(kDash3);
-  return Format("%7.3lf", results.stage_total[m]);
+  return FixedText(results.stage_total[m], 7, 3);
 }
 
 void put_position_page(const EngineRun& run, int p, PdtWriter& pdt) {
   const calc_position_t& position = run.model.positions[p];
   pdt.Page(form_name(PositionForm::kPosition));
   pdt.Field(0, Cp932Bytes{position.name});
-  pdt.Field(1, Format("%8.3lf", position.x));
+  pdt.Field(1, FixedText(position.x, 8, 3));
 }
 
 // The cut sublayers first, then the soil sublayers with the effective
@@ -75,14 +77,14 @@ void put_column_table(const EngineRun& run, PdtWriter& pdt) {
   const cut_column_t& cut = run.cut_column;
   for (int i = 0; i < cut.count; ++i) {
     pdt.Block(form_name(PositionForm::kColumnRow));
-    pdt.Field(0, Format("%7.3lf", cut.top[i]));
-    pdt.Field(1, Format("%7.3lf", cut.bottom[i]));
-    pdt.Field(2, Format("%6.3lf", cut.top[i] - cut.bottom[i]));
-    pdt.Field(3, Format("%6.3lf", run.model.cut_blocks[cut.block[i]].unit_weight));
+    pdt.Field(0, FixedText(cut.top[i], 7, 3));
+    pdt.Field(1, FixedText(cut.bottom[i], 7, 3));
+    pdt.Field(2, FixedText(cut.top[i] - cut.bottom[i], 6, 3));
+    pdt.Field(3, FixedText(run.model.cut_blocks[cut.block[i]].unit_weight, 6, 3));
     pdt.Field(4, kDash3);
     pdt.Field(5, kDash3);
     pdt.Field(6, kDash3);
-    pdt.Field(7, Format("%7.3lf", cut.pressure[i]));
+    pdt.Field(7, FixedText(cut.pressure[i], 7, 3));
     pdt.Field(8, "切り土");
   }
   const soil_column_t& column = run.column;
@@ -93,13 +95,13 @@ void put_column_table(const EngineRun& run, PdtWriter& pdt) {
     const double above = overburden;
     overburden += round_to(h * block.unit_weight, 0.001);
     pdt.Block(form_name(PositionForm::kColumnRow));
-    pdt.Field(0, Format("%7.3lf", column.top[i]));
-    pdt.Field(1, Format("%7.3lf", column.bottom[i]));
-    pdt.Field(2, Format("%6.3lf", h));
-    pdt.Field(3, Format("%6.3lf", block.unit_weight));
-    pdt.Field(4, Format("%7.3lf", above));
-    pdt.Field(5, Format("%7.3lf", overburden));
-    pdt.Field(6, Format("%7.3lf", column.p0[i]));
+    pdt.Field(0, FixedText(column.top[i], 7, 3));
+    pdt.Field(1, FixedText(column.bottom[i], 7, 3));
+    pdt.Field(2, FixedText(h, 6, 3));
+    pdt.Field(3, FixedText(block.unit_weight, 6, 3));
+    pdt.Field(4, FixedText(above, 7, 3));
+    pdt.Field(5, FixedText(overburden, 7, 3));
+    pdt.Field(6, FixedText(column.p0[i], 7, 3));
     pdt.Field(7, kDash3);
     pdt.Field(8, soil_type_text(block.soil_type));
   }
@@ -116,9 +118,9 @@ void put_stress_table(const EngineRun& run, int first, PdtWriter& pdt) {
   for (int i = 0; i < snap.layer_count; ++i) {
     pdt.Block(form_name(forms.stress_row));
     pdt.Field(0, block_number(snap.block[i]));
-    pdt.Field(1, Format("%7.3lf", snap.p0[i]));
-    pdt.Field(2, Format("%7.3lf", snap.pc[i]));
-    if (cut_stress) pdt.Field(8, Format("%7.3lf", snap.cut_stress[i]));
+    pdt.Field(1, FixedText(snap.p0[i], 7, 3));
+    pdt.Field(2, FixedText(snap.pc[i], 7, 3));
+    if (cut_stress) pdt.Field(8, FixedText(snap.cut_stress[i], 7, 3));
     for (int k = 0; k < kStagesPerTable; ++k) {
       pdt.Field(3 + k, stage_value(snap.stress, first + k, i, snap.stage_count));
     }
@@ -131,21 +133,21 @@ void put_method_values(const stage_results_t& r, int method, int m, int i, PdtWr
   switch (method) {
     case kMethodELogP:
     case kMethodHough:
-      pdt.Field(5, Format("%6.3lf", r.e0[m][i]));
-      pdt.Field(6, Format("%6.3lf", r.e1[m][i]));
+      pdt.Field(5, FixedText(r.e0[m][i], 6, 3));
+      pdt.Field(6, FixedText(r.e1[m][i], 6, 3));
       pdt.Field(7, kDash4);
       pdt.Field(8, kDash3);
       break;
     case kMethodCc:
-      pdt.Field(5, Format("%6.3lf", r.e0[m][i]));
+      pdt.Field(5, FixedText(r.e0[m][i], 6, 3));
       pdt.Field(6, kDash3);
       pdt.Field(7, kDash4);
-      pdt.Field(8, Format("%6.4lf", r.cc[m][i]));
+      pdt.Field(8, FixedText(r.cc[m][i], 6, 4));
       break;
     case kMethodMv:
       pdt.Field(5, kDash3);
       pdt.Field(6, kDash3);
-      pdt.Field(7, Format("%8.6lf", r.mv[m][i]));
+      pdt.Field(7, FixedText(r.mv[m][i], 8, 6));
       pdt.Field(8, kDash3);
       break;
     default:
@@ -164,16 +166,16 @@ void put_method_term(const EngineRun& run, int method, int m, int i, PdtWriter& 
   const double term = run.stage_results.method_term[m][i];
   const bool sand_settles = run.model.opt_sand_immediate == 1;
   if (method == kMethodELogP || (method == kMethodHough && sand_settles)) {
-    pdt.Field(3, Format("%6.4lf", term));
+    pdt.Field(3, FixedText(term, 6, 4));
     pdt.Field(4, kDash4);
     pdt.Field(5, kDash4);
   } else if (method == kMethodCc || (method == kMethodDeBeer && sand_settles)) {
     pdt.Field(3, kDash3);
     pdt.Field(4, kDash4);
-    pdt.Field(5, Format("%8.5lf", term));
+    pdt.Field(5, FixedText(term, 8, 5));
   } else if (method == kMethodMv) {
     pdt.Field(3, kDash3);
-    pdt.Field(4, Format("%8.4lf", term));
+    pdt.Field(4, FixedText(term, 8, 4));
     pdt.Field(5, kDash4);
   } else {
     pdt.Field(3, kDash3);
@@ -196,10 +198,10 @@ void put_stage_page(const EngineRun& run, int m, PdtWriter& pdt) {
     pdt.Field(0, block_number(snap.block[i]));
     pdt.Field(1, soil_type_text(block_of(run, i).soil_type));
     put_method_values(r, snap.method[i], m, i, pdt);
-    pdt.Field(2, Format("%7.3lf", snap.p0[i]));
-    pdt.Field(3, Format("%7.3lf", snap.pc[i]));
-    pdt.Field(4, Format("%7.3lf", snap.stress[m][i]));
-    if (cut_stress) pdt.Field(9, Format("%7.3lf", snap.cut_stress[i]));
+    pdt.Field(2, FixedText(snap.p0[i], 7, 3));
+    pdt.Field(3, FixedText(snap.pc[i], 7, 3));
+    pdt.Field(4, FixedText(snap.stress[m][i], 7, 3));
+    if (cut_stress) pdt.Field(9, FixedText(snap.cut_stress[i], 7, 3));
   }
 
   pdt.Block(form_name(PositionForm::kSpacer));
@@ -208,18 +210,18 @@ void put_stage_page(const EngineRun& run, int m, PdtWriter& pdt) {
     const int method = snap.method[i];
     pdt.Block(form_name(PositionForm::kSettlementRow));
     pdt.Field(0, block_number(snap.block[i]));
-    pdt.Field(2, Format("%6.3lf", snap.thickness[i]));
+    pdt.Field(2, FixedText(snap.thickness[i], 6, 3));
     if (method == kMethodNone) {
       pdt.Field(6, kDash3);
     } else {
-      pdt.Field(6, Format("%7.3lf", r.settlement[m][i]));
+      pdt.Field(6, FixedText(r.settlement[m][i], 7, 3));
     }
-    pdt.Field(7, Format("%7.3lf", block_of(run, i).reduction_factor));
+    pdt.Field(7, FixedText(block_of(run, i).reduction_factor, 7, 3));
     pdt.Field(1, sublayer_method_text(method, model.opt_sand_immediate));
     put_method_term(run, method, m, i, pdt);
   }
   pdt.Block(form_name(PositionForm::kSettlementTotal));
-  pdt.Field(0, Format("%7.3lf", r.stage_total[m]));
+  pdt.Field(0, FixedText(r.stage_total[m], 7, 3));
 
   pdt.Block(form_name(model.opt_sand_immediate == 1 ? forms.note_with_sand : forms.note_clay_only));
   pdt.Field(0, model.opt_mv_pressure == 1 ? "√(P'･(P'+ΔP')) に対する体積圧縮係数"
@@ -245,7 +247,7 @@ void put_summary(const EngineRun& run, int first, PdtWriter& pdt) {
     pdt.Field(0, block_number(snap.block[i]));
     pdt.Field(8, soil_type_text(block_of(run, i).soil_type));
     pdt.Field(1, sublayer_method_text(method, run.model.opt_sand_immediate));
-    pdt.Field(2, Format("%6.3lf", snap.thickness[i]));
+    pdt.Field(2, FixedText(snap.thickness[i], 6, 3));
     for (int k = 0; k < kStagesPerTable; ++k) {
       if (method == kMethodNone) {
         pdt.Field(3 + k, kDash3);

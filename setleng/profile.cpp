@@ -1,7 +1,10 @@
 #include "setleng/profile.h"
 
+#include <memory>
+
 #include "setleng/acting_stress.h"
 #include "setleng/column_builder.h"
+#include "setleng/engine_threads.h"
 #include "setleng/overburden.h"
 #include "setleng/result_tables.h"
 #include "setleng/settlement_step.h"
@@ -9,18 +12,24 @@
 namespace setleng {
 namespace {
 
-profile_row_t compute_profile_point(EngineRun& run, double x) {
-  clear_units(run.units);
-  clear_column(run.column);
-  clear_stress(run.column);
+// What one thread works on: the column at the x being computed.
+struct profile_work_t {
+  soil_column_t column;
+  cut_column_t cut_column;
+  settlement_rows_t rows;
+};
+
+profile_row_t compute_profile_point(const EngineRun& run, double x, profile_work_t& work) {
+  clear_column(work.column);
+  clear_stress(work.column);
   profile_row_t row;
   row.x = x;
-  row.ground_level = build_soil_column(run.model, x, run.column, nullptr);
-  compute_overburden(run.model, run.column);
-  const double pc = build_cut_column(run.model, x, run.cut_column, nullptr);
-  add_acting_stress(run.model, PiecesAtX(run.model, run.blocks, x), x, kEveryStage, run.column,
+  row.ground_level = build_soil_column(run.model, x, work.column, nullptr);
+  compute_overburden(run.model, work.column);
+  const double pc = build_cut_column(run.model, x, work.cut_column, nullptr);
+  add_acting_stress(run.model, PiecesAtX(run.model, run.blocks, x), x, kEveryStage, work.column,
                     nullptr);
-  row.settlement = final_settlement_by_option(run, pc, nullptr);
+  row.settlement = final_settlement_by_option(run.model, work.column, pc, work.rows, nullptr);
   return row;
 }
 
@@ -32,10 +41,12 @@ double profile_x(const InputModel& model, int i) {
 }
 
 void compute_profile(EngineRun& run, ResultFile& table) {
-  for (int i = 0; i < kProfilePoints; ++i) {
-    run.profile[i] = compute_profile_point(run, profile_x(run.model, i));
-    table.add_line(profile_line(run.profile[i]));
-  }
+  for_each_index(kProfilePoints, run.threads, [&run] {
+    return [&run, work = std::make_unique<profile_work_t>()](int i) {
+      run.profile[i] = compute_profile_point(run, profile_x(run.model, i), *work);
+    };
+  });
+  for (const profile_row_t& row : run.profile) table.add_line(profile_line(row));
 }
 
 }  // namespace setleng

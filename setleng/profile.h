@@ -13,8 +13,8 @@ namespace setleng {
 // touch the blocks only at their vertices). x_max itself is never reached.
 double profile_x(const InputModel& model, int i);
 
-// Fills run.profile and adds its 1000 rows to the table. Nested layers are
-// left out silently here.
+// Fills run.profile and adds its 1000 rows to the table, computing the
+// points on run.threads threads. Nested layers are left out silently here.
 void compute_profile(EngineRun& run, ResultFile& table);
 
 }  // namespace setleng

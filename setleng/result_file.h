@@ -27,6 +27,8 @@ class ResultFile {
     bytes_.append(line);
     bytes_.append("\r\n");
   }
+  // Appends lines that already end with CR LF.
+  void add_lines(std::string_view lines) { bytes_.append(lines); }
 
   // Writes the lines, closes the file and gives it its name; returns the
   // path it now has.

@@ -30,8 +30,9 @@ std::string profile_line(const profile_row_t& row);
 // The stress check rows of one position: "%s,%d" with the position's name
 // and the sublayer's soil-block number (index + 1), then ",%lf" with the
 // stress (kN/m2) after each stored stage, one row per sublayer from the top.
-void add_stress_check_rows(std::string_view position_name, const position_snapshot_t& snapshot,
-                           ResultFile& table);
+// Each line ends with CR LF.
+std::string stress_check_lines(std::string_view position_name,
+                               const position_snapshot_t& snapshot);
 
 // The whole "tnk2.csv": the fixed head "指定日数", the leave period of the
 // time curves, the column captions, then per position "%s,%lf,%lf,%lf,%ld":

@@ -205,7 +205,7 @@ void draw_x_ticks(const drawing_layout_t& layout, bool second_tick, PzkWriter& p
     if (u > 5500.1) break;
     plot.PlotLine(0, layout.y0, 2850, -u, 2890, -u, 0, 2);
     if (second_tick) plot.PlotLine(0, layout.y0, 2960, -u, 3000, -u, 0, 2);
-    const std::string text = common::Format("%1.0lf", tx);
+    const std::string text = common::FixedText(tx, 1, 0);
     plot.PlotText(0, layout.y0, 2960, -u + plot_trunc(17.5 * text_length(text)), kValueSize,
                   kValueSize, 90, 2, text);
   }
@@ -229,7 +229,7 @@ void draw_level_ticks(const drawing_layout_t& layout, PzkWriter& plot) {
   for (double ty = 10 * std::floor((e.ymin + 9.999) * 0.1); ty < last; ty += 10) {
     const int w = plot_trunc((e.ymax - ty) * layout.sy);
     plot.PlotLine(layout.x0, kAreaBottom, w, 50, w, 0, 0, 2);
-    const std::string text = common::Format("%1.0lf", ty);
+    const std::string text = common::FixedText(ty, 1, 0);
     plot.PlotText(layout.x0, kAreaBottom, w + 35, 70 + plot_trunc(35.0 * text_length(text)),
                   kValueSize, kValueSize, 90, 2, text);
   }

@@ -31,7 +31,7 @@ void draw_positions(const InputModel& model, const drawing_layout_t& layout, Pzk
 
 }  // namespace
 
-bool write_section_plot(const InputModel& model, const std::filesystem::path& folder) {
+PzkWriter section_plot(const InputModel& model) {
   PzkWriter plot = start_section_plot(kSectionPlotName);
   draw_frame(plot);
   const drawing_layout_t layout =
@@ -43,7 +43,11 @@ bool write_section_plot(const InputModel& model, const std::filesystem::path& fo
   draw_level_ticks(layout, plot);
   draw_section_captions(plot);
   plot.PlotText(0, 0, 300, 4000, 140, 140, 90, 2, "予  測  地  点  一  覧");
-  return plot.Save(common::PathForWrite(folder, kSectionPlotName));
+  return plot;
+}
+
+bool write_section_plot(const InputModel& model, const std::filesystem::path& folder) {
+  return section_plot(model).Save(common::PathForWrite(folder, kSectionPlotName));
 }
 
 }  // namespace setleng

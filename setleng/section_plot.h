@@ -3,11 +3,15 @@
 // its blocks and loads, the axes and every calculation position.
 #include <filesystem>
 
+#include "reportdata/pzk_writer.h"
 #include "setleng/input_model.h"
 
 namespace setleng {
 
 inline constexpr const char* kSectionPlotName = "KT_ZUMEN.PZK";
+
+// The plot "KT_ZUMEN.PZK".
+reportdata::PzkWriter section_plot(const InputModel& model);
 
 // Writes "KT_ZUMEN.PZK" into folder (the program folder), replacing a file
 // of the same name in any case. False when the file could not be written;

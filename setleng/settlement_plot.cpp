@@ -130,14 +130,17 @@ settlement_axis_t get_settlement_axis(const ProfileView& profile) {
   return axis;
 }
 
-bool write_settlement_plot(const InputModel& model, const ProfileView& profile, int p,
-                           const PositionStages& stages, const std::filesystem::path& folder) {
-  const bool whole = p == kWholeSection;
-  if (!whole && (p < 0 || p >= within_table(model.position_count, kMaxPositions))) return false;
-  const std::string name =
-      whole ? std::string("TNK_MAX.PZK") : common::Format("TNK_Z_%02d.PZK", p + 1);
+std::string settlement_plot_name(int p) {
+  return p == kWholeSection ? std::string("TNK_MAX.PZK") : common::Format("TNK_Z_%02d.PZK", p + 1);
+}
 
-  PzkWriter plot = start_section_plot(name);
+std::optional<PzkWriter> settlement_plot(const InputModel& model, const ProfileView& profile, int p,
+                                         const PositionStages& stages) {
+  const bool whole = p == kWholeSection;
+  if (!whole && (p < 0 || p >= within_table(model.position_count, kMaxPositions)))
+    return std::nullopt;
+
+  PzkWriter plot = start_section_plot(settlement_plot_name(p));
   draw_frame(plot);
   plot.PlotLine(0, 0, kAxisX, kAreaBottom, kAxisX, kAreaTop, 0, 2);
   plot.PlotLine(0, 0, kAxisX, kAreaBottom, kAxisEnd, kAreaBottom, 0, 2);
@@ -167,7 +170,13 @@ bool write_settlement_plot(const InputModel& model, const ProfileView& profile, 
     draw_greatest_table(axis.smax, greatest_x, plot);
   else
     draw_position_table(model.positions[p], stages, plot);
-  return plot.Save(common::PathForWrite(folder, name));
+  return plot;
+}
+
+bool write_settlement_plot(const InputModel& model, const ProfileView& profile, int p,
+                           const PositionStages& stages, const std::filesystem::path& folder) {
+  const std::optional<PzkWriter> plot = settlement_plot(model, profile, p, stages);
+  return plot && plot->Save(common::PathForWrite(folder, settlement_plot_name(p)));
 }
 
 }  // namespace setleng

@@ -5,6 +5,10 @@
 // position, "TNK_MAX.PZK" for the greatest settlement of the whole section.
 // Both show the profile of the whole section with all loads at once.
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "reportdata/pzk_writer.h"
 
 #include "setleng/input_model.h"
 
@@ -48,6 +52,15 @@ struct settlement_axis_t {
   const char* format = "%1.2lf";
 };
 settlement_axis_t get_settlement_axis(const ProfileView& profile);
+
+// "TNK_Z_%02d.PZK" (p + 1), or "TNK_MAX.PZK" for p = kWholeSection.
+std::string settlement_plot_name(int p);
+
+// The plot of the calculation position p, or of the whole section for
+// p = kWholeSection; nothing when p names neither.
+std::optional<reportdata::PzkWriter> settlement_plot(const InputModel& model,
+                                                     const ProfileView& profile, int p,
+                                                     const PositionStages& stages);
 
 // Writes "TNK_Z_%02d.PZK" (p + 1) for the calculation position p, or
 // "TNK_MAX.PZK" for p = kWholeSection, into folder, replacing a file of the

@@ -10,6 +10,9 @@ namespace setleng {
 
 // Settlement of the column (m) into run.rows.
 double final_settlement_by_option(EngineRun& run, double pc, Notices* notices);
+// The same for any column and rows.
+double final_settlement_by_option(const InputModel& model, const soil_column_t& column, double pc,
+                                  settlement_rows_t& rows, Notices* notices);
 
 // Cv of every sublayer and the units of the stage into run.column and run.units.
 void prepare_units_by_option(EngineRun& run, double pc, Notices* notices);

@@ -70,11 +70,7 @@ double column_settlement_at(const column_curve_t& column, int t) {
   double sum = 0;
   for (int u = 0; u < units.unit_count; ++u) {
     const unit_curve_t& unit = units.unit[u];
-    for (int s = 0; s < n; ++s) {
-      const stage_curve_t& st = unit.stage[s];
-      sum += stage_settlement_at(t, s, st.cv, st.length, st.settlement, st.f, st.l, st.start,
-                                 st.build);
-    }
+    for (int s = 0; s < n; ++s) sum += unit.stage[s].settlement_at(t);
   }
   for (int i = 0; i < column.sand_count; ++i) {
     for (int s = 0; s < n; ++s)

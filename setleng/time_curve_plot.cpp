@@ -74,7 +74,7 @@ class curve_drawing : public time_curve_sink {
     plot_.PlotText(0, 0, x - 20,
                    kZeroY + plot_trunc((s + sf_) / 2 * sc_.ys + byte_length(rest) * 17.5),
                    kTextSize, kTextSize, 90, 1, rest);
-    const std::string day = common::Format("%d", t);
+    const std::string day = common::WholeText(t, 0);
     plot_.PlotText(0, 0, x - plot_trunc(byte_length(day) * 17.5), 350, kTextSize, kTextSize, 0, 1,
                    day);
   }
@@ -128,7 +128,7 @@ void draw_time_axis(PzkWriter& plot, const curve_drawing& curve, const time_curv
     plot.PlotLine(0, 0, x, 400, x, 350, 0, 2);
   }
   for (int t = 0; t <= sc.span; t += sc.label_step) {
-    const std::string text = common::Format("%d", t);
+    const std::string text = common::WholeText(t, 0);
     plot.PlotText(0, 0, kOriginX + curve.x_of(t) - plot_trunc(byte_length(text) * 70 * 0.25), 350,
                   kTextSize, kTextSize, 0, 2, text);
   }
@@ -143,7 +143,7 @@ void draw_settlement_axis(PzkWriter& plot, const curve_drawing& curve,
   }
   for (double v = 0; v <= sc.smax + 0.01; v += 0.2) {
     plot.PlotText(0, 0, 330, kZeroY + curve.y_of(v) + 35, kTextSize, kTextSize, 0, 2,
-                  common::Format("%1.1lf", v));
+                  common::FixedText(v, 1, 1));
   }
   plot.PlotText(0, 0, 130, 1550, kCaptionSize, kCaptionSize, 0, 2, "沈");
   plot.PlotText(0, 0, 130, 1750, kCaptionSize, kCaptionSize, 0, 2, "下");
@@ -158,7 +158,7 @@ void draw_load_axis(PzkWriter& plot, int n) {
     const int hs = (kLoadHeight / n) * (s + 1);
     plot.PlotLine(0, 0, 500, kZeroY - hs, 450, kZeroY - hs, 0, 2);
   }
-  plot.PlotText(0, 0, 330, 535, kTextSize, kTextSize, 0, 2, common::Format("%3d", n));
+  plot.PlotText(0, 0, 330, 535, kTextSize, kTextSize, 0, 2, common::WholeText(n, 3));
   plot.PlotText(0, 0, 130, 650, kCaptionSize, kCaptionSize, 0, 2, "荷");
   plot.PlotText(0, 0, 130, 850, kCaptionSize, kCaptionSize, 0, 2, "重");
 }
@@ -182,7 +182,7 @@ PzkWriter draw_time_curve(const InputModel& model, const unit_curves_t& units,
     curve.restart();
     for (int t = 1; t < sc.span; t += sc.curve_step)
       curve.point(t, unit_settlement_at(unit, units.stage_count, t));
-    curve.label_last(common::Format("%2d", unit.block + 1) + "層");
+    curve.label_last(common::WholeText(unit.block + 1, 2) + "層");
   }
 
   curve.restart();

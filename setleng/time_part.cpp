@@ -4,6 +4,7 @@
 
 #include "common/app_dir.h"
 #include "setleng/notices.h"
+#include "setleng/report_files.h"
 #include "setleng/time_curve.h"
 #include "setleng/time_curve_plot.h"
 
@@ -53,12 +54,10 @@ time_part_t run_time_curve(EngineRun& run, int p) {
 
   const column_curve_t column =
       build_column_curve(run.model, run.snapshot, run.stage_results, units);
-  const reportdata::PzkWriter plot = draw_time_curve(
+  reportdata::PzkWriter plot = draw_time_curve(
       run.model, units, column, sf, p, part.greatest_day, results.position[p], results.decile[p]);
   results.leave_days = run.model.leave_days;
-  const std::string name = time_curve_plot_name(p);
-  if (!plot.Save(common::PathForWrite(run.folder, name)))
-    throw FatalError{"帳票ファイル(" + name + ")に書き込み出来ません。", "error"};
+  save_report_file(run, time_curve_plot_name(p), plot.TakeBytes());
   return part;
 }
 

@@ -40,13 +40,18 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
   return curves;
 }
 
+double stage_curve_t::settlement_at(int t) const {
+  const auto kept = static_cast<int>(by_day.size());
+  if (t >= 1 && t <= kept) return by_day[t - 1];
+  // The stage index is not used by the formula.
+  const double s = stage_settlement_at(t, 0, cv, length, settlement, f, l, start, build);
+  if (t == kept + 1 && t <= kKeptDays) by_day.push_back(s);
+  return s;
+}
+
 double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t) {
   double sum = 0;
-  for (int s = 0; s < stage_count; ++s) {
-    const stage_curve_t& st = unit.stage[s];
-    sum +=
-        stage_settlement_at(t, s, st.cv, st.length, st.settlement, st.f, st.l, st.start, st.build);
-  }
+  for (int s = 0; s < stage_count; ++s) sum += unit.stage[s].settlement_at(t);
   return sum;
 }
 

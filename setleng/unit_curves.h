@@ -8,6 +8,7 @@
 //
 // Units: m, m2/day, days.
 #include <array>
+#include <vector>
 
 #include "setleng/consolidation_units.h"
 #include "setleng/input_model.h"
@@ -24,6 +25,15 @@ struct stage_curve_t {
   double l = 0;
   int start = 0;  // start day of the stage
   int build = 0;  // construction days of the stage
+
+  // stage_settlement_at day t with the values above. The unit tables, the
+  // unit curves and the column curve ask for the same days, and each costs
+  // a rounding and an exponential, so the days 1, 2, .. are kept as they are
+  // first asked for in turn (up to kKeptDays); any other day is computed
+  // each time. Set the values before the first call.
+  double settlement_at(int t) const;
+  static constexpr int kKeptDays = 8192;
+  mutable std::vector<double> by_day;  // day t at [t - 1]
 };
 
 struct unit_curve_t {

@@ -25,6 +25,17 @@ TEST(Cp932, EncodesAndDecodes) {
   }
 }
 
+// Every ASCII character is its own byte both ways, as the plain-text
+// shortcut of the encoder takes it.
+TEST(Cp932, AsciiIsTheSameBytes) {
+  std::string all;
+  for (int c = 1; c < 0x80; ++c) all.push_back(static_cast<char>(c));
+  EXPECT_EQ(ToCp932(all), all);
+  EXPECT_EQ(FromCp932(all), all);
+  for (const char c : all) EXPECT_EQ(FromCp932(std::string(1, c)), std::string(1, c)) << int(c);
+  EXPECT_EQ(ToCp932("a\\b~c"), "a\\b~c");
+}
+
 TEST(Cp932, UnencodableBecomesQuestionMark) {
   EXPECT_EQ(ToCp932("a😀b"), "a?b");
   EXPECT_EQ(ToCp932("x\xC3"), "x?");           // truncated UTF-8 at the end

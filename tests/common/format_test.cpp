@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "common/item_writer.h"
 #include "common/number_text.h"
 
@@ -25,6 +29,43 @@ TEST_P(UnderLocale, PrintfStyleFormats) {
   EXPECT_EQ(Format("%4d|%8.3lf|%02d|%s", 7, 1.5, 3, "粘土"), "   7|   1.500|03|粘土");
   EXPECT_EQ(Format("%10.6f", -0.25), " -0.250000");
   EXPECT_EQ(Format("%s", std::string(500, 'x').c_str()).size(), 500u);
+}
+
+// The fixed writers give Format's very bytes: values of every magnitude and
+// sign, exact ties between two decimals (to even, like printf), values a hair
+// either side of them, zeros of both signs, infinities and NaN.
+TEST_P(UnderLocale, FixedWritersGiveTheBytesOfFormat) {
+  std::vector<double> values = {0.0,    -0.0,    0.5,    1.5,     2.5,     0.125, 0.375,
+                                -0.125, 0.0005,  0.0015, -0.0025, 1e22,    1e300, -1e-300,
+                                4.35,   2.675,   1.005,  123.4565, 9.9995, 99999.9999995,
+                                INFINITY, -INFINITY, std::nan(""), -std::nan("")};
+  std::mt19937_64 random(2261);
+  std::uniform_real_distribution<double> exponent(-12, 12);
+  std::uniform_int_distribution<int> thousandths(-5000000, 5000000);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
+    values.push_back(v);
+    const double mm = thousandths(random) / 1000.0 + 0.0005;
+    values.push_back(mm);
+    values.push_back(std::nextafter(mm, 0.0));
+    values.push_back(std::nextafter(mm, INFINITY));
+  }
+  for (const double v : values) {
+    for (const int precision : {0, 1, 2, 3, 4, 5, 6, 8}) {
+      for (const int width : {0, 1, 6, 7, 8, 12}) {
+        ASSERT_EQ(FixedText(v, width, precision), Format("%*.*lf", width, precision, v))
+            << std::hexfloat << v << " " << width << "." << precision;
+      }
+    }
+  }
+  for (const long long v : {0LL, 7LL, -7LL, 12345LL, -2147483648LL, 9223372036854775807LL}) {
+    for (const int width : {0, 1, 2, 4, 6, 8, 25})
+      EXPECT_EQ(WholeText(v, width), Format("%*lld", width, v)) << v << " " << width;
+  }
+  std::string text = "x";
+  AppendFixed(text, 1.5, 7, 3);
+  AppendWhole(text, 42, 4);
+  EXPECT_EQ(text, "x  1.500  42");
 }
 
 TEST_P(UnderLocale, MasksRoundHalvesAwayFromZero) {

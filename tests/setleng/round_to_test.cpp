@@ -93,6 +93,23 @@ TEST(RoundTo, SameBitsAsTheLogarithmFormula) {
     values.push_back(engineering(random));
     values.push_back(std::round(engineering(random) * 1000) / 1000 + 0.0005);
   }
+  // Every binary octave from its first to its last value, where the decade
+  // is taken from the bits of the quotient.
+  for (int b = -1030; b <= 54; ++b) {
+    const double two_b = std::ldexp(1.0, b);
+    values.push_back(two_b);
+    values.push_back(std::nextafter(two_b, 0.0));
+    values.push_back(std::nextafter(two_b, INFINITY));
+  }
+  // Time factors and days as the time curves round them: multiples of a
+  // unit and halves between them, a few steps either way.
+  for (int k = 0; k < 20000; k += 7) {
+    for (const double v : {k * 0.001, k * 0.001 + 0.0005, k * 1.0, k + 0.5}) {
+      values.push_back(std::nextafter(v, 0.0));
+      values.push_back(v);
+      values.push_back(std::nextafter(v, INFINITY));
+    }
+  }
   values.push_back(std::numeric_limits<double>::denorm_min());
   values.push_back(std::numeric_limits<double>::min());
   values.push_back(9007199254740991.0);

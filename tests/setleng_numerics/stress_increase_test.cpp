@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
 
 #include "column_fixture.h"
 #include "tests/support/recording_notices.h"
@@ -307,6 +308,46 @@ TEST_F(LoadStress, SheetPileCutsOffTheLinesThatCrossIt) {
   add_pieces_stress(model, PiecesOf({Rectangle(0, 10, 0, 2)}), 10, 14, StressSum::kLoad, e);
   EXPECT_EQ(e.stress[0], 0);
   EXPECT_GT(e.stress[1], 0);
+}
+
+// The piles in reach from a source at some x are the only ones the line to
+// any level at that x can touch: out of reach means a miss at every level.
+// Sources, targets and piles on the millimetre grid and off it, the target
+// straight below the source, piles through the source or the target.
+TEST_F(LoadStress, PilesOutOfReachAreMissedAtEveryLevel) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> mm(-30000, 30000);
+  std::uniform_real_distribution<double> off(-1e-7, 1e-7);
+  auto coordinate = [&](int k) { return k % 3 == 0 ? mm(random) / 1000.0 : mm(random) / 1000.0 + off(random); };
+  int in_reach = 0, out_of_reach = 0;
+  for (int k = 0; k < 4000; ++k) {
+    const Point source{coordinate(k), coordinate(k + 1)};
+    const double x = k % 7 == 0 ? source.x : coordinate(k + 2);
+    for (int j = 0; j < kMaxSheetPiles; ++j) {
+      const double px = k % 11 == j ? x : (k % 13 == j ? source.x : coordinate(k + j));
+      const double top = coordinate(k);
+      model.sheet_piles[j] = {px, top, top - std::fabs(coordinate(k + 3))};
+    }
+    model.sheet_pile_count = kMaxSheetPiles;
+    const sheet_pile_set_t reach = sheet_piles_in_reach(model, source, x);
+    for (int j = 0; j < kMaxSheetPiles; ++j) (reach >> j & 1u ? in_reach : out_of_reach) += 1;
+    for (int level = 0; level < 20; ++level) {
+      const Point target{x, level == 0 ? source.y : coordinate(level)};
+      for (int j = 0; j < kMaxSheetPiles; ++j) {
+        if (reach >> j & 1u) continue;
+        const sheet_pile_t& pile = model.sheet_piles[j];
+        double ix, iy;
+        ASSERT_NE(intersect_segments(source, target, {pile.x, pile.top}, {pile.x, pile.bottom},
+                                     ix, iy),
+                  0)
+            << k << " " << j << " " << level;
+      }
+      ASSERT_EQ(cut_off_by_sheet_pile(model, reach, source, target),
+                cut_off_by_sheet_pile(model, source, target));
+    }
+  }
+  EXPECT_GT(in_reach, 1000);
+  EXPECT_GT(out_of_reach, 1000);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "setleng/positions.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "setleng/block_outline.h"
+#include "setleng/piece_stresses.h"
+#include "setleng/position_run.h"
+#include "setleng/report_files.h"
+#include "setleng/result_tables.h"
+
+namespace setleng {
+namespace {
+
+void compute_in_turn(EngineRun& run, Notices& notices, ReportWriters& reports,
+                     ResultFile& position_table, ResultFile& stress_table) {
+  PieceStresses pieces(run.model, run.blocks);
+  for (int p = 0; p < within_table(run.model.position_count, kMaxPositions); ++p) {
+    position_table.add_line(profile_line(compute_position(run, p, notices, pieces)));
+    reports.write_position_report(run, p);
+    stress_table.add_lines(stress_check_lines(run.model.positions[p].name, run.snapshot));
+  }
+}
+
+// The notices of a position computed on a thread of its own, kept to be
+// shown in their order when the position's turn comes.
+class HeldNotices : public Notices {
+ public:
+  void Notice(const std::string& text, const std::string& caption) override {
+    held.emplace_back(text, caption);
+  }
+  std::vector<std::pair<std::string, std::string>> held;
+};
+
+// What a position computed on a thread of its own leaves for its turn.
+struct position_output_t {
+  HeldNotices notices;
+  bool computed = false;      // the stage loop ended
+  std::string position_line;  // its line of "tnk1.csv"
+  held_files_t files;         // report and plot files in the order they were saved
+  std::string stress_lines;   // its lines of "ork_check.csv", each ended
+  std::exception_ptr failure;
+  double pc = 0;
+  position_result_t time_result;
+  decile_row_t deciles;
+  int leave_days = 0;  // set by the position's time part; 0 without one
+};
+
+// One thread's copy of the run, with the room for its piece stresses.
+struct position_worker_t {
+  explicit position_worker_t(const EngineRun& run)
+      : run(std::make_unique<EngineRun>(run)), pieces(run.model, run.blocks) {}
+  std::unique_ptr<EngineRun> run;
+  PieceStresses pieces;
+};
+
+void compute_held(position_worker_t& worker, ReportWriters& reports, int p,
+                  position_output_t& out) {
+  EngineRun& run = *worker.run;
+  run.held_files = &out.files;
+  run.time_results.leave_days = 0;
+  try {
+    out.position_line = profile_line(compute_position(run, p, out.notices, worker.pieces));
+    out.computed = true;
+    reports.write_position_report(run, p);
+    out.stress_lines = stress_check_lines(run.model.positions[p].name, run.snapshot);
+  } catch (...) {
+    out.failure = std::current_exception();
+  }
+  run.held_files = nullptr;
+  out.pc = run.model.positions[p].pc;
+  out.time_result = run.time_results.position[p];
+  out.deciles = run.time_results.decile[p];
+  out.leave_days = run.time_results.leave_days;
+}
+
+// Position p's turn: what one thread would have done at this point.
+void give_out(EngineRun& run, int p, position_output_t& out, Notices& notices,
+              ResultFile& position_table, ResultFile& stress_table) {
+  for (const auto& [text, caption] : out.notices.held) notices.Notice(text, caption);
+  run.model.positions[p].pc = out.pc;
+  run.time_results.position[p] = out.time_result;
+  run.time_results.decile[p] = out.deciles;
+  if (out.leave_days != 0) run.time_results.leave_days = out.leave_days;
+  if (out.computed) position_table.add_line(out.position_line);
+  for (const held_file_t& file : out.files) save_held_file(run.folder, file);
+  if (out.failure) std::rethrow_exception(out.failure);
+  stress_table.add_lines(out.stress_lines);
+}
+
+// Threads that take the positions in order, each on its own copy of the
+// run, and leave their outputs for the driver's thread.
+class PositionThreads {
+ public:
+  PositionThreads(const EngineRun& run, ReportWriters& reports, int threads)
+      : reports_(reports),
+        count_(within_table(run.model.position_count, kMaxPositions)),
+        outputs_(static_cast<std::size_t>(count_)) {
+    // The copies are made here, before any position is given out and
+    // changes the run.
+    for (int t = 0; t < threads; ++t) workers_.push_back(std::make_unique<position_worker_t>(run));
+    try {
+      for (auto& worker : workers_) threads_.emplace_back([this, &worker] { work(*worker); });
+    } catch (...) {
+      // Fewer threads than asked; those that run share the positions.
+    }
+  }
+  ~PositionThreads() {
+    stop_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+  PositionThreads(const PositionThreads&) = delete;
+  PositionThreads& operator=(const PositionThreads&) = delete;
+
+  bool running() const { return !threads_.empty(); }
+
+  // Waits for position p and takes its output.
+  std::unique_ptr<position_output_t> take(int p) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return outputs_[static_cast<std::size_t>(p)] != nullptr; });
+    return std::move(outputs_[static_cast<std::size_t>(p)]);
+  }
+
+ private:
+  void work(position_worker_t& worker) {
+    for (int p = next_++; p < count_ && !stop_; p = next_++) {
+      auto out = std::make_unique<position_output_t>();
+      compute_held(worker, reports_, p, *out);
+      {
+        std::lock_guard lock(mutex_);
+        outputs_[static_cast<std::size_t>(p)] = std::move(out);
+      }
+      done_.notify_all();
+    }
+  }
+
+  ReportWriters& reports_;
+  const int count_;
+  std::vector<std::unique_ptr<position_worker_t>> workers_;
+  std::vector<std::thread> threads_;
+  std::atomic<int> next_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::vector<std::unique_ptr<position_output_t>> outputs_;
+};
+
+}  // namespace
+
+void compute_positions(EngineRun& run, Notices& notices, ReportWriters& reports,
+                       ResultFile& position_table, ResultFile& stress_table) {
+  const int count = within_table(run.model.position_count, kMaxPositions);
+  const int threads = std::min(run.threads, count);
+  if (threads <= 1) {
+    compute_in_turn(run, notices, reports, position_table, stress_table);
+    return;
+  }
+  PositionThreads workers(run, reports, threads);
+  if (!workers.running()) {
+    compute_in_turn(run, notices, reports, position_table, stress_table);
+    return;
+  }
+  for (int p = 0; p < count; ++p)
+    give_out(run, p, *workers.take(p), notices, position_table, stress_table);
+}
+
+}  // namespace setleng
