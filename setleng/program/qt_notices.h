@@ -1,37 +1,25 @@
 #pragma once
-// The engine program's notices. With a display each notice is a message box
-// without owner, with the notice's caption, its text and one OK button, and
-// the run waits until it is closed; without one (no DISPLAY or
-// WAYLAND_DISPLAY, QT_QPA_PLATFORM=offscreen or minimal, or a display that
-// cannot be reached) the notice goes to standard error as "caption: text"
-// and the run goes on at once, so the engine never blocks without a user.
-// The window system is contacted only when the first notice comes.
-#include <memory>
+// The engine program's notices: message boxes without owner when a display
+// is reachable, standard error otherwise (platform::StandaloneNotices), so
+// the engine never blocks without a user.
 #include <string>
 
+#include "platform/standalone_notice.h"
 #include "setleng/notices.h"
-
-class QApplication;
 
 namespace setleng::program {
 
 class QtNotices : public setleng::Notices {
  public:
   // argc and argv of main, which outlive this object.
-  QtNotices(int& argc, char** argv);
-  ~QtNotices() override;
-  QtNotices(const QtNotices&) = delete;
-  QtNotices& operator=(const QtNotices&) = delete;
+  QtNotices(int& argc, char** argv) : notices_(argc, argv) {}
 
-  void Notice(const std::string& text, const std::string& caption) override;
+  void Notice(const std::string& text, const std::string& caption) override {
+    notices_.Show(text, caption);
+  }
 
  private:
-  bool display_available();
-
-  int& argc_;
-  char** argv_;
-  std::unique_ptr<QApplication> app_;
-  enum class Display { kNotTried, kShown, kNone } display_ = Display::kNotTried;
+  platform::StandaloneNotices notices_;
 };
 
 }  // namespace setleng::program
