@@ -230,6 +230,29 @@ TEST(MainLayout, StartSizeGivesTheDesignedPanels) {
   EXPECT_EQ(l->TxtTTop, 1320 + 3285 - 340);
 }
 
+TEST(MainLayout, ChartsMoveBesideAWiderTable) {
+  auto l = ComputeMainLayout(9000, 12000, 4635 + 90);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->ChartLeft, 4680 + 90);
+  EXPECT_EQ(l->P1Width, 7155 - 90);  // the right edge stays at W - 165
+  EXPECT_EQ(l->TxtNLeft, 4770 + 7065 - 700);
+  EXPECT_EQ(l->TxtTLeft, 4770 + 60);
+  EXPECT_EQ(l->Label2Width, 7065);
+  EXPECT_EQ(l->P2Width, 3185);
+  EXPECT_EQ(l->PanelLeft, 4770 + 3185 + 75);
+}
+
+TEST(MainLayout, RegressionChartNarrowsSoThatThePanelFits) {
+  // 12000 x 15000: P2 would be 4685 square, the panel would end at 12055.
+  auto l = ComputeMainLayout(12000, 12000);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->P2Height, 4685);
+  EXPECT_EQ(l->P2Width, 7155 - 3615 - 75);
+  EXPECT_EQ(l->PanelLeft + 3615, 4680 + 7155);
+  // A wider panel takes more.
+  EXPECT_EQ(ComputeMainLayout(9000, 12000, 4635, 4000)->P2Width, 7155 - 4000 - 75);
+}
+
 TEST(MainLayout, SmallWindowsKeepTheLayout) {
   EXPECT_FALSE(ComputeMainLayout(9000, 4999));
   EXPECT_FALSE(ComputeMainLayout(2499, 12000));
