@@ -47,6 +47,14 @@ std::string HeaderText(const QTableWidgetItem* item) {
   return item ? item->data(kStoredRole).toString().toStdString() : std::string();
 }
 
+// The header of the current cell's column is shown in bold, so headers are
+// measured in bold: a text that fits then fits either way.
+QFont ShownHeaderFont(const QHeaderView& header) {
+  QFont font = header.font();
+  font.setBold(true);
+  return font;
+}
+
 // The pieces of a header that must each stay whole on one line: its lines,
 // cut further at blanks, where the header may wrap.
 QStringList HeaderWords(const QString& shown) {
@@ -176,7 +184,7 @@ void QelGrid::FitColumn(int col) {
   if (col < 0 || col >= Cols()) return;
   const GridColumn& column = columns_[static_cast<std::size_t>(col)];
   const QHeaderView* header = table_->horizontalHeader();
-  const QFontMetrics metrics(header->font());
+  const QFontMetrics metrics(ShownHeaderFont(*header));
   const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
   const QString shown = HeaderShown(FromUtf8(TextMatrix(0, col)));
   int needed = 0;
@@ -206,7 +214,7 @@ void QelGrid::FitColumn(int col) {
 
 int QelGrid::NeededHeaderHeight() const {
   const QHeaderView* header = table_->horizontalHeader();
-  const QFontMetrics metrics(header->font());
+  const QFontMetrics metrics(ShownHeaderFont(*header));
   const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   int needed = metrics.height() + 2 * margin + 2;
   for (int c = 1; c < Cols(); ++c) {

@@ -485,6 +485,21 @@ TEST_F(QelGridTest, HeadersAndDropDownItemsAreNeverCutShort) {
   EXPECT_GE(grid.sizeHint().width(), grid.FullWidth());
 }
 
+// The header of the current cell's column is shown in bold: a header that
+// just fits on one line in the plain font must not wrap out of sight then.
+TEST_F(QelGridTest, TheCurrentColumnsBoldHeaderFitsToo) {
+  SetUpPoints(21, {});
+  grid.SetTextMatrix(0, 2, "Mv (m2/kN)");
+  grid.view()->setCurrentCell(0, 1);
+  const QHeaderView* header = grid.view()->horizontalHeader();
+  QFont bold = header->font();
+  bold.setBold(true);
+  const QRect needed = QFontMetrics(bold).boundingRect(
+      QRect(0, 0, grid.view()->columnWidth(1) - 6, 4000), Qt::AlignCenter | Qt::TextWordWrap,
+      QStringLiteral("Mv (m2/kN)"));
+  EXPECT_LE(needed.height() + 6, header->height());
+}
+
 TEST_F(QelGridTest, ColumnsKeepTheWidthAskedForWhenTheirTextsFit) {
   SetUpPoints(501, {});
   EXPECT_EQ(grid.view()->columnWidth(0), platform::TwipsToPixelsX(1200));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTableWidget>
 #include <memory>
 
 #include "common/line_file.h"
@@ -45,6 +46,26 @@ TEST(Dialog8FormTest, SavesReloadsAndStoresOnOk) {
   dialog.OKButton->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(project->SandCurves[4].P[0], 30.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The six curve columns show whole beside OK and Cancel, without scrolling.
+TEST(Dialog8FormTest, EveryColumnShowsWithoutScrolling) {
+  test::QtApp();
+  test::TempFolder folder;
+  test::ScriptedMessageBox messages;
+  auto project = std::make_unique<Project>();
+  Dialog8 dialog(*project, folder.path(), messages, nullptr);
+  dialog.show();
+  QTableWidget* view = dialog.Qflg_BK->view();
+  const QRect last = view->visualRect(view->model()->index(0, 5));
+  EXPECT_LE(last.right(), view->viewport()->width());
+  EXPECT_TRUE(dialog.rect().contains(dialog.Qflg_BK->geometry()));
+  EXPECT_GT(dialog.OKButton->x(), dialog.Qflg_BK->geometry().right());
+  EXPECT_TRUE(dialog.rect().contains(dialog.OKButton->geometry()));
 }
 
 }  // namespace
