@@ -93,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<int> ci = chain(i);
     for (std::size_t k = 1; k < ci.size(); ++k) pieces.push_back({v[ci[k - 1]], v[ci[k]]});
   }
+  // Every pair of pieces only where that stays quick (300 crossing lines
+  // make some 45,000 pieces).
+  if (pieces.size() > 3000) return 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     for (std::size_t j = i + 1; j < pieces.size(); ++j) {
       PlanePoint x;

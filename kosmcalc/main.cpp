@@ -10,6 +10,7 @@
 #include "platform/event_process_port.h"
 #include "platform/program_title.h"
 #include "platform/qt_message_box.h"
+#include "shell/forms/program_setup.h"
 #include "shell/forms/splash_form.h"
 #include "shell/startup.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const shell::ShellProfile& profile = shell::kKosmcalcProfile;
   platform::SetProgramTitle(std::string(profile.ProgramTitle));
+  shell::forms::SetUpProgram(app, profile);
 
   shell::ShellState state;
   kosmcalc::mainwin::qt::LockedInstance instance(profile.SettingsApp);

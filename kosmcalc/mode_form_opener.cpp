@@ -29,6 +29,20 @@ class FormModeButtons : public dialogs::ModeButtonsPort {
   mainwin::qt::Form1& form_;
 };
 
+// What the point table repaints: points typed outside the part of the
+// section the picture shows first refit the view, so they come into sight.
+class PointTableDrawing : public model::RepaintPort {
+ public:
+  explicit PointTableDrawing(mainwin::qt::Form1& form) : form_(form) {}
+  void Refresh() override {
+    form_.frame().FitWhenPointsOutsideView();
+    form_.Refresh();
+  }
+
+ private:
+  mainwin::qt::Form1& form_;
+};
+
 // Dialog13 as the calculation run asks for it.
 class CalcOptionsBridge : public mainwin::CalcOptionsDialogPort {
  public:
@@ -43,8 +57,11 @@ class CalcOptionsBridge : public mainwin::CalcOptionsDialogPort {
 class Connections : public DialogConnections {
  public:
   Connections(mainwin::qt::Form1& form, model::Project& project)
-      : mode_buttons(form), calc_options(project.Conditions, form.modes(), &form) {}
+      : mode_buttons(form),
+        point_table_drawing(form),
+        calc_options(project.Conditions, form.modes(), &form) {}
   FormModeButtons mode_buttons;
+  PointTableDrawing point_table_drawing;
   CalcOptionsBridge calc_options;
   dialogs::forms::DxfScaleDialog dxf_scale;
 };
@@ -57,12 +74,14 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
   auto connections = std::make_unique<Connections>(form, project);
   form.calc_options.dialog = &connections->calc_options;
   form.dxf_scale.dialog = &connections->dxf_scale;
-  Connections* links = connections.get();
   // The table dialogs the palettes open, modal with the palette as owner.
-  auto open_table = [&form, &project, &picks](dialogs::TableDialog which, QWidget* owner) {
+  Connections* links = connections.get();
+  auto open_table = [&form, &project, &picks, links](dialogs::TableDialog which, QWidget* owner) {
     using dialogs::TableDialog;
     switch (which) {
-      case TableDialog::Dialog0: dialogs::forms::Dialog0(project, form, owner).exec(); break;
+      case TableDialog::Dialog0:
+        dialogs::forms::Dialog0(project, links->point_table_drawing, owner).exec();
+        break;
       case TableDialog::Dialog1: {
         platform::QtMessageBox messages(owner);
         dialogs::forms::Dialog1(project, messages, owner).exec();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <utility>
 
 namespace platform {
@@ -27,6 +29,18 @@ QString CaseFreePattern(const QString& pattern) {
   return out;
 }
 
+// The detail list's size, type and date columns as wide as their texts,
+// so that none is shown cut; the name column takes the rest.
+void ShowDetailsWhole(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>();
+  if (details == nullptr) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 QStringList QtNameFilters(std::string_view filter) {
@@ -45,6 +59,23 @@ QStringList QtNameFilters(std::string_view filter) {
   return filters;
 }
 
+void FileDialog::SetFileName(std::string name) {
+  file_name_ = std::move(name);
+  RememberFolderOf(file_name_);
+}
+
+void FileDialog::RememberFolderOf(const std::string& path) {
+  const QFileInfo named(QString::fromStdString(path));
+  if (named.isAbsolute()) last_folder_ = named.absolutePath().toStdString();
+}
+
+std::string FileDialog::StartFolder() const {
+  const QFileInfo current(QString::fromStdString(file_name_));
+  if (current.isAbsolute()) return current.absolutePath().toStdString();
+  if (!last_folder_.empty()) return last_folder_;
+  return QDir::currentPath().toStdString();
+}
+
 std::string FileDialog::FileTitle() const {
   return QFileInfo(QString::fromStdString(file_name_)).fileName().toStdString();
 }
@@ -55,7 +86,7 @@ std::optional<std::string> FileDialog::ShowSave() { return Show(true); }
 std::optional<std::string> FileDialog::Show(bool save) {
   std::optional<std::string> chosen;
   if (const FileDialogAnswerer answerer = InstalledAnswerer()) {
-    chosen = answerer(FileDialogRequest{save, title_, filter_, flags_, file_name_});
+    chosen = answerer(FileDialogRequest{save, title_, filter_, flags_, file_name_, StartFolder()});
   } else {
     QFileDialog dialog(owner_, QString::fromStdString(title_));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -67,12 +98,13 @@ std::optional<std::string> FileDialog::Show(bool save) {
     const QStringList filters = QtNameFilters(filter_);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     const QFileInfo current(QString::fromStdString(file_name_));
-    dialog.setDirectory(current.isAbsolute() ? current.absolutePath() : QDir::currentPath());
+    dialog.setDirectory(QString::fromStdString(StartFolder()));
+    ShowDetailsWhole(dialog);
     dialog.selectFile(current.fileName());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().front().toStdString();
   }
-  if (chosen) file_name_ = *chosen;
+  if (chosen) SetFileName(*chosen);
   return chosen;
 }
 

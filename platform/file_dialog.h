@@ -11,6 +11,11 @@
 // current directory never changed, so kHideReadOnly and kNoChangeDir are
 // always in effect. Patterns match file names without regard to case, as
 // the project files are written with upper-case extensions.
+//
+// The dialog starts in the folder of its file name when that is a full
+// path, else (an untitled project, "無題") in the folder of the last file
+// named or chosen, else in the current directory: the folder of the project
+// the user last worked on, not the program folder.
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -32,6 +37,7 @@ struct FileDialogRequest {
   std::string filter;     // as given to SetFilter
   int flags = 0;
   std::string file_name;  // the dialog's file name when shown
+  std::string folder;     // the folder the dialog starts in
 };
 
 // Qt name filters for a "|"-separated filter text.
@@ -44,11 +50,17 @@ class FileDialog {
   void SetFilter(std::string filter) { filter_ = std::move(filter); }
   void SetFlags(int flags) { flags_ = flags; }
   void SetDialogTitle(std::string title) { title_ = std::move(title); }
-  void SetFileName(std::string name) { file_name_ = std::move(name); }
+  void SetFileName(std::string name);
+  // Where an untitled dialog starts until a file is named or chosen: the
+  // folder of path (a project of an earlier run). Nothing for a path that
+  // is not a full one.
+  void RememberFolderOf(const std::string& path);
   // The full path last chosen, or the name last set.
   const std::string& FileName() const { return file_name_; }
   // FileName without its folder.
   std::string FileTitle() const;
+  // The folder the next showing starts in.
+  std::string StartFolder() const;
 
   // The chosen full path, which also becomes FileName; nothing on Cancel,
   // leaving FileName as it was.
@@ -63,6 +75,7 @@ class FileDialog {
   int flags_ = 0;
   std::string title_;
   std::string file_name_;
+  std::string last_folder_;  // of the last full path named or chosen
 };
 
 // For tests: while it lives, every FileDialog::ShowOpen and ShowSave is

@@ -32,6 +32,8 @@ QString HeaderShown(const QString& stored) {
   QString shown = stored;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QChar('\r'), QChar('\n'));
+  // "Kc/kw" and "kN/m2" stay whole: no line break after their slash.
+  shown.replace(QChar('/'), QStringLiteral("/\u2060"));
   return shown;
 }
 
@@ -43,6 +45,14 @@ void SetHeaderText(QTableWidgetItem* item, std::string_view text) {
 
 std::string HeaderText(const QTableWidgetItem* item) {
   return item ? item->data(kStoredRole).toString().toStdString() : std::string();
+}
+
+// The header of the current cell's column is shown in bold, so headers are
+// measured in bold: a text that fits then fits either way.
+QFont ShownHeaderFont(const QHeaderView& header) {
+  QFont font = header.font();
+  font.setBold(true);
+  return font;
 }
 
 // The pieces of a header that must each stay whole on one line: its lines,
@@ -174,8 +184,8 @@ void QelGrid::FitColumn(int col) {
   if (col < 0 || col >= Cols()) return;
   const GridColumn& column = columns_[static_cast<std::size_t>(col)];
   const QHeaderView* header = table_->horizontalHeader();
-  const QFontMetrics metrics(header->font());
-  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+  const QFontMetrics metrics(ShownHeaderFont(*header));
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
   const QString shown = HeaderShown(FromUtf8(TextMatrix(0, col)));
   int needed = 0;
   for (const QString& word : HeaderWords(shown))
@@ -204,7 +214,7 @@ void QelGrid::FitColumn(int col) {
 
 int QelGrid::NeededHeaderHeight() const {
   const QHeaderView* header = table_->horizontalHeader();
-  const QFontMetrics metrics(header->font());
+  const QFontMetrics metrics(ShownHeaderFont(*header));
   const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   int needed = metrics.height() + 2 * margin + 2;
   for (int c = 1; c < Cols(); ++c) {
@@ -227,6 +237,12 @@ void QelGrid::FitHeaderHeight() {
     return;
   }
   table_->horizontalHeader()->setFixedHeight(std::max(header_height_, needed));
+}
+
+int QelGrid::FullHeight() const {
+  int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
+  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+  return height;
 }
 
 int QelGrid::FullWidth() const {
@@ -288,6 +304,10 @@ void QelGrid::SetWidth(int twips) {
   width_twips_ = twips;
   resize(TwipsToPixelsX(twips), height());
   updateGeometry();
+}
+
+QSize QelGrid::minimumSizeHint() const {
+  return QSize(FullWidth(), QWidget::minimumSizeHint().height());
 }
 
 QSize QelGrid::sizeHint() const {

@@ -52,6 +52,10 @@ void RecentFiles::WriteRecentFiles(const std::string& OpenFileName, std::int16_t
   settings_.SaveSetting(app_, kRecentFilesSection, RecentFileKey(1), OpenFileName);
 }
 
+std::string RecentFiles::MostRecent() {
+  return settings_.GetSetting(app_, kRecentFilesSection, RecentFileKey(1), "");
+}
+
 void RecentFiles::GetRecentFiles() {
   if (settings_.GetSetting(app_, kRecentFilesSection, RecentFileKey(1), "").empty()) return;
   const std::vector<SettingEntry> entries = settings_.GetAllSettings(app_, kRecentFilesSection);

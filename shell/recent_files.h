@@ -35,6 +35,9 @@ class RecentFiles {
   // them. Items are never hidden again.
   void GetRecentFiles();
 
+  // The stored "RecentFile1"; empty when there is none.
+  std::string MostRecent();
+
  private:
   SettingsStore& settings_;
   std::string app_;

@@ -19,7 +19,7 @@ void ShellCommands::help_Click() {
   const auto manual = common::FindFileNoCase(state_.AppDir, kManualFile);
   if (manual && ports_.documents.Open(manual->string())) return;
   Message message;
-  message.text = kNoPdfApplicationText;
+  message.text = manual ? kNoPdfApplicationText : kNoManualText;
   message.icon = MessageIcon::Warning;
   message.caption = std::string(profile_.ProgramTitle);
   ports_.messages.Show(message);

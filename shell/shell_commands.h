@@ -32,7 +32,8 @@ class ShellCommands {
   ShellCommands(const ShellProfile& profile, ShellState& state, const CommandPorts& ports)
       : profile_(profile), state_(state), ports_(ports) {}
 
-  // Opens "操作説明.pdf" of the program folder; when that fails,
+  // Opens "操作説明.pdf" of the program folder. When the file is missing,
+  // says that no manual is installed; when no program opens it,
   // "pdfファイルに関連づけられたアプリケーションが見つかりません" (warning).
   void help_Click();
   // Opens the FAQ page; a failure is not reported.

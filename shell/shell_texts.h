@@ -16,6 +16,10 @@ inline constexpr const char* kErrorCaption = "エラー";
 inline constexpr const char* kManualFile = "操作説明.pdf";
 inline constexpr const char* kNoPdfApplicationText =
     "pdfファイルに関連づけられたアプリケーションが見つかりません";
+// The manual does not ship with this installation: no PDF program could
+// help, so the user is told what is missing instead.
+inline constexpr const char* kNoManualText =
+    "操作説明書（操作説明.pdf）がインストールされていません。";
 
 // Update command.
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";

@@ -18,6 +18,18 @@ inline constexpr const auto& kChartPaletteRgb = common::kPaletteRgb;
 
 enum class ChartLineStyle { Solid, Dotted };
 
+// A rectangle in twips from the box's top-left corner.
+struct ChartRect {
+  double left = 0, top = 0, width = 0, height = 0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+  // True when the two have an area in common (touching edges do not count).
+  bool Overlaps(const ChartRect& other) const {
+    return left < other.right() && other.left < right() && top < other.bottom() &&
+           other.top < bottom();
+  }
+};
+
 class ChartCanvas {
  public:
   virtual ~ChartCanvas() = default;
@@ -36,6 +48,9 @@ class ChartCanvas {
   // Text in the foreground colour with its top-left corner at (x, y), no
   // background, in the box's own font.
   virtual void Text(double x, double y, std::string_view utf8) = 0;
+  // Where the text's glyphs fall when Text draws it at (0, 0): leading
+  // blanks, which print nothing, are not part of it.
+  virtual ChartRect TextInk(std::string_view utf8) const = 0;
 };
 
 }  // namespace brelpred::charts

@@ -1,6 +1,7 @@
 #include "brelpred/charts/regression_chart.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/format.h"
 #include "common/number_text.h"
@@ -58,22 +59,32 @@ void Paint(const StationRec& s, const RegressionChartControls& controls, double 
   }
   const Frame f{H, Quotient(W - 800, X), ys};
 
+  // The unit label stays uncovered; tick labels that would run together
+  // are thinned.
+  ChartTexts texts(canvas, W, H);
+  texts.KeepFree(kRegressionUnitLabel.left, kRegressionUnitLabel.top, kRegressionUnitLabel.caption);
   const int xstep = AbscissaStep(X);
+  std::vector<Tick> ticks;
   for (int i = 0; i <= 999; ++i) {
     double v = static_cast<double>(i) * xstep;
     if (v > X) break;
     double x = f.X(v);
-    canvas.Line(x, Twips(H - 300), x, Twips(H - 350));
-    canvas.Text(Twips(x - 200), Twips(H - 250), common::GeneralNumberText(v));
+    ticks.push_back({x,
+                     Twips(H - 300),
+                     x,
+                     Twips(H - 350),
+                     {Twips(x - 200), Twips(H - 250), common::GeneralNumberText(v)}});
   }
+  DrawTicks(ticks, texts, canvas);
   const int ystep = OrdinateStep(Ymax);
+  ticks.clear();
   for (int i = 0; i <= 999; ++i) {
     double v = static_cast<double>(i) * ystep;
     if (v > Ymax) break;
     double y = f.Y(v);
-    canvas.Line(650, y, 700, y);
-    canvas.Text(200, Twips(y - 50), common::GeneralNumberText(v));
+    ticks.push_back({650, y, 700, y, {200, Twips(y - 50), common::GeneralNumberText(v)}});
   }
+  DrawTicks(ticks, texts, canvas);
 
   canvas.SetForeColour(kPointColour);
   for (int j = 1; j <= s.RegCount; ++j) canvas.Circle(f.X(At(s.RegX, j)), f.Y(At(s.RegY, j)), 40);

@@ -14,6 +14,7 @@
 
 #include "brelpred/charts/chart_canvas.h"
 #include "brelpred/charts/chart_paint.h"
+#include "brelpred/charts/chart_texts.h"
 #include "brelpred/core/project_data.h"
 
 namespace brelpred::charts {
@@ -21,6 +22,9 @@ namespace brelpred::charts {
 inline constexpr const char* kRegressionChartError = "グラフ２－表示エラー";
 inline constexpr const char* kRegressionChartHelp =
     "直線回帰グラフ＞観測データ（青表示） 回帰直線（赤表示）";
+
+// The unit label Label5 of the ordinate inside the box.
+inline constexpr UnitLabel kRegressionUnitLabel{"(日/ｍ)", 60, 60};
 
 // What the chart reads from the window's controls at the moment of a paint.
 struct RegressionChartControls {

@@ -1,7 +1,10 @@
 #include "brelpred/charts/time_settlement_chart.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "brelpred/charts/chart_texts.h"
 #include "brelpred/core/ole_date.h"
 #include "common/format.h"
 #include "common/number_text.h"
@@ -49,29 +52,31 @@ int DayStep(double N) {
   return 1000;
 }
 
-void SettleTicks(const Frame& f, double T, ChartCanvas& canvas) {
+void SettleTicks(const Frame& f, double T, ChartTexts& texts, ChartCanvas& canvas) {
   const double step = SettleStep(T);
+  std::vector<Tick> ticks;
   for (int i = 0; i <= 999; ++i) {
     double v = i * step;
     if (v > T) break;
     double y = f.Y(v);
-    canvas.Line(700, y, 650, y);
-    canvas.Text(300, Twips(y - 50), common::GeneralNumberText(v));
+    ticks.push_back({700, y, 650, y, {300, Twips(y - 50), common::GeneralNumberText(v)}});
   }
+  DrawTicks(ticks, texts, canvas);
 }
 
 // Elapsed days along the time axis; v counts in 16 bits, which a maximum
 // of 30000 days never overruns.
-void DayTicks(const Frame& f, double N, ChartCanvas& canvas) {
+void DayTicks(const Frame& f, double N, ChartTexts& texts, ChartCanvas& canvas) {
   const int step = DayStep(N);
+  std::vector<Tick> ticks;
   for (int i = 0; i <= 999; ++i) {
     int v = i * step;
     if (v > 32767) throw PaintFault{};
     if (v > N) break;
     double x = f.X(v);
-    canvas.Line(x, 300, x, 350);
-    canvas.Text(Twips(x - 200), 100, common::GeneralNumberText(v));
+    ticks.push_back({x, 300, x, 350, {Twips(x - 200), 100, common::GeneralNumberText(v)}});
   }
+  DrawTicks(ticks, texts, canvas);
 }
 
 Date FirstOfMonth(int year, int month) {
@@ -82,27 +87,41 @@ Date FirstOfMonth(int year, int month) {
 
 // A tick at each first of a month from the first observation on, labelled
 // with the two-digit year on 1 January, up to N days after it.
-void MonthTicks(const StationRec& s, const Frame& f, double N, ChartCanvas& canvas) {
+void MonthTicks(const StationRec& s, const Frame& f, double N, ChartTexts& texts,
+                ChartCanvas& canvas) {
   if (s.Count == 0) return;
   const Date d1 = At(s.ObsDate, 1);
   auto parts = SplitDate(d1);
   if (!parts) throw PaintFault{};
+  // In calendar order; only the ticks on 1 January carry a label, and those
+  // labels are thinned as one row.
+  struct MonthTick {
+    double x;
+    int label;  // index into labels, -1 for none
+  };
+  std::vector<MonthTick> ticks;
+  std::vector<TickLabel> labels;
   int year = parts->year;
   for (int n = 0; n < 1000; ++n, ++year) {
     Date d = FirstOfMonth(year, 1);
-    if (d - d1 > N) return;
+    if (d - d1 > N) break;
     if (d >= d1) {
       double x = f.X(d - d1);
-      canvas.Line(x, 300, x, 350);
-      canvas.Text(Twips(x - 75), 100, common::Format("%02d", year % 100));
+      ticks.push_back({x, static_cast<int>(labels.size())});
+      labels.push_back({Twips(x - 75), 100, common::Format("%02d", year % 100)});
     }
     for (int m = 2; m <= 12; ++m) {
       d = FirstOfMonth(year, m);
       if (d - d1 > N) break;
-      if (d >= d1) {
-        double x = f.X(d - d1);
-        canvas.Line(x, 300, x, 350);
-      }
+      if (d >= d1) ticks.push_back({f.X(d - d1), -1});
+    }
+  }
+  const std::vector<bool> shown = texts.TicksShown(labels);
+  for (const MonthTick& t : ticks) {
+    canvas.Line(t.x, 300, t.x, 350);
+    if (t.label >= 0 && shown[static_cast<std::size_t>(t.label)]) {
+      const TickLabel& l = labels[static_cast<std::size_t>(t.label)];
+      texts.Draw(l.x, l.y, l.text);
     }
   }
 }
@@ -129,27 +148,63 @@ void Observations(const StationRec& s, const Frame& f, ChartCanvas& canvas) {
   canvas.SetForeColour(kObservationColour);
 }
 
+// Places for a label beside the vertical line at x: first at y0 on its
+// right, then on its left, then a text height at a time further down and
+// up the line, right before left.
+std::vector<ChartPoint> BesideVertical(double x, double y0, const ChartRect& ink) {
+  std::vector<ChartPoint> places;
+  const double h = std::max(ink.height, 1.0);
+  const auto both_sides = [&](double y) {
+    places.push_back({Twips(x + 50), Twips(y)});
+    places.push_back({Twips(x - 50 - ink.right()), Twips(y)});
+  };
+  both_sides(y0);
+  for (int j = 1; j <= 40; ++j) {
+    both_sides(y0 + j * h);
+    both_sides(y0 - j * h);
+  }
+  return places;
+}
+
+// Places for a label on the horizontal line at y: first at x0 below it,
+// then above it, then further right and left along it, 150 twips at a
+// time.
+std::vector<ChartPoint> AlongHorizontal(double x0, double y, const ChartRect& ink) {
+  std::vector<ChartPoint> places;
+  const auto both_sides = [&](double x) {
+    places.push_back({Twips(x), Twips(y)});
+    places.push_back({Twips(x), Twips(y - ink.bottom())});
+  };
+  both_sides(x0);
+  for (int j = 1; j <= 60; ++j) {
+    both_sides(x0 + j * 150.0);
+    both_sides(x0 - j * 150.0);
+  }
+  return places;
+}
+
 // The cross through the highlighted record and its number, date and
 // settlement at the lower left of the box.
-void Highlight(const StationRec& s, const Frame& f, std::int32_t v, ChartCanvas& canvas) {
+void Highlight(const StationRec& s, const Frame& f, std::int32_t v, ChartTexts& texts,
+               ChartCanvas& canvas) {
   if (v == 0 || v > s.Count) return;
   double x = f.X(DayOf(s, v));
   double y = f.Y(At(s.ObsSettle, v));
   DottedLine(canvas, x, 350, x, f.H);
   DottedLine(canvas, 700, y, f.W, y);
-  canvas.Text(800, Twips(f.H - 700), common::GeneralNumberText(v));
-  canvas.Text(850, Twips(f.H - 500), ShortDateText(At(s.ObsDate, v)));
-  canvas.Text(800, Twips(f.H - 300), common::GeneralNumberText(At(s.ObsSettle, v)));
+  texts.Draw(800, Twips(f.H - 700), common::GeneralNumberText(v));
+  texts.Draw(850, Twips(f.H - 500), ShortDateText(At(s.ObsDate, v)));
+  texts.Draw(800, Twips(f.H - 300), common::GeneralNumberText(At(s.ObsSettle, v)));
 }
 
 void WindowMark(const StationRec& s, const Frame& f, int record, const char* text,
-                ChartCanvas& canvas) {
+                ChartTexts& texts, ChartCanvas& canvas) {
   if (!(record > 0 && record <= s.Count)) return;
   canvas.SetForeColour(kWindowColour);
   double x = f.X(DayOf(s, record));
   double y = f.Y(At(s.ObsSettle, record));
   DottedLine(canvas, x, 350, x, y);
-  canvas.Text(Twips(x + 50), Twips(y / 2), text);
+  texts.Draw(BesideVertical(x, y / 2, texts.BoxOf(0, 0, text)), text);
 }
 
 // One small circle per curve day; the first day reaching each further 10 %
@@ -190,7 +245,8 @@ double TargetShift(std::int16_t option) {
 // Dotted lines from both axes to the target day's point of the curve, the
 // day beside the vertical one and what is left (or reached) on the
 // horizontal one. The dotted style stays until the next paint.
-void Target(const StationRec& s, const TimePlotOptions& o, const Frame& f, ChartCanvas& canvas) {
+void Target(const StationRec& s, const TimePlotOptions& o, const Frame& f, ChartTexts& texts,
+            ChartCanvas& canvas) {
   if (o.SettleOption != kSettleLeavePeriod && o.SettleOption != kSettleConsolidation &&
       o.SettleOption != kSettleResidual)
     return;
@@ -202,9 +258,12 @@ void Target(const StationRec& s, const TimePlotOptions& o, const Frame& f, Chart
   canvas.SetLineStyle(ChartLineStyle::Dotted);
   canvas.Line(x, 350, x, y);
   canvas.Line(700, y, x, y);
-  canvas.Text(Twips(x + 50), Twips((350 + y) / 2), common::FormatMask(t, "#0") + "日");
+  const std::string day = common::FormatMask(t, "#0") + "日";
+  texts.Draw(BesideVertical(x, (350 + y) / 2, texts.BoxOf(0, 0, day)), day);
   const double middle = (700 + x) / 2;
-  canvas.Text(Twips(middle - TargetShift(o.SettleOption)), y, TargetText(s, o, c));
+  const std::string left = TargetText(s, o, c);
+  texts.Draw(AlongHorizontal(middle - TargetShift(o.SettleOption), y, texts.BoxOf(0, 0, left)),
+             left);
 }
 
 void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControls& controls,
@@ -221,21 +280,27 @@ void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControl
   if (!(N > 0 && T > 0 && N <= 30000 && T <= 30000)) return;
   const Frame f{W, H, (W - 1200) / N, (H - 450) / T};
 
-  SettleTicks(f, T, canvas);
+  // The unit labels and the axis boxes over the chart stay uncovered.
+  ChartTexts texts(canvas, W, H);
+  for (const UnitLabel& u : {kSettleUnitLabel, kTimeUnitLabel, kTimeUnitLabelShown})
+    texts.KeepFree(u.left, u.top, u.caption);
+  for (const ChartRect& r : controls.covered) texts.KeepFree(r);
+
+  SettleTicks(f, T, texts, canvas);
   if (o.TimeAxisMode == 0) {
-    DayTicks(f, N, canvas);
+    DayTicks(f, N, texts, canvas);
     out.unit_caption = kDayUnitCaption;
   } else if (o.TimeAxisMode == 1) {
-    MonthTicks(s, f, N, canvas);
+    MonthTicks(s, f, N, texts, canvas);
     out.unit_caption = kYearUnitCaption;
   }
   Observations(s, f, canvas);
-  Highlight(s, f, controls.Record, canvas);
-  WindowMark(s, f, s.Sa, "Sa", canvas);
-  WindowMark(s, f, s.SaEnd, "Sa'", canvas);
+  Highlight(s, f, controls.Record, texts, canvas);
+  WindowMark(s, f, s.Sa, "Sa", texts, canvas);
+  WindowMark(s, f, s.SaEnd, "Sa'", texts, canvas);
   if (static_cast<std::int64_t>(s.CurveLast) - s.CurveFirst < 1) return;
   Curve(s, f, canvas);
-  Target(s, o, f, canvas);
+  Target(s, o, f, texts, canvas);
 }
 
 }  // namespace

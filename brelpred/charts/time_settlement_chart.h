@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "brelpred/charts/chart_canvas.h"
 #include "brelpred/charts/chart_paint.h"
+#include "brelpred/charts/chart_texts.h"
 #include "brelpred/core/project_data.h"
 #include "brelpred/core/time_settlement_plot.h"
 
@@ -32,12 +34,21 @@ inline constexpr const char* kRecordHelp =
 inline constexpr const char* kDayUnitCaption = "（日）";
 inline constexpr const char* kYearUnitCaption = "（年）";
 
+// The unit labels inside the box: Label3 of the settlement axis and Label4
+// of the time axis, which shows its design caption until a paint sets
+// kDayUnitCaption or kYearUnitCaption (both as wide).
+inline constexpr UnitLabel kSettleUnitLabel{"(ｍ)", 240, 540};
+inline constexpr UnitLabel kTimeUnitLabel{"(日)", 780, 120};
+inline constexpr UnitLabel kTimeUnitLabelShown{kDayUnitCaption, 780, 120};
+
 // What the chart reads from the window's controls at the moment of a paint.
 struct TimeChartControls {
   int Station = 0;                     // the current station, 0 = none
   std::string AxisDaysText = "500";    // time-axis maximum N, days from the first observation
   std::string AxisSettleText = "1.2";  // settlement-axis maximum T, m
   std::int32_t Record = 1;             // the record to highlight, 0 = none
+  // Where controls lie over the box (the axis maxima), kept free of text.
+  std::vector<ChartRect> covered;
 };
 
 struct TimeChartOutcome : PaintOutcome {

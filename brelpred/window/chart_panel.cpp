@@ -34,6 +34,19 @@ ChartPanel BuildChartPanel(QWidget* client, QObject* owner, const ProjectData& d
   return panel;
 }
 
+std::vector<charts::ChartRect> CoveredRegions(const QWidget* chart,
+                                              std::initializer_list<const QWidget*> over) {
+  const auto* box = static_cast<const charts::ChartBox*>(chart);
+  std::vector<charts::ChartRect> regions;
+  for (const QWidget* w : over) {
+    const QRect r = w->geometry().translated(-chart->pos()).intersected(chart->rect());
+    if (r.isEmpty()) continue;
+    regions.push_back({r.x() * box->TwipsPerPixelX(), r.y() * box->TwipsPerPixelY(),
+                       r.width() * box->TwipsPerPixelX(), r.height() * box->TwipsPerPixelY()});
+  }
+  return regions;
+}
+
 void RefreshChart(QWidget* chart) {
   static_cast<charts::ChartBox*>(chart)->Refresh();
 }

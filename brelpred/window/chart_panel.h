@@ -2,7 +2,9 @@
 // The charts P1 (time-settlement) and P2 (regression) with the boxes of the
 // time chart's axis ends, txt_n (days) and txt_t (settlement).
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "brelpred/charts/qt/regression_chart_widget.h"
 #include "brelpred/charts/qt/time_settlement_chart_widget.h"
@@ -35,6 +37,11 @@ struct ChartPanelHooks {
 // owner filters the focus events of txt_n.
 ChartPanel BuildChartPanel(QWidget* client, QObject* owner, const ProjectData& data,
                            ChartPanelHooks hooks);
+
+// Where the given controls, siblings of the chart, lie over it: twips from
+// the chart's corner.
+std::vector<charts::ChartRect> CoveredRegions(const QWidget* chart,
+                                              std::initializer_list<const QWidget*> over);
 
 // Repaints a chart from the model (it draws everything at each paint).
 void RefreshChart(QWidget* chart);

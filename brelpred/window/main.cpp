@@ -8,6 +8,7 @@
 #include "platform/event_process_port.h"
 #include "platform/program_title.h"
 #include "platform/qt_message_box.h"
+#include "shell/forms/program_setup.h"
 #include "shell/forms/splash_form.h"
 #include "shell/shell_profile.h"
 #include "shell/startup.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const shell::ShellProfile& profile = shell::kBrelpredProfile;
   platform::SetProgramTitle(std::string(profile.ProgramTitle));
+  shell::forms::SetUpProgram(app, profile);
 
   shell::ShellState state;
   brelpred::window_logic::Session session;

@@ -46,7 +46,7 @@ f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsStore& s
       project_(session, {*this, dlg1_, messages_, *this}),
       prediction_(session, {*this, messages_, process_, clock_}),
       shell_commands_(shell::kBrelpredProfile, shell_state,
-                      {settings, messages_, process_, documents_, about_, *this, *this}) {
+                      {settings, messages_, process_, documents_, about_, *this, project_}) {
   setObjectName("f2");
   BuildControls();
   const MainCommands commands = Commands();
@@ -88,7 +88,7 @@ void f2::BuildControls() {
       {.time_controls =
            [this] {
              return charts::TimeChartControls{CurStation(), AxisDaysText(), AxisSettleText(),
-                                              UpDownValue()};
+                                              UpDownValue(), CoveredRegions(P1, {txt_n, txt_t})};
            },
        .regression_controls =
            [this] {
@@ -215,6 +215,9 @@ void f2::Form_Load() {
   session_.DataFilePath = kUntitled;
   SetCaption(project_.Caption(dlg1_.FileName()));
   resize(800, 600);
+  // Every control shows whole at the start size; the window does not get
+  // smaller than that.
+  setMinimumSize(800, 600);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - frameGeometry().width()) / 2,
@@ -228,6 +231,15 @@ void f2::Form_Load() {
 
 void f2::InitObservationGrid() {
   window::InitObservationGrid(*QELFLG);
+  // The table is never narrower than its columns, which are never narrower
+  // than their headers; the charts beside it move over when it is wider
+  // than designed.
+  const int width = std::max(platform::TwipsToPixelsX(kTableWidth), QELFLG->FullWidth());
+  QELFLG->setMinimumWidth(width);
+  if (QELFLG->width() != width) {
+    QELFLG->resize(width, QELFLG->height());
+    Form_Resize();
+  }
 }
 
 void f2::EnableStationButtons() {
@@ -365,14 +377,6 @@ void f2::SetNewVerChecked(bool checked) {
   if (newver) newver->setChecked(checked);
 }
 
-void f2::WriteSnapshot(std::string_view name) {
-  brelpred::WriteSnapshot(session_.data, name, session_.AppDir);
-}
-
-std::int16_t f2::SnapshotsDiffer(std::string_view a, std::string_view b) {
-  return brelpred::SnapshotsDiffer(a, b, session_.AppDir) ? -1 : 0;
-}
-
 void f2::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   Form_Resize();
@@ -383,17 +387,19 @@ void f2::Form_Resize() {
   const QRect outer = frameGeometry();
   const double H = outer.height() * platform::TwipsPerPixelY();
   const double W = outer.width() * platform::TwipsPerPixelX();
-  const auto l = ComputeMainLayout(H, W);
+  const double table = QELFLG->width() * platform::TwipsPerPixelX();
+  const double panel = Fra1->width() * platform::TwipsPerPixelX();
+  const auto l = ComputeMainLayout(H, W, table, panel);
   if (!l) return;
   auto px = [](double twips) { return platform::TwipsToPixelsX(twips); };
   auto py = [](double twips) { return platform::TwipsToPixelsY(twips); };
   Toolbar1->setGeometry(0, 0, centralWidget()->width(), py(420));
   QELFLG->resize(QELFLG->width(), py(l->GridHeight));
-  P1->resize(px(l->P1Width), py(l->P1Height));
-  P2->setGeometry(P2->x(), py(l->P2Top), px(l->P2Width), py(l->P2Height));
+  Label2->setGeometry(px(l->ChartLeft), Label2->y(), px(l->Label2Width), Label2->height());
+  P1->setGeometry(px(l->ChartLeft), P1->y(), px(l->P1Width), py(l->P1Height));
+  P2->setGeometry(px(l->ChartLeft), py(l->P2Top), px(l->P2Width), py(l->P2Height));
   txt_n->move(px(l->TxtNLeft), txt_n->y());
-  txt_t->move(txt_t->x(), py(l->TxtTTop));
-  Label2->resize(px(l->Label2Width), Label2->height());
+  txt_t->move(px(l->TxtTLeft), py(l->TxtTTop));
   Fra1->move(px(l->PanelLeft), py(l->PanelTop));
   RedrawCharts();
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr int kPointRows = model::kMaxCurvePoints + 1;  // the header row and 20 points
 constexpr int kSelectorCols = 5;
 constexpr std::array<int, kSelectorCols> kSelectorWidths = {500, 2400, 1200, 1200, 1200};
-constexpr std::array<const char*, kSelectorCols> kSelectorHeaders = {
-    "No.", "土層名称", "e-LogP", "LogMv-LogP", "LogCv-LogP"};
+constexpr std::array<const char*, kSelectorCols> kSelectorHeaders = {"No.", "土層名称", "e-LogP",
+                                                                     "LogMv-LogP", "LogCv-LogP"};
 constexpr int kWhite = 15;
 constexpr int kLightGreen = 10;
 
@@ -152,9 +152,12 @@ bool ConsolidationCurves::CurveChosen() const {
 
 model::CurveTable& ConsolidationCurves::Chosen() {
   switch (cl_) {
-    case 2: return project_.ELogPCurves[rw_ - 1];
-    case 3: return project_.LogMvCurves[rw_ - 1];
-    default: return project_.LogCvCurves[rw_ - 1];
+    case 2:
+      return project_.ELogPCurves[rw_ - 1];
+    case 3:
+      return project_.LogMvCurves[rw_ - 1];
+    default:
+      return project_.LogCvCurves[rw_ - 1];
   }
 }
 

@@ -27,10 +27,10 @@ inline constexpr char kSelectorInstruction[] = "各種設定対象のグラフ�
 inline constexpr char kPointTableInstruction[] = "下記表でグラフデータの入力を行います。";
 inline constexpr char kSandCurveButtonCaption[] = "砂のe-LogP曲線";  // cmd_dg5
 inline constexpr char kPressureAxisTitle[] = "LogP（kN/m2）";
-inline constexpr char kCurveMark[] = "○";    // the curve holds points
-inline constexpr char kNoCurveMark[] = "－";  // full-width hyphen-minus
+inline constexpr char kCurveMark[] = "○";           // the curve holds points
+inline constexpr char kNoCurveMark[] = "－";        // full-width hyphen-minus
 inline constexpr int kCurvePointTableWidth = 3020;  // twips
-inline constexpr int kSelectorWidth = 6860;     // twips
+inline constexpr int kSelectorWidth = 6860;         // twips
 
 // The screen beside the two grids: the axis boxes and the chart.
 class CurveEditorScreen {

@@ -96,17 +96,31 @@ void ChartBuilder::Draw() {
   if (!DrawableMaxima()) return;
   PressureGrid();
   switch (input_.kind) {
-    case kELogPColumn: ELogPGrid(); break;
-    case kLogMvColumn: LogGrid(y_ * 10000, 10000); break;
-    case kLogCvColumn: LogGrid(y_, 1); break;
-    default: break;
+    case kELogPColumn:
+      ELogPGrid();
+      break;
+    case kLogMvColumn:
+      LogGrid(y_ * 10000, 10000);
+      break;
+    case kLogCvColumn:
+      LogGrid(y_, 1);
+      break;
+    default:
+      break;
   }
   if (!Points()) return;
   switch (input_.kind) {
-    case kELogPColumn: picture_.titles = ChartTitles{"ｅ", " "}; break;
-    case kLogMvColumn: picture_.titles = ChartTitles{"LogMv", "(m2/kN)"}; break;
-    case kLogCvColumn: picture_.titles = ChartTitles{"LogCv", "(cm2/日)"}; break;
-    default: break;
+    case kELogPColumn:
+      picture_.titles = ChartTitles{"ｅ", " "};
+      break;
+    case kLogMvColumn:
+      picture_.titles = ChartTitles{"LogMv", "(m2/kN)"};
+      break;
+    case kLogCvColumn:
+      picture_.titles = ChartTitles{"LogCv", "(cm2/日)"};
+      break;
+    default:
+      break;
   }
 }
 
@@ -149,7 +163,8 @@ void ChartBuilder::ELogPGrid() {
   }
   // Steps of 0.2 added up in double arithmetic, as the maximum 3 shows: the
   // fifteenth sum lies just above 3 and draws no line.
-  for (double t = 0.2; t <= y_; t += 0.2) HorizontalLine(kChartY0 - t * dy_, kChartStepColour, true);
+  for (double t = 0.2; t <= y_; t += 0.2)
+    HorizontalLine(kChartY0 - t * dy_, kChartStepColour, true);
   for (int j = 0; j <= top; ++j) {
     const double y = kChartY0 - j * dy_;
     HorizontalLine(y, kChartGridColour, false);
@@ -193,7 +208,9 @@ bool ChartBuilder::Points() {
     if (!(p > 0)) return false;
     double y = 0;
     switch (input_.kind) {
-      case kELogPColumn: y = kChartY0 - dy_ * v; break;
+      case kELogPColumn:
+        y = kChartY0 - dy_ * v;
+        break;
       case kLogMvColumn:
         if (!(v > 0)) return false;
         y = kChartY0 - Log10(v * 10000) * dy_;

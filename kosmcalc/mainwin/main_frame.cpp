@@ -1,5 +1,6 @@
 #include "kosmcalc/mainwin/main_frame.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kosmcalc::mainwin {
@@ -15,6 +16,19 @@ constexpr double kParkedScale = 0.00001;
 constexpr std::int32_t kPictureBorder = 60;
 
 }  // namespace
+
+bool PointsOutsideView(const model::Project& project, const model::ViewState& view) {
+  const int count = std::clamp<int>(project.Counts.PointCount, 0, model::kPointSlots);
+  if (count == 0) return false;
+  if (view.ViewScale < kParkedScale) return true;
+  const double x_max = view.ViewXMin + view.PicWidth / view.ViewScale;
+  const double y_min = view.ViewYMax - view.PicHeight / view.ViewScale;
+  for (int i = 0; i < count; ++i) {
+    const model::BoundaryPoint& p = project.BoundaryPoints[i];
+    if (p.X < view.ViewXMin || p.X > x_max || p.Y < y_min || p.Y > view.ViewYMax) return true;
+  }
+  return false;
+}
 
 int ModeButtonOfInputMenu(int index) {
   static constexpr int kButtons[] = {0, 1, 2, 3, 4, 6, 5};
@@ -133,6 +147,10 @@ void MainFrame::ResetViewAndPicks() {
   members.cmd_mode = model::CMD_IDLE;
   members.old_mode = 0;
   model::ClearMarkedLines(picks_);
+}
+
+void MainFrame::FitWhenPointsOutsideView() {
+  if (PointsOutsideView(project_, view_)) ZoomAll();
 }
 
 void MainFrame::PictureResized(std::int32_t width_twips, std::int32_t height_twips) {

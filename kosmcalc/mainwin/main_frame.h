@@ -108,6 +108,11 @@ class MainFrame : public model::PickModePort {
   // panning, modes 0, nothing picked, no line marked.
   void ResetViewAndPicks();
 
+  // After points were entered in the point table: when one of them lies
+  // outside the part of the section the picture shows, fit all (ZoomAll),
+  // so that the user sees what was typed. Nothing otherwise.
+  void FitWhenPointsOutsideView();
+
   // A new picture size, twips: the drawing area is 60 twips less each way.
   // The view is not refitted, so a larger picture shows more.
   void PictureResized(std::int32_t width_twips, std::int32_t height_twips);
@@ -121,6 +126,10 @@ class MainFrame : public model::PickModePort {
   model::PickState& picks_;
   FramePorts ports_;
 };
+
+// True when a boundary point in use lies outside the part of the section
+// the drawing area shows (ViewXMin, ViewYMax, ViewScale and the area's size).
+bool PointsOutsideView(const model::Project& project, const model::ViewState& view);
 
 // The mode button that データ入力 item index runs; -1 outside 0..6.
 int ModeButtonOfInputMenu(int index);

@@ -1,42 +1,30 @@
 #include "setleng/program/notice_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QString>
-#include <cstdlib>
 #include <memory>
-#include <string_view>
+
+#include "platform/standalone_notice.h"
 
 namespace {
 
-std::unique_ptr<QApplication>& application() {
-  static std::unique_ptr<QApplication> app;
-  return app;
-}
-
-bool headless_platform(std::string_view name) {
-  return name == "offscreen" || name == "minimal";
+std::unique_ptr<platform::StandaloneNotices>& notices() {
+  static std::unique_ptr<platform::StandaloneNotices> instance;
+  return instance;
 }
 
 }  // namespace
 
 extern "C" {
 
-__attribute__((visibility("default"))) int setleng_notice_box_open(int* argc, char** argv,
-                                                                   const char* platforms) {
-  setenv("QT_QPA_PLATFORM", platforms, 1);
-  application() = std::make_unique<QApplication>(*argc, argv);
-  return headless_platform(QGuiApplication::platformName().toStdString()) ? 0 : 1;
+__attribute__((visibility("default"))) void setleng_notice_box_open(int* argc, char** argv) {
+  notices() = std::make_unique<platform::StandaloneNotices>(*argc, argv);
 }
 
 __attribute__((visibility("default"))) void setleng_notice_box_show(const char* text,
                                                                     const char* caption) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
-                  QMessageBox::Ok);
-  box.exec();
+  notices()->Show(text, caption);
 }
 
 __attribute__((visibility("default"))) void setleng_notice_box_close() {
-  application().reset();
+  notices().reset();
 }
 }

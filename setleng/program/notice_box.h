@@ -1,22 +1,21 @@
 #pragma once
-// The message box of the engine's notices, in a module of its own that the
-// program loads only when a notice is to be shown on a display: the window
-// system's libraries take longer to load than most runs take to compute.
-// Plain C functions, looked up by name after loading.
+// The message boxes of the engine's notices, in a module of their own that
+// the program loads only when a notice comes while a display is named: the
+// window system's libraries take longer to load than most runs take to
+// compute. Plain C functions, looked up by name after loading.
 
 extern "C" {
 
-// Starts the window system on the platforms listed (as QT_QPA_PLATFORM takes
-// them, the last one "offscreen"). argc and argv are main's and outlive the
-// module. 1 when a display was reached and boxes can be shown; 0 when only
-// the headless platform started.
-int setleng_notice_box_open(int* argc, char** argv, const char* platforms);
+// Prepares the notices (platform::StandaloneNotices) with main's argc and
+// argv, which outlive the module.
+void setleng_notice_box_open(int* argc, char** argv);
 
-// A box without owner with the caption, the text (UTF-8) and one OK button;
-// returns when the user has closed it.
+// Shows one notice (UTF-8): a box without owner with the caption, the text
+// and one OK button, returning when the user has closed it; on standard
+// error when the display cannot be reached after all.
 void setleng_notice_box_show(const char* text, const char* caption);
 
-// Ends the window system started by open.
+// Ends the window system, if the notices started it.
 void setleng_notice_box_close();
 }
 

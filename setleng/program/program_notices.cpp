@@ -17,24 +17,14 @@ bool is_set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-bool headless_platform(std::string_view name) {
-  return name == "offscreen" || name == "minimal";
-}
-
-// The platforms to try, ending in "offscreen": a display that cannot be
-// reached then gives a headless application instead of ending the process.
-// Empty when no display is named at all.
-std::string platform_list() {
+// Whether the boxes may find a display at all; the notices of the module
+// decide which one, and fall back to standard error when none answers.
+bool display_named() {
   if (is_set("QT_QPA_PLATFORM")) {
-    const std::string chosen = std::getenv("QT_QPA_PLATFORM");
-    if (headless_platform(chosen)) return {};
-    return chosen + ";offscreen";
+    const std::string_view chosen = std::getenv("QT_QPA_PLATFORM");
+    return chosen != "offscreen" && chosen != "minimal";
   }
-  std::string list;
-  if (is_set("WAYLAND_DISPLAY")) list += "wayland;";
-  if (is_set("DISPLAY")) list += "xcb;";
-  if (list.empty()) return {};
-  return list + "offscreen";
+  return is_set("WAYLAND_DISPLAY") || is_set("DISPLAY");
 }
 
 template <class Function>
@@ -50,34 +40,30 @@ ProgramNotices::~ProgramNotices() {
   if (close_ != nullptr) close_();
 }
 
-bool ProgramNotices::display_available() {
-  if (display_ == Display::kNotTried) {
-    display_ = Display::kNone;
-    const std::string platforms = platform_list();
-    if (platforms.empty()) return false;
-    const std::string path = (common::ProgramFolder() / kNoticeBoxModule).string();
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) return false;
-    const auto open = look_up<int (*)(int*, char**, const char*)>(module, "setleng_notice_box_open");
-    show_ = look_up<void (*)(const char*, const char*)>(module, "setleng_notice_box_show");
-    close_ = look_up<void (*)()>(module, "setleng_notice_box_close");
-    if (open == nullptr || show_ == nullptr || close_ == nullptr) {
-      show_ = nullptr;
-      close_ = nullptr;
-      return false;
-    }
-    if (open(&argc_, argv_, platforms.c_str()) == 1) display_ = Display::kShown;
-  }
-  return display_ == Display::kShown;
+bool ProgramNotices::boxes_available() {
+  if (tried_) return show_ != nullptr;
+  tried_ = true;
+  if (!display_named()) return false;
+  const std::string path = (common::ProgramFolder() / kNoticeBoxModule).string();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) return false;
+  const auto open = look_up<void (*)(int*, char**)>(module, "setleng_notice_box_open");
+  const auto show = look_up<void (*)(const char*, const char*)>(module, "setleng_notice_box_show");
+  const auto close = look_up<void (*)()>(module, "setleng_notice_box_close");
+  if (open == nullptr || show == nullptr || close == nullptr) return false;
+  open(&argc_, argv_);
+  show_ = show;
+  close_ = close;
+  return true;
 }
 
 void ProgramNotices::Notice(const std::string& text, const std::string& caption) {
-  if (!display_available()) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    std::fflush(stderr);
+  if (boxes_available()) {
+    show_(text.c_str(), caption.c_str());
     return;
   }
-  show_(text.c_str(), caption.c_str());
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  std::fflush(stderr);
 }
 
 }  // namespace setleng::program

@@ -1,13 +1,12 @@
 #pragma once
-// The engine program's notices. With a display each notice is a message box
-// without owner, with the notice's caption, its text and one OK button, and
-// the run waits until it is closed; without one (no DISPLAY or
-// WAYLAND_DISPLAY, QT_QPA_PLATFORM=offscreen or minimal, or a display that
-// cannot be reached) the notice goes to standard error as "caption: text"
-// and the run goes on at once, so the engine never blocks without a user.
-// The window system, and the module with the box (notice_box.h), are loaded
-// only when the first notice comes; when the module cannot be loaded the
-// notices go to standard error.
+// The engine program's notices: message boxes without owner when a display
+// is reachable, standard error otherwise (platform::StandaloneNotices, in
+// the module of notice_box.h), so the engine never blocks without a user.
+// The module, and with it the window system, is loaded only when the first
+// notice comes and a display is named at all (DISPLAY, WAYLAND_DISPLAY or a
+// QT_QPA_PLATFORM other than offscreen and minimal); otherwise, or when the
+// module cannot be loaded, notices go to standard error as
+// "caption: text".
 #include <string>
 
 #include "setleng/notices.h"
@@ -25,13 +24,13 @@ class ProgramNotices : public setleng::Notices {
   void Notice(const std::string& text, const std::string& caption) override;
 
  private:
-  bool display_available();
+  bool boxes_available();
 
   int& argc_;
   char** argv_;
+  bool tried_ = false;
   void (*show_)(const char*, const char*) = nullptr;
   void (*close_)() = nullptr;
-  enum class Display { kNotTried, kShown, kNone } display_ = Display::kNotTried;
 };
 
 }  // namespace setleng::program

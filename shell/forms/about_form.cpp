@@ -1,14 +1,18 @@
 #include "shell/forms/about_form.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/shell_texts.h"
 
 namespace shell::forms {
 
 namespace {
+
+constexpr int kMinimumWidth = 320;  // pixels
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -24,7 +28,8 @@ frmAbout::frmAbout(const ShellProfile& profile, const ShellState& state, const Q
 
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");
-  picIcon->setPixmap(icon.pixmap(32, 32));
+  // Without an icon of its own the box shows the program's.
+  picIcon->setPixmap((icon.isNull() ? QApplication::windowIcon() : icon).pixmap(32, 32));
   picIcon->setFixedSize(32, 32);
 
   lblTitle = new QLabel(FromView(profile.ProgramTitle), this);
@@ -50,6 +55,8 @@ frmAbout::frmAbout(const ShellProfile& profile, const ShellState& state, const Q
   layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
 
   Form_Load();
+  // Wide enough for its caption in a window frame, not only its labels.
+  setMinimumWidth(std::max(kMinimumWidth, fontMetrics().horizontalAdvance(windowTitle()) + 120));
 }
 
 void frmAbout::Form_Load() {

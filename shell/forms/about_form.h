@@ -15,7 +15,8 @@ namespace shell::forms {
 
 class frmAbout : public QDialog {
  public:
-  // icon is the program's icon shown in picIcon.
+  // icon is shown in picIcon; a null icon shows the application's window
+  // icon, which the program sets at start-up.
   frmAbout(const ShellProfile& profile, const ShellState& state, const QIcon& icon, QWidget* owner);
 
   // Caption := title + "のﾊﾞｰｼﾞｮﾝ情報"; lblVersion := "ﾊﾞｰｼﾞｮﾝ " + VersionText.

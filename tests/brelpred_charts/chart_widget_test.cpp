@@ -38,7 +38,7 @@ QImage Grab(QWidget& widget, const char* name) {
 class ChartWidgetTest : public testing::Test {
  protected:
   brelpred::ProjectData data = test::HyperbolaProject();
-  TimeChartControls time_controls{1, "1000", "0.6", 2};
+  TimeChartControls time_controls{1, "1000", "0.6", 2, {}};
 };
 
 TEST_F(ChartWidgetTest, SettlementTimeChartDrawsInTwipsAtTheScreenResolution) {

@@ -30,11 +30,41 @@ class RecordingChartCanvas : public brelpred::charts::ChartCanvas {
     lines.push_back(line);
   }
   void Text(double x, double y, std::string_view utf8) override {
+    drawn.push_back({x, y, std::string(utf8)});
     lines.push_back("text " + Num(x) + " " + Num(y) + " \"" + std::string(utf8) +
                     "\" pen=" + std::to_string(fore_));
   }
 
+  // The glyphs' box: char_width twips a column (two for a character
+  // beyond ASCII), line_height high; leading blanks not counted. Both 0
+  // (the default): texts take no room and never cover each other.
+  brelpred::charts::ChartRect TextInk(std::string_view utf8) const override {
+    double blanks = 0;
+    double columns = 0;
+    bool leading = true;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      if ((byte & 0xC0) == 0x80) continue;  // continuation byte
+      const double wide = byte < 0x80 ? 1 : 2;
+      if (leading && byte == ' ') {
+        blanks += wide;
+        continue;
+      }
+      leading = false;
+      columns += wide;
+    }
+    return {blanks * char_width, 0, columns * char_width, columns > 0 ? line_height : 0};
+  }
+
+  struct DrawnText {
+    double x, y;
+    std::string text;
+  };
+
   std::vector<std::string> lines;
+  std::vector<DrawnText> drawn;  // every Text call
+  double char_width = 0;
+  double line_height = 0;
 
  private:
   static std::string Num(double v) {

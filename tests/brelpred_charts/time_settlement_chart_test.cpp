@@ -54,7 +54,7 @@ class TimeChartTest : public testing::Test {
   }
 
   brelpred::ProjectData data = test::HyperbolaProject();
-  TimeChartControls controls{1, "500", "1", 2};
+  TimeChartControls controls{1, "500", "1", 2, {}};
   test::RecordingChartCanvas canvas;
 };
 

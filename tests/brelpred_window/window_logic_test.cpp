@@ -19,10 +19,17 @@ TEST(GridDate, RecognisesYearMonthDay) {
     const char* text;
     std::optional<Date> date;
   } cases[] = {
-      {"2020/04/01", kApril1},  {"2020/4/1", kApril1},   {" 2020-04-01 ", kApril1},
-      {"2020/04/31", {}},       {"2020/04", {}},         {"abc", {}},
-      {"", {}},                 {"2020/04-01", {}},      {"2020/04/01x", {}},
-      {"1899/12/30", kZeroDate}, {"2020/02/29", kApril1 - 32},
+      {"2020/04/01", kApril1},
+      {"2020/4/1", kApril1},
+      {" 2020-04-01 ", kApril1},
+      {"2020/04/31", {}},
+      {"2020/04", {}},
+      {"abc", {}},
+      {"", {}},
+      {"2020/04-01", {}},
+      {"2020/04/01x", {}},
+      {"1899/12/30", kZeroDate},
+      {"2020/02/29", kApril1 - 32},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseGridDate(c.text), c.date) << c.text;
 }
@@ -126,6 +133,26 @@ TEST(OptionsForm, OkStoresNumbersReadFromTheTexts) {
   EXPECT_EQ(d.TimeAxisMode, 1);
 }
 
+TEST(OptionsForm, OkKeepsValuesWhoseTextWasNotChanged) {
+  ProjectData d;
+  d.EndConsolPercent = 92.5;
+  d.ResidualSettle = 0.0125;
+  d.ConsolPercent = 33.3;
+  OptionsForm f = LoadOptions(d);
+  EXPECT_EQ(f.T1[1], "0.013");
+  f.T1[0] = "100";
+  StoreOptions(f, d);
+  EXPECT_EQ(d.LeaveDays, 100);
+  EXPECT_EQ(d.EndConsolPercent, 92.5);
+  EXPECT_EQ(d.ResidualSettle, 0.0125);
+  EXPECT_EQ(d.ConsolPercent, 33.3);
+  // Typed over with another text, it is read from the text.
+  f = LoadOptions(d);
+  f.T1[1] = LeaveT1(1, "0.02");
+  StoreOptions(f, d);
+  EXPECT_EQ(d.ResidualSettle, 0.02);
+}
+
 ProjectData ThreeStations() {
   ProjectData d;
   d.StationCount = 3;
@@ -201,6 +228,29 @@ TEST(MainLayout, StartSizeGivesTheDesignedPanels) {
   EXPECT_EQ(l->PanelLeft, 7940);
   EXPECT_EQ(l->TxtNLeft, 4680 + 7155 - 700);
   EXPECT_EQ(l->TxtTTop, 1320 + 3285 - 340);
+}
+
+TEST(MainLayout, ChartsMoveBesideAWiderTable) {
+  auto l = ComputeMainLayout(9000, 12000, 4635 + 90);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->ChartLeft, 4680 + 90);
+  EXPECT_EQ(l->P1Width, 7155 - 90);  // the right edge stays at W - 165
+  EXPECT_EQ(l->TxtNLeft, 4770 + 7065 - 700);
+  EXPECT_EQ(l->TxtTLeft, 4770 + 60);
+  EXPECT_EQ(l->Label2Width, 7065);
+  EXPECT_EQ(l->P2Width, 3185);
+  EXPECT_EQ(l->PanelLeft, 4770 + 3185 + 75);
+}
+
+TEST(MainLayout, RegressionChartNarrowsSoThatThePanelFits) {
+  // 12000 x 15000: P2 would be 4685 square, the panel would end at 12055.
+  auto l = ComputeMainLayout(12000, 12000);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->P2Height, 4685);
+  EXPECT_EQ(l->P2Width, 7155 - 3615 - 75);
+  EXPECT_EQ(l->PanelLeft + 3615, 4680 + 7155);
+  // A wider panel takes more.
+  EXPECT_EQ(ComputeMainLayout(9000, 12000, 4635, 4000)->P2Width, 7155 - 4000 - 75);
 }
 
 TEST(MainLayout, SmallWindowsKeepTheLayout) {

@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "shell/update_history.h"
 #include "shell/version_file.h"
+#include "tools/novabump/update_check.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/recording_shell_ports.h"
 #include "tests/support/run_program.h"
@@ -42,6 +43,38 @@ TEST(Novabump, NeverAsksTheProgramToEnd) {
     EXPECT_NE(code, 3);
   }
   EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// A check the user asked for (at start-up with True, or from the help menu)
+// is answered with a message, not only a line on standard error that no
+// user sees.
+TEST(Novabump, TellsTheUserThatItCannotCheck) {
+  struct Case {
+    std::vector<std::string_view> args;
+    int code;
+    bool told;
+  };
+  const Case cases[] = {
+      {{"False"}, 0, false},
+      {{"True"}, 1, true},
+      {{}, 1, true},
+      {{"true"}, 2, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> told;
+    const int code = novabump::CheckForUpdate(
+        c.args, [&](const std::string& text, const std::string& caption) {
+          told.push_back("[" + caption + "] " + text);
+        });
+    EXPECT_EQ(code, c.code);
+    if (c.told) {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].rfind("[最新バージョンの確認] 最新バージョンを確認できません。", 0), 0u)
+          << told[0];
+    } else {
+      EXPECT_TRUE(told.empty());
+    }
+  }
 }
 
 TEST(ShippedFiles, VersionTextIsReadFromTheProgramFolder) {

@@ -68,6 +68,27 @@ TEST(FileDialogTest, AnAnsweredDialogKeepsTheChosenPath) {
   EXPECT_FALSE(asked[1].save);
 }
 
+// An untitled project's dialog starts where the user last worked, not in
+// the program folder.
+TEST(FileDialogTest, StartsInTheFolderOfTheLastProject) {
+  std::vector<std::string> folders;
+  platform::ScopedFileDialogAnswerer answerer([&](const FileDialogRequest& r) {
+    folders.push_back(r.folder);
+    return std::optional<std::string>("/site/b/new.ksm");
+  });
+  FileDialog dialog;
+  dialog.SetFileName("無題");
+  EXPECT_EQ(dialog.StartFolder(), QDir::currentPath().toStdString());
+  dialog.SetFileName("/site/a/old.ksm");  // a project opened
+  EXPECT_EQ(dialog.StartFolder(), "/site/a");
+  dialog.SetFileName("無題");  // then New
+  EXPECT_EQ(dialog.StartFolder(), "/site/a");
+  dialog.ShowSave();
+  dialog.SetFileName("無題");
+  dialog.ShowOpen();
+  EXPECT_EQ(folders, (std::vector<std::string>{"/site/a", "/site/b"}));
+}
+
 // Acts on the file dialog once it is shown.
 void WhenShown(std::function<void(QFileDialog&)> act) {
   auto* timer = new QTimer;

@@ -366,6 +366,12 @@ TEST_F(QelGridUserTest, TypingRightAfterAClickEditsTheClickedCell) {
   EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 2, 3}, {4, 1, 4}}));
 }
 
+TEST_F(QelGridUserTest, JapaneseTextFromAnInputMethodEditsTheClickedCell) {
+  test::TypeIntoCell(grid, 2, 2, "盛土2段目B");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "盛土2段目B");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 3}}));
+}
+
 TEST_F(QelGridUserTest, KeysOnAFixedColumnDoNotMoveTheCurrentCell) {
   grid.SetFixedCols(2);
   test::ClickCell(grid, 1, 1);
@@ -477,6 +483,21 @@ TEST_F(QelGridTest, HeadersAndDropDownItemsAreNeverCutShort) {
   probe.addItems({"ドレーン工法（三角形）"});
   EXPECT_GE(grid.view()->columnWidth(1), probe.sizeHint().width());
   EXPECT_GE(grid.sizeHint().width(), grid.FullWidth());
+}
+
+// The header of the current cell's column is shown in bold: a header that
+// just fits on one line in the plain font must not wrap out of sight then.
+TEST_F(QelGridTest, TheCurrentColumnsBoldHeaderFitsToo) {
+  SetUpPoints(21, {});
+  grid.SetTextMatrix(0, 2, "Mv (m2/kN)");
+  grid.view()->setCurrentCell(0, 1);
+  const QHeaderView* header = grid.view()->horizontalHeader();
+  QFont bold = header->font();
+  bold.setBold(true);
+  const QRect needed = QFontMetrics(bold).boundingRect(
+      QRect(0, 0, grid.view()->columnWidth(1) - 6, 4000), Qt::AlignCenter | Qt::TextWordWrap,
+      QStringLiteral("Mv (m2/kN)"));
+  EXPECT_LE(needed.height() + 6, header->height());
 }
 
 TEST_F(QelGridTest, ColumnsKeepTheWidthAskedForWhenTheirTextsFit) {

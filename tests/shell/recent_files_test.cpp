@@ -62,6 +62,13 @@ TEST_F(RecentFilesTest, FileNamesCompareWithoutCaseAndFoldersWithCase) {
   EXPECT_EQ(ByKey(), (Files{"/P/new1.ksm", "/p/NEW1.KSM", "/p/B.ksm", ""}));
 }
 
+TEST_F(RecentFilesTest, MostRecentIsTheFirstEntry) {
+  EXPECT_EQ(recent.MostRecent(), "");
+  Open("/p/A.ksm");
+  Open("/p/B.ksm");
+  EXPECT_EQ(recent.MostRecent(), "/p/B.ksm");
+}
+
 TEST_F(RecentFilesTest, EmptyStoreShowsNothing) {
   recent.GetRecentFiles();
   for (bool v : menu.visible) EXPECT_FALSE(v);

@@ -39,8 +39,10 @@ TEST_F(ShellCommandsTest, HelpWarnsWhenTheManualCannotBeOpened) {
   const Lines warning{
       "message warning ok default=0 [Kosmara] "
       "pdfファイルに関連づけられたアプリケーションが見つかりません"};
-  commands.help_Click();  // no manual
-  EXPECT_EQ(log, warning);
+  // No manual in the program folder: no PDF program would help.
+  commands.help_Click();
+  EXPECT_EQ(log, Lines{"message warning ok default=0 [Kosmara] "
+                       "操作説明書（操作説明.pdf）がインストールされていません。"});
 
   log.clear();
   PutFile("操作説明.pdf", "%PDF");
@@ -202,7 +204,7 @@ TEST_F(ShellCommandsTest, PredictionProgramUsesItsTitleAndSettingsName) {
   prediction.help_Click();
   prediction.Form_Unload();
   EXPECT_EQ(log, (Lines{"message warning ok default=0 [Brelvista] "
-                        "pdfファイルに関連づけられたアプリケーションが見つかりません",
+                        "操作説明書（操作説明.pdf）がインストールされていません。",
                         "save Brel_SUB [Settings] VerCheckFlag=False"}));
 }
 

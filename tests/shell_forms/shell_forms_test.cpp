@@ -11,6 +11,8 @@
 
 #include "shell/forms/about_form.h"
 #include "shell/forms/help_menu.h"
+#include "shell/forms/program_icon.h"
+#include "shell/forms/program_setup.h"
 #include "shell/forms/recent_file_menu.h"
 #include "shell/forms/splash_form.h"
 #include "shell/recent_files.h"
@@ -82,6 +84,37 @@ TEST_F(ShellFormsTest, AboutBoxClosesOnOk) {
   EXPECT_TRUE(seen);
 }
 
+// Each program has an icon of its own, and its version box shows it.
+TEST_F(ShellFormsTest, ProgramsHaveIconsOfTheirOwnThatTheVersionBoxShows) {
+  const QImage section =
+      shell::forms::ProgramIcon(shell::kKosmcalcProfile).pixmap(32, 32).toImage();
+  const QImage curve =
+      shell::forms::ProgramIcon(shell::kBrelpredProfile).pixmap(32, 32).toImage();
+  ASSERT_FALSE(section.isNull());
+  ASSERT_FALSE(curve.isNull());
+  EXPECT_NE(section, curve);
+  EXPECT_EQ(section.size(), QSize(32, 32));
+
+  shell::forms::SetUpProgram(*qApp, shell::kBrelpredProfile);
+  QWidget owner;
+  shell::forms::frmAbout about(shell::kBrelpredProfile, state, QIcon(), &owner);
+  EXPECT_EQ(about.picIcon->pixmap().toImage().convertToFormat(curve.format()), curve);
+  EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage(), curve);
+}
+
+// Qt's own texts (file dialogs, standard buttons) in Japanese, from the
+// translations the project's scripts install.
+TEST_F(ShellFormsTest, QtTextsAreJapanese) {
+  ASSERT_TRUE(shell::forms::LoadJapaneseQtTexts(*qApp));
+  for (const auto& [context, text] : {std::pair{"QFileDialog", "Look in:"},
+                                      std::pair{"QFileDialog", "File &name:"},
+                                      std::pair{"QPlatformTheme", "Cancel"},
+                                      std::pair{"QPlatformTheme", "&Yes"}}) {
+    const QString translated = QCoreApplication::translate(context, text);
+    EXPECT_NE(translated, QString::fromUtf8(text)) << context << " " << text;
+  }
+}
+
 class HelpMenuTest : public ShellFormsTest {
  protected:
   HelpMenuTest() {
@@ -119,7 +152,7 @@ TEST_F(HelpMenuTest, ItemsRunTheirCommands) {
   EXPECT_EQ(log,
             (Lines{"open https://faq.invalid/", "about box",
                    "message warning ok default=0 [Kosmara] "
-                   "pdfファイルに関連づけられたアプリケーションが見つかりません",
+                   "操作説明書（操作説明.pdf）がインストールされていません。",
                    "newver checked", "write snapshot EDT", "compare EDT ORG", "run Novabump"}));
   EXPECT_TRUE(state.VerCheckFlag);
   EXPECT_TRUE(menu.newver->isChecked());

@@ -1,40 +1,16 @@
-// Novabump: the updater the window programs start, as a stand-in. The suite
-// has no update server and is not to reach any network, so it never finds a
-// new version: it says so and ends with a code that lets the program go on.
-//
-// Command lines: "Novabump True" or "Novabump False" at a program's start
-// (whether the user asked for a check at start-up), "Novabump" alone from
-// the help menu's update command. Exit codes: 0 nothing was to be checked,
-// 1 no newer version could be checked, 2 a command line it does not know.
-// It never ends with 3, which would make the program end for an update.
-#include <cstdio>
+// Novabump: the updater the window programs start, as a stand-in (see
+// update_check.h). What it tells the user comes in a message box when a
+// display is reachable, on standard error otherwise.
 #include <string_view>
+#include <vector>
 
-#include "shell/updater.h"
-
-namespace {
-
-constexpr int kNothingToCheck = 0;
-constexpr int kCannotCheck = 1;
-constexpr int kUnknownCommandLine = 2;
-static_assert(kNothingToCheck != shell::kUpdaterEndProgram &&
-              kCannotCheck != shell::kUpdaterEndProgram &&
-              kUnknownCommandLine != shell::kUpdaterEndProgram);
-
-int CannotCheck() {
-  std::fputs("Novabump: 最新バージョンを確認できません（更新サーバーがありません）。\n", stderr);
-  return kCannotCheck;
-}
-
-}  // namespace
+#include "platform/standalone_notice.h"
+#include "tools/novabump/update_check.h"
 
 int main(int argc, char** argv) {
-  if (argc == 1) return CannotCheck();
-  if (argc == 2) {
-    const std::string_view flag = argv[1];
-    if (flag == "False") return kNothingToCheck;
-    if (flag == "True") return CannotCheck();
-  }
-  std::fputs("usage: Novabump [True|False]\n", stderr);
-  return kUnknownCommandLine;
+  platform::StandaloneNotices notices(argc, argv);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  return novabump::CheckForUpdate(args, [&](const std::string& text, const std::string& caption) {
+    notices.Show(text, caption, platform::NoticeIcon::Information);
+  });
 }

@@ -28,10 +28,13 @@ double ChartBox::TwipsPerPixelY() const {
   return 1440.0 / (logicalDpiY() > 0 ? logicalDpiY() : 96);
 }
 
-QLabel* ChartBox::AddUnitLabel(const char* caption, int left_twips, int top_twips) {
-  auto* label = new QLabel(QString::fromUtf8(caption), this);
-  label->setGeometry(qRound(left_twips / TwipsPerPixelX()), qRound(top_twips / TwipsPerPixelY()),
-                     qRound(555 / TwipsPerPixelX()), qRound(375 / TwipsPerPixelY()));
+QLabel* ChartBox::AddUnitLabel(const UnitLabel& unit) {
+  auto* label = new QLabel(QString::fromUtf8(unit.caption), this);
+  // 555 x 375 twips as designed, or as wide as the caption needs.
+  const QSize design(qRound(555 / TwipsPerPixelX()), qRound(375 / TwipsPerPixelY()));
+  label->setGeometry(
+      QRect(QPoint(qRound(unit.left / TwipsPerPixelX()), qRound(unit.top / TwipsPerPixelY())),
+            design.expandedTo(label->sizeHint())));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;

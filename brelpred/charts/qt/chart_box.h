@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "brelpred/charts/chart_texts.h"
+
 class QLabel;
 
 namespace brelpred::charts {
@@ -33,8 +35,9 @@ class ChartBox : public QWidget {
  protected:
   ChartBox(std::string help, QWidget* parent);
 
-  // A label inside the box at left, top, 555 x 375 twips.
-  QLabel* AddUnitLabel(const char* caption, int left_twips, int top_twips);
+  // A label inside the box at its place, 555 x 375 twips or as wide as its
+  // caption needs.
+  QLabel* AddUnitLabel(const UnitLabel& unit);
   // After each paint: a failure is shown once, after the paint has
   // returned, until a paint succeeds or the box is refreshed again; so a
   // repaint the message box itself causes does not show it anew.

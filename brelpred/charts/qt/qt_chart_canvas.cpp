@@ -71,4 +71,18 @@ void QtChartCanvas::Text(double x, double y, std::string_view utf8) {
                     text);
 }
 
+ChartRect QtChartCanvas::TextInk(std::string_view utf8) const {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  qsizetype blanks = 0;
+  while (blanks < text.size() && text[blanks] == QChar(' ')) ++blanks;
+  const QFontMetricsF fm(painter_.font());
+  const QString glyphs = text.mid(blanks);
+  if (glyphs.isEmpty()) return {};
+  // Text puts the baseline at the top plus the ascent.
+  const QRectF ink = fm.tightBoundingRect(glyphs);
+  const double lead = fm.horizontalAdvance(text.left(blanks));
+  return {(lead + ink.left()) * tpp_x_, (fm.ascent() + ink.top()) * tpp_y_, ink.width() * tpp_x_,
+          ink.height() * tpp_y_};
+}
+
 }  // namespace brelpred::charts

@@ -22,6 +22,7 @@ class QtChartCanvas : public ChartCanvas {
   void Line(double x1, double y1, double x2, double y2) override;
   void Circle(double x, double y, double radius) override;
   void Text(double x, double y, std::string_view utf8) override;
+  ChartRect TextInk(std::string_view utf8) const override;
 
  private:
   QPointF Pixel(double x, double y) const;

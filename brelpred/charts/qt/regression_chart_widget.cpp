@@ -9,7 +9,7 @@ namespace brelpred::charts {
 RegressionChartWidget::RegressionChartWidget(const ProjectData& data, ControlsSource controls,
                                              QWidget* parent)
     : ChartBox(kRegressionChartHelp, parent), data_(data), controls_(std::move(controls)) {
-  AddUnitLabel("(日/ｍ)", 60, 60);  // Label5
+  AddUnitLabel(kRegressionUnitLabel);  // Label5
 }
 
 void RegressionChartWidget::paintEvent(QPaintEvent*) {

@@ -10,8 +10,8 @@ namespace brelpred::charts {
 TimeSettlementChartWidget::TimeSettlementChartWidget(const ProjectData& data,
                                                      ControlsSource controls, QWidget* parent)
     : ChartBox(kTimeChartHelp, parent), data_(data), controls_(std::move(controls)) {
-  settle_unit_ = AddUnitLabel("(ｍ)", 240, 540);
-  time_unit_ = AddUnitLabel("(日)", 780, 120);
+  settle_unit_ = AddUnitLabel(kSettleUnitLabel);
+  time_unit_ = AddUnitLabel(kTimeUnitLabel);
 }
 
 QString TimeSettlementChartWidget::UnitCaption() const {
@@ -24,7 +24,10 @@ void TimeSettlementChartWidget::paintEvent(QPaintEvent*) {
   const TimeChartControls controls = controls_ ? controls_() : TimeChartControls{};
   TimeChartOutcome out =
       PaintTimeSettlementChart(data_, controls, WidthTwips(), HeightTwips(), canvas);
-  if (out.unit_caption) time_unit_->setText(QString::fromUtf8(*out.unit_caption));
+  if (out.unit_caption) {
+    time_unit_->setText(QString::fromUtf8(*out.unit_caption));
+    time_unit_->resize(time_unit_->size().expandedTo(time_unit_->sizeHint()));
+  }
   PaintDone(out.ok, out.message);
 }
 

@@ -94,7 +94,8 @@ void CurveChartBox::paintEvent(QPaintEvent*) {
   for (const ChartText& text : last_.texts) {
     painter.setPen(PaletteColour(text.colour));
     const QPointF top_left = Pixel(text.x, text.y);
-    painter.drawText(QPointF(top_left.x(), top_left.y() + ascent), QString::fromStdString(text.text));
+    painter.drawText(QPointF(top_left.x(), top_left.y() + ascent),
+                     QString::fromStdString(text.text));
   }
   // The fixed axes, always on top: Line2 the ordinate, Line1 the pressure
   // axis just below the plot.

@@ -20,9 +20,9 @@ class Dialog12 : public TableDialogForm {
 
   void OKButton_Click() override;
 
-  QLabel* Label1;  // 集中荷重
-  QLabel* Label2;  // 等分布帯状荷重
-  QLabel* Label3;  // 等分布線荷重
+  QLabel* Label1;              // 集中荷重
+  QLabel* Label2;              // 等分布帯状荷重
+  QLabel* Label3;              // 等分布線荷重
   platform::QelGrid* Qflg_SK;  // point loads
   platform::QelGrid* Qflg_LK;  // line loads
   platform::QelGrid* Qflg_OK;  // strip loads

@@ -32,6 +32,8 @@ class MainFileDialog : public FileDialogPort {
   explicit MainFileDialog(QWidget* owner) : dialog_(owner) {}
   std::string FileName() const override { return dialog_.FileName(); }
   void SetFileName(const std::string& name) override { dialog_.SetFileName(name); }
+  // The folder an untitled project's dialogs start in.
+  void RememberFolderOf(const std::string& path) { dialog_.RememberFolderOf(path); }
   std::optional<std::string> ShowOpen(const std::string& filter, int flags) override {
     dialog_.SetFilter(filter);
     dialog_.SetFlags(flags);

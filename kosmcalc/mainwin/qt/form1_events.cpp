@@ -54,6 +54,9 @@ void Form1::Form_Load() {
   DeleteOutputs(context_.files.AppDir, kStaleOutputs);
 
   dlg1.SetFileName(model::kUntitled);
+  // The untitled project's file dialogs start where the user last worked,
+  // not in the program folder.
+  dlg1.RememberFolderOf(recent_->MostRecent());
   context_.files.DataFilePath = model::kUntitled;
   SetCaption(MainCaption(context_.files.VersionText, dlg1.FileName()));
 }

@@ -19,7 +19,6 @@
 #include "common/line_file.h"
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/sand_curve_file.h"
-#include "platform/event_process_port.h"
 #include "platform/file_dialog.h"
 #include "tests/kosmcalc/dialog_links/window_fixture.h"
 #include "tests/kosmcalc/model_files/small_project.h"
@@ -38,10 +37,7 @@ struct Results {
 
 class SectionToResults : public test::WindowFixture {
  protected:
-  SectionToResults() {
-    fs::copy_file(fs::path(SUITE_PROGRAM_DIR) / "SETLENG", folder.path() / "SETLENG");
-    Start(engine);
-  }
+  SectionToResults() : WindowFixture(true) {}
 
   // The toolbar's calculation: "計算" in the options dialog, then the
   // engine; nothing is saved.
@@ -55,8 +51,8 @@ class SectionToResults : public test::WindowFixture {
     Results r;
     r.profile = common::ReadFileBytes(folder.path() / "tnk.csv").value_or("");
     r.positions = common::ReadFileBytes(folder.path() / "tnk1.csv").value_or("");
-    r.profile_rows = project->ProfileResult;
-    r.position_rows = project->PositionResult;
+    r.profile_rows = project.ProfileResult;
+    r.position_rows = project.PositionResult;
     return r;
   }
 
@@ -75,8 +71,8 @@ class SectionToResults : public test::WindowFixture {
     p.Counts.PointCount = 4;
     p.Counts.LineCount = 4;
     p.Counts.SoilBlockCount = 1;
-    test::SetBlock(p.SoilBlocks[0], {{-100, 0}, {100, 0}, {100, -10}, {-100, -10}}, 0, -5,
-                   "粘土層", 8, 1);
+    test::SetBlock(p.SoilBlocks[0], {{-100, 0}, {100, 0}, {100, -10}, {-100, -10}}, 0, -5, "粘土層",
+                   8, 1);
     // Stored in units of 10 kN/m2.
     test::SetCurve(p.ELogPCurves[0], {{1, 2.0}, {100, 0.4}});
     test::SetCurve(p.LogCvCurves[0], {{4, 100}});
@@ -91,8 +87,6 @@ class SectionToResults : public test::WindowFixture {
     EXPECT_EQ(failed, 0);
     return base.string() + ".KSM";
   }
-
-  platform::EventProcessPort engine;
 };
 
 TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
@@ -104,7 +98,7 @@ TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
     QTest::mouseClick(test::Button(dialog, "OKButton"), Qt::LeftButton);
   });
   ClickPaletteButton(Palette("境界点編集"), 0);
-  ASSERT_EQ(project->Counts.PointCount, 4);
+  ASSERT_EQ(project.Counts.PointCount, 4);
   ClickToolbar(kosmcalc::model::kFitAllButton);
 
   // The outline, corner to corner with the mouse; a right click ends it.
@@ -113,7 +107,7 @@ TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
   for (auto [x, y] : {std::pair{-100, 0}, {100, 0}, {100, -10}, {-100, -10}, {-100, 0}})
     ClickSection(x, y);
   ClickSection(-100, 0, Qt::RightButton);
-  ASSERT_EQ(project->Counts.LineCount, 4);
+  ASSERT_EQ(project.Counts.LineCount, 4);
 
   // The soil layer recognised inside it, named and weighted in the
   // soil-layer table (clay, e-LogP and both faces are its defaults).
@@ -122,7 +116,7 @@ TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
   ASSERT_NE(blocks, nullptr);
   ClickPaletteButton(blocks, 1);  // 新規土層
   ClickSection(0, -5);
-  ASSERT_EQ(project->Counts.SoilBlockCount, 1);
+  ASSERT_EQ(project.Counts.SoilBlockCount, 1);
   test::WhenModal([](QWidget* dialog) {
     platform::QelGrid* layers = test::Grid(dialog, "Qflg_DB");
     test::TypeIntoCell(*layers, 1, 1, "粘土層");
@@ -170,7 +164,7 @@ TEST_F(SectionToResults, BuiltInTheWindowItCalculatesAsItsProjectFile) {
   messages.Script({Answer::No});  // the typed project is not saved
   ClickToolbar(2);
   ASSERT_EQ(files.DataFilePath, file.string());
-  ASSERT_EQ(project->Counts.SoilBlockCount, 1);
+  ASSERT_EQ(project.Counts.SoilBlockCount, 1);
   const Results opened = Calculate();
   EXPECT_EQ(opened.profile, typed.profile);
   EXPECT_EQ(opened.positions, typed.positions);

@@ -1,10 +1,10 @@
 #pragma once
 // The settlement program's main window with its real dialogs and palettes,
-// in a program folder of its own, driven as a user drives it: mouse clicks
-// on the mode buttons, the palettes' buttons, the toolbar and the section
-// picture, keys into the tables. Modal dialogs are worked by steps queued
-// before the click that opens them; a message box nobody expected fails the
-// test and is closed, so a failing step cannot leave the test waiting.
+// driven as a user drives it: mouse clicks on the mode buttons, the
+// palettes' buttons, the toolbar and the section picture, keys into the
+// tables. Modal dialogs are worked by steps queued before the click that
+// opens them; a message box nobody expected fails the test and is closed,
+// so a failing step cannot leave the test waiting.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,30 +14,15 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "kosmcalc/mainwin/qt/form1.h"
 #include "kosmcalc/mode_form_opener.h"
-#include "kosmcalc/model/view_window.h"
-#include "platform/screen_twips.h"
+#include "tests/kosmcalc/mainwin_qt/form1_fixture.h"
 #include "tests/support/grid_user.h"
-#include "tests/support/memory_settings_store.h"
-#include "tests/support/qt_app.h"
-#include "tests/support/scripted_message_box.h"
-#include "tests/support/temp_folder.h"
 
 namespace test {
-
-struct NoDocuments : shell::DocumentOpenPort {
-  bool Open(const std::string&) override { return false; }
-};
-
-struct NoSplash : shell::SplashPort {
-  void Show() override {}
-  void Close() override {}
-};
 
 // Runs act on the modal dialog that the next step opens, once it shows
 // (waiting up to two seconds); closes it if act left it open.
@@ -79,17 +64,10 @@ inline void TypeRows(platform::QelGrid* grid, const std::vector<std::vector<QStr
       TypeIntoCell(*grid, static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
 }
 
-class WindowFixture : public testing::Test {
+class WindowFixture : public Form1Test {
  protected:
-  WindowFixture() {
-    QtApp();
-    namespace fs = std::filesystem;
-    fs::copy_file(fs::path(SUITE_PROGRAM_DIR) / "BKHough1.CSV", folder.path() / "BKHough1.CSV");
-    state.AppDir = folder.path();
-    state.VersionText = "2.0";
-    fs::current_path(folder.path());
-    // A message box shown by a dialog itself (not through the scripted
-    // port) fails the test and is closed.
+  // real_engine: the calculation runs the real engine.
+  explicit WindowFixture(bool real_engine = false) : Form1Test(real_engine) {
     stray_boxes.setInterval(200);
     QObject::connect(&stray_boxes, &QTimer::timeout, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -98,20 +76,7 @@ class WindowFixture : public testing::Test {
       }
     });
     stray_boxes.start();
-  }
-  ~WindowFixture() override {
-    if (form) {
-      form->SetAutoSw(-1);
-      form->close();
-    }
-  }
-
-  // Builds the window on process (scripted or the real one), connects the
-  // dialogs and shows it.
-  void Start(ports::ProcessPort& process) {
-    form = std::make_unique<kosmcalc::mainwin::qt::Form1>(kosmcalc::mainwin::qt::Form1Context{
-        *project, files, view, picks, state, settings, messages, process, documents, splash});
-    links = kosmcalc::ConnectDialogs(*form, *project, picks);
+    links = kosmcalc::ConnectDialogs(*form, project, picks);
     form->Show();
     form->resize(1000, 700);
     EXPECT_TRUE(Activate(*form));
@@ -135,33 +100,21 @@ class WindowFixture : public testing::Test {
     return nullptr;
   }
   void ClickPaletteButton(QWidget* palette, int index) {
+    ASSERT_NE(palette, nullptr);
     const auto buttons = palette->findChildren<QRadioButton*>();
     ASSERT_LT(index, buttons.size());
     QTest::mouseClick(buttons[index], Qt::LeftButton);
     SettleEvents();
   }
-  // A click on the section picture at a point in metres.
+  // A click on the section picture at a point in metres, the mouse moved
+  // there first.
   void ClickSection(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
-    const ports::TwipPoint t = kosmcalc::model::ToWholeTwips(view, x, y);
-    const QPoint at(static_cast<int>(t.x / platform::TwipsPerPixelX() + 0.5),
-                    static_cast<int>(t.y / platform::TwipsPerPixelY() + 0.5));
-    QTest::mouseMove(form->pic_gm, at);
-    QTest::mouseClick(form->pic_gm, button, {}, at);
+    MoveTo(x, y);
+    ClickAt(x, y, button);
     SettleEvents();
   }
 
-  TempFolder folder;
-  std::unique_ptr<kosmcalc::model::Project> project = std::make_unique<kosmcalc::model::Project>();
-  kosmcalc::model::ProgramFiles files;
-  kosmcalc::model::ViewState view;
-  kosmcalc::model::PickState picks;
-  shell::ShellState state;
-  MemorySettingsStore settings;
-  ScriptedMessageBox messages;
-  NoDocuments documents;
-  NoSplash splash;
   QTimer stray_boxes;
-  std::unique_ptr<kosmcalc::mainwin::qt::Form1> form;
   std::unique_ptr<kosmcalc::DialogConnections> links;
 };
 

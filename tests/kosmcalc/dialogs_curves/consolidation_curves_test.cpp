@@ -54,7 +54,9 @@ class ConsolidationCurvesTest : public testing::Test {
       project->SoilProps[i].SoilType = names[i].starts_with("砂") ? 1 : 0;
     }
   }
-  void Open() { dialog = std::make_unique<ConsolidationCurves>(*project, selector, points, screen); }
+  void Open() {
+    dialog = std::make_unique<ConsolidationCurves>(*project, selector, points, screen);
+  }
   // The user makes a selector cell current.
   void Choose(int row, int col) {
     dialog->Qflg_YD_LeaveCell(selector.Row(), selector.Col());
@@ -93,11 +95,10 @@ TEST_F(ConsolidationCurvesTest, OpensWithAnEmptyPointTableAndTheClayLayersOnly) 
   EXPECT_EQ(selector.TextMatrix(2, 1), "粘土2");
   EXPECT_EQ(selector.TextMatrix(2, 4), "○");
   EXPECT_EQ(selector.lines,
-            (std::vector<std::string>{"rows 3", "cols 5", "fixed rows 1", "fixed cols 1",
-                                      "width 0 500", "align 0 4", "width 1 2400", "align 1 4",
-                                      "width 2 1200", "align 2 4", "width 3 1200", "align 3 4",
-                                      "width 4 1200", "align 4 4", "cell align 4",
-                                      "control width 6860"}));
+            (std::vector<std::string>{
+                "rows 3", "cols 5", "fixed rows 1", "fixed cols 1", "width 0 500", "align 0 4",
+                "width 1 2400", "align 1 4", "width 2 1200", "align 2 4", "width 3 1200",
+                "align 3 4", "width 4 1200", "align 4 4", "cell align 4", "control width 6860"}));
 
   EXPECT_EQ(points.Rows(), 21);
   EXPECT_EQ(points.LastDataRow(), 0);
@@ -153,13 +154,24 @@ TEST_P(LoadingACurve, ShowsItInShownUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     ConsolidationCurves, LoadingACurve,
-    testing::Values(
-        LoadCase{kE, Curve({{9.81, 1.5}, {20, 1.2}, {40, 1.1}, {80, 0.9}}),
-                 {"No.", "P (kN/m2)", "e"}, "#0.000", {"1", "98.100", "1.500"}, "6"},
-        LoadCase{kMv, Curve({{9.81, 0.05}}), {"No.", "P (kN/m2)", "Mv (m2/kN)"}, "#0.000000",
-                 {"1", "98.100", "0.005000"}, "0.10"},
-        LoadCase{kCv, Curve({{4, 123.4567}}), {"No.", "P (kN/m2)", "Cv (cm2/日)"}, "#0.000",
-                 {"1", "40.000", "123.457"}, "1000"}));
+    testing::Values(LoadCase{kE,
+                             Curve({{9.81, 1.5}, {20, 1.2}, {40, 1.1}, {80, 0.9}}),
+                             {"No.", "P (kN/m2)", "e"},
+                             "#0.000",
+                             {"1", "98.100", "1.500"},
+                             "6"},
+                    LoadCase{kMv,
+                             Curve({{9.81, 0.05}}),
+                             {"No.", "P (kN/m2)", "Mv (m2/kN)"},
+                             "#0.000000",
+                             {"1", "98.100", "0.005000"},
+                             "0.10"},
+                    LoadCase{kCv,
+                             Curve({{4, 123.4567}}),
+                             {"No.", "P (kN/m2)", "Cv (cm2/日)"},
+                             "#0.000",
+                             {"1", "40.000", "123.457"},
+                             "1000"}));
 
 TEST_F(ConsolidationCurvesTest, EveryEditStoresTheWholeCurveInStoredUnits) {
   Blocks({"粘土1"});

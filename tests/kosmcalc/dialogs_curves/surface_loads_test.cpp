@@ -45,11 +45,10 @@ TEST_F(SurfaceLoadsTest, SetsUpTheThreeTablesAndFillsThem) {
   Open();
 
   EXPECT_EQ(point_grid.lines,
-            (std::vector<std::string>{"redraw 0", "rows 6", "cols 5", "fixed rows 1",
-                                      "fixed cols 1", "width 0 500", "width 1 1200",
-                                      "width 2 1200", "width 3 1200", "width 4 1200", "format 1 ",
-                                      "format 2 ", "format 3 ", "format 4 #0", "height 0 500",
-                                      "lock 0", "redraw 1"}));
+            (std::vector<std::string>{
+                "redraw 0", "rows 6", "cols 5", "fixed rows 1", "fixed cols 1", "width 0 500",
+                "width 1 1200", "width 2 1200", "width 3 1200", "width 4 1200", "format 1 ",
+                "format 2 ", "format 3 ", "format 4 #0", "height 0 500", "lock 0", "redraw 1"}));
   EXPECT_EQ(Row(point_grid, 0),
             (std::vector<std::string>{"No.", "X", "Y", "   荷重値    (kN)", "段階載荷番号"}));
   EXPECT_EQ(Row(point_grid, 1), (std::vector<std::string>{"1", "3.000", "4.000", "100.000", "1"}));
@@ -136,8 +135,7 @@ TEST_P(RefusedStage, StoresNothingAndNamesTableAndRow) {
   grids[c.table]->Type(2, stage_col, c.stage);
 
   EXPECT_FALSE(dialog->OKButton_Click(messages));
-  EXPECT_EQ(messages.lines,
-            std::vector<std::string>{"message none ok default=0 [] " + c.message});
+  EXPECT_EQ(messages.lines, std::vector<std::string>{"message none ok default=0 [] " + c.message});
   EXPECT_EQ(project->Counts.PointLoadCount, 0);
   EXPECT_EQ(project->PointLoads[0].X1, 0);
   EXPECT_EQ(project->Counts.StripLoadCount, 1);
@@ -148,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     SurfaceLoads, RefusedStage,
     testing::Values(
         RefusedCase{"0.9", 0, "段階載荷番号には1～10を指定してください\n\n集中荷重 No.2：「0.9」"},
-        RefusedCase{"10.2", 1, "段階載荷番号には1～10を指定してください\n\n等分布線荷重 No.2：「10.2」"},
+        RefusedCase{"10.2", 1,
+                    "段階載荷番号には1～10を指定してください\n\n等分布線荷重 No.2：「10.2」"},
         RefusedCase{"", 2, "段階載荷番号には1～10を指定してください\n\n等分布帯状荷重 No.2：「」"},
         RefusedCase{"abc", 2,
                     "段階載荷番号には1～10を指定してください\n\n等分布帯状荷重 No.2：「abc」"}));

@@ -185,6 +185,34 @@ TEST(RubberBand, FirstPaintAfterAZoomDrawsEverythingOnce) {
   EXPECT_EQ(f.Paint(), PaintWay::RubberBand);
 }
 
+// A picture cleared for a new size holds no band to move: the first paint
+// draws the whole section (doing what a zoom asked for too), the next ones
+// move the band again.
+TEST(RubberBand, BlankPictureGetsTheWholeSectionFirst) {
+  for (const std::int16_t old_mode : {std::int16_t{0}, OLD_MODE_FULL_REDRAW}) {
+    RubberFixture f;
+    f.window.cmd_mode = CMD_LINE_ADD;
+    f.window.old_mode = old_mode;
+    f.window.picture_blank = true;
+    EXPECT_EQ(f.Paint(), PaintWay::Full);
+    EXPECT_EQ(f.canvas.lines[0], "clear");  // no XOR band on the blank picture
+    EXPECT_EQ(f.window.old_mode, 0);
+    EXPECT_EQ(f.view.RubberX, 1);
+
+    f.window.picture_blank = false;
+    f.canvas.lines.clear();
+    EXPECT_EQ(f.Paint(), PaintWay::RubberBand);
+  }
+}
+
+// The full drawing clears the picture, and with it a point highlight.
+TEST(SectionDrawing, FullDrawingRemovesThePointHighlight) {
+  DrawingFixture f;
+  f.view.PointHighlightShown = true;
+  EXPECT_EQ(f.Paint(), PaintWay::Full);
+  EXPECT_FALSE(f.view.PointHighlightShown);
+}
+
 TEST(RubberBand, OtherPaintsDrawEverythingAndKeepOldMode) {
   struct Case {
     std::int16_t mode;

@@ -1,8 +1,9 @@
 #pragma once
 // The settlement program's main window for tests: the real Form1 offscreen
 // in a program folder of its own (with the default sand curves), scripted
-// message boxes and programs, and helpers that click and move the mouse on
-// the picture at section coordinates.
+// message boxes and programs (or, for a fixture that asks for it, the real
+// engine started in the program folder), and helpers that click and move
+// the mouse on the picture at section coordinates.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "kosmcalc/mainwin/qt/form1.h"
 #include "kosmcalc/model/project_file.h"
+#include "platform/event_process_port.h"
 #include "platform/screen_twips.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/qt_app.h"
@@ -34,15 +36,21 @@ struct CountingSplash : shell::SplashPort {
 
 class Form1Test : public ::testing::Test {
  protected:
-  Form1Test() {
+  Form1Test() : Form1Test(false) {}
+  // real_engine: programs really start (the engine copied into the program
+  // folder), their window events handled while they run.
+  explicit Form1Test(bool real_engine) {
     QtApp();
-    std::filesystem::copy_file(std::filesystem::path(SUITE_PROGRAM_DIR) / "BKHough1.CSV",
-                               folder.path() / "BKHough1.CSV");
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(SUITE_PROGRAM_DIR) / "BKHough1.CSV", folder.path() / "BKHough1.CSV");
+    if (real_engine)
+      fs::copy_file(fs::path(SUITE_PROGRAM_DIR) / "SETLENG", folder.path() / "SETLENG");
     state.AppDir = folder.path();
     state.VersionText = "2.0";
-    std::filesystem::current_path(folder.path());
+    fs::current_path(folder.path());
+    ports::ProcessPort& programs = real_engine ? static_cast<ports::ProcessPort&>(engine) : process;
     form = std::make_unique<kosmcalc::mainwin::qt::Form1>(kosmcalc::mainwin::qt::Form1Context{
-        project, files, view, picks, state, settings, messages, process, documents, splash});
+        project, files, view, picks, state, settings, messages, programs, documents, splash});
   }
   ~Form1Test() override {
     form->SetAutoSw(-1);
@@ -66,10 +74,9 @@ class Form1Test : public ::testing::Test {
 
   // The pixel of the picture where the section point (x, y) is drawn.
   QPoint PixelOf(double x, double y) const {
-    return QPoint(static_cast<int>(kosmcalc::model::ToPictureX(view, x) /
-                                   platform::TwipsPerPixelX()),
-                  static_cast<int>(kosmcalc::model::ToPictureY(view, y) /
-                                   platform::TwipsPerPixelY()));
+    return QPoint(
+        static_cast<int>(kosmcalc::model::ToPictureX(view, x) / platform::TwipsPerPixelX()),
+        static_cast<int>(kosmcalc::model::ToPictureY(view, y) / platform::TwipsPerPixelY()));
   }
   void ClickAt(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(form->pic_gm, button, {}, PixelOf(x, y));
@@ -95,6 +102,7 @@ class Form1Test : public ::testing::Test {
   MemorySettingsStore settings;
   ScriptedMessageBox messages;
   ScriptedProcess process;
+  platform::EventProcessPort engine;
   NoDocuments documents;
   CountingSplash splash;
   std::unique_ptr<kosmcalc::mainwin::qt::Form1> form;

@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <cstdlib>
 #include <fstream>
 
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/snapshots.h"
+#include "platform/file_dialog.h"
 #include "tests/kosmcalc/mainwin_qt/form1_fixture.h"
 
 namespace {
@@ -40,6 +42,20 @@ TEST_F(Form1Test, LoadLeavesAnIdleUntitledWindow) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "TNK.CSV"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "TNK1.CSV"));
   EXPECT_TRUE(messages.lines.empty());
+}
+
+// The untitled project of a new run saves next to the last project, not in
+// the program folder.
+TEST_F(Form1Test, FileDialogsStartInTheFolderOfTheLastProject) {
+  settings.Put("Kosm_SUB", "Recent Files", "RecentFile1", "/site/a/embankment.KSM");
+  form->Show();
+  std::string folder_shown;
+  platform::ScopedFileDialogAnswerer answer([&](const platform::FileDialogRequest& request) {
+    folder_shown = request.folder;
+    return std::nullopt;
+  });
+  QTest::mouseClick(form->Toolbar1->widgetForAction(form->toolbar_buttons[2]), Qt::LeftButton);
+  EXPECT_EQ(folder_shown, "/site/a");
 }
 
 TEST_F(Form1Test, MenusCarryTheirCaptions) {

@@ -229,3 +229,44 @@ TEST_F(MainFrameTest, LoadResetLeavesEverythingIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view of x 0..114.75 m and y -66.15..0 m (100 twips per m).
+TEST_F(MainFrameTest, PointsOutsideTheViewAreFound) {
+  view.ViewXMin = 0;
+  view.ViewYMax = 0;
+  view.ViewScale = 100;
+  EXPECT_FALSE(kosmcalc::mainwin::PointsOutsideView(project, view));  // no points
+  struct Case {
+    double x, y;
+    bool outside;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{114.75, -66.15, false}, Case{50, -30, false},
+                        Case{-0.01, -1, true}, Case{114.76, -1, true}, Case{1, 0.01, true},
+                        Case{1, -66.16, true}}) {
+    project.Counts.PointCount = 0;
+    AddPoint(50, -30);
+    AddPoint(c.x, c.y);
+    EXPECT_EQ(kosmcalc::mainwin::PointsOutsideView(project, view), c.outside)
+        << c.x << " " << c.y;
+  }
+}
+
+TEST_F(MainFrameTest, EnteredPointsOutsideTheViewRefitIt) {
+  AddPoint(0, 0);
+  AddPoint(10, -5);
+  frame.ZoomAll();
+  const double scale = view.ViewScale;
+  log.clear();
+  frame.FitWhenPointsOutsideView();
+  EXPECT_TRUE(log.empty());  // all in sight: the view stays
+
+  AddPoint(200, 30);
+  frame.FitWhenPointsOutsideView();
+  EXPECT_FALSE(log.empty());
+  EXPECT_LT(view.ViewScale, scale);
+  EXPECT_FALSE(kosmcalc::mainwin::PointsOutsideView(project, view));
+}
+
+}  // namespace

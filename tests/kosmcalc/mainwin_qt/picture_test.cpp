@@ -5,14 +5,18 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kosmcalc/dialogs/forms/edit_palette_form.h"
+#include "kosmcalc/dialogs/forms/point_table_form.h"
 #include "kosmcalc/mode_form_opener.h"
 #include "tests/kosmcalc/mainwin_qt/form1_fixture.h"
+#include "tests/support/grid_user.h"
 
 namespace {
 
@@ -109,6 +113,35 @@ TEST_F(PictureTest, StatusBarKeepsItsHeightWhateverThePrompt) {
   for (QLabel* panel : form->stv_gm->findChildren<QLabel*>()) {
     EXPECT_GE(panel->contentsRect().height(), panel->fontMetrics().height());
   }
+}
+
+// Points typed into the boundary-point table beyond the part of the section
+// shown come into sight.
+TEST_F(PictureTest, PointsTypedOutsideTheViewRefitIt) {
+  QTest::mouseClick(form->opt_menu[1], Qt::LeftButton);  // 境界点
+  kosmcalc::dialogs::forms::EditPaletteForm* palette = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* p = dynamic_cast<kosmcalc::dialogs::forms::EditPaletteForm*>(w); p && p->isVisible())
+      palette = p;
+  }
+  ASSERT_NE(palette, nullptr);
+  bool typed = false;
+  QTimer::singleShot(0, [&] {
+    auto* table = dynamic_cast<kosmcalc::dialogs::forms::Dialog0*>(QApplication::activeModalWidget());
+    ASSERT_NE(table, nullptr);
+    test::Activate(*table);
+    // The palette that opened it may still take the activation first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == table; }));
+    test::TypeIntoCell(*table->Qflg_NB, 5, 1, "200");
+    test::TypeIntoCell(*table->Qflg_NB, 5, 2, "40");
+    typed = project.Counts.PointCount == 5;
+    QTest::mouseClick(table->OKButton, Qt::LeftButton);
+  });
+  QTest::mouseClick(palette->Option1[0], Qt::LeftButton);  // 一覧表編集
+  EXPECT_TRUE(typed);
+  EXPECT_FALSE(kosmcalc::mainwin::PointsOutsideView(project, view));
+  const QPoint far = PixelOf(200, 40);
+  EXPECT_TRUE(form->pic_gm->rect().contains(far));
 }
 
 TEST_F(PictureTest, AFullDrawingLeavesNoHighlightForTheNextClick) {

@@ -82,7 +82,6 @@ class WindowCommandsTest : public test::Form1Test {
 // "はい" in a save prompt, then Cancel in the Save As dialog: the command
 // that asked does not go on, and the project stays open and changed.
 TEST_F(WindowCommandsTest, CancelledSaveAsKeepsTheProjectOpen) {
-  ClickAt(0, 0);  // nothing happens without points; the window is idle
   OpenProject();
   form->dlg1.SetFileName("無題");  // as after a DXF import: untitled
   project.Conditions.JobName = "変更";
@@ -170,7 +169,6 @@ TEST_F(WindowCommandsTest, DxfImportDropsTheMarksOfTheOldDrawing) {
         test::EntitiesFile("0 LINE 10 0 20 0 11 30 21 0 0 LINE 10 30 20 0 11 30 21 -5 "
                            "0 LINE 10 30 20 -5 11 0 21 -5"));
   };
-  messages.Script({Answer::No});  // the opened project has changed? no prompt expected
   messages.lines.clear();
   {
     platform::ScopedFileDialogAnswerer answer(
