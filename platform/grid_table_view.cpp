@@ -1,6 +1,8 @@
 #include "platform/grid_table_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 
 namespace platform {
@@ -29,6 +31,24 @@ void GridTableView::mouseReleaseEvent(QMouseEvent* event) {
   if (!again || index != currentIndex() || state() == EditingState) return;
   edit(index);
   if (auto* combo = qobject_cast<QComboBox*>(indexWidget(index))) combo->showPopup();
+}
+
+void GridTableView::inputMethodEvent(QInputMethodEvent* event) {
+  // The view alone would open the editor and drop this first text (it hands
+  // only key presses on to a new editor).
+  const QModelIndex index = currentIndex();
+  const bool text = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+  if (text && index.isValid() && state() != EditingState && edit(index, AnyKeyPressed, event)) {
+    if (QWidget* editor = indexWidget(index)) {
+      QCoreApplication::sendEvent(editor, event);
+      return;
+    }
+  }
+  if (state() != EditingState) {
+    event->ignore();
+    return;
+  }
+  QTableWidget::inputMethodEvent(event);
 }
 
 void GridTableView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -5,7 +5,8 @@
 // cell shows its list), and a double click or F2 edits. Keys never move the
 // current cell to a row whose text begins with them, as a plain item view's
 // keyboard search would: a value typed right after a click must land in the
-// clicked cell, however fast it is typed.
+// clicked cell, however fast it is typed. Text from an input method (a
+// Japanese name) opens the cell's editor the same way and goes into it.
 #include <QModelIndex>
 #include <QTableWidget>
 
@@ -23,6 +24,7 @@ class GridTableView : public QTableWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   // The cell pressed while it was already the current cell.

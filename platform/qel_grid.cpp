@@ -32,6 +32,8 @@ QString HeaderShown(const QString& stored) {
   QString shown = stored;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QChar('\r'), QChar('\n'));
+  // "Kc/kw" and "kN/m2" stay whole: no line break after their slash.
+  shown.replace(QChar('/'), QStringLiteral("/\u2060"));
   return shown;
 }
 
@@ -183,7 +185,7 @@ void QelGrid::FitColumn(int col) {
   const GridColumn& column = columns_[static_cast<std::size_t>(col)];
   const QHeaderView* header = table_->horizontalHeader();
   const QFontMetrics metrics(ShownHeaderFont(*header));
-  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
   const QString shown = HeaderShown(FromUtf8(TextMatrix(0, col)));
   int needed = 0;
   for (const QString& word : HeaderWords(shown))
@@ -235,6 +237,12 @@ void QelGrid::FitHeaderHeight() {
     return;
   }
   table_->horizontalHeader()->setFixedHeight(std::max(header_height_, needed));
+}
+
+int QelGrid::FullHeight() const {
+  int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
+  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+  return height;
 }
 
 int QelGrid::FullWidth() const {
@@ -296,6 +304,10 @@ void QelGrid::SetWidth(int twips) {
   width_twips_ = twips;
   resize(TwipsToPixelsX(twips), height());
   updateGeometry();
+}
+
+QSize QelGrid::minimumSizeHint() const {
+  return QSize(FullWidth(), QWidget::minimumSizeHint().height());
 }
 
 QSize QelGrid::sizeHint() const {

@@ -110,10 +110,14 @@ class QelGrid : public QWidget {
   // The width the table needs to show every column without scrolling
   // sideways, with room for the vertical scroll bar.
   int FullWidth() const;
+  // The height that shows the header row and every row below it.
+  int FullHeight() const;
   QAction* insertRowsAction() const { return insert_action_; }
   QAction* deleteRowsAction() const { return delete_action_; }
 
   QSize sizeHint() const override;
+  // Never narrower than its columns in a layout.
+  QSize minimumSizeHint() const override;
 
  signals:
   void AfterEdit();

@@ -62,6 +62,11 @@ void ShowStationRows(platform::QelGrid& grid, const StationRec& station) {
     for (int c = 0; c < kObservationCols; ++c) grid.SetTextMatrix(j, c, rows[j - 1][c]);
   }
   if (count > 0) grid.SetRowText(count, RowText(rows[count - 1]));
+  // The readings as stored stay behind their rounded texts.
+  for (int j = 1; j <= count; ++j) {
+    grid.SetCellValue(j, kSettleCol, station.ObsSettle[j]);
+    grid.SetCellValue(j, kSwCol, station.ObsSW[j]);
+  }
   grid.SetTableName(kObservationTableName);
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);

@@ -66,6 +66,9 @@ class GridView : public window_logic::GridReader {
   explicit GridView(const platform::QelGrid& grid) : grid_(grid) {}
   int LastDataRow() const override { return grid_.LastDataRow(); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
+  std::optional<double> CellValue(int row, int col) const override {
+    return grid_.CellValue(row, col);
+  }
 
  private:
   const platform::QelGrid& grid_;

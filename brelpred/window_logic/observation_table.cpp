@@ -36,9 +36,13 @@ void CopyGridToStation(const GridReader& grid, StationRec& s) {
   if (s.ObsSW.size() < size) s.ObsSW.resize(size, 0);
   for (int j = 1; j <= count; ++j) {
     if (auto date = ParseGridDate(grid.TextMatrix(j, kDateCol))) s.ObsDate[j] = *date;
-    s.ObsSettle[j] = common::ReadLeadingNumber(grid.TextMatrix(j, kSettleCol));
+    s.ObsSettle[j] = grid.CellValue(j, kSettleCol)
+                         .value_or(common::ReadLeadingNumber(grid.TextMatrix(j, kSettleCol)));
     s.ObsNote[j] = grid.TextMatrix(j, kNoteCol);
-    s.ObsSW[j] = common::ReadLeadingNumber(grid.TextMatrix(j, kSwCol)) == 1 ? 1 : 0;
+    if (const auto sw = grid.CellValue(j, kSwCol))
+      s.ObsSW[j] = static_cast<std::int16_t>(*sw);
+    else
+      s.ObsSW[j] = common::ReadLeadingNumber(grid.TextMatrix(j, kSwCol)) == 1 ? 1 : 0;
   }
 }
 

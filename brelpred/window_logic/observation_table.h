@@ -3,6 +3,7 @@
 // data rows 1..500; column 0 the record number, 1 the date, 2 the
 // settlement in m, 3 the note, 4 the SW mark (1 = invalid record).
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class GridReader {
   virtual ~GridReader() = default;
   virtual int LastDataRow() const = 0;
   virtual std::string TextMatrix(int row, int col) const = 0;
+  // The exact number behind a cell filled from the station, while the user
+  // has not changed its text.
+  virtual std::optional<double> CellValue(int row, int col) const = 0;
 };
 
 // The five cells of one table row.
@@ -39,7 +43,9 @@ std::string RowText(const ObservationRow& row);
 // data rows); the record arrays resized keeping their contents; per row the
 // date when the cell is recognised as one (else the record keeps its
 // date), the settlement read from the start of column 2, the note, and
-// SW 1 when column 4 reads 1, else 0.
+// SW 1 when column 4 reads 1, else 0. A settlement or SW cell the user did
+// not edit gives back the number it was filled with, so a reading of
+// 0.12345 m shown as "0.123" stays 0.12345.
 void CopyGridToStation(const GridReader& grid, StationRec& station);
 
 }  // namespace brelpred::window_logic

@@ -30,10 +30,15 @@ std::string LeaveT2(std::string_view text) {
 }
 
 void StoreOptions(const OptionsForm& f, ProjectData& d) {
-  d.EndConsolPercent = common::ReadLeadingNumber(f.T2);
-  if (auto days = common::ToInt32(common::ReadLeadingNumber(f.T1[0]))) d.LeaveDays = *days;
-  d.ResidualSettle = common::ReadLeadingNumber(f.T1[1]);
-  d.ConsolPercent = common::ReadLeadingNumber(f.T1[2]);
+  // A text still as the dialog opened with it stores nothing, so 92.5 %
+  // shown as "93" stays 92.5.
+  const OptionsForm shown = LoadOptions(d);
+  if (f.T2 != shown.T2) d.EndConsolPercent = common::ReadLeadingNumber(f.T2);
+  if (f.T1[0] != shown.T1[0]) {
+    if (auto days = common::ToInt32(common::ReadLeadingNumber(f.T1[0]))) d.LeaveDays = *days;
+  }
+  if (f.T1[1] != shown.T1[1]) d.ResidualSettle = common::ReadLeadingNumber(f.T1[1]);
+  if (f.T1[2] != shown.T1[2]) d.ConsolPercent = common::ReadLeadingNumber(f.T1[2]);
   d.SettleOption = static_cast<std::int16_t>(f.O2);
   d.TimeAxisMode = static_cast<std::int16_t>(f.O3);
 }

@@ -28,7 +28,8 @@ std::string LeaveT1(int index, std::string_view text);
 std::string LeaveT2(std::string_view text);
 
 // OK: the numbers read from the texts (LeaveDays rounded half to even;
-// a value beyond 32 bits keeps the old one) and the two selections.
+// a value beyond 32 bits keeps the old one) and the two selections. A text
+// that still reads as it did on opening keeps its stored value whole.
 void StoreOptions(const OptionsForm& form, ProjectData& data);
 
 }  // namespace brelpred::window_logic

@@ -21,7 +21,7 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int /*col*/) {
   StationRec& station = s_.data.Station[s_.CurStation];
   if (grid.LastDataRow() >= station.Count && !ParseGridDate(grid.TextMatrix(row, kDateCol))) {
     Message m;
-    m.text = kEnterValidDate;
+    m.text = std::string(kEnterValidDate) + "\n（" + std::to_string(row) + "行目）";
     p_.messages.Show(m);
     return TableEdit::DateRejected;
   }
@@ -105,8 +105,8 @@ void PredictionCommands::printout_Click() {
   WriteSnapshot(s_.data, "EDT", s_.AppDir);
   p_.window.SetEnabled(false);
   ports::ProgramRun run;
-  run.program = common::FindFileNoCase(s_.AppDir, kReportViewer)
-                    .value_or(s_.AppDir / kReportViewer);
+  run.program =
+      common::FindFileNoCase(s_.AppDir, kReportViewer).value_or(s_.AppDir / kReportViewer);
   run.arguments = {kReportViewerSwitch};
   run.folder = s_.AppDir;
   const auto code = p_.process.RunAndWait(run);

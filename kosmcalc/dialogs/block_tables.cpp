@@ -56,7 +56,8 @@ bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
     const auto stage = StageNumber(grid_, first + i, 3);
     if (!stage) {
       ports::Message message;
-      message.text = kStageRangeMessage;  // OK only, no icon, the program's title
+      // OK only, no icon, the program's title.
+      message.text = RowMessage(kStageRangeMessage, first + i);
       messages.Show(message);
       return false;
     }

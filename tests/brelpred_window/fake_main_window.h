@@ -2,6 +2,7 @@
 // A main window for the command tests: a table of cell texts and a log of
 // one line per call.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,11 @@ class FakeGrid : public brelpred::window_logic::GridReader {
     auto it = cells.find({row, col});
     return it == cells.end() ? std::string() : it->second;
   }
+  std::optional<double> CellValue(int row, int col) const override {
+    auto it = values.find({row, col});
+    return it == values.end() ? std::nullopt : std::optional<double>(it->second);
+  }
+  std::map<std::pair<int, int>, double> values;  // numbers kept behind untouched cells
 };
 
 class FakeMainWindow : public brelpred::window_logic::MainWindowPort {

@@ -24,6 +24,7 @@
 #include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
@@ -108,10 +109,8 @@ TEST_F(MainWindowTest, StationTypedAndFittedShowsItsResults) {
   EXPECT_EQ(form.QELFLG->ColFormat(1), "yyyy/mm/dd");
 
   // s = x / (10 + x) m on day x: beta 1 /m, alpha 10 days/m, Sf 1 m, R2 1.
-  const char* rows[][2] = {{"2020/04/01", "0"},
-                           {"2020/04/11", "0.5"},
-                           {"2020/05/01", "0.75"},
-                           {"2020/06/30", "0.9"}};
+  const char* rows[][2] = {
+      {"2020/04/01", "0"}, {"2020/04/11", "0.5"}, {"2020/05/01", "0.75"}, {"2020/06/30", "0.9"}};
   for (int r = 0; r < 4; ++r) {
     Type(r + 1, 1, rows[r][0]);
     Type(r + 1, 2, rows[r][1]);
@@ -142,8 +141,61 @@ TEST_F(MainWindowTest, SettlementBeforeItsDateIsRejected) {
   Settle();
   Type(1, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], window_logic::kEnterValidDate);
+  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n（1行目）");
   EXPECT_EQ(form.QELFLG->TextMatrix(1, 2), "");
+}
+
+// A station with readings finer than the table shows them.
+class ObservationTableTest : public MainWindowTest {
+ protected:
+  ObservationTableTest() {
+    session.data.StationCount = 1;
+    StationRec& s = session.data.Station[1];
+    s.Count = 3;
+    s.ObsDate = {0, 43922, 43932, 43952};  // 2020/04/01, 04/11, 05/01
+    s.ObsSettle = {0, 0.0004, 0.123456, 0.2501};
+    s.ObsNote = {"", "", "a", ""};
+    s.ObsSW = {0, 0, 0, 0};
+    form.EnableStationButtons();
+    EXPECT_TRUE(test::Activate(form));
+    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+    Settle();
+  }
+};
+
+TEST_F(ObservationTableTest, EditingOneCellKeepsEveryOtherReadingExact) {
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
+  test::TypeIntoCell(*form.QELFLG, 2, 3, "b");
+  test::TypeIntoCell(*form.QELFLG, 3, 2, "0.3");
+  EXPECT_TRUE(answered.empty());
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.Count, 3);
+  EXPECT_EQ(s.ObsNote[2], "b");
+  EXPECT_EQ(s.ObsSettle[1], 0.0004);
+  EXPECT_EQ(s.ObsSettle[2], 0.123456);
+  EXPECT_EQ(s.ObsSettle[3], 0.3);
+  EXPECT_EQ(s.ObsDate[2], 43932);
+}
+
+TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
+  // Typed two rows below the readings, where no date is: refused.
+  test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n（5行目）");
+  EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
+  EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
+  // The next edit copies three records, not five.
+  test::TypeIntoCell(*form.QELFLG, 1, 3, "start");
+  EXPECT_EQ(answered.size(), 1u);
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.Count, 3);
+  EXPECT_EQ(s.ObsNote[1], "start");
+  // A date typed there first makes it a reading.
+  test::TypeIntoCell(*form.QELFLG, 4, 1, "2020/06/30");
+  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.4");
+  EXPECT_EQ(s.Count, 4);
+  EXPECT_EQ(s.ObsSettle[4], 0.4);
+  EXPECT_EQ(answered.size(), 1u);
 }
 
 // A project is open; opening a file that cannot be read shows why and leaves

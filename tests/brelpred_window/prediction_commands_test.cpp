@@ -82,7 +82,8 @@ TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
   window.grid.Rows({{"2020/04/01", "0", "", ""}, {"", "0.5", "", ""}});
   EXPECT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::DateRejected);
   EXPECT_EQ(messages.lines,
-            (std::vector<std::string>{"message none ok default=0 [] 有効な日付を入力してください"}));
+            (std::vector<std::string>{
+                "message none ok default=0 [] 有効な日付を入力してください\n（2行目）"}));
   EXPECT_EQ(session.data.Station[1].Count, 0);
 }
 

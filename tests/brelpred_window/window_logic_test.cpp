@@ -19,10 +19,17 @@ TEST(GridDate, RecognisesYearMonthDay) {
     const char* text;
     std::optional<Date> date;
   } cases[] = {
-      {"2020/04/01", kApril1},  {"2020/4/1", kApril1},   {" 2020-04-01 ", kApril1},
-      {"2020/04/31", {}},       {"2020/04", {}},         {"abc", {}},
-      {"", {}},                 {"2020/04-01", {}},      {"2020/04/01x", {}},
-      {"1899/12/30", kZeroDate}, {"2020/02/29", kApril1 - 32},
+      {"2020/04/01", kApril1},
+      {"2020/4/1", kApril1},
+      {" 2020-04-01 ", kApril1},
+      {"2020/04/31", {}},
+      {"2020/04", {}},
+      {"abc", {}},
+      {"", {}},
+      {"2020/04-01", {}},
+      {"2020/04/01x", {}},
+      {"1899/12/30", kZeroDate},
+      {"2020/02/29", kApril1 - 32},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseGridDate(c.text), c.date) << c.text;
 }
@@ -124,6 +131,26 @@ TEST(OptionsForm, OkStoresNumbersReadFromTheTexts) {
   EXPECT_DOUBLE_EQ(d.ConsolPercent, 90.4);
   EXPECT_EQ(d.SettleOption, 2);
   EXPECT_EQ(d.TimeAxisMode, 1);
+}
+
+TEST(OptionsForm, OkKeepsValuesWhoseTextWasNotChanged) {
+  ProjectData d;
+  d.EndConsolPercent = 92.5;
+  d.ResidualSettle = 0.0125;
+  d.ConsolPercent = 33.3;
+  OptionsForm f = LoadOptions(d);
+  EXPECT_EQ(f.T1[1], "0.013");
+  f.T1[0] = "100";
+  StoreOptions(f, d);
+  EXPECT_EQ(d.LeaveDays, 100);
+  EXPECT_EQ(d.EndConsolPercent, 92.5);
+  EXPECT_EQ(d.ResidualSettle, 0.0125);
+  EXPECT_EQ(d.ConsolPercent, 33.3);
+  // Typed over with another text, it is read from the text.
+  f = LoadOptions(d);
+  f.T1[1] = LeaveT1(1, "0.02");
+  StoreOptions(f, d);
+  EXPECT_EQ(d.ResidualSettle, 0.02);
 }
 
 ProjectData ThreeStations() {

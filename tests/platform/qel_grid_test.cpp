@@ -366,6 +366,12 @@ TEST_F(QelGridUserTest, TypingRightAfterAClickEditsTheClickedCell) {
   EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 2, 3}, {4, 1, 4}}));
 }
 
+TEST_F(QelGridUserTest, JapaneseTextFromAnInputMethodEditsTheClickedCell) {
+  test::TypeIntoCell(grid, 2, 2, "盛土2段目B");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "盛土2段目B");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 3}}));
+}
+
 TEST_F(QelGridUserTest, KeysOnAFixedColumnDoNotMoveTheCurrentCell) {
   grid.SetFixedCols(2);
   test::ClickCell(grid, 1, 1);

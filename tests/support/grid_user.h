@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/grid_table_view.h"
 #include "platform/qel_grid.h"
 
 namespace test {
@@ -42,23 +43,28 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
-// Types text key by key, each key where the focus is at that moment. A
-// character beyond ASCII (a Japanese name) arrives as an input method
-// commits it; the first such character of a cell opens its editor.
+// Types text key by key, each key where the focus is at that moment.
+// Japanese text arrives as an input method commits it, a run of it at once;
+// on a grid cell that is not being edited the grid opens the cell's editor
+// for it. Any other table gets its editor opened with F2 first.
 inline void TypeKeys(const QString& text) {
-  for (const QChar c : text) {
-    if (c.unicode() < 128) {
-      QTest::keyClicks(KeyTarget(), QString(c));
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i].unicode() < 0x80) {
+      QTest::keyClicks(KeyTarget(), QString(text[i]));
+      ++i;
       continue;
     }
-    if (qobject_cast<QAbstractItemView*>(KeyTarget())) {
-      // A table has the focus: its cell editor opens first, emptied.
+    qsizetype end = i;
+    while (end < text.size() && text[end].unicode() >= 0x80) ++end;
+    QWidget* target = KeyTarget();
+    if (qobject_cast<QAbstractItemView*>(target) && !qobject_cast<platform::GridTableView*>(target)) {
       PressKey(Qt::Key_F2);
       PressKey(Qt::Key_A, Qt::ControlModifier);
     }
     QInputMethodEvent commit;
-    commit.setCommitString(QString(c));
+    commit.setCommitString(text.mid(i, end - i));
     QApplication::sendEvent(KeyTarget(), &commit);
+    i = end;
   }
 }
 
@@ -121,6 +127,9 @@ inline bool ChooseItem(platform::QelGrid& grid, int row, int col, const QString&
   while (combo->view()->currentIndex().row() > wanted) QTest::keyClick(list, Qt::Key_Up);
   QTest::keyClick(list, Qt::Key_Return);
   SettleEvents();
+  // The closed list gives the activation back to the dialog, as a desktop
+  // does.
+  if (!grid.window()->isActiveWindow()) Activate(*grid.window());
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "kosmcalc/dialogs/forms/grid_fit.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -25,6 +26,7 @@ Dialog1::Dialog1(model::Project& project, ports::MessageBoxPort& messages, QWidg
   OKButton->setGeometry(TwipsRect(6240, 2220, kButtonWidth, kButtonHeight));
   CancelButton->setGeometry(TwipsRect(6240, 2700, kButtonWidth, kButtonHeight));
   logic_ = std::make_unique<EmbBlockTable>(project, port_);
+  WidenToFit(*this, *Qflg_MB);
 }
 
 void Dialog1::OKButton_Click() {
@@ -53,6 +55,7 @@ Dialog10::Dialog10(model::Project& project, model::PickModePort& modes, model::P
   OKButton->setGeometry(TwipsRect(4680, 120, kButtonWidth, kButtonHeight));
   CancelButton->setGeometry(TwipsRect(4680, 600, kButtonWidth, kButtonHeight));
   logic_ = std::make_unique<CutBlockTable>(project, port_);
+  WidenToFit(*this, *Qflg_KB);
   connect(Qflg_KB, &platform::QelGrid::AfterEdit, this, [this] { logic_->AfterEdit(); });
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "kosmcalc/dialogs/forms/grid_fit.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -69,6 +70,7 @@ Dialog11::Dialog11(model::Project& project, QWidget* owner)
   Qflg_SB->SetColStyle(1, 4);
   Qflg_SB->SetTableName("MORIDO");
   Qflg_SB->EndSetup(true, 0);
+  WidenToFit(*this, *Qflg_SB);
 }
 
 void Dialog11::OKButton_Click() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "kosmcalc/dialogs/forms/grid_fit.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -29,6 +30,7 @@ Dialog7::Dialog7(model::Project& project, model::RepaintPort& window, ModeButton
   CancelButton->setGeometry(TwipsRect(4920, 1020, 1215, 375));
 
   logic_ = std::make_unique<JobPositions>(project, port_, window, modes);
+  WidenToFit(*this, *Qflg_KP);
   txt_dg7_0->setText(QString::fromStdString(logic_->JobNameText()));
   connect(txt_dg7_0, &QLineEdit::textChanged, this,
           [this](const QString& text) { logic_->JobNameChanged(text.toStdString()); });

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "kosmcalc/dialogs/forms/grid_fit.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -24,6 +25,7 @@ Dialog4::Dialog4(model::Project& project, QWidget* owner)
   Qflg_DB->SetColStyle(0, 4);
   Qflg_DB->SetTableName("MORIDO");
   Qflg_DB->EndSetup(true, 0);
+  WidenToFit(*this, *Qflg_DB);
 }
 
 void Dialog4::OKButton_Click() {

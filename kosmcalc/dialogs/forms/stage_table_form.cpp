@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "kosmcalc/dialogs/forms/stage_sketch.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -19,8 +20,8 @@ Dialog6::Dialog6(model::Project& project, ModeButtonsPort& mode_buttons, QWidget
   Label1->setObjectName("Label1");
   Label2->setObjectName("Label2");
   Picture1->setObjectName("Picture1");
-  Picture1->setFixedSize(443, 235);
-  Picture1->setFrameShape(QFrame::Box);
+  Picture1->setFixedSize(kStageSketchWidth, kStageSketchHeight);
+  Picture1->setPixmap(StageSketch());
   auto* layout = new QGridLayout(this);
   layout->addWidget(Qflg_KK, 0, 0, 3, 1);
   layout->addWidget(OKButton, 0, 1);
@@ -36,6 +37,8 @@ Dialog6::Dialog6(model::Project& project, ModeButtonsPort& mode_buttons, QWidget
   Qflg_KK->SetTableName(kStageTableName);
   Qflg_KK->EndSetup(true, 0);
   table_.emplace(project, port_, mode_buttons);
+  // All ten stages in view, no scrolling.
+  Qflg_KK->setMinimumHeight(Qflg_KK->FullHeight());
 }
 
 void Dialog6::OKButton_Click() {

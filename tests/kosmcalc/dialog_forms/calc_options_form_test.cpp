@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
@@ -90,6 +91,45 @@ TEST(Dialog13FormTest, CloseBoxStoresNothingAndLeavesTheMode) {
   dialog.close();
   EXPECT_EQ(conditions.LeavePeriodDays, 1000);
   EXPECT_TRUE(window.lines.empty());
+}
+
+// Escape is the "ｷｬﾝｾﾙ" button: the run is cancelled, not started.
+TEST(Dialog13FormTest, EscapeCancelsTheRun) {
+  CalcConditions conditions;
+  test::RecordingWindow window;
+  kosmcalc::dialogs::forms::CalcOptionsDialog port(conditions, window, nullptr);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* days = dialog->findChild<QLineEdit*>("txt_dg12_0");
+    QTest::mouseClick(days, Qt::LeftButton);
+    QTest::keyClicks(days, "5");
+    QTest::keyClick(days, Qt::Key_Escape);
+  });
+  port.ShowModal();
+  EXPECT_EQ(conditions.LeavePeriodDays, 1000);
+  EXPECT_EQ(window.lines, std::vector<std::string>{"cmd_mode -1"});
+}
+
+// A residual settlement shown with three decimals keeps its fourth when its
+// box was not touched; a typed one is stored as typed.
+TEST(Dialog13FormTest, UntouchedTextsKeepTheStoredValues) {
+  CalcConditions conditions;
+  conditions.ResidualSettlement = 0.0125;
+  test::RecordingWindow window;
+  {
+    Dialog13 dialog(conditions, window, nullptr);
+    EXPECT_EQ(dialog.txt_dg12[1]->text(), "0.013");
+    dialog.OKButton->click();
+  }
+  EXPECT_EQ(conditions.ResidualSettlement, 0.0125);
+  Dialog13 dialog(conditions, window, nullptr);
+  dialog.show();
+  QTest::mouseClick(dialog.txt_dg12[1], Qt::LeftButton);
+  QTest::keyClick(dialog.txt_dg12[1], Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(dialog.txt_dg12[1], "0.02 5");  // blanks count for nothing
+  dialog.OKButton->click();
+  EXPECT_EQ(conditions.ResidualSettlement, 0.025);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/project.h"
 #include "tests/kosmcalc/dialog_forms/qt_app.h"
+#include "tests/support/grid_user.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ class TableDialogFormTest : public testing::Test {
     project->SheetPiles[0].X = 1.5;
     project->SheetPiles[1].X = 18;
   }
+  // Types 20 into the second row; AfterEdit reads it back.
   void EditSecondPile(PileXDialog& dialog) {
-    dialog.grid->SetTextMatrix(2, 1, "20");
-    dialog.ReadBack();  // what AfterEdit does after the user's edit
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeIntoCell(*dialog.grid, 2, 1, "20");
   }
   std::unique_ptr<Project> project = std::make_unique<Project>();
 };
@@ -120,7 +122,7 @@ TEST_F(TableDialogFormTest, ShownModalEscapeIsItsCancelButton) {
   PileXDialog dialog(*project, nullptr);
   QTimer::singleShot(0, [&] {
     EditSecondPile(dialog);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    test::PressKey(Qt::Key_Escape);
   });
   dialog.exec();
   EXPECT_TRUE(dialog.cancelled);

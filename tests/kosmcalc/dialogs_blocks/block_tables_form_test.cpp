@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "tests/kosmcalc/support/recording_window.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/scripted_message_box.h"
 
@@ -23,11 +24,12 @@ TEST(Dialog1FormTest, RefusesABadStageAndCancelKeepsTheBlocks) {
   forms::Dialog1 dialog(project, messages, nullptr);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "盛土情報の入力");
   EXPECT_EQ(dialog.Qflg_MB->TextMatrix(1, 1), "M1");
-  dialog.Qflg_MB->SetTextMatrix(1, 1, "X");
-  dialog.Qflg_MB->SetTextMatrix(1, 3, "0");
+  ASSERT_TRUE(test::Activate(dialog));
+  test::TypeIntoCell(*dialog.Qflg_MB, 1, 1, "X");
+  test::TypeIntoCell(*dialog.Qflg_MB, 1, 3, "0.5");  // rounds to 0
   dialog.OKButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, kStageRangeMessage);
+  EXPECT_EQ(messages.shown[0].text, RowMessage(kStageRangeMessage, 1));
   dialog.CancelButton->click();
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
 }
@@ -44,9 +46,12 @@ TEST(Dialog10FormTest, OkStoresAndClosingIdlesThePickMode) {
 
   forms::Dialog10 dialog(project, window, picks, nullptr);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "切り土情報の入力");
-  dialog.Qflg_KB->SetTextMatrix(1, 2, "18.5");
+  ASSERT_TRUE(test::Activate(dialog));
+  // Shown with three decimals at once; stored as typed.
+  test::TypeIntoCell(*dialog.Qflg_KB, 1, 2, "18.5625");
+  EXPECT_EQ(dialog.Qflg_KB->TextMatrix(1, 2), "18.563");
   dialog.OKButton->click();
-  EXPECT_DOUBLE_EQ(project.CutBlocks[0].UnitWeight, 18.5);
+  EXPECT_DOUBLE_EQ(project.CutBlocks[0].UnitWeight, 18.5625);
   EXPECT_EQ(window.cmd_mode(), 0);
   EXPECT_EQ(picks.PickedIndex, -1);
 }

@@ -72,7 +72,7 @@ TEST_F(EmbBlockTableTest, StageIsCheckedAfterRounding) {
       EXPECT_TRUE(box.shown.empty());
     } else {
       ASSERT_EQ(box.shown.size(), 1u) << c.text;
-      EXPECT_EQ(box.shown[0].text, kStageRangeMessage);
+      EXPECT_EQ(box.shown[0].text, std::string(kStageRangeMessage) + "\n（1行目）");
       EXPECT_EQ(fresh.EmbBlocks[0].Stage, 1);
     }
   }
@@ -84,7 +84,8 @@ TEST_F(EmbBlockTableTest, ABadStageInRowThreeStoresNothingUntilCorrected) {
   grid.Type(2, 2, "-3.25");
   grid.Type(3, 3, "12");
   EXPECT_FALSE(dialog->Ok(messages));
-  EXPECT_EQ(messages.shown.size(), 1u);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n（3行目）");
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
   EXPECT_DOUBLE_EQ(project.EmbBlocks[1].UnitWeight, 19.0);
 
@@ -150,7 +151,8 @@ TEST_F(CutBlockTableTest, UnitWeightIsReformattedAfterEachEdit) {
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{2, "18", "18.000"}, {2, "18abc", "18.000"}, {2, "x", "0.000"}, {1, " 名 ", " 名 "}};
+  const Case cases[] = {
+      {2, "18", "18.000"}, {2, "18abc", "18.000"}, {2, "x", "0.000"}, {1, " 名 ", " 名 "}};
   for (const Case& c : cases) {
     grid.Type(2, c.col, c.typed);
     table.AfterEdit();

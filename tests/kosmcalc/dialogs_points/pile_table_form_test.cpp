@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/dialogs_points/mode_buttons_log.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -26,11 +27,9 @@ TEST(Dialog15FormTest, EditsLiveAndCancelRestores) {
   EXPECT_EQ(dialog.Label1->text(), " 鉛直増加応力の計算において、矢板を通過する応力を無視します。");
   EXPECT_EQ(dialog.Qflg_YT->TextMatrix(0, 1), "X 座標");
   EXPECT_EQ(dialog.Qflg_YT->TextMatrix(1, 3), "-6.000");
-  dialog.show();
+  ASSERT_TRUE(test::Activate(dialog));
 
-  dialog.Qflg_YT->view()->setCurrentCell(0, 0);
-  dialog.Qflg_YT->SetTextMatrix(1, 1, "7");
-  emit dialog.Qflg_YT->AfterEdit();
+  test::TypeIntoCell(*dialog.Qflg_YT, 1, 1, "7");
   EXPECT_EQ(project->SheetPiles[0].X, 7.0);
 
   dialog.CancelButton->click();
@@ -44,11 +43,8 @@ TEST(Dialog15FormTest, OkKeepsTheEdits) {
   auto project = std::make_unique<Project>();
   test::ModeButtonsLog buttons;
   kosmcalc::dialogs::forms::Dialog15 dialog(*project, buttons, nullptr);
-  dialog.show();
-  dialog.Qflg_YT->view()->setCurrentCell(0, 0);
-  dialog.Qflg_YT->SetTextMatrix(1, 1, "3");
-  dialog.Qflg_YT->SetRowText(1, "1\t3");  // the grid counts the row as data
-  emit dialog.Qflg_YT->AfterEdit();
+  ASSERT_TRUE(test::Activate(dialog));
+  test::TypeIntoCell(*dialog.Qflg_YT, 1, 1, "3");
   dialog.OKButton->click();
   EXPECT_EQ(project->Counts.SheetPileCount, 1);
   EXPECT_EQ(project->SheetPiles[0].X, 3.0);

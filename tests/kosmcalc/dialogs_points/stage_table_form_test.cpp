@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/dialogs_points/mode_buttons_log.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -30,8 +31,8 @@ TEST(Dialog6FormTest, OkStoresTheDaysCloseBoxDoesNot) {
     EXPECT_EQ(dialog.Qflg_KK->TextMatrix(1, 0), "0");
     EXPECT_EQ(dialog.Qflg_KK->TextMatrix(2, 0), "2");
     EXPECT_EQ(dialog.Qflg_KK->TextMatrix(2, 1), "30");
-    dialog.show();
-    dialog.Qflg_KK->SetTextMatrix(2, 1, "45");
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeIntoCell(*dialog.Qflg_KK, 2, 1, "45");
     if (ok)
       dialog.OKButton->click();
     else
@@ -40,6 +41,22 @@ TEST(Dialog6FormTest, OkStoresTheDaysCloseBoxDoesNot) {
     EXPECT_EQ(project->Stages.StartDay[1], ok ? 45 : 30);
     EXPECT_EQ(buttons.lines, std::vector<std::string>{"opt_menu 7"});
   }
+}
+
+// Days typed with halves store the even neighbour, as the cells show them.
+TEST(Dialog6FormTest, HalfDaysStoreTheEvenNeighbour) {
+  test::QtApp();
+  auto project = std::make_unique<Project>();
+  project->EmbBlocks[0].Stage = 1;
+  project->Counts.EmbBlockCount = 1;
+  test::ModeButtonsLog buttons;
+  kosmcalc::dialogs::forms::Dialog6 dialog(*project, buttons, nullptr);
+  ASSERT_TRUE(test::Activate(dialog));
+  test::TypeIntoCell(*dialog.Qflg_KK, 1, 1, "10.5");
+  test::TypeIntoCell(*dialog.Qflg_KK, 1, 2, "3.5");
+  dialog.OKButton->click();
+  EXPECT_EQ(project->Stages.StartDay[0], 10);
+  EXPECT_EQ(project->Stages.ConstructionDays[0], 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -24,17 +25,20 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
     EXPECT_EQ(dialog.Label1->text(), "係数について");
     EXPECT_EQ(dialog.Qflg_SB->TextMatrix(1, 1), "Ac1");
     EXPECT_EQ(dialog.Qflg_SB->TextMatrix(1, 5), "1.000");
-    dialog.show();
-    dialog.Qflg_SB->SetTextMatrix(1, 7, "9");
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeIntoCell(*dialog.Qflg_SB, 1, 7, "9");
     dialog.close();
   }
   EXPECT_EQ(project->Improvements[0].StressRatio, 0.0);
 
   Dialog11 dialog(*project, nullptr);
-  dialog.show();
-  dialog.Qflg_SB->SetTextMatrix(1, 2, "ドレーン工法（三角形）");
-  dialog.Qflg_SB->SetTextMatrix(1, 7, "3");
-  dialog.Qflg_SB->SetTextMatrix(1, 8, "0.2");
+  ASSERT_TRUE(test::Activate(dialog));
+  ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 1, 2, "ドレーン工法（三角形）"));
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 7, "3");
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 8, "0.2");
+  // The block name is shown, not edited: keys there change nothing.
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 1, "X");
+  EXPECT_EQ(dialog.Qflg_SB->TextMatrix(1, 1), "Ac1");
   dialog.OKButton->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(project->Improvements[0].Method, 1);

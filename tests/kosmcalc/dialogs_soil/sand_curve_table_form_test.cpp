@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/line_file.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
@@ -32,16 +33,16 @@ TEST(Dialog8FormTest, SavesReloadsAndStoresOnOk) {
   EXPECT_EQ(dialog.cmd_dg9[0]->text(), "現在の値を初期値としてシステム登録");
   EXPECT_EQ(dialog.cmd_dg9[1]->text(), "初期値に戻す");
   EXPECT_EQ(dialog.Qflg_BK->TextMatrix(1, 1), "10.0");
-  dialog.show();
+  ASSERT_TRUE(test::Activate(dialog));
   messages.Script({ports::MessageAnswer::Ok, ports::MessageAnswer::Ok});
-  dialog.Qflg_BK->SetTextMatrix(1, 1, "20");
+  test::TypeIntoCell(*dialog.Qflg_BK, 1, 1, "20");
   dialog.cmd_dg9[0]->click();
   EXPECT_EQ(common::ReadFileBytes(folder.path() / "BKHough1.CSV").value_or(""),
             "1\r\n20.0,1.000,1.000,1.000,1.000,1.000\r\n");
   EXPECT_EQ(project->SandCurves[0].P[0], 10.0);
   dialog.cmd_dg9[1]->click();
   EXPECT_EQ(project->SandCurves[3].P[0], 20.0);
-  dialog.Qflg_BK->SetTextMatrix(1, 1, "30");
+  test::TypeIntoCell(*dialog.Qflg_BK, 1, 1, "30");
   dialog.OKButton->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(project->SandCurves[4].P[0], 30.0);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -31,8 +32,8 @@ TEST_F(Dialog4FormTest, LoadsStoresOnOkAndRestoresOnCancel) {
     EXPECT_EQ(dialog.CancelButton->text(), "ｷｬﾝｾﾙ");
     EXPECT_EQ(dialog.Qflg_DB->TextMatrix(1, 3), "DeBeer");
     EXPECT_EQ(dialog.Qflg_DB->LastDataRow(), 1);
-    dialog.show();
-    dialog.Qflg_DB->SetTextMatrix(1, 1, "Ac2");
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeIntoCell(*dialog.Qflg_DB, 1, 1, "Ac2");
     dialog.OKButton->click();
     EXPECT_FALSE(dialog.isVisible());
   }
@@ -41,8 +42,9 @@ TEST_F(Dialog4FormTest, LoadsStoresOnOkAndRestoresOnCancel) {
 
   Dialog4 dialog(*project, nullptr);
   QTimer::singleShot(0, [&] {
-    dialog.Qflg_DB->SetTextMatrix(1, 1, "lost");
-    dialog.CancelButton->click();
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeIntoCell(*dialog.Qflg_DB, 1, 1, "lost");
+    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
   });
   dialog.exec();
   EXPECT_EQ(project->SoilBlocks[0].Name, "Ac2");
