@@ -46,7 +46,7 @@ f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsStore& s
       project_(session, {*this, dlg1_, messages_, *this}),
       prediction_(session, {*this, messages_, process_, clock_}),
       shell_commands_(shell::kBrelpredProfile, shell_state,
-                      {settings, messages_, process_, documents_, about_, *this, *this}) {
+                      {settings, messages_, process_, documents_, about_, *this, project_}) {
   setObjectName("f2");
   BuildControls();
   const MainCommands commands = Commands();
@@ -375,14 +375,6 @@ void f2::ResetStationDisplay() {
 
 void f2::SetNewVerChecked(bool checked) {
   if (newver) newver->setChecked(checked);
-}
-
-void f2::WriteSnapshot(std::string_view name) {
-  brelpred::WriteSnapshot(session_.data, name, session_.AppDir);
-}
-
-std::int16_t f2::SnapshotsDiffer(std::string_view a, std::string_view b) {
-  return brelpred::SnapshotsDiffer(a, b, session_.AppDir) ? -1 : 0;
 }
 
 void f2::resizeEvent(QResizeEvent* event) {

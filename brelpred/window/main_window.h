@@ -37,8 +37,7 @@ namespace brelpred::window {
 class f2 : public QMainWindow,
            public window_logic::MainWindowPort,
            public ResetListener,
-           public shell::MainFormPort,
-           public shell::ProjectSavePort {
+           public shell::MainFormPort {
  public:
   // splash, when given, is closed by the load.
   f2(window_logic::Session& session, shell::ShellState& shell_state, shell::SettingsStore& settings,
@@ -97,13 +96,6 @@ class f2 : public QMainWindow,
   void Unload() override { close(); }
   void SetAutoSw(std::int16_t value) override { session_.AUTO_SW = value; }
   void SetNewVerChecked(bool checked) override;
-
-  // shell::ProjectSavePort.
-  void WriteSnapshot(std::string_view name) override;
-  std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
-  std::string DialogFileName() override { return dlg1_.FileName(); }
-  void save_Click() override { project_.save_Click(); }
-  void add_save_Click() override { project_.add_save_Click(); }
 
   // Controls.
   QToolBar* Toolbar1 = nullptr;

@@ -5,6 +5,7 @@
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window_logic/main_texts.h"
 #include "common/app_dir.h"
+#include "shell/project_save.h"
 
 namespace brelpred::window_logic {
 namespace {
@@ -45,9 +46,17 @@ void ProjectCommands::StartProject() {
   DeleteOldReports();
 }
 
+void ProjectCommands::WriteSnapshot(std::string_view name) {
+  brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
+}
+
+std::int16_t ProjectCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
+  return brelpred::SnapshotsDiffer(a, b, s_.AppDir) ? -1 : 0;
+}
+
 bool ProjectCommands::CheckUnsaved(const char* text) {
-  WriteSnapshot(s_.data, "EDT", s_.AppDir);
-  if (!SnapshotsDiffer("EDT", "ORG", s_.AppDir)) return true;
+  WriteSnapshot("EDT");
+  if (SnapshotsDiffer("EDT", "ORG") == 0) return true;
   Message m;
   m.text = text;
   m.caption = kSaveConfirmCaption;
@@ -56,12 +65,7 @@ bool ProjectCommands::CheckUnsaved(const char* text) {
   m.default_button = 1;  // No
   switch (p_.messages.Show(m)) {
     case MessageAnswer::Yes:
-      if (p_.dialog.FileName() == kUntitled) {
-        add_save_Click();
-      } else {
-        save_Click();
-      }
-      return true;
+      return shell::SaveFromPrompt(*this);
     case MessageAnswer::No:
       return true;
     default:
@@ -168,7 +172,7 @@ bool ProjectCommands::WriteProject() {
   return false;
 }
 
-void ProjectCommands::WriteOriginal() { WriteSnapshot(s_.data, "ORG", s_.AppDir); }
+void ProjectCommands::WriteOriginal() { WriteSnapshot("ORG"); }
 
 void ProjectCommands::DeleteOldReports() { DeleteReportFiles(s_.AppDir); }
 

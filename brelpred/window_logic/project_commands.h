@@ -10,6 +10,7 @@
 #include "brelpred/window_logic/main_window_port.h"
 #include "brelpred/window_logic/session.h"
 #include "ports/message_box.h"
+#include "shell/shell_ports.h"
 
 namespace brelpred::window_logic {
 
@@ -33,7 +34,9 @@ struct ProjectPorts {
   ResetListener& reset;
 };
 
-class ProjectCommands {
+// Also the shell's save port, so that a save prompt answered Yes goes on
+// only when the project really was saved.
+class ProjectCommands : public shell::ProjectSavePort {
  public:
   ProjectCommands(Session& session, const ProjectPorts& ports)
       : s_(session), p_(ports) {}
@@ -45,14 +48,20 @@ class ProjectCommands {
 
   void new_Click();
   void open_Click();
-  void save_Click();
-  void add_save_Click();
+  void save_Click() override;
+  void add_save_Click() override;
   void mnuRecentFile_Click(const std::string& path);
   // Form_QueryUnload: true when the window may close.
   bool QueryUnload();
 
-  // The unsaved-changes check: true when the command goes on.
+  // The unsaved-changes check: true when the command goes on. A Yes whose
+  // save was cancelled or failed ends the command.
   bool CheckUnsaved(const char* text);
+
+  // shell::ProjectSavePort.
+  void WriteSnapshot(std::string_view name) override;
+  std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
+  std::string DialogFileName() override { return p_.dialog.FileName(); }
 
   // "Brelvisto Ver" + version + " - " + title.
   std::string Caption(const std::string& title) const;

@@ -154,6 +154,51 @@ TEST_F(ProjectCommandsTest, YesOnAnUntitledProjectShowsTheSaveDialogFirst) {
   EXPECT_EQ(messages.lines.size(), 1u);
 }
 
+// A Yes whose save did not happen (Save As cancelled, or a write that
+// failed) ends the command that asked: nothing is reset, opened or closed,
+// and the changes are still there to be saved.
+TEST_F(ProjectCommandsTest, YesWithoutASaveEndsTheCommand) {
+  const std::string other = (dir.path() / "other.brl").string();
+  ProjectData stored;
+  stored.JobName = "他の現場";
+  ASSERT_TRUE(WriteProjectFile(stored, other));
+  const std::string unwritable = (dir.path() / "no-such-folder" / "p.brl").string();
+
+  struct Case {
+    const char* what;
+    bool titled;  // a titled project whose file cannot be written
+    int command;  // 0 New, 1 Open, 2 recent file, 3 closing
+  };
+  const Case cases[] = {{"new, save as cancelled", false, 0},
+                        {"open, save as cancelled", false, 1},
+                        {"recent, save as cancelled", false, 2},
+                        {"close, save as cancelled", false, 3},
+                        {"new, save failed", true, 0},
+                        {"close, save failed", true, 3}};
+  for (const Case& c : cases) {
+    dialog.name = c.titled ? unwritable : "無題";
+    session.DataFilePath = dialog.name;
+    session.data.JobName = "changed";
+    dialog.answers = {std::nullopt};
+    dialog.shown.clear();
+    messages.Script({Answer::Yes});
+    bool closes = false;  // New, Open and recent show it by what they change
+    switch (c.command) {
+      case 0: commands.new_Click(); break;
+      case 1: commands.open_Click(); break;
+      case 2: commands.mnuRecentFile_Click(other); break;
+      default: closes = commands.QueryUnload(); break;
+    }
+    EXPECT_FALSE(closes) << c.what;
+    EXPECT_EQ(session.data.JobName, "changed") << c.what;
+    EXPECT_EQ(dialog.shown, c.titled ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"save"})
+        << c.what;  // no open dialog after the save
+    messages.Script({Answer::Cancel});
+    EXPECT_FALSE(commands.QueryUnload()) << c.what;  // still unsaved
+  }
+}
+
 TEST_F(ProjectCommandsTest, CancelledOpenKeepsTheProject) {
   session.data.JobName = "mine";
   messages.Script({Answer::No});
