@@ -71,21 +71,37 @@ bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
 
 namespace {
 
-bool WriteAndRename(const std::filesystem::path& path, std::string_view bytes, bool flush) {
+std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
+                                                    std::string_view bytes, bool flush) {
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = WriteAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
   ::fchmod(fd, 0644);
   if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(pattern.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(pattern.c_str());
+    return std::nullopt;
+  }
+  return std::filesystem::path(pattern);
+}
+
+bool WriteAndRename(const std::filesystem::path& path, std::string_view bytes, bool flush) {
+  const std::optional<std::filesystem::path> temporary = WriteTemporary(path, bytes, flush);
+  if (!temporary) return false;
+  if (std::rename(temporary->c_str(), path.c_str()) == 0) return true;
+  ::unlink(temporary->c_str());
+  return false;
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> WriteTemporaryBeside(const std::filesystem::path& path,
+                                                          std::string_view bytes) {
+  return WriteTemporary(path, bytes, false);
+}
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
   return WriteAndRename(path, bytes, true);

@@ -48,4 +48,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // files would cost more than the run itself.
 bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// The first half of ReplaceFileBytes: bytes written in full to a new hidden
+// temporary file beside path (not flushed), whose name it returns, ready to
+// be renamed over path; nothing (and no file) when it cannot be written.
+std::optional<std::filesystem::path> WriteTemporaryBeside(const std::filesystem::path& path,
+                                                          std::string_view bytes);
+
 }  // namespace common

@@ -40,6 +40,10 @@ class PzkWriter {
   // Circular marker of radius r around (x, y).
   void PlotMarker(int ox, int oy, int x, int y, int r, int style);
 
+  // Appends commands that another writer with the same range wrote: its
+  // bytes after its three head lines.
+  void AppendCommands(std::string_view commands) { bytes_.append(commands); }
+
   // False once a command of an Int16 plot left -32768..32767.
   bool InRange() const { return in_range_; }
 

@@ -99,6 +99,10 @@ double ramped_settlement(int t, double s, int start, int c) {
 double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s,
                            double f, double l, int start, int c) {
   if (t <= start) return 0;
+  // A stage that adds nothing to the unit: the degree is finite and not
+  // negative whenever F + 0.8 L is finite, so the product is that zero
+  // itself, its sign included, and the degree need not be worked out.
+  if (s == 0 && std::isfinite(f + 0.8 * l)) return s;
   const int tau = t - start;
   if (c > 0 && tau < c) {
     const double u = degree_at(cv, length, f, l, tau / 2.0);

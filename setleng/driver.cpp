@@ -51,6 +51,7 @@ void compute_results(EngineRun& run, Notices& notices, ReportWriters& reports,
   ResultFile profile_table;
   profile_table.open(folder, kProfileTableName);
   compute_profile(run, profile_table);
+  reports.profile_done(run);
   written.add(profile_table.close());
 
   ResultFile position_table;

@@ -40,16 +40,30 @@ struct ProfileColumns {
   }
 };
 
-// "TNK_Z_%02d.PZK" of position p, or "TNK_MAX.PZK" for kWholeSection.
-void save_settlement_plot(const EngineRun& run, int p) {
+}  // namespace
+
+EngineReports::EngineReports() = default;
+EngineReports::~EngineReports() = default;
+
+void EngineReports::profile_done(const EngineRun& run) {
   const auto profile = std::make_unique<ProfileColumns>(run.profile);
+  plot_parts_ =
+      std::make_unique<settlement_plot_parts_t>(settlement_plot_parts(run.model, profile->view()));
+}
+
+// "TNK_Z_%02d.PZK" of position p, or "TNK_MAX.PZK" for kWholeSection.
+void EngineReports::save_settlement_plot(const EngineRun& run, int p) const {
   const PositionStages stages{run.snapshot.stage_count, run.stage_results.stage_total.data()};
-  std::optional<reportdata::PzkWriter> plot = settlement_plot(run.model, profile->view(), p, stages);
+  std::optional<reportdata::PzkWriter> plot;
+  if (plot_parts_) {
+    plot = settlement_plot(run.model, *plot_parts_, p, stages);
+  } else {
+    const auto profile = std::make_unique<ProfileColumns>(run.profile);
+    plot = settlement_plot(run.model, profile->view(), p, stages);
+  }
   if (!plot) fail_to_write(settlement_plot_name(p));
   save_report_file(run, settlement_plot_name(p), plot->TakeBytes());
 }
-
-}  // namespace
 
 void EngineReports::write_position_report(EngineRun& run, int p) {
   reportdata::PdtWriter pdt = start_position_report(run, p);

@@ -9,18 +9,31 @@
 // Every file goes into run.folder in one go, replacing a file of its name in
 // any case. A report or plot that cannot be written ends the run
 // (FatalError naming the file), as a result table does.
+#include <memory>
+
 #include "setleng/report_seam.h"
+#include "setleng/settlement_plot.h"
 
 namespace setleng {
 
 class EngineReports : public ReportWriters {
  public:
+  EngineReports();
+  ~EngineReports() override;
+
+  // Draws what every settlement plot of the run shares, once.
+  void profile_done(const EngineRun& run) override;
   // Also runs the position's time part, which fills run.time_results for p:
   // the final settlement always, the time values when the position has a
   // loaded stage and a LogCv-LogP curve for every consolidating sublayer.
   void write_position_report(EngineRun& run, int p) override;
   void write_max_settlement_plot(const EngineRun& run) override;
   void write_condition_report(const EngineRun& run) override;
+
+ private:
+  void save_settlement_plot(const EngineRun& run, int p) const;
+
+  std::unique_ptr<settlement_plot_parts_t> plot_parts_;  // after profile_done
 };
 
 }  // namespace setleng

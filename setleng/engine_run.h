@@ -20,8 +20,9 @@ struct EngineRun {
   std::filesystem::path folder;  // where the run reads and writes its files
   int threads = 1;               // threads the profile and the positions are computed on
   // Set while a position is computed on a thread of its own: its report and
-  // plot files are held here instead of saved (report_files.h).
-  held_files_t* held_files = nullptr;
+  // plot files are written under temporary names and held here
+  // (report_files.h).
+  HeldFiles* held_files = nullptr;
   InputModel model;
   reportdata::StampTime stamp;  // local time of the run, taken after reading
   divided_blocks_t blocks;      // strip pieces of the embankment and cut blocks

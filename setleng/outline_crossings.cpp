@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "common/format.h"
@@ -80,12 +81,26 @@ span_t scan_crossings(const InputModel& model, outline_ref_t outline, double x, 
 // a full turn. A point on an edge sees that edge as 180 degrees; a point on
 // a vertex gets the direction marker and fails.
 bool encloses(const InputModel& model, outline_ref_t outline, Point t) {
+  // angle_between(t, b, a) of each edge a -> b, with the direction of each
+  // vertex seen from t worked out once rather than for both its edges.
+  constexpr double two_pi = 2 * std::numbers::pi;
+  std::array<double, kMaxOutlineVertices> direction;
+  for (int v = 0; v < outline.n; ++v) {
+    const Point p = vertex_point(model, outline.number[v]);
+    double d = vector_angle(p.y - t.y, p.x - t.x);
+    if (d < 0) d += two_pi;
+    direction[v] = d;
+  }
   double sum = 0;
-  for_each_edge(model, outline, [&](Point a, Point b) {
-    double turn = angle_between(t, b, a) * 180 / kPi;
+  const auto add_edge = [&](int a, int b) {
+    double d = direction[b] - direction[a];
+    if (d < 0) d += two_pi;
+    double turn = d * 180 / kPi;
     if (turn > 180) turn -= 360;
     sum += turn;
-  });
+  };
+  for (int e = 1; e < outline.n; ++e) add_edge(e - 1, e);
+  if (outline.n > 0) add_edge(outline.n - 1, 0);
   return std::fabs(sum - 360) < 0.00001;
 }
 

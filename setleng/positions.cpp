@@ -45,7 +45,7 @@ struct position_output_t {
   HeldNotices notices;
   bool computed = false;      // the stage loop ended
   std::string position_line;  // its line of "tnk1.csv"
-  held_files_t files;         // report and plot files in the order they were saved
+  HeldFiles files;            // report and plot files in the order they were saved
   std::string stress_lines;   // its lines of "ork_check.csv", each ended
   std::exception_ptr failure;
   double pc = 0;
@@ -91,7 +91,7 @@ void give_out(EngineRun& run, int p, position_output_t& out, Notices& notices,
   run.time_results.decile[p] = out.deciles;
   if (out.leave_days != 0) run.time_results.leave_days = out.leave_days;
   if (out.computed) position_table.add_line(out.position_line);
-  for (const held_file_t& file : out.files) save_held_file(run.folder, file);
+  out.files.name_all(run.folder);
   if (out.failure) std::rethrow_exception(out.failure);
   stress_table.add_lines(out.stress_lines);
 }

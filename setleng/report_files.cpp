@@ -1,31 +1,55 @@
 #include "setleng/report_files.h"
 
+#include <cstdio>
+#include <optional>
+#include <system_error>
+
 #include "common/app_dir.h"
 #include "common/line_file.h"
 #include "setleng/engine_run.h"
 #include "setleng/notices.h"
 
 namespace setleng {
+namespace {
+
+[[noreturn]] void fail_to_write(const std::string& name) {
+  throw FatalError{report_file_message(name), "error"};
+}
+
+}  // namespace
 
 std::string report_file_message(const std::string& name) {
   return "帳票ファイル(" + name + ")に書き込み出来ません。";
 }
 
-void save_held_file(const std::filesystem::path& folder, const held_file_t& file) {
+HeldFiles::~HeldFiles() {
+  for (const held_file_t& file : files_) {
+    std::error_code ignored;
+    if (!file.temporary.empty()) std::filesystem::remove(file.temporary, ignored);
+  }
+}
+
+void HeldFiles::name_all(const std::filesystem::path& folder) {
+  for (held_file_t& file : files_) {
+    const std::filesystem::path target = common::PathForWrite(folder, file.name);
+    if (std::rename(file.temporary.c_str(), target.c_str()) != 0) fail_to_write(file.name);
+    file.temporary.clear();
+  }
+}
+
+void save_report_file(const EngineRun& run, std::string name, const std::string& bytes) {
   // Like the result tables: whole or not at all, not flushed to disk (the
   // settlement program deletes them before every run, which writes them
   // anew).
-  if (!common::ReplaceFileBytes(common::PathForWrite(folder, file.name), file.bytes))
-    throw FatalError{report_file_message(file.name), "error"};
-}
-
-void save_report_file(const EngineRun& run, std::string name, std::string bytes) {
-  held_file_t file{std::move(name), std::move(bytes)};
-  if (run.held_files != nullptr) {
-    run.held_files->push_back(std::move(file));
+  if (run.held_files == nullptr) {
+    if (!common::ReplaceFileBytes(common::PathForWrite(run.folder, name), bytes))
+      fail_to_write(name);
     return;
   }
-  save_held_file(run.folder, file);
+  std::optional<std::filesystem::path> temporary =
+      common::WriteTemporaryBeside(run.folder / name, bytes);
+  if (!temporary) fail_to_write(name);
+  run.held_files->hold({std::move(name), std::move(*temporary)});
 }
 
 }  // namespace setleng

@@ -1,10 +1,12 @@
 #pragma once
 // How the engine saves a report data or plot file: into the run's folder in
 // one go, replacing a file of its name in any case (as the result tables are
-// written: a temporary file renamed, not flushed to disk), or, while a position is
-// computed on a thread of its own (engine_threads.h), held for the driver,
-// which saves the held files of every position in position order. A file
-// that cannot be written ends the run (FatalError naming it).
+// written: a temporary file renamed, not flushed to disk). While a position
+// is computed on a thread of its own (engine_threads.h) its files are
+// written under temporary names and held; the driver gives the held files
+// of every position their names in position order, so the folder goes
+// through the same states as on one thread. A file that cannot be written
+// or named ends the run (FatalError naming it).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,15 +17,31 @@ struct EngineRun;
 
 struct held_file_t {
   std::string name;
-  std::string bytes;  // CP932 with CR LF
+  std::filesystem::path temporary;  // written in full; empty once named
 };
-using held_files_t = std::vector<held_file_t>;
 
-// Saves the file into run.folder, or holds it in *run.held_files when set.
-void save_report_file(const EngineRun& run, std::string name, std::string bytes);
+// The held files of one position in the order they were saved. Temporary
+// files that never got their names are removed with it.
+class HeldFiles {
+ public:
+  HeldFiles() = default;
+  ~HeldFiles();
+  HeldFiles(const HeldFiles&) = delete;
+  HeldFiles& operator=(const HeldFiles&) = delete;
 
-// Saves a held file into folder.
-void save_held_file(const std::filesystem::path& folder, const held_file_t& file);
+  void hold(held_file_t file) { files_.push_back(std::move(file)); }
+
+  // Renames each held file over its name in folder (found without regard
+  // to case), in order; throws FatalError at the first that fails.
+  void name_all(const std::filesystem::path& folder);
+
+ private:
+  std::vector<held_file_t> files_;
+};
+
+// Saves the file into run.folder, or, when run.held_files is set, writes it
+// under a temporary name there and holds it.
+void save_report_file(const EngineRun& run, std::string name, const std::string& bytes);
 
 // The message of a report or plot file that cannot be written (UTF-8).
 std::string report_file_message(const std::string& name);

@@ -12,6 +12,11 @@ class ReportWriters {
  public:
   virtual ~ReportWriters() = default;
 
+  // After the profile, before the first position: run.profile is final.
+  // With more than one thread, write_position_report is then called from
+  // several threads at once, each with a copy of the run of its own.
+  virtual void profile_done(const EngineRun& run) { (void)run; }
+
   // Right after the stage loop of position p (0-based), while the column,
   // the cut column, the snapshot, the stage results and the stage units hold
   // that position: the position report "TK_DT_%02d.PDT" with the position's

@@ -134,43 +134,61 @@ std::string settlement_plot_name(int p) {
   return p == kWholeSection ? std::string("TNK_MAX.PZK") : common::Format("TNK_Z_%02d.PZK", p + 1);
 }
 
-std::optional<PzkWriter> settlement_plot(const InputModel& model, const ProfileView& profile, int p,
+settlement_plot_parts_t settlement_plot_parts(const InputModel& model,
+                                              const ProfileView& profile) {
+  settlement_plot_parts_t parts;
+  parts.layout = make_drawing_layout(get_drawing_extents(model), model.opt_plot_scale);
+  parts.axis = get_settlement_axis(profile);
+  parts.greatest_x = rows_of(profile) > 0 ? profile.x[parts.axis.kmax] : 0.0;
+  const drawing_layout_t& layout = parts.layout;
+
+  PzkWriter before("", 45, 66);
+  const std::size_t head = before.Bytes().size();
+  draw_frame(before);
+  before.PlotLine(0, 0, kAxisX, kAreaBottom, kAxisX, kAreaTop, 0, 2);
+  before.PlotLine(0, 0, kAxisX, kAreaBottom, kAxisEnd, kAreaBottom, 0, 2);
+  draw_blocks(model, layout, before);
+  draw_loads(model, layout, StripLineOrder::LeftRightBaseTop, before);
+  draw_settled_surface(profile, layout, before);
+  draw_x_ticks(layout, true, before);
+  parts.before_marker = before.Bytes().substr(head);
+
+  PzkWriter after("", 45, 66);
+  draw_level_ticks(layout, after);
+  draw_section_captions(after);
+  draw_caption(after, 3400, 6400, " 沈");
+  draw_caption(after, 3600, 6400, " 下");
+  draw_caption(after, 3800, 6400, " 量");
+  draw_caption(after, 4000, 6375, "(m)");
+  draw_settlement_ticks(parts.axis, after);
+  draw_settlement_profile(profile, layout, parts.axis, after);
+  after.PlotText(0, 0, 300, 4000, 140, 140, 90, 2, "沈  下  予  測  図");
+  parts.after_marker = after.Bytes().substr(head);
+  return parts;
+}
+
+std::optional<PzkWriter> settlement_plot(const InputModel& model,
+                                         const settlement_plot_parts_t& parts, int p,
                                          const PositionStages& stages) {
   const bool whole = p == kWholeSection;
   if (!whole && (p < 0 || p >= within_table(model.position_count, kMaxPositions)))
     return std::nullopt;
 
   PzkWriter plot = start_section_plot(settlement_plot_name(p));
-  draw_frame(plot);
-  plot.PlotLine(0, 0, kAxisX, kAreaBottom, kAxisX, kAreaTop, 0, 2);
-  plot.PlotLine(0, 0, kAxisX, kAreaBottom, kAxisEnd, kAreaBottom, 0, 2);
-
-  const drawing_layout_t layout =
-      make_drawing_layout(get_drawing_extents(model), model.opt_plot_scale);
-  draw_blocks(model, layout, plot);
-  draw_loads(model, layout, StripLineOrder::LeftRightBaseTop, plot);
-  draw_settled_surface(profile, layout, plot);
-  draw_x_ticks(layout, true, plot);
-
-  const settlement_axis_t axis = get_settlement_axis(profile);
-  const double greatest_x = rows_of(profile) > 0 ? profile.x[axis.kmax] : 0.0;
-  const double marker_x = whole ? greatest_x : model.positions[p].x;
-  draw_position_mark(layout, layout.u(marker_x), kAxisEnd, plot);
-
-  draw_level_ticks(layout, plot);
-  draw_section_captions(plot);
-  draw_caption(plot, 3400, 6400, " 沈");
-  draw_caption(plot, 3600, 6400, " 下");
-  draw_caption(plot, 3800, 6400, " 量");
-  draw_caption(plot, 4000, 6375, "(m)");
-  draw_settlement_ticks(axis, plot);
-  draw_settlement_profile(profile, layout, axis, plot);
-  plot.PlotText(0, 0, 300, 4000, 140, 140, 90, 2, "沈  下  予  測  図");
+  plot.AppendCommands(parts.before_marker);
+  const double marker_x = whole ? parts.greatest_x : model.positions[p].x;
+  draw_position_mark(parts.layout, parts.layout.u(marker_x), kAxisEnd, plot);
+  plot.AppendCommands(parts.after_marker);
   if (whole)
-    draw_greatest_table(axis.smax, greatest_x, plot);
+    draw_greatest_table(parts.axis.smax, parts.greatest_x, plot);
   else
     draw_position_table(model.positions[p], stages, plot);
   return plot;
+}
+
+std::optional<PzkWriter> settlement_plot(const InputModel& model, const ProfileView& profile, int p,
+                                         const PositionStages& stages) {
+  return settlement_plot(model, settlement_plot_parts(model, profile), p, stages);
 }
 
 bool write_settlement_plot(const InputModel& model, const ProfileView& profile, int p,

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "reportdata/pzk_writer.h"
-
 #include "setleng/input_model.h"
+#include "setleng/section_layout.h"
 
 namespace setleng {
 
@@ -60,6 +60,25 @@ std::string settlement_plot_name(int p);
 // p = kWholeSection; nothing when p names neither.
 std::optional<reportdata::PzkWriter> settlement_plot(const InputModel& model,
                                                      const ProfileView& profile, int p,
+                                                     const PositionStages& stages);
+
+// What the settlement plots of one run draw alike: the commands before the
+// position's marker (frame, axes, blocks, loads, settled surface, x ticks)
+// and after it up to the title (level ticks, captions, settlement axis and
+// profile), with the layout and axis they take. Only the name line, the
+// marker and the table differ from plot to plot.
+struct settlement_plot_parts_t {
+  drawing_layout_t layout;
+  settlement_axis_t axis;
+  double greatest_x = 0;  // x of the profile row of the greatest settlement
+  std::string before_marker;
+  std::string after_marker;
+};
+settlement_plot_parts_t settlement_plot_parts(const InputModel& model, const ProfileView& profile);
+
+// The same plot from the parts of the run's profile.
+std::optional<reportdata::PzkWriter> settlement_plot(const InputModel& model,
+                                                     const settlement_plot_parts_t& parts, int p,
                                                      const PositionStages& stages);
 
 // Writes "TNK_Z_%02d.PZK" (p + 1) for the calculation position p, or

@@ -11,7 +11,7 @@
 #include "setleng/driver.h"
 #include "setleng/engine_reports.h"
 #include "setleng/engine_threads.h"
-#include "setleng/program/qt_notices.h"
+#include "setleng/program/program_notices.h"
 
 int main(int argc, char** argv) {
   // A short batch run that builds its files in memory: memory it frees is
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_TOP_PAD, 16 << 20);
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  setleng::program::QtNotices notices(argc, argv);
+  setleng::program::ProgramNotices notices(argc, argv);
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   if (error) return 1;

@@ -157,5 +157,31 @@ TEST(StageSettlement, DrainsConsolidateRadiallyOnly) {
               1e-6);
 }
 
+// A stage that adds no settlement gives the degree times that zero, sign
+// included (+0 before its start), during and after construction, with and
+// without drains, whatever the degree comes to (0, between, 1).
+TEST(StageSettlement, ZeroIncrementKeepsItsSign) {
+  struct Case {
+    double cv, length, f, l;
+  };
+  const Case cases[] = {{0.004, 1, 0, 0},     {0.02, 1.575, 2.254, 0}, {0, 1, 0, 0},
+                        {0.004, 0, 0, 0},     {0.02, 0, 2.254, 3.1},   {1e300, 1e-200, 0, 0},
+                        {0.02, 1.575, 0, 1e308}};
+  for (const Case& c : cases) {
+    for (const double zero : {0.0, -0.0}) {
+      for (const int t : {5, 10, 15, 40, 100000}) {
+        for (const int build : {0, 30}) {
+          const double got = stage_settlement_at(t, 0, c.cv, c.length, zero, c.f, c.l, 10, build);
+          // The formula itself, with a settlement of 1 to read off the factor.
+          const double factor = stage_settlement_at(t, 0, c.cv, c.length, 1, c.f, c.l, 10, build);
+          const double expected = t <= 10 ? 0.0 : factor * zero;
+          EXPECT_EQ(got, 0);
+          EXPECT_EQ(std::signbit(got), std::signbit(expected)) << t << " " << build;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace setleng
