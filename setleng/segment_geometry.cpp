@@ -54,4 +54,21 @@ int intersect_segments(Point a, Point b, Point c, Point d, double& x, double& y)
   return code;
 }
 
+bool misses_vertical(Point a, Point b, double x) {
+  // With c.x == d.x the function's parameter along ab comes to
+  // t = ((x - a.x) h) / ((b.x - a.x) h), h = d.y - c.y, each product and the
+  // quotient rounded once (the terms with d.x - c.x = 0 drop out exactly).
+  // Differences of opposite signs give t < 0; a numerator larger by more than
+  // one part in 1e12 gives t > 1 after those three roundings. Tiny
+  // differences, where a product might underflow, decide nothing.
+  const double along = x - a.x;
+  const double span = b.x - a.x;
+  constexpr double kTiny = 1e-280;
+  if (!(std::isfinite(along) && std::isfinite(span) && std::isfinite(a.y) && std::isfinite(b.y)))
+    return false;
+  if (!(std::fabs(along) > kTiny && std::fabs(span) > kTiny)) return false;
+  if ((along < 0) != (span < 0)) return true;
+  return std::fabs(along) > std::fabs(span) * (1 + 1e-12);
+}
+
 }  // namespace setleng

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <random>
 
 namespace setleng {
 namespace {
@@ -48,6 +50,39 @@ TEST(IntersectSegments, CodesAndPoints) {
     EXPECT_NEAR(x, c.x, 1e-12);
     EXPECT_NEAR(y, c.y, 1e-12);
   }
+}
+
+// An edge the shortcut calls missed is missed by intersect_segments too:
+// edges on the millimetre grid and off it, the vertical through an end, a
+// hair either side of it, and far away.
+TEST(MissesVertical, OnlyWhereIntersectSegmentsMisses) {
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<int> mm(-200000, 200000);
+  int missed = 0, checked = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const Point a{mm(random) / 1000.0, mm(random) / 1000.0};
+    const Point b{k % 5 == 0 ? a.x : mm(random) / 1000.0, mm(random) / 1000.0};
+    double x = mm(random) / 1000.0;
+    switch (k % 6) {
+      case 0: x = a.x; break;
+      case 1: x = b.x; break;
+      case 2: x = std::nextafter(b.x, k % 4 < 2 ? INFINITY : -INFINITY); break;
+      case 3: x = std::nextafter(a.x, k % 4 < 2 ? INFINITY : -INFINITY); break;
+      default: break;
+    }
+    double ix, iy;
+    const int code = intersect_segments(a, b, {x, 1000}, {x, -1000}, ix, iy);
+    if (misses_vertical(a, b, x)) {
+      ++missed;
+      ASSERT_NE(code, 0) << std::hexfloat << a.x << " " << b.x << " " << x;
+    }
+    ++checked;
+  }
+  EXPECT_GT(missed, checked / 5);
+  EXPECT_FALSE(misses_vertical({0, 0}, {1, 0}, 0.5));
+  EXPECT_FALSE(misses_vertical({0, 0}, {1, 0}, 1));
+  EXPECT_TRUE(misses_vertical({0, 0}, {1, 0}, 1.001));
+  EXPECT_TRUE(misses_vertical({0, 0}, {1, 0}, -0.001));
 }
 
 }  // namespace
