@@ -21,7 +21,7 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int /*col*/) {
   StationRec& station = s_.data.Station[s_.CurStation];
   if (grid.LastDataRow() >= station.Count && !ParseGridDate(grid.TextMatrix(row, kDateCol))) {
     Message m;
-    m.text = std::string(kEnterValidDate) + "\n（" + std::to_string(row) + "行目）";
+    m.text = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
     p_.messages.Show(m);
     return TableEdit::DateRejected;
   }

@@ -57,7 +57,7 @@ bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
     if (!stage) {
       ports::Message message;
       // OK only, no icon, the program's title.
-      message.text = RowMessage(kStageRangeMessage, first + i);
+      message.text = RowMessage(kStageRangeMessage, first + i, grid_.TextMatrix(first + i, 3));
       messages.Show(message);
       return false;
     }

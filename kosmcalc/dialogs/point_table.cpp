@@ -100,6 +100,8 @@ void PointTable::Form_QueryUnload(int unload_mode) {
   for (int i = 0; i < saved_->Counts.TerrainLineCount; ++i)
     project_.TerrainLines[i] = saved_->TerrainLines[i];
   counts.TerrainLineCount = saved_->Counts.TerrainLineCount;
+  // The drawing showed the edits live; it shows the points put back too.
+  drawing_.Refresh();
 }
 
 void PointTable::ShowDuplicate(int first_row, int second_row) {

@@ -33,7 +33,8 @@ class PointTable {
   // OKButton_Click: true when the dialog may close (no two rows share X and Y).
   bool OKButton_Click();
   void CancelButton_Click() { keep_ = 0; }
-  // unload_mode 0: the close box.
+  // unload_mode 0: the close box. Cancel and the close box put the copy back
+  // and repaint the drawing, which showed the edits.
   void Form_QueryUnload(int unload_mode);
 
  private:

@@ -73,14 +73,17 @@ std::int16_t CellInt16(const TableGridPort& grid, int row, int col) {
   return WholeNumber16(CellNumber(grid, row, col));
 }
 
-std::string RowMessage(std::string_view text, int row, std::string_view table) {
+std::string RowMessage(std::string_view text, int row, std::string_view refused,
+                       std::string_view table) {
   std::string message(text);
-  message += "\n（";
+  message += "\n\n";
   if (!table.empty()) {
     message += table;
     message += ' ';
   }
-  message += std::to_string(row) + "行目）";
+  message += "No." + std::to_string(row) + "：「";
+  message += refused;
+  message += "」";
   return message;
 }
 

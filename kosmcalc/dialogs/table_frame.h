@@ -83,9 +83,11 @@ inline bool CellEdited(const TableGridPort& grid, int row, int col) {
 // even; a value beyond the 16-bit range is held at its nearest end.
 std::int16_t CellInt16(const TableGridPort& grid, int row, int col);
 
-// A message that refuses a row, with the row named under it ("（3行目）"),
-// and the table too where a dialog has several ("（帯状荷重 3行目）").
-std::string RowMessage(std::string_view text, int row, std::string_view table = {});
+// A message that refuses a row, with the row named under it as the "No."
+// column shows it and the text refused: "...\n\nNo.3：「12」"; the table is
+// named too where a dialog has several ("帯状荷重 No.3：「12」").
+std::string RowMessage(std::string_view text, int row, std::string_view refused,
+                       std::string_view table = {});
 
 // The copy a restoring dialog takes of the tables and counts it may change
 // when it loads, with its keep flag. Cancel clears the flag; closing puts the

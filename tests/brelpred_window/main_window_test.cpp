@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, SettlementBeforeItsDateIsRejected) {
   Settle();
   Type(1, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n（1行目）");
+  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n\nNo.1");
   EXPECT_EQ(form.QELFLG->TextMatrix(1, 2), "");
 }
 
@@ -181,7 +181,7 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   // Typed two rows below the readings, where no date is: refused.
   test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n（5行目）");
+  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n\nNo.5");
   EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
   // The next edit copies three records, not five.
@@ -289,8 +289,8 @@ TEST_F(MainWindowTest, StatusHelpFollowsTheMouse) {
     QTest::mouseMove(c.control, at);
     Settle();
     const std::string expected = c.help ? c.help : "before";
-    EXPECT_EQ(form.StatusText(), expected) << c.control->metaObject()->className() << " "
-                                           << c.control->objectName().toStdString();
+    EXPECT_EQ(form.StatusText(), expected)
+        << c.control->metaObject()->className() << " " << c.control->objectName().toStdString();
   }
 }
 

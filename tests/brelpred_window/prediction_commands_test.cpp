@@ -83,7 +83,7 @@ TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
   EXPECT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::DateRejected);
   EXPECT_EQ(messages.lines,
             (std::vector<std::string>{
-                "message none ok default=0 [] 有効な日付を入力してください\n（2行目）"}));
+                "message none ok default=0 [] 有効な日付を入力してください\n\nNo.2"}));
   EXPECT_EQ(session.data.Station[1].Count, 0);
 }
 

@@ -72,7 +72,8 @@ TEST_F(EmbBlockTableTest, StageIsCheckedAfterRounding) {
       EXPECT_TRUE(box.shown.empty());
     } else {
       ASSERT_EQ(box.shown.size(), 1u) << c.text;
-      EXPECT_EQ(box.shown[0].text, std::string(kStageRangeMessage) + "\n（1行目）");
+      EXPECT_EQ(box.shown[0].text,
+                std::string(kStageRangeMessage) + "\n\nNo.1：「" + c.text + "」");
       EXPECT_EQ(fresh.EmbBlocks[0].Stage, 1);
     }
   }
@@ -85,7 +86,7 @@ TEST_F(EmbBlockTableTest, ABadStageInRowThreeStoresNothingUntilCorrected) {
   grid.Type(3, 3, "12");
   EXPECT_FALSE(dialog->Ok(messages));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n（3行目）");
+  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n\nNo.3：「12」");
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
   EXPECT_DOUBLE_EQ(project.EmbBlocks[1].UnitWeight, 19.0);
 

@@ -135,7 +135,9 @@ TEST_F(PointTableTest, CancelAndCloseBoxRestoreOpeningState) {
     grid.Delete(5, 2);
     table.AfterEdit();
     if (way == 1) table.CancelButton_Click();
+    const int refreshes = window.refreshes;
     table.Form_QueryUnload(way == 1 ? 1 : 0);
+    EXPECT_EQ(window.refreshes, refreshes + 1) << way;  // no stale points drawn
     EXPECT_EQ(project->Counts.PointCount, 6) << way;
     EXPECT_EQ(project->BoundaryPoints[3].X, 3.0);
     EXPECT_EQ(project->BoundaryPoints[6].X, 0.0);
