@@ -56,6 +56,7 @@ span_t scan_crossings(const InputModel& model, outline_ref_t outline, double x, 
   double top = 0, bottom = 0;
   for_each_edge(model, outline, [&](Point a, Point b) {
     double cx, cy;
+    if (misses_vertical(a, b, x)) return;
     if (intersect_segments(a, b, line_top, line_bottom, cx, cy) != 0) return;
     if (!any || cy > top) top = cy;
     if (!any || cy < bottom) bottom = cy;

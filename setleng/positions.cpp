@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -101,17 +102,22 @@ void give_out(EngineRun& run, int p, position_output_t& out, Notices& notices,
 class PositionThreads {
  public:
   PositionThreads(const EngineRun& run, ReportWriters& reports, int threads)
-      : reports_(reports),
+      : run_(run),
+        reports_(reports),
         count_(within_table(run.model.position_count, kMaxPositions)),
-        outputs_(static_cast<std::size_t>(count_)) {
-    // The copies are made here, before any position is given out and
-    // changes the run.
-    for (int t = 0; t < threads; ++t) workers_.push_back(std::make_unique<position_worker_t>(run));
+        ready_(static_cast<std::size_t>(count_), false),
+        copied_(threads) {
+    for (int p = 0; p < count_; ++p) outputs_.push_back(std::make_unique<position_output_t>());
+    int started = 0;
     try {
-      for (auto& worker : workers_) threads_.emplace_back([this, &worker] { work(*worker); });
+      for (; started < threads; ++started) threads_.emplace_back([this] { work(); });
     } catch (...) {
       // Fewer threads than asked; those that run share the positions.
     }
+    copied_.count_down(threads - started);
+    // Each thread copies the run before the first position is given out and
+    // changes it.
+    copied_.wait();
   }
   ~PositionThreads() {
     stop_ = true;
@@ -120,37 +126,49 @@ class PositionThreads {
   PositionThreads(const PositionThreads&) = delete;
   PositionThreads& operator=(const PositionThreads&) = delete;
 
-  bool running() const { return !threads_.empty(); }
+  // Whether some thread has its copy and computes the positions.
+  bool running() const { return working_ > 0; }
 
   // Waits for position p and takes its output.
   std::unique_ptr<position_output_t> take(int p) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return outputs_[static_cast<std::size_t>(p)] != nullptr; });
+    done_.wait(lock, [&] { return ready_[static_cast<std::size_t>(p)]; });
     return std::move(outputs_[static_cast<std::size_t>(p)]);
   }
 
  private:
-  void work(position_worker_t& worker) {
+  void work() {
+    std::unique_ptr<position_worker_t> worker;
+    try {
+      worker = std::make_unique<position_worker_t>(run_);
+      ++working_;
+    } catch (...) {
+      // No room for a copy: the other threads share the positions.
+    }
+    copied_.count_down();
+    if (!worker) return;
     for (int p = next_++; p < count_ && !stop_; p = next_++) {
-      auto out = std::make_unique<position_output_t>();
-      compute_held(worker, reports_, p, *out);
+      compute_held(*worker, reports_, p, *outputs_[static_cast<std::size_t>(p)]);
       {
         std::lock_guard lock(mutex_);
-        outputs_[static_cast<std::size_t>(p)] = std::move(out);
+        ready_[static_cast<std::size_t>(p)] = true;
       }
       done_.notify_all();
     }
   }
 
+  const EngineRun& run_;
   ReportWriters& reports_;
   const int count_;
-  std::vector<std::unique_ptr<position_worker_t>> workers_;
+  std::vector<std::unique_ptr<position_output_t>> outputs_;
+  std::vector<bool> ready_;
+  std::latch copied_;
+  std::atomic<int> working_{0};
   std::vector<std::thread> threads_;
   std::atomic<int> next_{0};
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::condition_variable done_;
-  std::vector<std::unique_ptr<position_output_t>> outputs_;
 };
 
 }  // namespace

@@ -54,4 +54,43 @@ int intersect_segments(Point a, Point b, Point c, Point d, double& x, double& y)
   return code;
 }
 
+bool misses_vertical(Point a, Point b, double x) {
+  // With c.x == d.x the function's parameter along ab comes to
+  // t = ((x - a.x) h) / ((b.x - a.x) h), h = d.y - c.y, each product and the
+  // quotient rounded once (the terms with d.x - c.x = 0 drop out exactly).
+  // Differences of opposite signs give t < 0; a numerator larger by more than
+  // one part in 1e12 gives t > 1 after those three roundings. Tiny
+  // differences, where a product might underflow, decide nothing.
+  const double along = x - a.x;
+  const double span = b.x - a.x;
+  constexpr double kTiny = 1e-280;
+  if (!(std::isfinite(along) && std::isfinite(span) && std::isfinite(a.y) && std::isfinite(b.y)))
+    return false;
+  if (!(std::fabs(along) > kTiny && std::fabs(span) > kTiny)) return false;
+  if ((along < 0) != (span < 0)) return true;
+  return std::fabs(along) > std::fabs(span) * (1 + 1e-12);
+}
+
+bool crosses_vertical(Point a, Point b, double x, double top, double bottom) {
+  const Point c{x, top};
+  const Point d{x, bottom};
+  if (!(std::isfinite(x) && std::isfinite(b.y - a.y) && std::isfinite(top - a.y))) {
+    double ix = 0;
+    double iy = 0;
+    return intersect_segments(a, b, c, d, ix, iy) == 0;
+  }
+  // With d.x - c.x = +0 and the other factor finite, each product with it is
+  // a signed zero. det = (b.x - a.x) h - 0 is the product alone (when that is
+  // zero, so is det, and the segments count as parallel). The numerator of t
+  // differs at most in the sign of a zero, which no comparison sees. The
+  // denominator of u is 0 - h (b.x - a.x) = -det exactly.
+  const double h = d.y - c.y;
+  const double det = (b.x - a.x) * h;
+  if (std::fabs(det) < 1e-10) return false;
+  const double t = (c.x - a.x) * h / det;
+  if (t < 0 || t > 1) return false;
+  const double u = cross2(c, a, a, b) / -det;
+  return !(u < 0 || u > 1);
+}
+
 }  // namespace setleng

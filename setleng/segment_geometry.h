@@ -29,4 +29,17 @@ double cross2(Point a, Point b, Point c, Point d);
 // lies outside ab, plus 2 when outside cd.
 int intersect_segments(Point a, Point b, Point c, Point d, double& x, double& y);
 
+// True when intersect_segments (a, b, c, d) with a vertical cd at x (c.x ==
+// d.x == x) is certain not to give 0, because the crossing lies beyond a or
+// beyond b: decided from the differences x - a.x and b.x - a.x that it
+// computes, without its products and divisions. False decides nothing.
+bool misses_vertical(Point a, Point b, double x);
+
+// intersect_segments (a, b, {x, top}, {x, bottom}) == 0, worked out with the
+// terms that the zero width of the vertical segment removes left out: the
+// remaining products and quotients are those the general routine forms, so
+// every answer is the same. Where a left-out term could be other than zero
+// (x, b.y - a.y or top - a.y not finite) the general routine answers.
+bool crosses_vertical(Point a, Point b, double x, double top, double bottom);
+
 }  // namespace setleng

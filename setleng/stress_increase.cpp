@@ -136,12 +136,7 @@ bool cut_off_by_sheet_pile(const InputModel& model, sheet_pile_set_t piles, Poin
   for (int j = 0; piles != 0; ++j, piles >>= 1) {
     if ((piles & 1u) == 0) continue;
     const sheet_pile_t& pile = model.sheet_piles[j];
-    double ix = 0;
-    double iy = 0;
-    if (intersect_segments(source, target, {pile.x, pile.top}, {pile.x, pile.bottom}, ix, iy) ==
-        0) {
-      return true;
-    }
+    if (crosses_vertical(source, target, pile.x, pile.top, pile.bottom)) return true;
   }
   return false;
 }
