@@ -20,7 +20,9 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
   const GridColumn* column = ColumnOf(index);
   if (!column) return;
   if (column->fixed) option->backgroundBrush = option->palette.button();
-  if (!column->format.empty() && !option->text.isEmpty()) {
+  if (column->shown && !option->text.isEmpty()) {
+    option->text = QString::fromStdString(column->shown(option->text.toStdString()));
+  } else if (!column->format.empty() && !option->text.isEmpty()) {
     const std::string shown = CellDisplayText(option->text.toStdString(), column->format);
     option->text = QString::fromStdString(shown);
   }

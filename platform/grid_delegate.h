@@ -5,7 +5,9 @@
 // through here, which is how the grid tells them apart.
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -16,6 +18,9 @@ inline constexpr int kCellValueRole = Qt::UserRole + 1;
 
 struct GridColumn {
   std::string format;      // display format; empty: plain text
+  // Where a column stores its texts by a rule of its own, what a non-empty
+  // cell shows in place of the format's rounding.
+  std::function<std::string(std::string_view)> shown;
   bool drop_down = false;  // the cell is chosen from items
   QStringList items;
   bool fixed = false;  // a fixed column right of column 0: shown, never edited

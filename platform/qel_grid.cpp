@@ -144,6 +144,12 @@ const std::string& QelGrid::ColFormat(int col) const {
   return col >= 0 && col < Cols() ? columns_[static_cast<std::size_t>(col)].format : kNone;
 }
 
+void QelGrid::SetColShown(int col, std::function<std::string(std::string_view)> shown) {
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].shown = std::move(shown);
+  table_->viewport()->update();
+}
+
 void QelGrid::SetColType(int col, int type) {
   if (col < 0 || col >= Cols()) return;
   columns_[static_cast<std::size_t>(col)].drop_down = type == 1;

@@ -29,6 +29,7 @@
 // texts need: every header line and every drop-down item stays readable
 // whatever width in twips the program asked for.
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ class QelGrid : public QWidget {
   // "#0", "#0.0", "#0.000", "#0.000000", "yyyy/mm/dd"; empty: plain text.
   void SetColFormat(int col, std::string format);
   const std::string& ColFormat(int col) const;
+  // For a column whose texts the program reads by a rule of its own: what a
+  // non-empty cell shows, in place of the format's rounding, so that the
+  // cell shows what the program will take from it.
+  void SetColShown(int col, std::function<std::string(std::string_view)> shown);
   // Type 1 makes the column a drop-down list of the items of
   // SetColComboList ("a|b|c"); the cell takes the chosen item's text.
   void SetColType(int col, int type);

@@ -37,6 +37,7 @@ void InitObservationGrid(platform::QelGrid& grid) {
   grid.SetColFormat(2, "#0.000");
   grid.SetColFormat(3, "");
   grid.SetColFormat(4, "#0");
+  grid.SetColShown(kSwCol, SwCellShown);
   grid.SetTableName(kObservationTableName);
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);

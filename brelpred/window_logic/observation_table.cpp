@@ -4,6 +4,7 @@
 
 #include "brelpred/window_logic/grid_date.h"
 #include "common/format.h"
+#include "common/item_reader.h"
 #include "common/number_text.h"
 
 namespace brelpred::window_logic {
@@ -26,6 +27,23 @@ std::string RowText(const ObservationRow& row) {
   return text;
 }
 
+namespace {
+
+// The SW of a cell the user typed, as CopyGridToStation stores it.
+std::int16_t TypedSw(std::string_view text) {
+  return common::ReadLeadingNumber(text) == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+std::string SwCellShown(std::string_view text) {
+  std::string number;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') number += c;
+  if (!common::ParseDecimal(number)) return std::string(text);
+  return TypedSw(text) == 1 ? "1" : "0";
+}
+
 void CopyGridToStation(const GridReader& grid, StationRec& s) {
   const int count = std::clamp(grid.LastDataRow(), 0, kMaxRecords);
   s.Count = static_cast<std::int16_t>(count);
@@ -42,7 +60,7 @@ void CopyGridToStation(const GridReader& grid, StationRec& s) {
     if (const auto sw = grid.CellValue(j, kSwCol))
       s.ObsSW[j] = static_cast<std::int16_t>(*sw);
     else
-      s.ObsSW[j] = common::ReadLeadingNumber(grid.TextMatrix(j, kSwCol)) == 1 ? 1 : 0;
+      s.ObsSW[j] = TypedSw(grid.TextMatrix(j, kSwCol));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brelpred/core/project_data.h"
@@ -38,6 +39,12 @@ std::vector<ObservationRow> StationRows(const StationRec& station);
 
 // The cells of a row joined by Tabs, as the last record is written.
 std::string RowText(const ObservationRow& row);
+
+// What an SW cell shows for its text: "1" when the record will be marked
+// invalid (the text reads exactly 1), "0" for any other number ("1.4" and
+// "2" mark nothing, though a whole-number mask would show "1" and "2"), and
+// a text that is no number as it stands.
+std::string SwCellShown(std::string_view text);
 
 // CopyGridToStation: Count := LastDataRow (limited to 0..500, the table's
 // data rows); the record arrays resized keeping their contents; per row the

@@ -66,6 +66,28 @@ TEST(CopyGridToStation, TakesEveryRowAndKeepsDatesThatAreNoDates) {
   EXPECT_EQ(s.ObsSW[3], 0);  // only 1 marks a record invalid
 }
 
+// An SW cell shows the mark the record gets: 1 only where it will be
+// skipped, 0 for any other number, a text that is no number as typed.
+TEST(SwCellShown, ShowsTheMarkThatIsStored) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1", "1"},     {" 1 ", "1"}, {"1.0", "1"},   {"1e0", "1"},   {"1.4", "0"},
+               {"0.6", "0"},   {"2", "0"},   {"-1", "0"},    {"0", "0"},     {"1 .0", "1"},
+               {"abc", "abc"}, {"1x", "1x"}, {"1,0", "1,0"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SwCellShown(c.typed), c.shown) << c.typed;
+    test::FakeGrid grid;
+    grid.Rows({{"2020/04/01", "0.1", "", c.typed}});
+    StationRec s;
+    CopyGridToStation(grid, s);
+    const std::string shown = c.shown;
+    if (shown == "1" || shown == "0") {
+      EXPECT_EQ(s.ObsSW[1], std::stoi(shown)) << c.typed;
+    }
+  }
+}
+
 TEST(StationRows, ShowsRecordsAsTheTableDoes) {
   StationRec s;
   s.Count = 2;

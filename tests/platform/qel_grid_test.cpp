@@ -329,6 +329,23 @@ TEST(GridDelegateTest, TheColumnFormatChangesOnlyWhatIsShown) {
   EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("18"));
 }
 
+// A column read by a rule of its own shows what that rule takes from the
+// text, in place of the format's rounding; the text stays as typed.
+TEST(GridDelegateTest, AColumnsOwnRuleReplacesTheFormat) {
+  test::QtApp();
+  std::vector<platform::GridColumn> columns(2);
+  columns[1].format = "#0";
+  columns[1].shown = [](std::string_view text) { return text == "1" ? "1" : "0"; };
+  QTableWidget table(3, 1);
+  DelegateProbe probe(columns, nullptr);
+  const char* stored[] = {"1.4", "1", ""};
+  for (int r = 0; r < 3; ++r) table.setItem(r, 0, new QTableWidgetItem(stored[r]));
+  EXPECT_EQ(probe.Shown(table.model()->index(0, 0)), QStringLiteral("0"));
+  EXPECT_EQ(probe.Shown(table.model()->index(1, 0)), QStringLiteral("1"));
+  EXPECT_EQ(probe.Shown(table.model()->index(2, 0)), QString());
+  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("1.4"));
+}
+
 // What a user does with mouse and keyboard, through the real widgets.
 class QelGridUserTest : public QelGridTest {
  protected:

@@ -2,7 +2,7 @@
 // The small section of the engine's golden example moved off the 0.001 m
 // grid, as a drawing imported from millimetres leaves it: every X carries
 // four decimals (x + 0.0004), every Y six (y - 0.000125), and the soil,
-// drain, pile, position and sand-curve values carry more decimals than
+// drain, pile, position, load and curve values carry more decimals than
 // their cells show. Blocks keep their vertices on the points exactly, so
 // the section can be calculated only while no point moves.
 #include <memory>
@@ -60,6 +60,17 @@ inline std::unique_ptr<kosmcalc::model::Project> PreciseProject() {
   p.Conditions.ResidualSettlement = 0.012345;
   p.SheetPiles[0] = {5.123456, 1.000125, -9.876543};
   p.Counts.SheetPileCount = 1;
+  for (LoadTable* loads : {&p.PointLoads, &p.LineLoads, &p.StripLoads}) {
+    LoadItem& load = (*loads)[0];
+    load.X1 = FineX(load.X1);
+    load.Y1 = FineY(load.Y1);
+    load.X2 = FineX(load.X2);
+    load.Y2 = FineY(load.Y2);
+    load.Value += 0.000125;
+  }
+  p.ELogPCurves[0].P[1] = 5.0000125;  // shows as 50.000 kN/m2
+  p.ELogPCurves[0].V[1] = 1.950456;   // shows as 1.950
+  p.LogMvCurves[0].V[2] = 0.0200004;  // shows as 0.002000 m2/kN
   for (int k = 0; k < kSandClasses; ++k) {
     p.SandCurves[k].P[0] = 10.05;  // shows as 10.1
     p.SandCurves[k].V[1] += 0.000456;

@@ -19,6 +19,7 @@
 #include "common/app_dir.h"
 #include "kosmcalc/dialogs/forms/block_tables_form.h"
 #include "kosmcalc/dialogs/forms/calc_options_form.h"
+#include "kosmcalc/dialogs/forms/consolidation_curves_form.h"
 #include "kosmcalc/dialogs/forms/drain_table_form.h"
 #include "kosmcalc/dialogs/forms/job_positions_form.h"
 #include "kosmcalc/dialogs/forms/pile_table_form.h"
@@ -26,6 +27,7 @@
 #include "kosmcalc/dialogs/forms/sand_curve_table_form.h"
 #include "kosmcalc/dialogs/forms/soil_layer_table_form.h"
 #include "kosmcalc/dialogs/forms/stage_table_form.h"
+#include "kosmcalc/dialogs/forms/surface_loads_form.h"
 #include "kosmcalc/model/calc_condition_file.h"
 #include "kosmcalc/model/pick_state.h"
 #include "kosmcalc/model/program_files.h"
@@ -137,6 +139,16 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
     });
   }
   {
+    // The e-LogP curve of the clay: its second point typed, the first and
+    // third left as they were; then its LogMv curve shown and left alone.
+    Dialog5 curves(p, dir.path(), box, nullptr);
+    Through(curves, curves.OKButton, [&] {
+      test::ClickCell(*curves.Qflg_YD, 0, 2);
+      test::TypeIntoCell(*curves.Qflg_GD, 2, 2, "1.9");
+      test::ClickCell(*curves.Qflg_YD, 0, 3);
+    });
+  }
+  {
     Dialog6 stages(p, modes, nullptr);
     Through(stages, stages.OKButton, [&] {
       // The sketch is there and all ten stages show without scrolling.
@@ -163,6 +175,10 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
     Through(drains, drains.OKButton, [&] { test::TypeIntoCell(*drains.Qflg_SB, 1, 3, "1.6"); });
   }
   {
+    Dialog12 loads(p, modes, box, nullptr);
+    Through(loads, loads.OKButton, [&] { test::TypeIntoCell(*loads.Qflg_LK, 1, 3, "12"); });
+  }
+  {
     Dialog13 options(p.Conditions, window, nullptr);
     options.setObjectName("Dialog13");
     Through(options, options.OKButton, [&] {
@@ -187,7 +203,7 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
   const FieldMap saved = Fields(*reopened);
   EXPECT_EQ(Changed(opened, saved),
             (std::set<std::string>{"PointCount", "Point[13].X", "Point[13].Y", "EmbBlock[1].Name",
-                                   "SoilProp[0].Cc", "SoilProp[1].Drainage",
+                                   "ELogP[0].V1", "LineLoad[0].Value", "SoilProp[0].Cc", "SoilProp[1].Drainage",
                                    "Stage[1].ConstructionDays", "Position[1].Name", "Sand[0].V2",
                                    "CutBlock[0].Name", "Improvement[0].Spacing", "LeavePeriodDays",
                                    "SheetPile[0].TopLevel"}));
@@ -205,6 +221,10 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
   EXPECT_EQ(saved.at("Point[0].Y"), "-0.000125");
   EXPECT_EQ(saved.at("SoilProp[1].NValue"), "15.25");
   EXPECT_EQ(saved.at("ResidualSettlement"), "0.012345");
+  EXPECT_EQ(saved.at("ELogP[0].P1"), "5.0000125000000004");
+  EXPECT_EQ(saved.at("LogMv[0].V2"), "0.020000400000000002");
+  EXPECT_EQ(saved.at("StripLoad[0].X1"), "32.000399999999999");
+  EXPECT_EQ(saved.at("PointLoad[0].Value"), "50.000124999999997");
 
   // Calculated: every block vertex is still a boundary point, and the
   // engine runs to its results.
