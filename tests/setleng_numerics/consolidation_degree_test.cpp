@@ -130,6 +130,21 @@ TEST(RampedSettlement, GrowsOverTheConstructionDays) {
   EXPECT_EQ(ramped_settlement(30, 0.05, 30, 0), 0);
 }
 
+// The days elapsed since the start need not fit in an int: from day -1 to
+// the last int day the whole increment has come, not its negative.
+TEST(RampedSettlement, ElapsedDaysBeyondTheIntRange) {
+  constexpr int kLastDay = std::numeric_limits<int>::max();
+  constexpr int kFirstDay = std::numeric_limits<int>::min();
+  EXPECT_EQ(ramped_settlement(kLastDay, 0.05, -1, kLastDay), 0.05);
+  EXPECT_EQ(ramped_settlement(kLastDay, 0.05, kFirstDay, 20), 0.05);
+  EXPECT_EQ(ramped_settlement(0, 0.05, kFirstDay, kLastDay), 0.05);
+  EXPECT_NEAR(ramped_settlement(kFirstDay + 10, 0.05, kFirstDay, 20), 0.025, 1e-15);
+  // Loaded at once on day -1: at the last int day Tv = 0.004 x 2^31 is far
+  // past the end of consolidation.
+  EXPECT_EQ(stage_settlement_at(kLastDay, 0, 0.004, 1, 0.2, 0, 0, -1, 0), 0.2);
+  EXPECT_EQ(stage_settlement_at(kLastDay, 0, 0.004, 1, 0.2, 0, 0, -1, 30), 0.2);
+}
+
 // Cv 0.004 m2/day over a drainage length of 1 m, S = 0.2 m.
 TEST(StageSettlement, ConstructionPeriodCorrection) {
   const double cv = 0.004, s = 0.2;
