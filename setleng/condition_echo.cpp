@@ -231,7 +231,7 @@ std::string check_list_text(const InputModel& m) {
 
 void write_check_list(const InputModel& model, const std::filesystem::path& folder) {
   std::string bytes = check_list_text(model);
-  if (!common::WriteFileBytes(common::PathForWrite(folder, kCheckListFileName), bytes)) {
+  if (!common::ReplaceFileBytes(common::PathForWrite(folder, kCheckListFileName), bytes)) {
     throw FatalError{};
   }
 }

@@ -18,8 +18,10 @@ inline constexpr char kCheckListFileName[] = "CHK_LIST.TMP";
 std::string check_list_text(const InputModel& model);
 
 // Writes the echo into folder as "CHK_LIST.TMP", replacing a file of that
-// name in any case. Throws FatalError without a message (the run ends with
-// exit code 1 silently) when the file cannot be written.
+// name in any case, through a temporary file renamed over it, so a failed
+// write (a full disk) leaves no partial echo. Throws FatalError without a
+// message (the run ends with exit code 1 silently) when the file cannot be
+// written.
 void write_check_list(const InputModel& model, const std::filesystem::path& folder);
 
 }  // namespace setleng

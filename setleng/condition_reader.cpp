@@ -1,5 +1,6 @@
 #include "setleng/condition_reader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -42,15 +43,43 @@ class ConditionLines {
     return line.substr(0, line.find('\0'));
   }
 
-  ScannedLine Scan(std::string_view format) { return scan_fixed(Next(), format); }
+  // Scans the next line; a number too large for a double ("1e400") is
+  // refused, so every real of the model is finite.
+  ScannedLine Scan(std::string_view format) {
+    ScannedLine s = scan_fixed(Next(), format);
+    for (int i = 0; i < s.converted; ++i) {
+      if (!std::isfinite(s.real[i])) NotFinite(i);
+    }
+    return s;
+  }
 
   std::string_view NameLine() { return unquote_name_line(Next()); }
 
-  // Refuses a count or slot number outside lo..hi, read from the last line.
-  void Check(int value, int lo, int hi, const char* what) const {
+  // Refuses a count, slot number or day count outside lo..hi, read from the
+  // last line.
+  void Check(std::int64_t value, std::int64_t lo, std::int64_t hi, const char* what) const {
     if (value >= lo && value <= hi) return;
-    throw FatalError{common::Format("条件ファイル(%s)の%d行目：%s %d が範囲外です（%d～%d）。",
-                                    kConditionFileName, line_, what, value, lo, hi),
+    throw FatalError{
+        common::Format("条件ファイル(%s)の%d行目：%s %lld が範囲外です（%lld～%lld）。",
+                       kConditionFileName, line_, what, static_cast<long long>(value),
+                       static_cast<long long>(lo), static_cast<long long>(hi)),
+        kErrorCaption};
+  }
+
+  // Refuses a coordinate beyond +-kMaxCoordinate, read from the last line.
+  void CheckCoordinate(double value, const char* what) const {
+    if (value >= -kMaxCoordinate && value <= kMaxCoordinate) return;
+    throw FatalError{
+        common::Format("条件ファイル(%s)の%d行目：%s %.10g が範囲外です（%.0f～%.0f）。",
+                       kConditionFileName, line_, what, value, -kMaxCoordinate, kMaxCoordinate),
+        kErrorCaption};
+  }
+
+  // Refuses item i (0-based) of the last line, a number beyond the range of
+  // a double, or one that leaves it on conversion.
+  [[noreturn]] void NotFinite(int i) const {
+    throw FatalError{common::Format("条件ファイル(%s)の%d行目：%d番目の数値が大きすぎます。",
+                                    kConditionFileName, line_, i + 1),
                      kErrorCaption};
   }
 
@@ -79,6 +108,23 @@ void Take(const ScannedLine& s, int i, double& field) {
   if (s.converted > i) field = s.real[i];
 }
 
+// A coordinate (m) of item i into field, within -kMaxCoordinate..kMaxCoordinate.
+void TakeCoordinate(const ConditionLines& lines, const ScannedLine& s, int i, double& field,
+                    const char* what) {
+  if (s.converted <= i) return;
+  lines.CheckCoordinate(s.real[i], what);
+  field = s.real[i];
+}
+
+// A day count of item i into field, within kMinDay..kMaxDay as read (before
+// an int keeps its low 32 bits).
+void TakeDay(const ConditionLines& lines, const ScannedLine& s, int i, int& field,
+             const char* what) {
+  if (s.converted <= i) return;
+  lines.Check(s.whole[i], kMinDay, kMaxDay, what);
+  field = low_32_bits(s.whole[i]);
+}
+
 // A count line "%d" into field, within 0..max.
 void ReadCount(ConditionLines& lines, int& field, int max, const char* what) {
   Take(lines.Scan("%d"), 0, field);
@@ -96,7 +142,7 @@ int SlotNumber(const ConditionLines& lines, const ScannedLine& s, int lo, int hi
 
 void ReadHeader(ConditionLines& lines, InputModel& m) {
   m.project_name = cut_long_name(lines.NameLine());
-  Take(lines.Scan("%ld"), 0, m.leave_days);
+  TakeDay(lines, lines.Scan("%ld"), 0, m.leave_days, "放置期間");
   Take(lines.Scan("%lf"), 0, m.target_residual);
   for (int* option : {&m.opt_time_mode, &m.opt_sand_immediate, &m.opt_cut_preload,
                       &m.opt_cut_stress, &m.opt_mv_pressure, &m.opt_cv_pressure, &m.opt_plot_scale,
@@ -109,7 +155,8 @@ void ReadPositions(ConditionLines& lines, InputModel& m) {
   ReadCount(lines, m.position_count, kMaxPositions, "計算位置数");
   for (int i = 0; i < m.position_count; ++i) {
     calc_position_t& p = m.positions[i];
-    Take(lines.Scan("%d,%lf"), 1, p.x);  // the position number is not used
+    // The position number is not used.
+    TakeCoordinate(lines, lines.Scan("%d,%lf"), 1, p.x, "計算位置のX座標");
     p.name = cut_long_name(lines.NameLine());
   }
 }
@@ -119,8 +166,8 @@ void ReadPoints(ConditionLines& lines, InputModel& m) {
   for (int i = 0; i < m.point_count; ++i) {
     ScannedLine s = lines.Scan("%d,%lf,%lf");
     boundary_point_t& p = m.points[SlotNumber(lines, s, 1, kMaxPoints - 1, "境界点番号")];
-    Take(s, 1, p.x);
-    Take(s, 2, p.y);
+    TakeCoordinate(lines, s, 1, p.x, "境界点のX座標");
+    TakeCoordinate(lines, s, 2, p.y, "境界点のY座標");
   }
 }
 
@@ -146,10 +193,9 @@ void ReadVertices(ConditionLines& lines, const InputModel& m, std::int16_t& coun
   lines.Check(count, 0, static_cast<int>(Slots), count_what);
   for (int j = 0; j < count; ++j) {
     ScannedLine s = lines.Scan("%d,%d");
-    if (s.converted > 1) {
-      Take(s, 1, vertices[j]);
-      lines.Check(vertices[j], 1, kMaxPoints - 1, vertex_what);
-    }
+    if (s.converted < 2) lines.Missing(vertex_what);
+    Take(s, 1, vertices[j]);
+    lines.Check(vertices[j], 1, kMaxPoints - 1, vertex_what);
     int n = vertices[j];
     if (x_range && n >= 0 && n < kMaxPoints) x_range->Add(m.points[n].x);
   }
@@ -163,8 +209,8 @@ void ReadSoilBlocks(ConditionLines& lines, InputModel& m) {
     soil_block_t& b = m.soil_blocks[i];
     ReadVertices(lines, m, b.vertex_count, b.vertices, "土層構成点数", "土層構成点番号", &x_range);
     ScannedLine s = lines.Scan("%lf,%lf");
-    Take(s, 0, b.centre_x);
-    Take(s, 1, b.centre_y);
+    TakeCoordinate(lines, s, 0, b.centre_x, "ブロック中心のX座標");
+    TakeCoordinate(lines, s, 1, b.centre_y, "ブロック中心のY座標");
     Take(lines.Scan("%d"), 0, b.soil_type);
     b.name = cut_block_name(lines.NameLine());
     s = lines.Scan("%lf,%lf");
@@ -193,14 +239,14 @@ void ReadEmbBlocks(ConditionLines& lines, InputModel& m) {
     emb_block_t& b = m.emb_blocks[i];
     ReadVertices(lines, m, b.vertex_count, b.vertices, "盛土構成点数", "盛土構成点番号", nullptr);
     ScannedLine s = lines.Scan("%lf,%lf");
-    Take(s, 0, b.centre_x);
-    Take(s, 1, b.centre_y);
+    TakeCoordinate(lines, s, 0, b.centre_x, "ブロック中心のX座標");
+    TakeCoordinate(lines, s, 1, b.centre_y, "ブロック中心のY座標");
     Take(lines.Scan("%lf"), 0, b.unit_weight);
     b.name = cut_block_name(lines.NameLine());
     s = lines.Scan("%d,%d,%d");
     Take(s, 0, b.stage);
-    Take(s, 1, b.start_day);
-    Take(s, 2, b.build_days);
+    TakeDay(lines, s, 1, b.start_day, "施工開始日");
+    TakeDay(lines, s, 2, b.build_days, "施工日数");
   }
 }
 
@@ -210,8 +256,8 @@ void ReadCutBlocks(ConditionLines& lines, InputModel& m) {
     cut_block_t& b = m.cut_blocks[i];
     ReadVertices(lines, m, b.vertex_count, b.vertices, "切土構成点数", "切土構成点番号", nullptr);
     ScannedLine s = lines.Scan("%lf,%lf");
-    Take(s, 0, b.centre_x);
-    Take(s, 1, b.centre_y);
+    TakeCoordinate(lines, s, 0, b.centre_x, "ブロック中心のX座標");
+    TakeCoordinate(lines, s, 1, b.centre_y, "ブロック中心のY座標");
     Take(lines.Scan("%lf"), 0, b.unit_weight);
     b.name = cut_block_name(lines.NameLine());
   }
@@ -235,7 +281,10 @@ void ReadCurve(ConditionLines& lines, std::array<soil_curve_t, kMaxCurves>& tabl
   if (sand) Take(lines.Scan("%d"), 0, curve.tag);
   for (int k = 0; k < curve.count; ++k) {
     s = lines.Scan("%d,%lf,%lf");
-    if (s.converted > 1) curve.p[k] = sand ? s.real[1] : s.real[1] * 10;
+    if (s.converted > 1) {
+      curve.p[k] = sand ? s.real[1] : s.real[1] * 10;
+      if (!std::isfinite(curve.p[k])) lines.NotFinite(1);
+    }
     if (s.converted > 2) {
       double v = s.real[2];
       switch (kind) {
@@ -268,8 +317,8 @@ void ReadCurves(ConditionLines& lines, InputModel& m) {
 void ReadStageLine(ConditionLines& lines, std::int16_t& stage, int& start_day, int& build_days) {
   ScannedLine s = lines.Scan("%d,%d,%d");
   Take(s, 0, stage);
-  Take(s, 1, start_day);
-  Take(s, 2, build_days);
+  TakeDay(lines, s, 1, start_day, "施工開始日");
+  TakeDay(lines, s, 2, build_days, "施工日数");
 }
 
 void ReadPointLoads(ConditionLines& lines, int& count, std::array<point_load_t, kMaxLoads>& loads,
@@ -279,8 +328,8 @@ void ReadPointLoads(ConditionLines& lines, int& count, std::array<point_load_t, 
     point_load_t& load = loads[i];
     Take(lines.Scan("%d,%lf"), 1, load.value);
     ScannedLine s = lines.Scan("%lf,%lf");
-    Take(s, 0, load.x);
-    Take(s, 1, load.y);
+    TakeCoordinate(lines, s, 0, load.x, "荷重位置のX座標");
+    TakeCoordinate(lines, s, 1, load.y, "荷重位置のY座標");
     ReadStageLine(lines, load.stage, load.start_day, load.build_days);
   }
 }
@@ -291,11 +340,11 @@ void ReadStripLoads(ConditionLines& lines, InputModel& m) {
     strip_load_t& load = m.strip_loads[i];
     Take(lines.Scan("%d,%lf"), 1, load.value);
     ScannedLine s = lines.Scan("%lf,%lf");
-    Take(s, 0, load.x_left);
-    Take(s, 1, load.y_left);
+    TakeCoordinate(lines, s, 0, load.x_left, "帯状荷重の左端X座標");
+    TakeCoordinate(lines, s, 1, load.y_left, "帯状荷重の左端Y座標");
     s = lines.Scan("%lf,%lf");
-    Take(s, 0, load.x_right);
-    Take(s, 1, load.y_right);
+    TakeCoordinate(lines, s, 0, load.x_right, "帯状荷重の右端X座標");
+    TakeCoordinate(lines, s, 1, load.y_right, "帯状荷重の右端Y座標");
     ReadStageLine(lines, load.stage, load.start_day, load.build_days);
   }
 }
@@ -304,9 +353,9 @@ void ReadSheetPiles(ConditionLines& lines, InputModel& m) {
   ReadCount(lines, m.sheet_pile_count, kMaxSheetPiles, "矢板の数");
   for (int i = 0; i < m.sheet_pile_count; ++i) {
     ScannedLine s = lines.Scan("%lf,%lf,%lf");
-    Take(s, 0, m.sheet_piles[i].x);
-    Take(s, 1, m.sheet_piles[i].top);
-    Take(s, 2, m.sheet_piles[i].bottom);
+    TakeCoordinate(lines, s, 0, m.sheet_piles[i].x, "矢板のX座標");
+    TakeCoordinate(lines, s, 1, m.sheet_piles[i].top, "矢板の天端標高");
+    TakeCoordinate(lines, s, 2, m.sheet_piles[i].bottom, "矢板の下端標高");
   }
 }
 

@@ -9,9 +9,12 @@
 // Every count, and every number that names a table slot (point, vertex,
 // curve and sand-class numbers), is checked against the model's bounds, and
 // a file that ends before its last item is refused, so a broken file never
-// writes beyond a table: each of these, and a missing file, throws
-// FatalError with the message for the user (the run then ends with exit
-// code 1).
+// writes beyond a table. A line that lacks the point number it stores (or
+// the vertex number it names), a number too large for a double, a
+// coordinate or day count beyond the bounds of input_model.h are refused
+// too: each of these, and a missing file, throws FatalError with the
+// message for the user naming the line and the item (the run then ends with
+// exit code 1).
 #include <filesystem>
 #include <string>
 #include <string_view>

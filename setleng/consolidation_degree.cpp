@@ -1,6 +1,7 @@
 #include "setleng/consolidation_degree.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "setleng/round_to.h"
@@ -89,9 +90,11 @@ drain_factors_t drain_factors(int pattern, double spacing, double diameter, doub
   return out;
 }
 
+// The elapsed days t - start are taken in 64 bits: the difference of two
+// int days need not fit in an int.
 double ramped_settlement(int t, double s, int start, int c) {
   if (t <= start) return 0;
-  const int tau = t - start;
+  const std::int64_t tau = std::int64_t{t} - start;
   if (c > 0 && tau < c) return s * tau / c;
   return s;
 }
@@ -103,7 +106,7 @@ double stage_settlement_at(int t, int /*stage_index*/, double cv, double length,
   // negative whenever F + 0.8 L is finite, so the product is that zero
   // itself, its sign included, and the degree need not be worked out.
   if (s == 0 && std::isfinite(f + 0.8 * l)) return s;
-  const int tau = t - start;
+  const std::int64_t tau = std::int64_t{t} - start;
   if (c > 0 && tau < c) {
     const double u = degree_at(cv, length, f, l, tau / 2.0);
     return u * tau / c * s;

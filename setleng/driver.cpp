@@ -17,6 +17,7 @@
 #include "setleng/result_file.h"
 #include "setleng/result_tables.h"
 #include "setleng/stage_numbers.h"
+#include "setleng/stale_temporaries.h"
 
 namespace setleng {
 namespace {
@@ -81,6 +82,7 @@ void apply_run_options(InputModel& model) {
 }
 
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
+  remove_stale_temporaries(run.folder);
   read_condition_file(run.folder, run.model);
   check_stage_numbers(run.model);
   run.stamp = local_time_now();

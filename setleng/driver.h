@@ -23,7 +23,9 @@ int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWrit
                int threads = 1);
 
 // The run itself on a fresh record whose folder is set; throws FatalError.
-// A fatal condition leaves none of this run's result tables behind.
+// It first removes the hidden temporaries that a run killed part-way left
+// in the folder. A fatal condition leaves none of this run's result tables
+// behind.
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports);
 
 // The two options that change the model after the echo: without cut preload

@@ -27,6 +27,17 @@ inline constexpr int kHoughClasses = 5;        // slots 1..5 of hough_curves
 inline constexpr std::size_t kNameBytes = 127;       // job and position names
 inline constexpr std::size_t kBlockNameBytes = 24;   // block names
 
+// What the reader accepts beyond the tables' bounds. Every real is finite;
+// every coordinate and level (points, label points, positions, loads, sheet
+// piles) lies within +-1000 km, far beyond any section and small enough that
+// the plots, the rounding and the profile stay well inside their ranges.
+// Day counts (leave period, start and construction days) lie within the
+// 16-bit range in which the settlement program keeps them, well inside what
+// the time pass reaches, so no sum of days can overflow.
+inline constexpr double kMaxCoordinate = 1e6;  // m
+inline constexpr int kMinDay = -32768;
+inline constexpr int kMaxDay = 32767;
+
 struct boundary_point_t {
   double x = 0;
   double y = 0;

@@ -16,6 +16,7 @@
 #include "setleng/piece_stresses.h"
 #include "setleng/position_run.h"
 #include "setleng/report_files.h"
+#include "setleng/result_limits.h"
 #include "setleng/result_tables.h"
 
 namespace setleng {
@@ -25,7 +26,9 @@ void compute_in_turn(EngineRun& run, Notices& notices, ReportWriters& reports,
                      ResultFile& position_table, ResultFile& stress_table) {
   PieceStresses pieces(run.model, run.blocks);
   for (int p = 0; p < within_table(run.model.position_count, kMaxPositions); ++p) {
-    position_table.add_line(profile_line(compute_position(run, p, notices, pieces)));
+    const profile_row_t row = compute_position(run, p, notices, pieces);
+    check_position_results(run, p, row);
+    position_table.add_line(profile_line(row));
     reports.write_position_report(run, p);
     stress_table.add_lines(stress_check_lines(run.model.positions[p].name, run.snapshot));
   }
@@ -69,7 +72,9 @@ void compute_held(position_worker_t& worker, ReportWriters& reports, int p,
   run.held_files = &out.files;
   run.time_results.leave_days = 0;
   try {
-    out.position_line = profile_line(compute_position(run, p, out.notices, worker.pieces));
+    const profile_row_t row = compute_position(run, p, out.notices, worker.pieces);
+    check_position_results(run, p, row);
+    out.position_line = profile_line(row);
     out.computed = true;
     reports.write_position_report(run, p);
     out.stress_lines = stress_check_lines(run.model.positions[p].name, run.snapshot);

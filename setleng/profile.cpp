@@ -6,6 +6,7 @@
 #include "setleng/column_builder.h"
 #include "setleng/engine_threads.h"
 #include "setleng/overburden.h"
+#include "setleng/result_limits.h"
 #include "setleng/result_tables.h"
 #include "setleng/settlement_step.h"
 
@@ -44,6 +45,7 @@ void compute_profile(EngineRun& run, ResultFile& table) {
   for_each_index(kProfilePoints, run.threads, [&run] {
     return [&run, work = std::make_unique<profile_work_t>()](int i) {
       run.profile[i] = compute_profile_point(run, profile_x(run.model, i), *work);
+      check_profile_point(run.model, work->column, work->rows, run.profile[i]);
     };
   });
   for (const profile_row_t& row : run.profile) table.add_line(profile_line(row));

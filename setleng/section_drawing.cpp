@@ -16,6 +16,13 @@ namespace {
 using reportdata::Cp932Bytes;
 using reportdata::PzkWriter;
 
+// No loop draws more marks of one kind than the drawing area has plot units
+// along them (5500 along the section, 2450 across it): past that count the
+// marks would lie closer than one unit and coincide, so the limit changes
+// nothing a page can show, and no input makes a loop endless.
+constexpr int kMarksAlong = 5501;
+constexpr int kMarksAcross = 2451;
+
 // Character sizes (plot units).
 constexpr int kLabelSize = 50;
 constexpr int kValueSize = 70;
@@ -94,7 +101,7 @@ void draw_point_symbol(PzkWriter& plot, const drawing_layout_t& layout, const po
   plot.PlotText(layout.x0, layout.y0, layout.w(y + h),
                 -layout.u(x) + plot_trunc(17.5 * text_length(text)), kValueSize, kValueSize, 90, 2,
                 text);
-  for (int k = 0; 0.5 * k < h; ++k) {
+  for (int k = 0; k < kMarksAcross && 0.5 * k < h; ++k) {
     const double t = 0.5 * k;
     section_line(plot, layout, x - t / h, y + t, x + t / h, y + t);
   }
@@ -124,7 +131,7 @@ void draw_strip_symbol(PzkWriter& plot, const drawing_layout_t& layout, const st
   plot.PlotText(layout.x0, layout.y0, wl < wr ? wl : wr,
                 -mid + plot_trunc(17.5 * text_length(text)), kValueSize, kValueSize, 90, 2, text);
   const double width = xr - xl;
-  for (int k = 0; 0.5 * k < width; ++k) {
+  for (int k = 0; k < kMarksAlong && 0.5 * k < width; ++k) {
     const double t = 0.5 * k;
     const double base = yl + (yr - yl) / width * t;
     section_line(plot, layout, xl + t, base, xl + t, base + h);
@@ -200,7 +207,9 @@ void draw_loads(const InputModel& model, const drawing_layout_t& layout, StripLi
 
 void draw_x_ticks(const drawing_layout_t& layout, bool second_tick, PzkWriter& plot) {
   const drawing_extents_t& e = layout.extents;
-  for (double tx = 10 * std::floor((e.xmin + 9.999) * 0.1); tx < e.xmax + 9.999; tx += 10) {
+  int marks = 0;
+  for (double tx = 10 * std::floor((e.xmin + 9.999) * 0.1);
+       tx < e.xmax + 9.999 && marks < kMarksAlong; tx += 10, ++marks) {
     const int u = plot_trunc((tx - e.xmin) * layout.sx);
     if (u > 5500.1) break;
     plot.PlotLine(0, layout.y0, 2850, -u, 2890, -u, 0, 2);
@@ -226,7 +235,9 @@ void draw_position_mark(const drawing_layout_t& layout, int u, int far_x, PzkWri
 void draw_level_ticks(const drawing_layout_t& layout, PzkWriter& plot) {
   const drawing_extents_t& e = layout.extents;
   const double last = e.ymin + kAreaWidth / layout.sy + 0.1;
-  for (double ty = 10 * std::floor((e.ymin + 9.999) * 0.1); ty < last; ty += 10) {
+  int marks = 0;
+  for (double ty = 10 * std::floor((e.ymin + 9.999) * 0.1); ty < last && marks < kMarksAcross;
+       ty += 10, ++marks) {
     const int w = plot_trunc((e.ymax - ty) * layout.sy);
     plot.PlotLine(layout.x0, kAreaBottom, w, 50, w, 0, 0, 2);
     const std::string text = common::FixedText(ty, 1, 0);

@@ -18,6 +18,9 @@ using reportdata::PzkWriter;
 constexpr int kAxisX = 3000;  // plot x of the settlement axis's zero
 constexpr int kAxisEnd = 4100;
 constexpr int kStageSlots = 10;  // loading stages 1 .. 10
+// At most one tick per plot unit of the axis: past that the ticks would
+// coincide, and a huge settlement cannot make the tick loop endless.
+constexpr int kMaxAxisTicks = 1101;
 
 int rows_of(const ProfileView& profile) {
   if (!profile.x || !profile.ground_level || !profile.settlement || profile.count < 0) return 0;
@@ -55,7 +58,7 @@ void draw_caption(PzkWriter& plot, int x, int y, std::string_view text) {
 // Ticks, grid lines across the whole section and labels of the settlement
 // axis, from its zero on the line plot y 6000.
 void draw_settlement_ticks(const settlement_axis_t& axis, PzkWriter& plot) {
-  for (int k = 0; k * axis.step < axis.top; ++k) {
+  for (int k = 0; k < kMaxAxisTicks && k * axis.step < axis.top; ++k) {
     const double t = k * axis.step;
     const int v = plot_trunc(t * axis.ss);
     plot.PlotLine(kAxisX, kAreaBottom, v, 50, v, 0, 0, 2);

@@ -13,7 +13,11 @@ namespace setleng {
 
 time_curve_scales_t time_curve_scales(int greatest_day, double final_settlement) {
   time_curve_scales_t sc;
-  sc.span = 100 * static_cast<int>(std::floor((greatest_day + 100) * 0.01));
+  // The axis reaches no further than the decile searches look; a one-stage
+  // day beyond that (closed form) would make the day loops run for years of
+  // days per unit.
+  const int day = std::min(greatest_day, kLastSearchDay);
+  sc.span = 100 * static_cast<int>(std::floor((day + 100) * 0.01));
   if (sc.span < 200) {
     sc.label_step = 20;
     sc.curve_step = 1;

@@ -18,11 +18,16 @@ constexpr int kAxisWidth = 3500;
 constexpr int kLoadHeight = 500;
 constexpr int kTextSize = 70;
 constexpr int kCaptionSize = 100;
+// At most one settlement tick per plot unit of the axis (1500 units up to
+// Smax): past that the ticks would coincide, and a huge final settlement
+// cannot make the tick loops endless.
+constexpr int kMaxSettlementTicks = 1501;
 
 // trunc(v) as a plot coordinate; values beyond any page saturate instead of
-// overflowing the conversion.
+// overflowing the conversion, and an undefined value gives 0.
 int plot_trunc(double v) {
   constexpr double kLimit = 1e9;
+  if (std::isnan(v)) return 0;
   return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
@@ -137,11 +142,13 @@ void draw_time_axis(PzkWriter& plot, const curve_drawing& curve, const time_curv
 
 void draw_settlement_axis(PzkWriter& plot, const curve_drawing& curve,
                           const time_curve_scales_t& sc) {
-  for (double v = 0; v <= sc.smax + 0.01; v += 0.1) {
+  int ticks = 0;
+  for (double v = 0; v <= sc.smax + 0.01 && ticks < kMaxSettlementTicks; v += 0.1, ++ticks) {
     const int y = kZeroY + curve.y_of(v);
     plot.PlotLine(0, 0, 500, y, 450, y, 0, 2);
   }
-  for (double v = 0; v <= sc.smax + 0.01; v += 0.2) {
+  ticks = 0;
+  for (double v = 0; v <= sc.smax + 0.01 && ticks < kMaxSettlementTicks; v += 0.2, ++ticks) {
     plot.PlotText(0, 0, 330, kZeroY + curve.y_of(v) + 35, kTextSize, kTextSize, 0, 2,
                   common::FixedText(v, 1, 1));
   }

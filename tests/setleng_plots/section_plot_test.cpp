@@ -188,6 +188,25 @@ TEST_F(SectionPlot, AStripOfNoWidthHasNoFillLines) {
   EXPECT_EQ(*(text + 1), "L 2850 6000 2890 6000 0 2");  // the ticks follow at once
 }
 
+// Loads no section has: a point load whose symbol would be 10 million km
+// high, a strip 2000 km wide and a line load at the far end of the
+// coordinates. Every fill and tick loop stops at the drawing's own size
+// (one mark per plot unit: 5500 along the section, 2450 across it).
+TEST_F(SectionPlot, FillsAndTicksStopAtTheSizeOfTheDrawing) {
+  model->point_loads[0].value = 1e12;
+  model->strip_loads[0].x_left = -1e6;
+  model->strip_loads[0].x_right = 1e6;
+  model->line_loads[0].x = 1e6;
+  model->line_loads[0].y = -1e6;
+  const auto c = Commands();
+  // Fill lines of the point load and of the strip, ticks along x and of
+  // the levels (a line and a text each), each at its bound; then blocks,
+  // hatching and the rest.
+  const std::size_t bounded = 2451 + 5501 + 2 * 5501 + 2 * 2451;
+  EXPECT_GT(c.size(), bounded);
+  EXPECT_LT(c.size(), bounded + 1000);
+}
+
 TEST_F(SectionPlot, FortyPositions) {
   model->position_count = 40;
   for (int p = 0; p < 40; ++p) {

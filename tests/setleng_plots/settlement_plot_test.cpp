@@ -276,6 +276,24 @@ TEST(SettlementAxis, ASettlementThatIsNotFiniteIsPassedOver) {
   EXPECT_NEAR(axis.top, 0.5, 1e-12);
 }
 
+// Settlements no section has (1e300 m, the largest double): the axis keeps
+// one tick per plot unit at most, and the plot is written in bounded time.
+TEST(SettlementAxis, AHugeSettlementGetsNoMoreTicksThanTheAxisHasUnits) {
+  auto model = test::FixtureModel();
+  for (double smax : {1e300, std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(smax);
+    const SingleBump bump(smax);
+    test::TempFolder folder;
+    ASSERT_TRUE(write_settlement_plot(*model, bump.View(), kWholeSection, {}, folder.path()));
+    const auto commands = reportdata::ReadPzkFile(folder.path() / "TNK_MAX.PZK").commands;
+    const auto grid = std::count_if(commands.begin(), commands.end(), [](const auto& k) {
+      return k.kind == reportdata::PlotCommandKind::Line && k.numbers[4] == 1 &&
+             k.numbers[1] == 6000;
+    });
+    EXPECT_EQ(grid, 1101);
+  }
+}
+
 TEST(SettlementAxis, AnEmptyProfileKeepsTheSmallestRange) {
   const settlement_axis_t axis = get_settlement_axis({});
   EXPECT_EQ(axis.smax, 0);

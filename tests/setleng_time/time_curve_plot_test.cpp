@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,32 @@ TEST(TimeCurvePlot, HeaveKeepsAFiniteScale) {
   const std::vector<std::string> lines = lines_of(plot.Bytes());
   EXPECT_TRUE(has_line(lines, "L 3000 -125 4000 -125 0 2"));
   EXPECT_TRUE(has_text(lines, "K  330 2535   70   70    0 2", "0.2"));
+}
+
+// Final settlements no section has: the settlement ticks stop at one per
+// plot unit of the axis (1501 ticks and as many labels at most), and an
+// infinite one (its scale 0, its products undefined) still gives whole
+// plot coordinates.
+TEST(TimeCurvePlot, AHugeFinalSettlementGetsNoMoreTicksThanTheAxisHasUnits) {
+  for (double sf : {1e300, std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(sf);
+    TimeCase c;
+    c.stage(0, 0, 0.25);
+    c.block(0);
+    c.unit(0, 0.1, 2, 4, {0.25});
+    const unit_curves_t units = c.curves();
+    const column_curve_t column =
+        build_column_curve(c.model(), c.run().snapshot, c.run().stage_results, units);
+    position_result_t result;
+    decile_row_t deciles;
+    const reportdata::PzkWriter plot =
+        draw_time_curve(c.model(), units, column, sf, 0, 100, result, deciles);
+    const std::vector<std::string> lines = lines_of(plot.Bytes());
+    const auto ticks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("L  500 ") && line.find(" 450 ") != std::string::npos;
+    });
+    EXPECT_EQ(ticks, 1501 + 1);  // and the one load tick
+  }
 }
 
 }  // namespace

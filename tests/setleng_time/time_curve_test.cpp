@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "time_case.h"
@@ -17,11 +18,25 @@ TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
     int greatest_day, span, label_step, curve_step, tick_step;
   };
   const Case cases[] = {
-      {0, 100, 20, 1, 20},          {34, 100, 20, 1, 20},          {99, 100, 20, 1, 20},
-      {100, 200, 200, 1, 100},      {250, 300, 200, 1, 100},       {300, 400, 200, 1, 100},
-      {899, 900, 200, 1, 100},      {900, 1000, 500, 2, 100},      {1950, 2000, 500, 2, 500},
-      {3899, 3900, 500, 2, 500},    {3900, 4000, 2000, 2, 500},    {4950, 5000, 2000, 2, 1000},
-      {9900, 10000, 5000, 2, 1000}, {72999, 73000, 5000, 2, 1000},
+      {0, 100, 20, 1, 20},
+      {34, 100, 20, 1, 20},
+      {99, 100, 20, 1, 20},
+      {100, 200, 200, 1, 100},
+      {250, 300, 200, 1, 100},
+      {300, 400, 200, 1, 100},
+      {899, 900, 200, 1, 100},
+      {900, 1000, 500, 2, 100},
+      {1950, 2000, 500, 2, 500},
+      {3899, 3900, 500, 2, 500},
+      {3900, 4000, 2000, 2, 500},
+      {4950, 5000, 2000, 2, 1000},
+      {9900, 10000, 5000, 2, 1000},
+      {72999, 73000, 5000, 2, 1000},
+      // A one-stage decile day beyond the last day the searches reach is
+      // plotted up to that day only.
+      {73000, 73000, 5000, 2, 1000},
+      {21200000, 73000, 5000, 2, 1000},
+      {std::numeric_limits<int>::max(), 73000, 5000, 2, 1000},
   };
   for (const Case& c : cases) {
     const time_curve_scales_t sc = time_curve_scales(c.greatest_day, 0.5);

@@ -1,0 +1,60 @@
+// Any bytes as "CAL_TNK.DAT" through the whole engine: the reader, the
+// condition echo, the profile, every position stage by stage with its time
+// part, the result tables, the reports and the plots, all written into one
+// scratch folder (on a memory file system where there is one). Each input
+// ends either refused (exit code 1) or complete; nothing may crash, read or
+// write out of bounds, overflow, leak, or run longer than libFuzzer's
+// -timeout (1 s).
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "common/line_file.h"
+#include "setleng/driver.h"
+#include "setleng/engine_reports.h"
+#include "setleng/notices.h"
+
+namespace {
+
+class SilentNotices : public setleng::Notices {
+ public:
+  void Notice(const std::string&, const std::string&) override {}
+};
+
+std::filesystem::path scratch_folder() {
+  std::error_code ec;
+  std::filesystem::path base = "/dev/shm";
+  if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
+  std::string pattern = (base / "engine-fuzz-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) abort();
+  return pattern;
+}
+
+const std::filesystem::path& folder() {
+  static const std::filesystem::path path = [] {
+    std::filesystem::path made = scratch_folder();
+    atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(folder(), ec);
+    });
+    return made;
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (!common::WriteFileBytes(folder() / "CAL_TNK.DAT", bytes)) abort();
+  SilentNotices notices;
+  setleng::EngineReports reports;
+  const int code = setleng::run_engine(folder(), notices, reports);
+  if (code != 0 && code != 1) abort();
+  return 0;
+}
