@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 #include <memory>
 
@@ -46,6 +47,41 @@ TEST(Dialog8FormTest, SavesReloadsAndStoresOnOk) {
   dialog.OKButton->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(project->SandCurves[4].P[0], 30.0);
+}
+
+// A defaults file shorter than the table: after "初期値に戻す" the rows below
+// the file's points are empty, and OK stores the file's curves alone.
+TEST(Dialog8FormTest, ReloadingFewerPointsEmptiesTheRowsBelowThem) {
+  test::QtApp();
+  test::TempFolder folder;
+  test::ScriptedMessageBox messages;
+  auto project = std::make_unique<Project>();
+  for (int k = 0; k < 5; ++k) {
+    project->SandCurves[k].Count = 3;
+    project->SandCurves[k].P = {10, 100, 1000};
+    project->SandCurves[k].V = {1.2, 1.1, 1.0};
+  }
+  common::WriteFileBytes(folder.path() / "BKHough1.CSV",
+                         "2\r\n1.0,0.989,0.900,0.766,0.635,0.556\r\n"
+                         "2.0,0.977,0.892,0.761,0.632,0.554\r\n");
+  Dialog8 dialog(*project, folder.path(), messages, nullptr);
+  ASSERT_TRUE(test::Activate(dialog));
+  test::TypeIntoCell(*dialog.Qflg_BK, 4, 1, "2000");  // a fourth point typed
+  messages.Script({MessageAnswer::Ok});
+  QTest::mouseClick(dialog.cmd_dg9[1], Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_EQ(dialog.Qflg_BK->LastDataRow(), 2);
+  for (int r = 3; r <= 4; ++r)
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(dialog.Qflg_BK->TextMatrix(r, c), "") << r << "," << c;
+  EXPECT_EQ(dialog.Qflg_BK->TextMatrix(0, 2), "非常に\rゆるい砂\r(N=0～4)");
+  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_FALSE(dialog.isVisible());
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(project->SandCurves[k].Count, 2);
+    EXPECT_EQ(project->SandCurves[k].P[1], 2.0);
+  }
+  EXPECT_EQ(project->SandCurves[4].V[1], 0.554);
 }
 
 }  // namespace
