@@ -5,10 +5,16 @@
 // ends either refused (exit code 1) or complete; nothing may crash, read or
 // write out of bounds, overflow, leak, or run longer than libFuzzer's
 // -timeout (1 s).
+//
+// The run takes one thread unless SETLENG_THREADS asks for more, as the
+// program does. Threads make a run here some ten times slower, not faster:
+// they contend for the fuzzer's shared tables of compared values, so a
+// threaded session needs a longer -timeout.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +23,7 @@
 #include "common/line_file.h"
 #include "setleng/driver.h"
 #include "setleng/engine_reports.h"
+#include "setleng/engine_threads.h"
 #include "setleng/notices.h"
 
 namespace {
@@ -54,7 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!common::WriteFileBytes(folder() / "CAL_TNK.DAT", bytes)) abort();
   SilentNotices notices;
   setleng::EngineReports reports;
-  const int code = setleng::run_engine(folder(), notices, reports);
+  static const int threads = [] {
+    const char* asked = std::getenv("SETLENG_THREADS");
+    return asked ? setleng::threads_from_setting(asked) : 1;
+  }();
+  const int code = setleng::run_engine(folder(), notices, reports, threads);
   if (code != 0 && code != 1) abort();
   return 0;
 }
