@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/cp932.h"
+#include "common/format.h"
 #include "common/line_file.h"
 
 namespace reportdata {
@@ -19,11 +20,7 @@ void AppendText(std::string& line, std::string_view utf8) {
 }
 
 void AppendInt(std::string& line, std::int64_t value, int width) {
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  int length = static_cast<int>(end - digits);
-  if (length < width) line.append(static_cast<std::size_t>(width - length), ' ');
-  line.append(digits, static_cast<std::size_t>(length));
+  common::AppendWhole(line, value, width);
 }
 
 std::vector<std::string> ReadReportLines(const std::filesystem::path& path) {
