@@ -7,8 +7,6 @@
 namespace setleng {
 namespace {
 
-constexpr double kPlotLimit = 1e9;
-
 struct Widen {
   drawing_extents_t& e;
   void x(double v) {
@@ -32,13 +30,6 @@ void widen_by_vertices(const InputModel& model, const Block& block, Widen& widen
 }
 
 }  // namespace
-
-int plot_trunc(double value) {
-  if (std::isnan(value)) return 0;
-  if (value > kPlotLimit) return static_cast<int>(kPlotLimit);
-  if (value < -kPlotLimit) return -static_cast<int>(kPlotLimit);
-  return static_cast<int>(value);  // cuts toward zero
-}
 
 drawing_extents_t get_drawing_extents(const InputModel& model) {
   drawing_extents_t e{-9999.999, 9999.999, -9999.999, 9999.999};

@@ -6,6 +6,8 @@
 // x axis (high levels at small plot x). The drawing area spans plot x
 // 400 .. 2850 (2450 units of elevation) and plot y 500 .. 6000 (5500 units
 // of section x).
+#include <cmath>
+
 #include "setleng/input_model.h"
 
 namespace setleng {
@@ -22,7 +24,13 @@ inline constexpr double kAreaLength = 5500;  // kAreaBottom - kAreaTop
 // A value that no page could hold (beyond +-1e9, infinite or NaN from a
 // damaged input) is pinned to +-1e9 or 0, so that the conversion and the
 // sums of coordinates stay defined.
-int plot_trunc(double value);
+inline int plot_trunc(double value) {
+  constexpr double kPlotLimit = 1e9;
+  if (std::isnan(value)) return 0;
+  if (value > kPlotLimit) return static_cast<int>(kPlotLimit);
+  if (value < -kPlotLimit) return -static_cast<int>(kPlotLimit);
+  return static_cast<int>(value);  // cuts toward zero
+}
 
 // The extent of what the section plots draw (m).
 struct drawing_extents_t {

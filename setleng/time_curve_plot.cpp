@@ -1,11 +1,11 @@
 #include "setleng/time_curve_plot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "common/format.h"
 #include "setleng/round_to.h"
+#include "setleng/section_layout.h"
 
 namespace setleng {
 namespace {
@@ -22,14 +22,6 @@ constexpr int kCaptionSize = 100;
 // Smax): past that the ticks would coincide, and a huge final settlement
 // cannot make the tick loops endless.
 constexpr int kMaxSettlementTicks = 1501;
-
-// trunc(v) as a plot coordinate; values beyond any page saturate instead of
-// overflowing the conversion, and an undefined value gives 0.
-int plot_trunc(double v) {
-  constexpr double kLimit = 1e9;
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
-}
 
 int byte_length(const std::string& ascii) {
   return static_cast<int>(ascii.size());
