@@ -18,10 +18,6 @@
 namespace setleng {
 namespace {
 
-[[noreturn]] void fail_to_write(const std::string& name) {
-  throw FatalError{report_file_message(name), "error"};
-}
-
 // The run's profile as the plot writer reads it, one column per quantity.
 struct ProfileColumns {
   std::array<double, kProfilePoints> x{};
@@ -61,7 +57,7 @@ void EngineReports::save_settlement_plot(const EngineRun& run, int p) const {
     const auto profile = std::make_unique<ProfileColumns>(run.profile);
     plot = settlement_plot(run.model, profile->view(), p, stages);
   }
-  if (!plot) fail_to_write(settlement_plot_name(p));
+  if (!plot) fail_to_write_report(settlement_plot_name(p));
   save_report_file(run, settlement_plot_name(p), plot->TakeBytes());
 }
 

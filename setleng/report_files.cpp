@@ -10,16 +10,9 @@
 #include "setleng/notices.h"
 
 namespace setleng {
-namespace {
 
-[[noreturn]] void fail_to_write(const std::string& name) {
-  throw FatalError{report_file_message(name), "error"};
-}
-
-}  // namespace
-
-std::string report_file_message(const std::string& name) {
-  return "帳票ファイル(" + name + ")に書き込み出来ません。";
+void fail_to_write_report(const std::string& name) {
+  throw FatalError{"帳票ファイル(" + name + ")に書き込み出来ません。", "error"};
 }
 
 HeldFiles::~HeldFiles() {
@@ -32,7 +25,7 @@ HeldFiles::~HeldFiles() {
 void HeldFiles::name_all(const std::filesystem::path& folder) {
   for (held_file_t& file : files_) {
     const std::filesystem::path target = common::PathForWrite(folder, file.name);
-    if (std::rename(file.temporary.c_str(), target.c_str()) != 0) fail_to_write(file.name);
+    if (std::rename(file.temporary.c_str(), target.c_str()) != 0) fail_to_write_report(file.name);
     file.temporary.clear();
   }
 }
@@ -43,12 +36,12 @@ void save_report_file(const EngineRun& run, std::string name, const std::string&
   // anew).
   if (run.held_files == nullptr) {
     if (!common::ReplaceFileBytes(common::PathForWrite(run.folder, name), bytes))
-      fail_to_write(name);
+      fail_to_write_report(name);
     return;
   }
   std::optional<std::filesystem::path> temporary =
       common::WriteTemporaryBeside(run.folder / name, bytes);
-  if (!temporary) fail_to_write(name);
+  if (!temporary) fail_to_write_report(name);
   run.held_files->hold({std::move(name), std::move(*temporary)});
 }
 

@@ -43,7 +43,8 @@ class HeldFiles {
 // under a temporary name there and holds it.
 void save_report_file(const EngineRun& run, std::string name, const std::string& bytes);
 
-// The message of a report or plot file that cannot be written (UTF-8).
-std::string report_file_message(const std::string& name);
+// Ends the run for a report or plot file that cannot be written
+// (FatalError naming it).
+[[noreturn]] void fail_to_write_report(const std::string& name);
 
 }  // namespace setleng
