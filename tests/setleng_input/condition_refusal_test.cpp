@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "setleng/condition_reader.h"
@@ -24,13 +25,26 @@ std::string Refusal(const std::string& bytes) {
   return "";
 }
 
+// A line of the small condition file replaced, and the message it is
+// refused with (without the file's name in front and the full stop).
+struct LineCase {
+  int line;
+  const char* text;
+  const char* message;
+};
+
+void ExpectRefusals(std::span<const LineCase> cases) {
+  for (const auto& c : cases) {
+    auto lines = test::SmallConditionLines();
+    test::ReplaceLine(lines, c.line, {c.text});
+    EXPECT_EQ(Refusal(test::JoinCrLf(lines)),
+              std::string("条件ファイル(CAL_TNK.DAT)の") + c.message + "。")
+        << c.line << ": " << c.text;
+  }
+}
+
 TEST(ConditionRefusal, OutOfRangeCountsAndNumbersAreRefusedWithTheirLine) {
-  struct Case {
-    int line;
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
+  const LineCase cases[] = {
       {13, "41,\"計算位置数\"", "13行目：計算位置数 41 が範囲外です（0～40）"},
       {13, "-1,\"計算位置数\"", "13行目：計算位置数 -1 が範囲外です（0～40）"},
       {18, "501,\"境界点数\"", "18行目：境界点数 501 が範囲外です（0～500）"},
@@ -60,25 +74,14 @@ TEST(ConditionRefusal, OutOfRangeCountsAndNumbersAreRefusedWithTheirLine) {
       {131, "6,\"帯状荷重数\"", "131行目：帯状荷重数 6 が範囲外です（0～5）"},
       {136, "5,\"矢板の数\"", "136行目：矢板の数 5 が範囲外です（0～4）"},
   };
-  for (const auto& c : cases) {
-    auto lines = test::SmallConditionLines();
-    test::ReplaceLine(lines, c.line, {c.text});
-    EXPECT_EQ(Refusal(test::JoinCrLf(lines)),
-              std::string("条件ファイル(CAL_TNK.DAT)の") + c.message + "。")
-        << c.line << ": " << c.text;
-  }
+  ExpectRefusals(cases);
 }
 
 // Values no section can have: coordinates beyond 1000 km, day counts beyond
 // the 16-bit range the settlement program keeps them in, numbers too large
 // for a double, and a vertex line that names no point.
 TEST(ConditionRefusal, ValuesNoSectionCanHaveAreRefusedWithTheirLineAndItem) {
-  struct Case {
-    int line;
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
+  const LineCase cases[] = {
       {2, "2147483648", "2行目：放置期間 2147483648 が範囲外です（-32768～32767）"},
       {2, "-32769", "2行目：放置期間 -32769 が範囲外です（-32768～32767）"},
       {3, "1e400", "3行目：1番目の数値が大きすぎます"},
@@ -113,13 +116,7 @@ TEST(ConditionRefusal, ValuesNoSectionCanHaveAreRefusedWithTheirLineAndItem) {
       {135, "2,60,4294967306", "135行目：施工日数 4294967306 が範囲外です（-32768～32767）"},
       {137, "12,0,-2e6", "137行目：矢板の下端標高 -2000000 が範囲外です（-1000000～1000000）"},
   };
-  for (const auto& c : cases) {
-    auto lines = test::SmallConditionLines();
-    test::ReplaceLine(lines, c.line, {c.text});
-    EXPECT_EQ(Refusal(test::JoinCrLf(lines)),
-              std::string("条件ファイル(CAL_TNK.DAT)の") + c.message + "。")
-        << c.line << ": " << c.text;
-  }
+  ExpectRefusals(cases);
 }
 
 TEST(ConditionRefusal, TheUnchangedFileAndItsBoundsAreAccepted) {
