@@ -18,14 +18,6 @@
 namespace report_viewer {
 namespace {
 
-std::string Upper(std::string_view name) {
-  std::string s(name);
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
-
 // Name patterns of the report files: a fixed name, or a prefix, a decimal
 // number and ".PDT".
 struct ReportName {
@@ -42,7 +34,7 @@ constexpr std::array<ReportName, 4> kReportNames{{
 constexpr std::string_view kReportExtension = ".PDT";
 
 std::optional<ReportFile> Classify(const std::filesystem::path& path) {
-  const std::string name = Upper(path.filename().string());
+  const std::string name = UpperName(path.filename().string());
   if (name.size() <= kReportExtension.size() || !name.ends_with(kReportExtension)) {
     return std::nullopt;
   }
@@ -216,6 +208,14 @@ ReportBook LoadReportBook(const std::filesystem::path& folder,
     }
   }
   return book;
+}
+
+std::string UpperName(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
 }
 
 bool IsPlainFileName(std::string_view name) {
