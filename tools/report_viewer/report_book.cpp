@@ -223,6 +223,12 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of("/\\") == std::string_view::npos;
 }
 
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 std::string DisplayText(std::string_view value) {
   static constexpr std::array<std::string_view, 10> kSuperDigits{"⁰", "¹", "²", "³", "⁴",
                                                                  "⁵", "⁶", "⁷", "⁸", "⁹"};

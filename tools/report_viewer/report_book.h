@@ -114,6 +114,10 @@ std::string UpperName(std::string_view name);
 // program folder, so such a name counts as a file that is not there.
 bool IsPlainFileName(std::string_view name);
 
+// text without the spaces around it, which the files write to align their
+// values.
+std::string_view TrimBlanks(std::string_view text);
+
 // A field value for display: superscript markup ("$U" .. "$Z") turns digits
 // into superscript digits and drops the marks ("m$U2$Z" gives "m²").
 std::string DisplayText(std::string_view value);
