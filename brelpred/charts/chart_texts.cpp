@@ -2,11 +2,19 @@
 
 namespace brelpred::charts {
 
-ChartRect ChartTexts::BoxOf(double x, double y, std::string_view text) const {
-  ChartRect ink = canvas_.TextInk(text);
+namespace {
+
+// The ink of a text measured at (0, 0), moved to (x, y).
+ChartRect Moved(ChartRect ink, double x, double y) {
   ink.left += x;
   ink.top += y;
   return ink;
+}
+
+}  // namespace
+
+ChartRect ChartTexts::BoxOf(double x, double y, std::string_view text) const {
+  return Moved(canvas_.TextInk(text), x, y);
 }
 
 bool ChartTexts::Free(const ChartRect& box) const {
@@ -21,15 +29,17 @@ bool ChartTexts::Free(const ChartRect& box) const {
 
 ChartPoint ChartTexts::Draw(std::span<const ChartPoint> places, std::string_view text) {
   if (places.empty()) return {};
+  // Measured once: only the place changes from one try to the next.
+  const ChartRect ink = canvas_.TextInk(text);
   ChartPoint at = places.front();
   for (const ChartPoint& p : places) {
-    if (Free(BoxOf(p.x, p.y, text))) {
+    if (Free(Moved(ink, p.x, p.y))) {
       at = p;
       break;
     }
   }
   canvas_.Text(at.x, at.y, text);
-  taken_.push_back(BoxOf(at.x, at.y, text));
+  taken_.push_back(Moved(ink, at.x, at.y));
   return at;
 }
 

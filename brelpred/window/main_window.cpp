@@ -70,12 +70,8 @@ void f2::BuildControls() {
   Toolbar1->setIconSize(QSize(16, 16));
   Toolbar1->setGeometry(TwipsRect(0, 0, 11880, 420));
 
-  const StationBar bar = BuildStationBar(
+  static_cast<StationBar&>(*this) = BuildStationBar(
       client, this, help, [this](int i) { Opt_p_Click(i); }, [this] { cmd_ks_Click(); });
-  Frame1 = bar.Frame1;
-  Opt_p = bar.Opt_p;
-  station_group_ = bar.group;
-  cmd_ks = bar.cmd_ks;
 
   Label1 = MakeLabel(client, "", TwipsRect(30, 960, 4575, 315), true);
   Label2 = MakeLabel(client, "時間～沈下曲線", TwipsRect(4680, 960, 7155, 315), true);
@@ -83,7 +79,7 @@ void f2::BuildControls() {
   PlaceObservationGrid(*QELFLG, client, this, [this] { QELFLG_AfterEdit(); });
 
   const auto status_help = [this](const std::string& text) { stv_panel1->setText(U(text)); };
-  const ChartPanel charts = BuildChartPanel(
+  static_cast<ChartPanel&>(*this) = BuildChartPanel(
       client, this, session_.data,
       {.time_controls =
            [this] {
@@ -101,12 +97,8 @@ void f2::BuildControls() {
              RedrawP1();
            },
        .settle_axis_changed = [this] { RedrawP1(); }});
-  P1 = charts.P1;
-  P2 = charts.P2;
-  txt_n = charts.txt_n;
-  txt_t = charts.txt_t;
 
-  const ResultPanel panel = BuildResultPanel(
+  static_cast<ResultPanel&>(*this) = BuildResultPanel(
       client, this, help,
       {.up_down_changed = [this] { RedrawP1(); },
        .command1 = [this] { Command1_Click(); },
@@ -115,15 +107,6 @@ void f2::BuildControls() {
        .te_changed = [this](const QString& t) { prediction_.TE_Change(t.toStdString()); },
        .ccal = [this] { Ccal_Click(); },
        .cmd_op = [this] { cmd_op_Click(); }});
-  Fra1 = panel.Fra1;
-  UpDown1 = panel.UpDown1;
-  Command1 = panel.Command1;
-  Command2 = panel.Command2;
-  TS = panel.TS;
-  TE = panel.TE;
-  Ccal = panel.Ccal;
-  cmd_op = panel.cmd_op;
-  Lbl = panel.Lbl;
   SurfaceHelp(Fra1, kHelpClearOne);
 
   stv_panel1 = new QLabel(this);
@@ -247,7 +230,7 @@ void f2::EnableStationButtons() {
 }
 
 void f2::DeselectStationButtons() {
-  window::DeselectStationButtons(*station_group_, Opt_p);
+  window::DeselectStationButtons(*station_group, Opt_p);
 }
 
 void f2::SelectFirstStation() {

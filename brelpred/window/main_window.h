@@ -5,14 +5,15 @@
 // the widgets and forwards to the commands of the window logic and the
 // shell; the project lives in the Session it is given.
 #include <QMainWindow>
-#include <array>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "brelpred/core/report_run.h"
+#include "brelpred/window/chart_panel.h"
 #include "brelpred/window/main_menus.h"
 #include "brelpred/window/platform_ports.h"
+#include "brelpred/window/station_panel.h"
 #include "brelpred/window_logic/prediction_commands.h"
 #include "brelpred/window_logic/project_commands.h"
 #include "brelpred/window_logic/session.h"
@@ -24,20 +25,20 @@
 #include "shell/shell_commands.h"
 #include "shell/shell_state.h"
 
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
 class QToolBar;
 
 namespace brelpred::window {
 
+// The controls of the station bar, the charts and the result panel are the
+// window's own, under their design names, as their builders return them.
 class f2 : public QMainWindow,
            public window_logic::MainWindowPort,
            public ResetListener,
-           public shell::MainFormPort {
+           public shell::MainFormPort,
+           public StationBar,
+           public ChartPanel,
+           public ResultPanel {
  public:
   // splash, when given, is closed by the load.
   f2(window_logic::Session& session, shell::ShellState& shell_state, shell::SettingsStore& settings,
@@ -97,28 +98,11 @@ class f2 : public QMainWindow,
   void SetAutoSw(std::int16_t value) override { session_.AUTO_SW = value; }
   void SetNewVerChecked(bool checked) override;
 
-  // Controls.
+  // The other controls.
   QToolBar* Toolbar1 = nullptr;
-  QWidget* Frame1 = nullptr;
-  std::array<QPushButton*, kMaxStations> Opt_p{};
-  QButtonGroup* station_group_ = nullptr;
-  QPushButton* cmd_ks = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   platform::QelGrid* QELFLG = nullptr;
-  QWidget* P1 = nullptr;  // placeholder until the chart widget replaces it
-  QWidget* P2 = nullptr;  // placeholder until the chart widget replaces it
-  QLineEdit* txt_n = nullptr;
-  QLineEdit* txt_t = nullptr;
-  QGroupBox* Fra1 = nullptr;
-  QSpinBox* UpDown1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QLineEdit* TS = nullptr;
-  QLineEdit* TE = nullptr;
-  QPushButton* Ccal = nullptr;
-  QPushButton* cmd_op = nullptr;
-  std::map<int, QLabel*> Lbl;
   QLabel* stv_panel1 = nullptr;
   QAction* newver = nullptr;
 

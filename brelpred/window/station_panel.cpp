@@ -25,15 +25,15 @@ StationBar BuildStationBar(QWidget* client, QObject* owner, const StatusHelp& he
   bar.Frame1 = new QWidget(client);
   bar.Frame1->setObjectName("Frame1");
   bar.Frame1->setGeometry(TwipsRect(0, 480, 11835, 435));
-  bar.group = new QButtonGroup(owner);
+  bar.station_group = new QButtonGroup(owner);
   for (int i = 0; i < kMaxStations; ++i) {
     bar.Opt_p[i] =
         MakeButton(bar.Frame1, std::to_string(i + 1).c_str(), TwipsRect(540 * i, 0, 555, 375));
     bar.Opt_p[i]->setCheckable(true);
-    bar.group->addButton(bar.Opt_p[i], i);
+    bar.station_group->addButton(bar.Opt_p[i], i);
     help(bar.Opt_p[i], kHelpStationButton);
   }
-  QObject::connect(bar.group, &QButtonGroup::idClicked, owner, std::move(station_clicked));
+  QObject::connect(bar.station_group, &QButtonGroup::idClicked, owner, std::move(station_clicked));
   bar.cmd_ks = MakeButton(bar.Frame1, "観測場所", TwipsRect(10800, 0, 1035, 375));
   QObject::connect(bar.cmd_ks, &QPushButton::clicked, owner, std::move(list_clicked));
   return bar;

@@ -30,7 +30,7 @@ using ResultLabels = std::map<int, QLabel*>;
 struct StationBar {
   QWidget* Frame1 = nullptr;
   StationButtons Opt_p{};
-  QButtonGroup* group = nullptr;  // makes the buttons exclusive
+  QButtonGroup* station_group = nullptr;  // makes the buttons exclusive
   QPushButton* cmd_ks = nullptr;
 };
 

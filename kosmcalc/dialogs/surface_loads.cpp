@@ -112,11 +112,6 @@ void Store(const LoadGrid& g) {
 
 }  // namespace
 
-std::string LoadStageRefusal(const char* table_label, int row, const std::string& stage_text) {
-  return std::string(kLoadStageMessage) + "\n\n" + table_label + " No." + std::to_string(row) +
-         "：「" + stage_text + "」";
-}
-
 SurfaceLoads::SurfaceLoads(model::Project& project, TableGridPort& point_loads,
                            TableGridPort& line_loads, TableGridPort& strip_loads,
                            ModeButtonsPort& mode_buttons)
@@ -144,8 +139,10 @@ bool SurfaceLoads::OKButton_Click(ports::MessageBoxPort& messages) {
   for (const LoadGrid& g : grids) {
     if (const int row = RefusedRow(g)) {
       ports::Message message;
-      // OK only, no icon, the program's title.
-      message.text = LoadStageRefusal(g.label, row, g.grid.TextMatrix(row, StageCol(g)));
+      // OK only, no icon, the program's title. The stage cell's text is named
+      // as typed, which its "#0" format may show rounded.
+      message.text =
+          RowMessage(kLoadStageMessage, row, g.grid.TextMatrix(row, StageCol(g)), g.label);
       messages.Show(message);
       return false;
     }

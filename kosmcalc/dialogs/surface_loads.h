@@ -4,8 +4,6 @@
 // that applies it. OK stores the three tables only when every stage number
 // of every row lies in 1..10; Cancel and the close box store nothing.
 // However it closes, it selects the main window's hidden mode button.
-#include <string>
-
 #include "kosmcalc/dialogs/mode_buttons.h"
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
@@ -21,10 +19,6 @@ inline constexpr char kLoadStageMessage[] = "段階載荷番号には1～10を�
 inline constexpr char kLoadTableName[] = "MORIDO";
 inline constexpr int kPointLoadTableWidth = 5400;  // twips, also the line-load table
 inline constexpr int kStripLoadTableWidth = 7800;
-
-// The refusal of a stage: the message, then the table, the row ("No.") and
-// the stage cell's text, which its "#0" format may show rounded.
-std::string LoadStageRefusal(const char* table_label, int row, const std::string& stage_text);
 
 class SurfaceLoads {
  public:

@@ -17,11 +17,6 @@ namespace {
 
 using platform::QelGrid;
 
-// Lets queued commits and the queued AfterEdit run.
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
 struct Seen {
   int row;
   int col;
@@ -86,7 +81,7 @@ class QelGridTest : public ::testing::Test {
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-    Settle();
+    test::SettleEvents();
   }
 
   std::vector<std::string> Column(int col) const {
@@ -102,7 +97,7 @@ class QelGridTest : public ::testing::Test {
 
 TEST_F(QelGridTest, AFillLeavesLastDataRowAtTheRowsFilledAndRaisesNothing) {
   SetUpPoints(501, {{"0.000", "0.000"}, {"10.000", "-2.500"}, {"20.000", "-3.000"}});
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.Rows(), 501);
   EXPECT_EQ(grid.Cols(), 3);
   EXPECT_EQ(grid.FixedRows(), 1);
@@ -152,7 +147,7 @@ TEST_F(QelGridTest, EscapeOrAnUnchangedTextRaisesNothing) {
   ASSERT_NE(edit, nullptr);
   QTest::keyClicks(edit, "99");
   QTest::keyClick(edit, Qt::Key_Escape);
-  Settle();
+  test::SettleEvents();
   Type(1, 2, "0.000");
   EXPECT_EQ(grid.TextMatrix(1, 1), "0.000");
   EXPECT_TRUE(seen.empty());
@@ -173,7 +168,7 @@ TEST_F(QelGridTest, WritesFromTheAfterEditHandlerRaiseNothingMore) {
   QObject::connect(&grid, &QelGrid::AfterEdit,
                    [this] { grid.SetTextMatrix(grid.Row(), grid.Col(), ""); });
   Type(1, 2, "7");
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.TextMatrix(1, 2), "");
   EXPECT_EQ(seen.size(), 1u);
 }
@@ -182,7 +177,7 @@ TEST_F(QelGridTest, InsertingRowsShiftsTheRowsBelowAndReportsTheFirstInserted) {
   SetUpPoints(501, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
   grid.view()->setCurrentCell(1, 1);  // row 2, column 2
   grid.insertRowsAction()->trigger();
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.LastDataRow(), 4);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "", "2", "3"}));
   EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -195,7 +190,7 @@ TEST_F(QelGridTest, SelectedRowsAreDeletedTogether) {
   grid.view()->setCurrentCell(1, 0);
   grid.view()->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
   grid.deleteRowsAction()->trigger();
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.LastDataRow(), 2);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "4"}));
   EXPECT_EQ(grid.TextMatrix(3, 1), "");
@@ -210,11 +205,11 @@ TEST_F(QelGridTest, RowsAreInsertedAndDeletedByKeyboard) {
   grid.view()->setFocus();
   grid.view()->setCurrentCell(0, 0);
   QTest::keyClick(grid.view(), Qt::Key_Insert, Qt::ControlModifier);
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(Column(1), (std::vector<std::string>{"", "1", "2"}));
   grid.view()->setCurrentCell(2, 0);
   QTest::keyClick(grid.view(), Qt::Key_Delete, Qt::ControlModifier);
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(Column(1), (std::vector<std::string>{"", "1"}));
   EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 1, 2}}));
 }
@@ -239,7 +234,7 @@ TEST_F(QelGridTest, RefusedInsertionsAndDeletionsRaiseNothing) {
   EXPECT_FALSE(grid.insertRowsAction()->isEnabled());
   grid.insertRowsAction()->trigger();
   grid.deleteRowsAction()->trigger();
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.LastDataRow(), 1);
   EXPECT_TRUE(seen.empty());
 }
@@ -248,7 +243,7 @@ TEST_F(QelGridTest, RowsAreAppendedRightAfterTheData) {
   SetUpPoints(10, {{"1", "1"}});
   grid.view()->setCurrentCell(1, 0);
   grid.insertRowsAction()->trigger();
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.LastDataRow(), 2);
   EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 2}}));
 }
@@ -290,7 +285,7 @@ TEST_F(QelGridTest, ADropDownCellTakesTheChosenItem) {
   ASSERT_EQ(combo->count(), 3);
   combo->setCurrentIndex(2);
   emit combo->activated(2);
-  Settle();
+  test::SettleEvents();
   EXPECT_EQ(grid.TextMatrix(1, 2), "ドレーン工法（四角形）");
   EXPECT_EQ(seen, (std::vector<Seen>{{1, 2, 1}}));
 }

@@ -5,10 +5,10 @@
 // closed polyline must split that side, and lines that cross must split
 // each other (see segment_noding.h for the steps).
 //
-// Snap tolerance: 1e-5 of the larger side of the drawing's bounding box (all
+// Snap tolerance: 1e-6 of the larger side of the drawing's bounding box (all
 // points of all figures), and never less than 1e-9 of the largest coordinate
 // size, which keeps it above the rounding of the arithmetic. For a section
-// 40 m wide that is 0.4 mm: the micrometres that CAD snapping leaves between
+// 40 m wide that is 0.04 mm: the micrometres that CAD snapping leaves between
 // ends that should meet are joined, while real features of a section are
 // centimetres at least.
 //

@@ -14,12 +14,6 @@ constexpr double kPlotGap = 20;    // above and below a plot
 constexpr double kBesideGap = 40;  // between a plot and the lines beside it
 constexpr int kFieldListWidths[] = {8, 60};
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // Field n of the block as shown: superscripts turned, the blanks that align
 // it in the file dropped (the layout aligns it). The last record of a
 // number wins, as it would overwrite the others on a form.

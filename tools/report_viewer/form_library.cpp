@@ -7,14 +7,6 @@
 namespace report_viewer {
 namespace {
 
-std::string Upper(std::string_view name) {
-  std::string s(name);
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
-
 std::variant<FormTemplate, TemplateProblem> Load(const std::filesystem::path& folder,
                                                  std::string_view form) {
   const auto path = IsPlainFileName(form) ? common::FindFileNoCase(folder, form) : std::nullopt;
@@ -31,7 +23,7 @@ std::variant<FormTemplate, TemplateProblem> Load(const std::filesystem::path& fo
 }  // namespace
 
 const std::variant<FormTemplate, TemplateProblem>& FormLibrary::Find(std::string_view form) {
-  const std::string key = Upper(form);
+  const std::string key = UpperName(form);
   auto it = cache_.find(key);
   if (it == cache_.end()) it = cache_.emplace(key, Load(folder_, form)).first;
   return it->second;

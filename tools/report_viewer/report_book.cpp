@@ -18,14 +18,6 @@
 namespace report_viewer {
 namespace {
 
-std::string Upper(std::string_view name) {
-  std::string s(name);
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
-
 // Name patterns of the report files: a fixed name, or a prefix, a decimal
 // number and ".PDT".
 struct ReportName {
@@ -42,7 +34,7 @@ constexpr std::array<ReportName, 4> kReportNames{{
 constexpr std::string_view kReportExtension = ".PDT";
 
 std::optional<ReportFile> Classify(const std::filesystem::path& path) {
-  const std::string name = Upper(path.filename().string());
+  const std::string name = UpperName(path.filename().string());
   if (name.size() <= kReportExtension.size() || !name.ends_with(kReportExtension)) {
     return std::nullopt;
   }
@@ -218,9 +210,23 @@ ReportBook LoadReportBook(const std::filesystem::path& folder,
   return book;
 }
 
+std::string UpperName(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of("/\\") == std::string_view::npos;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 
 std::string DisplayText(std::string_view value) {

@@ -105,10 +105,18 @@ std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& fo
 ReportBook LoadReportBook(const std::filesystem::path& folder,
                           const std::filesystem::path& own_folder = {});
 
+// name with its ASCII letters in upper case: the folder's file names are
+// compared without regard to case.
+std::string UpperName(std::string_view name);
+
 // A name of a file directly in a folder: the reports name the files the
 // viewer reads, and a folder part ("../x.PZK") would reach outside the
 // program folder, so such a name counts as a file that is not there.
 bool IsPlainFileName(std::string_view name);
+
+// text without the spaces around it, which the files write to align their
+// values.
+std::string_view TrimBlanks(std::string_view text);
 
 // A field value for display: superscript markup ("$U" .. "$Z") turns digits
 // into superscript digits and drops the marks ("m$U2$Z" gives "m²").

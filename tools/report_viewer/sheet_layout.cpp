@@ -14,12 +14,6 @@ constexpr double kHeaderRule = 172;
 constexpr double kFooterTop = kSheetHeight - 90;
 constexpr double kFooterHeight = 40;
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // The strips of one report page, with the reserve records of its blocks.
 struct PageStrips {
   std::vector<Strip> strips;

@@ -5,18 +5,13 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "common/palette.h"
 #include "kosmcalc/dialogs/consolidation_curves.h"
 #include "kosmcalc/dialogs/forms/twips.h"
+#include "platform/qt_canvas.h"
 
 namespace kosmcalc::dialogs::forms {
 
 namespace {
-
-QColor PaletteColour(int colour) {
-  const auto& rgb = common::kPaletteRgb[static_cast<std::size_t>(colour & 15)];
-  return QColor(rgb[0], rgb[1], rgb[2]);
-}
 
 QPointF Pixel(double x, double y) {
   return {x / kTwipsPerPixel, y / kTwipsPerPixel};
@@ -77,29 +72,29 @@ void CurveChartBox::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().base());  // the system window colour
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const ChartLine& line : last_.lines) {
-    QPen pen(PaletteColour(line.colour));
+    QPen pen(platform::PaletteColour(line.colour));
     pen.setCosmetic(true);
     pen.setStyle(line.dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.drawLine(Pixel(line.x1, line.y1), Pixel(line.x2, line.y2));
   }
   for (const ChartMarker& marker : last_.markers) {
-    painter.setPen(PaletteColour(marker.colour));
-    painter.setBrush(PaletteColour(marker.colour));
+    painter.setPen(platform::PaletteColour(marker.colour));
+    painter.setBrush(platform::PaletteColour(marker.colour));
     const double r = static_cast<double>(marker.radius) / kTwipsPerPixel;
     painter.drawEllipse(Pixel(marker.x, marker.y), r, r);
   }
   painter.setBrush(Qt::NoBrush);
   const double ascent = QFontMetricsF(font()).ascent();
   for (const ChartText& text : last_.texts) {
-    painter.setPen(PaletteColour(text.colour));
+    painter.setPen(platform::PaletteColour(text.colour));
     const QPointF top_left = Pixel(text.x, text.y);
     painter.drawText(QPointF(top_left.x(), top_left.y() + ascent),
                      QString::fromStdString(text.text));
   }
   // The fixed axes, always on top: Line2 the ordinate, Line1 the pressure
   // axis just below the plot.
-  painter.setPen(PaletteColour(kChartGridColour));
+  painter.setPen(platform::PaletteColour(kChartGridColour));
   painter.drawLine(Pixel(kChartX0, kChartY0 - kChartSide), Pixel(kChartX0, kChartY0));
   painter.drawLine(Pixel(kChartX0, kChartY0 + 20), Pixel(kChartX0 + kChartSide, kChartY0 + 20));
 

@@ -1,8 +1,8 @@
 #include "kosmcalc/dialogs/forms/sand_curve_table_form.h"
 
 #include <QPushButton>
-#include <algorithm>
 
+#include "kosmcalc/dialogs/forms/grid_fit.h"
 #include "kosmcalc/dialogs/forms/twips.h"
 
 namespace kosmcalc::dialogs::forms {
@@ -38,15 +38,9 @@ Dialog8::Dialog8(model::Project& project, std::filesystem::path folder,
   Qflg_BK->SetStyle(4);
   Qflg_BK->SetTableName("MORIDO");
   Qflg_BK->EndSetup(true, 0);
-
   // The columns are as wide as their headers need: the grid widens to show
   // them all without scrolling sideways, and OK and Cancel move right of it.
-  const int grid_width = std::max(Px(6650), Qflg_BK->sizeHint().width());
-  Qflg_BK->setGeometry(Px(120), Px(120), grid_width, Px(4560));
-  const int buttons_left = Px(120) + grid_width + Px(190);
-  OKButton->move(buttons_left, Px(120));
-  CancelButton->move(buttons_left, Px(600));
-  setFixedSize(buttons_left + Px(1215) + Px(165), Px(5400));
+  WidenToFit(*this, *Qflg_BK);
 }
 
 void Dialog8::OKButton_Click() {

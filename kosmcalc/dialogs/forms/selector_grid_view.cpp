@@ -3,17 +3,12 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "common/palette.h"
+#include "platform/qt_canvas.h"
 #include "platform/screen_twips.h"
 
 namespace kosmcalc::dialogs::forms {
 
 namespace {
-
-QColor PaletteColour(int colour) {
-  const auto& rgb = common::kPaletteRgb[static_cast<std::size_t>(colour & 15)];
-  return QColor(rgb[0], rgb[1], rgb[2]);
-}
 
 Qt::Alignment AlignmentOf(int alignment) {
   return alignment == kAlignCentreCentre ? Qt::Alignment(Qt::AlignCenter)
@@ -100,7 +95,8 @@ void SelectorGridView::SetTextMatrix(int row, int col, std::string_view text) {
 
 void SelectorGridView::SetCellBackColor(int row, int col, int colour) {
   if (col < 1) return;  // the fixed column keeps its look
-  if (QTableWidgetItem* cell = ItemAt(row, col)) cell->setBackground(PaletteColour(colour));
+  if (QTableWidgetItem* cell = ItemAt(row, col))
+    cell->setBackground(platform::PaletteColour(colour));
 }
 
 int SelectorGridView::Row() const {

@@ -1,11 +1,8 @@
 #include "kosmcalc/dialogs/forms/surface_loads_form.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 
-#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -24,16 +21,6 @@ QLabel* TableLabel(const char* name, const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(name);
   return label;
-}
-
-// Pixels a grid needs to show its header row and every row without
-// scrolling.
-int FittedHeight(const platform::QelGrid* grid) {
-  const QTableWidget* view = grid->view();
-  const QHeaderView* header = view->horizontalHeader();
-  const int header_height =
-      std::clamp(header->sizeHint().height(), header->minimumHeight(), header->maximumHeight());
-  return header_height + view->verticalHeader()->length() + 2 * view->frameWidth();
 }
 
 }  // namespace
@@ -75,7 +62,7 @@ Dialog12::Dialog12(model::Project& project, ModeButtonsPort& mode_buttons,
   for (const auto& [label, grid, width] : tables) {
     label->setGeometry(Px(kLeft), y, Px(3000), Px(kLabelHeight));
     y += Px(kLabelHeight);
-    const int height = FittedHeight(grid);
+    const int height = grid->FullHeight();
     grid->setGeometry(Px(kLeft), y, Px(width), height);
     y += height + Px(kGap);
   }

@@ -87,9 +87,7 @@ class WindowFixture : public Form1Test {
     SettleEvents();
   }
   void ClickToolbar(int index) {
-    QWidget* button = form->Toolbar1->widgetForAction(form->toolbar_buttons[index]);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    ClickToolbarButton(index);
     SettleEvents();
   }
   // The open palette with this caption.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolBar>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -82,6 +83,12 @@ class Form1Test : public ::testing::Test {
     QTest::mouseClick(form->pic_gm, button, {}, PixelOf(x, y));
   }
   void MoveTo(double x, double y) { QTest::mouseMove(form->pic_gm, PixelOf(x, y)); }
+  // A click on Toolbar1 button index (1..12).
+  void ClickToolbarButton(int index) {
+    QWidget* button = form->Toolbar1->widgetForAction(form->toolbar_buttons[index]);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
 
   // Pixels of the picture's image that are not the black background.
   int LitPixels() const {

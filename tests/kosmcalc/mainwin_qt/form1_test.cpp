@@ -54,7 +54,7 @@ TEST_F(Form1Test, FileDialogsStartInTheFolderOfTheLastProject) {
     folder_shown = request.folder;
     return std::nullopt;
   });
-  QTest::mouseClick(form->Toolbar1->widgetForAction(form->toolbar_buttons[2]), Qt::LeftButton);
+  ClickToolbarButton(2);
   EXPECT_EQ(folder_shown, "/site/a");
 }
 

@@ -42,10 +42,6 @@ class PictureTest : public test::Form1Test {
     }
     ASSERT_EQ(form->members().cmd_mode, kosmcalc::model::CMD_LINE_ADD);
   }
-  void ClickToolbarButton(int index) {
-    QTest::mouseClick(form->Toolbar1->widgetForAction(form->toolbar_buttons[index]),
-                      Qt::LeftButton);
-  }
   // Pixels that differ between two pictures within radius pixels of at.
   static int ChangedNear(const QImage& a, const QImage& b, QPoint at, int radius) {
     int changed = 0;

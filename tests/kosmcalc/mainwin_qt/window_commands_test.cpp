@@ -36,10 +36,6 @@ class WindowCommandsTest : public test::Form1Test {
     QApplication::processEvents();
   }
 
-  void ClickToolbarButton(int index) {
-    QTest::mouseClick(form->Toolbar1->widgetForAction(form->toolbar_buttons[index]),
-                      Qt::LeftButton);
-  }
   void ChooseMenuItem(QMenu* menu, QAction* item) {
     menu->popup(form->mapToGlobal(QPoint(0, 0)));
     QApplication::processEvents();
