@@ -3,29 +3,14 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
+#include <string>
 
 #include "common/app_dir.h"
+#include "common/display_env.h"
 #include "setleng/program/notice_box.h"
 
 namespace setleng::program {
 namespace {
-
-bool is_set(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
-// Whether the boxes may find a display at all; the notices of the module
-// decide which one, and fall back to standard error when none answers.
-bool display_named() {
-  if (is_set("QT_QPA_PLATFORM")) {
-    const std::string_view chosen = std::getenv("QT_QPA_PLATFORM");
-    return chosen != "offscreen" && chosen != "minimal";
-  }
-  return is_set("WAYLAND_DISPLAY") || is_set("DISPLAY");
-}
 
 template <class Function>
 Function look_up(void* module, const char* name) {
@@ -43,7 +28,9 @@ ProgramNotices::~ProgramNotices() {
 bool ProgramNotices::boxes_available() {
   if (tried_) return show_ != nullptr;
   tried_ = true;
-  if (!display_named()) return false;
+  // No display named: the notices go to standard error without loading the
+  // module.
+  if (common::DisplayPlatformList().empty()) return false;
   const std::string path = (common::ProgramFolder() / kNoticeBoxModule).string();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) return false;
