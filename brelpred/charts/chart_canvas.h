@@ -4,17 +4,13 @@
 // have fractions. The canvas keeps its drawing state (foreground colour,
 // line style, fill) as last set; lines are one pixel wide and drawn over
 // what is there.
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "common/palette.h"
-
 namespace brelpred::charts {
 
-// Colours are numbers 0..15 of the standard 16-colour palette.
-inline constexpr const auto& kChartPaletteRgb = common::kPaletteRgb;
+// Colours are numbers 0..15 of the standard 16-colour palette
+// (common/palette.h).
 
 enum class ChartLineStyle { Solid, Dotted };
 

@@ -3,12 +3,9 @@
 #include <QFontMetricsF>
 #include <QString>
 
-namespace brelpred::charts {
+#include "platform/qt_canvas.h"
 
-QColor ChartColour(int colour) {
-  const auto& rgb = kChartPaletteRgb[static_cast<std::size_t>(colour & 15)];
-  return QColor(rgb[0], rgb[1], rgb[2]);
-}
+namespace brelpred::charts {
 
 QtChartCanvas::QtChartCanvas(QPainter& painter, QSize size, double twips_per_pixel_x,
                              double twips_per_pixel_y)
@@ -16,7 +13,7 @@ QtChartCanvas::QtChartCanvas(QPainter& painter, QSize size, double twips_per_pix
       size_(size),
       tpp_x_(twips_per_pixel_x),
       tpp_y_(twips_per_pixel_y),
-      fore_(ChartColour(0)) {
+      fore_(platform::PaletteColour(0)) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.setBrush(Qt::NoBrush);
@@ -36,11 +33,11 @@ void QtChartCanvas::ApplyPen() {
 }
 
 void QtChartCanvas::Clear(int colour) {
-  painter_.fillRect(QRect(QPoint(0, 0), size_), ChartColour(colour));
+  painter_.fillRect(QRect(QPoint(0, 0), size_), platform::PaletteColour(colour));
 }
 
 void QtChartCanvas::SetForeColour(int colour) {
-  fore_ = ChartColour(colour);
+  fore_ = platform::PaletteColour(colour);
   ApplyPen();
 }
 
@@ -51,7 +48,7 @@ void QtChartCanvas::SetLineStyle(ChartLineStyle style) {
 
 void QtChartCanvas::SetFill(std::optional<int> colour) {
   if (colour)
-    painter_.setBrush(ChartColour(*colour));
+    painter_.setBrush(platform::PaletteColour(*colour));
   else
     painter_.setBrush(Qt::NoBrush);
 }

@@ -8,8 +8,6 @@
 
 namespace brelpred::charts {
 
-QColor ChartColour(int colour);
-
 class QtChartCanvas : public ChartCanvas {
  public:
   // painter draws on a box of size pixels; twips_per_pixel across and down.
