@@ -7,9 +7,9 @@
 
 #include "bench/largest_project.h"
 #include "common/line_file.h"
-#include "setleng/driver.h"
-#include "setleng/notices.h"
-#include "setleng/report_seam.h"
+#include "setleng/driver/driver.h"
+#include "setleng/input/notices.h"
+#include "setleng/reports/report_seam.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "setleng/condition_echo.h"
-#include "setleng/condition_reader.h"
-#include "setleng/notices.h"
+#include "setleng/input/condition_echo.h"
+#include "setleng/input/condition_reader.h"
+#include "setleng/input/notices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The model is large; a fresh one per input costs page faults, a copy of a

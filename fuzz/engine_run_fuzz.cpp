@@ -21,10 +21,10 @@
 #include <system_error>
 
 #include "common/line_file.h"
-#include "setleng/driver.h"
-#include "setleng/engine_reports.h"
-#include "setleng/engine_threads.h"
-#include "setleng/notices.h"
+#include "setleng/driver/driver.h"
+#include "setleng/driver/engine_threads.h"
+#include "setleng/input/notices.h"
+#include "setleng/reports/engine_reports.h"
 
 namespace {
 

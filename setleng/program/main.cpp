@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "setleng/driver.h"
-#include "setleng/engine_reports.h"
-#include "setleng/engine_threads.h"
+#include "setleng/driver/driver.h"
+#include "setleng/driver/engine_threads.h"
 #include "setleng/program/program_notices.h"
+#include "setleng/reports/engine_reports.h"
 
 int main(int argc, char** argv) {
   // A short batch run that builds its files in memory: memory it frees is

@@ -9,7 +9,7 @@
 // "caption: text".
 #include <string>
 
-#include "setleng/notices.h"
+#include "setleng/input/notices.h"
 
 namespace setleng::program {
 

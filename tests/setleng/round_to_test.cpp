@@ -1,4 +1,4 @@
-#include "setleng/round_to.h"
+#include "setleng/geometry/round_to.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/segment_geometry.h"
+#include "setleng/geometry/segment_geometry.h"
 
 #include <gtest/gtest.h>
 

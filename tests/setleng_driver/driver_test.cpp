@@ -12,8 +12,8 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
-#include "setleng/driver.h"
-#include "setleng/engine_run.h"
+#include "setleng/driver/driver.h"
+#include "setleng/results/engine_run.h"
 #include "tests/setleng_driver/engine_fixture.h"
 #include "tests/support/recording_notices.h"
 #include "tests/support/temp_folder.h"

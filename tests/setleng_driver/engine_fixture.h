@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/line_file.h"
-#include "setleng/report_seam.h"
+#include "setleng/reports/report_seam.h"
 #include "tests/support/condition_file_builder.h"
 
 namespace test {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "setleng/acting_stress.h"
-#include "setleng/column_builder.h"
-#include "setleng/condition_reader.h"
-#include "setleng/divided_blocks.h"
-#include "setleng/piece_stresses.h"
+#include "setleng/geometry/column_builder.h"
+#include "setleng/input/condition_reader.h"
+#include "setleng/settlement/acting_stress.h"
+#include "setleng/settlement/divided_blocks.h"
+#include "setleng/settlement/piece_stresses.h"
 #include "tests/support/condition_file_builder.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "setleng/final_settlement.h"
-#include "setleng/input_model.h"
-#include "setleng/profile.h"
-#include "setleng/result_records.h"
+#include "setleng/driver/profile.h"
+#include "setleng/input/input_model.h"
+#include "setleng/results/result_records.h"
+#include "setleng/settlement/final_settlement.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "bench/largest_project.h"
 #include "common/line_file.h"
-#include "setleng/driver.h"
-#include "setleng/engine_reports.h"
+#include "setleng/driver/driver.h"
+#include "setleng/reports/engine_reports.h"
 #include "tests/support/recording_notices.h"
 #include "tests/support/temp_folder.h"
 

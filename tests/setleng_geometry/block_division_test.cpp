@@ -1,4 +1,4 @@
-#include "setleng/block_division.h"
+#include "setleng/geometry/block_division.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/column_builder.h"
+#include "setleng/geometry/column_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "common/format.h"
 #include "section_text.h"
-#include "setleng/outline_crossings.h"
+#include "setleng/geometry/outline_crossings.h"
 #include "tests/support/recording_notices.h"
 
 namespace setleng {

@@ -1,9 +1,9 @@
-#include "setleng/overburden.h"
+#include "setleng/geometry/overburden.h"
 
 #include <gtest/gtest.h>
 
 #include "section_text.h"
-#include "setleng/column_builder.h"
+#include "setleng/geometry/column_builder.h"
 
 namespace setleng {
 namespace {

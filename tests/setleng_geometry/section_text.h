@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "setleng/block_outline.h"
-#include "setleng/input_model.h"
+#include "setleng/geometry/block_outline.h"
+#include "setleng/input/input_model.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "setleng/condition_echo.h"
+#include "setleng/input/condition_echo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
-#include "setleng/condition_reader.h"
-#include "setleng/notices.h"
+#include "setleng/input/condition_reader.h"
+#include "setleng/input/notices.h"
 #include "tests/setleng_input/condition_fixture.h"
 #include "tests/support/temp_folder.h"
 

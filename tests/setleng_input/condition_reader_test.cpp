@@ -1,4 +1,4 @@
-#include "setleng/condition_reader.h"
+#include "setleng/input/condition_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
-#include "setleng/notices.h"
+#include "setleng/input/notices.h"
 #include "tests/setleng_input/condition_fixture.h"
 #include "tests/support/temp_folder.h"
 

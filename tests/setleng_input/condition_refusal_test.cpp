@@ -6,8 +6,8 @@
 #include <span>
 #include <utility>
 
-#include "setleng/condition_reader.h"
-#include "setleng/notices.h"
+#include "setleng/input/condition_reader.h"
+#include "setleng/input/notices.h"
 #include "tests/setleng_input/condition_fixture.h"
 
 namespace setleng {

@@ -1,4 +1,4 @@
-#include "setleng/condition_scan.h"
+#include "setleng/input/condition_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
-#include "setleng/condition_reader.h"
+#include "setleng/input/condition_reader.h"
 
 namespace setleng {
 namespace {

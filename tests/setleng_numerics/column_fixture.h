@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "setleng/input_model.h"
-#include "setleng/soil_column.h"
+#include "setleng/geometry/soil_column.h"
+#include "setleng/input/input_model.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "setleng/consolidation_degree.h"
+#include "setleng/settlement/consolidation_degree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/consolidation_units.h"
+#include "setleng/settlement/consolidation_units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/curve_lookup.h"
+#include "setleng/settlement/curve_lookup.h"
 
 #include <gtest/gtest.h>
 

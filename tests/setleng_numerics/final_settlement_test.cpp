@@ -1,4 +1,4 @@
-#include "setleng/final_settlement.h"
+#include "setleng/settlement/final_settlement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/stress_increase.h"
+#include "setleng/settlement/stress_increase.h"
 
 #include <gtest/gtest.h>
 

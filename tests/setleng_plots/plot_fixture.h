@@ -18,8 +18,8 @@
 
 #include "common/cp932.h"
 #include "reportdata/pzk_reader.h"
-#include "setleng/input_model.h"
-#include "setleng/settlement_plot.h"
+#include "setleng/input/input_model.h"
+#include "setleng/plots/settlement_plot.h"
 
 namespace test {
 

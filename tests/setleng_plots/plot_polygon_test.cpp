@@ -1,4 +1,4 @@
-#include "setleng/plot_polygon.h"
+#include "setleng/plots/plot_polygon.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "plot_fixture.h"
-#include "setleng/section_layout.h"
+#include "setleng/plots/section_layout.h"
 
 namespace setleng {
 namespace {

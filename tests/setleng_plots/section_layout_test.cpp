@@ -1,4 +1,4 @@
-#include "setleng/section_layout.h"
+#include "setleng/plots/section_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/section_plot.h"
+#include "setleng/plots/section_plot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

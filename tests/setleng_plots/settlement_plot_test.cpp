@@ -1,4 +1,4 @@
-#include "setleng/settlement_plot.h"
+#include "setleng/plots/settlement_plot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "setleng/condition_report.h"
+#include "setleng/reports/condition_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/consolidation_report.h"
+#include "setleng/reports/consolidation_report.h"
 
 #include <gtest/gtest.h>
 

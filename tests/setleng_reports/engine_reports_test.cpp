@@ -1,4 +1,4 @@
-#include "setleng/engine_reports.h"
+#include "setleng/reports/engine_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "common/format.h"
 #include "common/line_file.h"
 #include "reportdata/pdt_reader.h"
-#include "setleng/condition_report.h"
-#include "setleng/notices.h"
+#include "setleng/input/notices.h"
+#include "setleng/reports/condition_report.h"
 #include "tests/setleng_reports/report_fixture.h"
 #include "tests/support/temp_folder.h"
 

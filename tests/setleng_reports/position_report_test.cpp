@@ -1,4 +1,4 @@
-#include "setleng/position_report.h"
+#include "setleng/reports/position_report.h"
 
 #include <gtest/gtest.h>
 

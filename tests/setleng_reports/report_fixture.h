@@ -19,10 +19,10 @@
 
 #include "common/cp932.h"
 #include "reportdata/pdt_writer.h"
-#include "setleng/engine_run.h"
-#include "setleng/final_settlement.h"
-#include "setleng/time_part.h"
-#include "setleng/unit_curves.h"
+#include "setleng/results/engine_run.h"
+#include "setleng/settlement/final_settlement.h"
+#include "setleng/time/time_part.h"
+#include "setleng/time/unit_curves.h"
 
 namespace test {
 

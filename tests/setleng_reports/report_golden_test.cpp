@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/line_file.h"
-#include "setleng/condition_report.h"
-#include "setleng/consolidation_report.h"
-#include "setleng/position_report.h"
+#include "setleng/reports/condition_report.h"
+#include "setleng/reports/consolidation_report.h"
+#include "setleng/reports/position_report.h"
 #include "tests/setleng_reports/report_fixture.h"
 
 namespace setleng {

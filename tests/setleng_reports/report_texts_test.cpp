@@ -1,4 +1,4 @@
-#include "setleng/report_texts.h"
+#include "setleng/reports/report_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setleng/decile_days.h"
+#include "setleng/time/decile_days.h"
 
 #include <gtest/gtest.h>
 

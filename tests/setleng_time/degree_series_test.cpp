@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "setleng/consolidation_degree.h"
+#include "setleng/settlement/consolidation_degree.h"
 
 namespace setleng {
 namespace {

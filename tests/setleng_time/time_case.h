@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "setleng/engine_run.h"
-#include "setleng/unit_curves.h"
+#include "setleng/results/engine_run.h"
+#include "setleng/time/unit_curves.h"
 
 namespace setleng::test_time {
 

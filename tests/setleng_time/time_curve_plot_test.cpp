@@ -1,4 +1,4 @@
-#include "setleng/time_curve_plot.h"
+#include "setleng/time/time_curve_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
-#include "setleng/time_part.h"
+#include "setleng/time/time_part.h"
 #include "tests/support/temp_folder.h"
 #include "time_case.h"
 

@@ -1,4 +1,4 @@
-#include "setleng/time_curve.h"
+#include "setleng/time/time_curve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "setleng/time_part.h"
+#include "setleng/time/time_part.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "setleng/notices.h"
+#include "setleng/input/notices.h"
 #include "tests/support/temp_folder.h"
 #include "time_case.h"
 

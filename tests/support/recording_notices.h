@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "setleng/notices.h"
+#include "setleng/input/notices.h"
 
 namespace test {
 

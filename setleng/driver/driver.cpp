@@ -1,0 +1,120 @@
+#include "setleng/driver/driver.h"
+
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "setleng/driver/positions.h"
+#include "setleng/driver/profile.h"
+#include "setleng/driver/stale_temporaries.h"
+#include "setleng/geometry/block_outline.h"
+#include "setleng/input/condition_echo.h"
+#include "setleng/input/condition_reader.h"
+#include "setleng/results/result_file.h"
+#include "setleng/results/result_tables.h"
+#include "setleng/results/stage_numbers.h"
+#include "setleng/settlement/divided_blocks.h"
+#include "setleng/settlement/final_settlement.h"
+
+namespace setleng {
+namespace {
+
+reportdata::StampTime local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return reportdata::StampTime::FromTm(local);
+}
+
+// The result tables this run has given their names, removed again when the
+// run ends on a fatal condition.
+class WrittenTables {
+ public:
+  void add(const std::filesystem::path& path) { paths_.push_back(path); }
+  void remove_all() {
+    for (const auto& path : paths_) {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+    paths_.clear();
+  }
+
+ private:
+  std::vector<std::filesystem::path> paths_;
+};
+
+void compute_results(EngineRun& run, Notices& notices, ReportWriters& reports,
+                     WrittenTables& written) {
+  const std::filesystem::path& folder = run.folder;
+  ResultFile profile_table;
+  profile_table.open(folder, kProfileTableName);
+  compute_profile(run, profile_table);
+  reports.profile_done(run);
+  written.add(profile_table.close());
+
+  ResultFile position_table;
+  ResultFile stress_table;
+  position_table.open(folder, kPositionTableName);
+  stress_table.open(folder, kStressCheckTableName);
+  compute_positions(run, notices, reports, position_table, stress_table);
+  written.add(stress_table.close());
+  reports.write_max_settlement_plot(run);
+  reports.write_condition_report(run);
+  written.add(position_table.close());
+
+  ResultFile time_table;
+  time_table.open(folder, kTimeResultTableName);
+  add_time_result_rows(run.model, run.time_results, time_table);
+  written.add(time_table.close());
+}
+
+}  // namespace
+
+void apply_run_options(InputModel& model) {
+  if (model.opt_cut_preload == 0) model.cut_count = 0;
+  if (model.opt_sand_immediate == 0) {
+    for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b)
+      if (model.soil_blocks[b].soil_type != 0) model.soil_blocks[b].method = kMethodNone;
+  }
+}
+
+void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
+  remove_stale_temporaries(run.folder);
+  read_condition_file(run.folder, run.model);
+  check_stage_numbers(run.model);
+  run.stamp = local_time_now();
+  write_check_list(run.model, run.folder);
+  apply_run_options(run.model);
+  divide_blocks(run.model, run.blocks, &notices);
+
+  WrittenTables written;
+  try {
+    compute_results(run, notices, reports, written);
+  } catch (...) {
+    written.remove_all();
+    throw;
+  }
+}
+
+int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,
+               int threads) {
+  try {
+    auto run = std::make_unique<EngineRun>();
+    run->folder = folder;
+    run->threads = threads;
+    run_calculation(*run, notices, reports);
+    return 0;
+  } catch (const FatalError& fatal) {
+    if (!fatal.message.empty()) notices.Notice(fatal.message, fatal.caption);
+  } catch (const std::bad_alloc&) {
+    notices.Notice("メモリが不足しています。", "error");
+  } catch (const std::exception& e) {
+    notices.Notice(e.what(), "error");
+  }
+  return 1;
+}
+
+}  // namespace setleng

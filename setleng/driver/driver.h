@@ -1,0 +1,36 @@
+#pragma once
+// The engine's driver: one pass that reads the condition file "CAL_TNK.DAT",
+// echoes it into "CHK_LIST.TMP", computes the settlement profile along the
+// section into "tnk.csv", every calculation position stage by stage into
+// "tnk1.csv" and "ork_check.csv" with its position report, then the summary
+// reports and "tnk2.csv". All files are in one folder (the program folder the
+// engine is started in).
+#include <filesystem>
+
+#include "setleng/input/notices.h"
+#include "setleng/reports/report_seam.h"
+#include "setleng/results/engine_run.h"
+
+namespace setleng {
+
+// Runs the engine in folder and returns its exit code: 0 after a complete
+// run, 1 on a fatal condition, whose message (if it has one) has then been
+// shown through notices. Notices along the way wait for the user (in the
+// program) and the run goes on after them. The profile and the positions
+// are computed on threads threads; the outputs and the notices are the same
+// whatever their number, and notices always come from the calling thread.
+int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,
+               int threads = 1);
+
+// The run itself on a fresh record whose folder is set; throws FatalError.
+// It first removes the hidden temporaries that a run killed part-way left
+// in the folder. A fatal condition leaves none of this run's result tables
+// behind.
+void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports);
+
+// The two options that change the model after the echo: without cut preload
+// no step sees a cut block (their count becomes 0), and without immediate
+// sand settlement every sand block becomes non-consolidating (method 4).
+void apply_run_options(InputModel& model);
+
+}  // namespace setleng

@@ -1,0 +1,20 @@
+#pragma once
+// The settlement profile along the whole section: 1000 points from the least
+// towards the greatest soil-vertex x, every embankment block, cut block and
+// load acting at once, loading stages ignored.
+#include "setleng/input/input_model.h"
+#include "setleng/results/engine_run.h"
+#include "setleng/results/result_file.h"
+
+namespace setleng {
+
+// x of profile row i (m): x_min + (x_max - x_min) * 0.001 * i, but
+// x_min + 0.001 for row 0 (the vertical through the section's left edge would
+// touch the blocks only at their vertices). x_max itself is never reached.
+double profile_x(const InputModel& model, int i);
+
+// Fills run.profile and adds its 1000 rows to the table, computing the
+// points on run.threads threads. Nested layers are left out silently here.
+void compute_profile(EngineRun& run, ResultFile& table);
+
+}  // namespace setleng

@@ -1,0 +1,27 @@
+#pragma once
+// The condition echo "CHK_LIST.TMP": every input condition as the engine
+// read it, one "label:value" item per line (labels 12 display columns wide),
+// for the user to check. The settlement program pages it into its check-list
+// report without parsing it. Written right after reading, before the driver
+// applies the sand and cut options, so it shows the input as read.
+#include <filesystem>
+#include <string>
+
+#include "setleng/input/input_model.h"
+
+namespace setleng {
+
+inline constexpr char kCheckListFileName[] = "CHK_LIST.TMP";
+
+// The echo's bytes: CP932, every line ended by CR LF; names go out as the raw
+// bytes they were read as.
+std::string check_list_text(const InputModel& model);
+
+// Writes the echo into folder as "CHK_LIST.TMP", replacing a file of that
+// name in any case, through a temporary file renamed over it, so a failed
+// write (a full disk) leaves no partial echo. Throws FatalError without a
+// message (the run ends with exit code 1 silently) when the file cannot be
+// written.
+void write_check_list(const InputModel& model, const std::filesystem::path& folder);
+
+}  // namespace setleng

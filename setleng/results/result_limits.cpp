@@ -1,0 +1,126 @@
+#include "setleng/results/result_limits.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/cp932.h"
+#include "common/format.h"
+#include "setleng/input/notices.h"
+#include "setleng/settlement/consolidation_degree.h"
+
+namespace setleng {
+namespace {
+
+bool within(double value) {
+  return std::fabs(value) <= kMaxResultMagnitude;  // false for NaN too
+}
+
+// "S3 層" for a soil block index, "K2 層" for a cut block, "全層" for the
+// column as a whole (no single sublayer's figures are out of bounds).
+std::string layer_text(char kind, int block) {
+  if (block < 0) return "全層";
+  return common::Format("%c%d 層", kind, block + 1);
+}
+
+[[noreturn]] void overflow_at_profile(double x, const std::string& layer) {
+  throw FatalError{
+      common::Format("沈下量分布の計算で、x=%1.3lfm の%sの計算値が扱える範囲を超えました。", x,
+                     layer.c_str()),
+      "error"};
+}
+
+[[noreturn]] void overflow_at_position(const EngineRun& run, int p, int stage,
+                                       const std::string& layer) {
+  const calc_position_t& position = run.model.positions[p];
+  const std::string name = common::FromCp932(position.name);
+  const std::string where = stage > 0 ? common::Format("の%d段目で、", stage) : std::string("で、");
+  throw FatalError{common::Format("計算位置「%s」(x=%1.3lfm)%s%sの計算値が扱える範囲を超えました。",
+                                  name.c_str(), position.x, where.c_str(), layer.c_str()),
+                   "error"};
+}
+
+// The settlement of sublayer i that the column's total took from the rows.
+double row_settlement(const InputModel& model, const soil_column_t& column,
+                      const settlement_rows_t& rows, int i) {
+  switch (model.soil_blocks[column.block[i]].method) {
+    case kMethodCc:
+      return rows.cc_rows[i].settlement;
+    case kMethodMv:
+      return rows.mv_rows[i].settlement;
+    case kMethodELogP:
+    case kMethodHough:
+    case kMethodDeBeer:
+      return rows.elogp_rows[i].settlement;
+    default:
+      return 0;
+  }
+}
+
+// Every figure of sublayer i of stage index m that the position report
+// prints.
+bool sublayer_within(const position_snapshot_t& sn, const stage_results_t& r, int m, int i) {
+  return within(sn.stress[m][i]) && within(sn.cut_stress[i]) && within(r.e0[m][i]) &&
+         within(r.e1[m][i]) && within(r.mv[m][i]) && within(r.cc[m][i]) &&
+         within(r.method_term[m][i]) && within(r.settlement[m][i]) && within(r.p_cv[m][i]) &&
+         within(r.cv[m][i]);
+}
+
+// Every figure of unit j of stage index m that the consolidation report
+// prints or the time curves sum, the drain factors included.
+bool unit_within(const InputModel& model, const stage_units_t& su, int m, int j) {
+  if (!(within(su.cv[m][j]) && within(su.h_eq[m][j]) && within(su.drain_length[m][j]) &&
+        within(su.settlement[m][j]) && within(su.cum_settlement[m][j])))
+    return false;
+  const soil_block_t& block = model.soil_blocks[su.block[j]];
+  const drain_factors_t df = drain_factors(block.improvement, block.drain_spacing,
+                                           block.drain_diameter, block.kc_kw, su.h_eq[m][j]);
+  return within(df.f) && within(df.l);
+}
+
+}  // namespace
+
+void check_profile_point(const InputModel& model, const soil_column_t& column,
+                         const settlement_rows_t& rows, const profile_row_t& row) {
+  if (within(row.ground_level) && within(row.settlement)) return;
+  const int count = column.count < kMaxSublayers ? column.count : kMaxSublayers;
+  for (int i = 0; i < count; ++i) {
+    if (!within(column.p0[i]) || !within(column.stress[i]) || !within(column.cut_stress[i]) ||
+        !within(row_settlement(model, column, rows, i)))
+      overflow_at_profile(row.x, layer_text('S', column.block[i]));
+  }
+  overflow_at_profile(row.x, layer_text('S', -1));
+}
+
+void check_position_results(const EngineRun& run, int p, const profile_row_t& row) {
+  const position_snapshot_t& sn = run.snapshot;
+  const int layers = sn.layer_count < kMaxSublayers ? sn.layer_count : kMaxSublayers;
+  const cut_column_t& cut = run.cut_column;
+  const int cuts = cut.count < kMaxSublayers ? cut.count : kMaxSublayers;
+  for (int i = 0; i < cuts; ++i) {
+    if (!within(cut.pressure[i])) overflow_at_position(run, p, 0, layer_text('K', cut.block[i]));
+  }
+  if (!within(run.model.positions[p].pc)) overflow_at_position(run, p, 0, layer_text('K', -1));
+  for (int i = 0; i < layers; ++i) {
+    if (!within(sn.p0[i]) || !within(sn.pc[i]))
+      overflow_at_position(run, p, 0, layer_text('S', sn.block[i]));
+  }
+  const stage_results_t& r = run.stage_results;
+  const stage_units_t& su = run.stage_units;
+  const int units = su.unit_count < kMaxUnits ? su.unit_count : kMaxUnits;
+  const int stages = sn.stage_count < kMaxStages ? sn.stage_count : kMaxStages;
+  for (int m = 0; m < stages; ++m) {
+    for (int i = 0; i < layers; ++i) {
+      if (!sublayer_within(sn, r, m, i))
+        overflow_at_position(run, p, m + 1, layer_text('S', sn.block[i]));
+    }
+    for (int j = 0; j < units; ++j) {
+      if (!unit_within(run.model, su, m, j))
+        overflow_at_position(run, p, m + 1, layer_text('S', su.block[j]));
+    }
+    if (!within(r.stage_total[m])) overflow_at_position(run, p, m + 1, layer_text('S', -1));
+  }
+  if (!within(row.ground_level) || !within(row.settlement))
+    overflow_at_position(run, p, 0, layer_text('S', -1));
+}
+
+}  // namespace setleng

@@ -1,0 +1,32 @@
+#pragma once
+// A computed value that overflowed is never written. Inputs that are finite
+// but far beyond any real soil (a reduction factor of 1e308, a drain
+// diameter of 1e-300 m) can still make a product or a quotient infinite or
+// meaningless; every value the result tables and reports print is checked
+// here right after it is computed, and such a run ends with exit code 1 and
+// a message naming the position (or the profile's x) and the layer.
+//
+// The bound is on the magnitude, not only on finiteness: with every checked
+// value below it, the time curves (sums of a few hundred of them, each times
+// a degree of consolidation in 0 .. 1) stay finite too.
+#include "setleng/results/engine_run.h"
+
+namespace setleng {
+
+// Largest magnitude a computed settlement, pressure, void ratio,
+// coefficient or length may have (no real section comes near it).
+inline constexpr double kMaxResultMagnitude = 1e15;
+
+// The profile point just computed into column and rows, whose row is row.
+// Throws FatalError when its ground level or settlement is beyond the bound
+// (or not a number), naming x and the first sublayer whose figures are.
+void check_profile_point(const InputModel& model, const soil_column_t& column,
+                         const settlement_rows_t& rows, const profile_row_t& row);
+
+// Position p just computed into run.snapshot, run.stage_results,
+// run.stage_units and run.cut_column, whose row of "tnk1.csv" is row.
+// Throws FatalError when a figure the reports print is beyond the bound,
+// naming the position, the stage and the layer.
+void check_position_results(const EngineRun& run, int p, const profile_row_t& row);
+
+}  // namespace setleng

@@ -1,0 +1,22 @@
+#pragma once
+// The loading stages a project uses. A stage is loaded when an embankment
+// block or a point, line or strip load carries its number (1 .. 10); every
+// result table of a position holds stage number s at index s - 1 and counts
+// the loaded stages, so the loaded stages must be 1 .. k without a gap.
+// Stage numbers outside 1 .. 10 load no stage of their own: 0 or below acts
+// in every stage, above 10 only in the profile.
+#include <array>
+
+#include "setleng/input/input_model.h"
+#include "setleng/results/result_records.h"
+
+namespace setleng {
+
+// loaded[s - 1] is true when stage number s is loaded.
+std::array<bool, kMaxStages> loaded_stages(const InputModel& model);
+
+// Ends the run (FatalError with a message naming the first missing stage
+// number) when a loaded stage follows a stage that is not loaded.
+void check_stage_numbers(const InputModel& model);
+
+}  // namespace setleng

@@ -1,0 +1,69 @@
+#pragma once
+// The consolidation arithmetic of the settlement-time behaviour: the degree
+// of vertical (Terzaghi) and radial (drain) consolidation, the drain factors
+// and the construction-period correction. Cv and Ch in m2/day, lengths in m,
+// times in days, settlements in m. Pure functions without state.
+#include "setleng/input/input_model.h"
+
+namespace setleng {
+
+// Average degree of vertical consolidation (0..1):
+//   U = 1 - sum over m = 0..20 of 2/M^2 exp(-M^2 Tv), M = (2m + 1) pi / 2.
+// Tv <= 0 gives 0, the exact value where the truncated series would leave
+// about 0.01.
+double degree_of_consolidation(double tv);
+
+// Tv = Cv t / length^2; 0 when Cv t is 0 (no time or no Cv), infinite when
+// the length is 0 and Cv t is not.
+double time_factor(double cv, double length, double t);
+
+// Days in which the time factor T is reached: round_to(length^2 T / Cv, 1) as
+// an integer. A degree that is never reached (Cv <= 0, T infinite, or a day
+// count beyond the int range) gives 0, as the time reports write it.
+int days_for_time_factor(double t_factor, double cv, double length);
+
+// U S.
+double settlement_at_degree(double u, double s);
+
+// Th = round_to(Ch t / de^2, 0.001); 0 when Ch t is 0, infinite when de is 0
+// and Ch t is not.
+double radial_time_factor(double ch, double de, double t);
+
+// Degree of radial consolidation towards a drain with well resistance:
+//   Uh = 1 - exp(-8 Th / (F + 0.8 L)).
+// Th <= 0 gives 0; F + 0.8 L <= 0 (no resistance at all) gives 1 for Th > 0.
+double radial_degree(double th, double f, double l);
+
+// Drain factors. Pattern 0 none (F = L = 0), 1 triangular (de = 1.05 d),
+// 2 square (de = 1.128 d), each rounded to 0.001 m; n = round_to(de / dw,
+// 0.001);
+//   F = n^2 / (n^2 - 1) ln n - (3 n^2 - 1) / (4 n^2)   (rounded to 0.001)
+//   L = 32 / pi^2 (kc/kw) (H / dw)^2                   (rounded to 0.001)
+// with H the unit's equivalent thickness. n <= 1 (a drain as wide as its
+// zone) gives F = 0, the limit at n = 1; a drain diameter <= 0 gives no
+// usable drain geometry: F = L = 0.
+struct drain_factors_t {
+  double f = 0;
+  double l = 0;
+};
+drain_factors_t drain_factors(int pattern, double spacing, double diameter, double kc_kw, double h);
+
+// Influence diameter de of a drain pattern (m): 1.05 d or 1.128 d rounded to
+// 0.001; the given length for any other pattern.
+double drain_influence_diameter(int pattern, double spacing, double otherwise);
+
+// Settlement of an immediately settling sublayer at day t of a stage that
+// starts on day start and is built over c days: 0 until start, then S tau / c
+// during construction (tau = t - start), S afterwards.
+double ramped_settlement(int t, double s, int start, int c);
+
+// Settlement at day t that one stage causes in one unit, S being the unit's
+// increment of that stage, cv and length the unit's cv and drain_length of
+// that stage, F and L its drain factors (F < 1e-9: no drains, vertical
+// consolidation; otherwise radial only). Construction over c days: during it
+// the degree is taken at tau / 2 and scaled by tau / c; after it at
+// tau - c div 2. c <= 0 loads at once.
+double stage_settlement_at(int t, int stage_index, double cv, double length, double s, double f,
+                           double l, int start, int c);
+
+}  // namespace setleng

@@ -1,0 +1,64 @@
+#include "setleng/time/time_part.h"
+
+#include <algorithm>
+
+#include "common/app_dir.h"
+#include "setleng/input/notices.h"
+#include "setleng/results/report_files.h"
+#include "setleng/time/time_curve.h"
+#include "setleng/time/time_curve_plot.h"
+
+namespace setleng {
+namespace {
+
+// Sf, the settlement of the position after its last loaded stage (m).
+double final_settlement_of(const EngineRun& run) {
+  const int n = run.snapshot.stage_count;
+  return n > 0 ? run.stage_results.stage_total[n - 1] : 0;
+}
+
+}  // namespace
+
+int greatest_decile_day(const time_part_t& part) {
+  int greatest = 0;
+  for (int u = 0; u < part.units.unit_count; ++u) {
+    if (!part.units.unit[u].consolidating) continue;
+    for (const decile_day_t& d : part.total_deciles[u]) greatest = std::max(greatest, d.days);
+  }
+  return greatest;
+}
+
+time_part_t run_time_curve(EngineRun& run, int p) {
+  time_part_t part;
+  const double sf = final_settlement_of(run);
+  time_results_t& results = run.time_results;
+  results.position[p] = position_result_t{};
+  results.decile[p] = decile_row_t{};
+  if (run.snapshot.stage_count <= 0 || run.time_curve_missing == 1) {
+    results.position[p].final_settlement = sf;
+    return part;
+  }
+  part.present = true;
+  part.units = build_unit_curves(run.model, run.snapshot, run.stage_units);
+  const unit_curves_t& units = part.units;
+
+  for (int u = 0; u < units.unit_count; ++u) {
+    if (!units.unit[u].consolidating) continue;
+    for (int s = 0; s < units.stage_count; ++s) {
+      for (int k = 0; k < 10; ++k)
+        part.stage_deciles[s][u][k] = decile_days_single_stage(units, s, u, k);
+    }
+    part.total_deciles[u] = multi_stage_decile_chain(units, u);
+  }
+  part.greatest_day = greatest_decile_day(part);
+
+  const column_curve_t column =
+      build_column_curve(run.model, run.snapshot, run.stage_results, units);
+  reportdata::PzkWriter plot = draw_time_curve(run.model, units, column, sf, p, part.greatest_day,
+                                               results.position[p], results.decile[p]);
+  results.leave_days = run.model.leave_days;
+  save_report_file(run, time_curve_plot_name(p), plot.TakeBytes());
+  return part;
+}
+
+}  // namespace setleng
