@@ -10,8 +10,8 @@
 #include "platform/event_process_port.h"
 #include "platform/program_title.h"
 #include "platform/qt_message_box.h"
-#include "shell/forms/program_setup.h"
-#include "shell/forms/splash_form.h"
+#include "shell/qt/program_setup.h"
+#include "shell/qt/splash_form.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

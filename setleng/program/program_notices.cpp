@@ -7,7 +7,7 @@
 
 #include "common/app_dir.h"
 #include "common/display_env.h"
-#include "setleng/program/notice_box.h"
+#include "setleng/program/qt/notice_box.h"
 
 namespace setleng::program {
 namespace {

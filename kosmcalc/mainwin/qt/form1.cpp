@@ -18,7 +18,7 @@
 
 #include "kosmcalc/mainwin/qt/window_icons.h"
 #include "platform/screen_twips.h"
-#include "shell/forms/about_form.h"
+#include "shell/qt/about_form.h"
 #include "shell/shell_profile.h"
 
 namespace kosmcalc::mainwin::qt {

@@ -1,0 +1,122 @@
+#include "brelpred/window/prediction_commands.h"
+
+#include "brelpred/core/result_text.h"
+#include "brelpred/core/snapshots.h"
+#include "brelpred/window/grid_date.h"
+#include "brelpred/window/main_texts.h"
+#include "brelpred/window/window_number.h"
+#include "common/app_dir.h"
+#include "common/number_text.h"
+
+namespace brelpred::window_logic {
+namespace {
+
+using ports::Message;
+using ports::MessageIcon;
+
+}  // namespace
+
+TableEdit PredictionCommands::ObservationAfterEdit(int row, int /*col*/) {
+  const GridReader& grid = p_.window.ObservationGrid();
+  StationRec& station = s_.data.Station[s_.CurStation];
+  if (grid.LastDataRow() >= station.Count && !ParseGridDate(grid.TextMatrix(row, kDateCol))) {
+    Message m;
+    m.text = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
+    p_.messages.Show(m);
+    return TableEdit::DateRejected;
+  }
+  // No stored date counts as invalid, so the check never refuses the copy.
+  CopyGridToStation(grid, station);
+  p_.window.RedrawP1();
+  p_.window.SetUpDownRange(1, grid.LastDataRow(), std::nullopt);
+  return TableEdit::Copied;
+}
+
+void PredictionCommands::TS_Change(std::string_view text) {
+  if (auto v = WindowNumberToStore(text)) {
+    s_.data.Station[s_.CurStation].Sa = *v;
+    p_.window.RedrawP1();
+  }
+}
+
+void PredictionCommands::TE_Change(std::string_view text) {
+  if (auto v = WindowNumberToStore(text)) {
+    s_.data.Station[s_.CurStation].SaEnd = *v;
+    p_.window.RedrawP1();
+  }
+}
+
+void PredictionCommands::TakeWindowAndTable() {
+  StationRec& station = s_.data.Station[s_.CurStation];
+  // A number beyond 16 bits keeps the stored one.
+  if (auto sa = common::ToInt16(common::ReadLeadingNumber(p_.window.TsText()))) station.Sa = *sa;
+  if (auto se = common::ToInt16(common::ReadLeadingNumber(p_.window.TeText()))) station.SaEnd = *se;
+  CopyGridToStation(p_.window.ObservationGrid(), station);
+}
+
+std::string StationFitMessage(int station, const std::string& name, const std::string& message) {
+  std::string text = "観測所 " + std::to_string(station);
+  if (!name.empty()) text += "「" + name + "」";
+  return text + "\r\n" + message;
+}
+
+void PredictionCommands::ShowFit(const FitOutcome& outcome, std::optional<int> station) {
+  if (outcome.status == FitStatus::Fitted) return;
+  Message m;
+  m.text = station ? StationFitMessage(*station, s_.data.Station[*station].Name, outcome.message)
+                   : outcome.message;
+  m.caption = outcome.title;
+  m.icon = MessageIcon::Warning;
+  p_.messages.Show(m);
+}
+
+void PredictionCommands::ShowCurrentResults() {
+  p_.window.ShowResults(StationResultTexts(s_.data.Station[s_.CurStation]));
+  p_.window.RedrawCharts();
+}
+
+void PredictionCommands::Ccal_Click() {
+  if (s_.data.StationCount == 0) return;
+  TakeWindowAndTable();
+  ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)), std::nullopt);
+  ShowCurrentResults();
+}
+
+void PredictionCommands::cal_tnk_Click() {
+  if (s_.data.StationCount < 1) return;
+  TakeWindowAndTable();
+  // Over all stations a refusal names the station it is about.
+  const std::vector<FitOutcome> outcomes = RefitAllStations(s_.data);
+  for (std::size_t i = 0; i < outcomes.size(); ++i) ShowFit(outcomes[i], static_cast<int>(i) + 1);
+  const ReportRunResult run = WritePredictionReports(s_.data, p_.clock, s_.AppDir);
+  if (!run.Complete()) {
+    std::string text = kReportsIncompleteText;
+    for (const auto& f : run.failures) text += "\r\nNo" + std::to_string(f.station);
+    for (const auto& name : run.undeleted) text += "\r\n" + name;
+    Message m;
+    m.text = text;
+    m.icon = MessageIcon::Warning;
+    p_.messages.Show(m);
+  }
+  ShowCurrentResults();
+}
+
+void PredictionCommands::printout_Click() {
+  WriteSnapshot(s_.data, "EDT", s_.AppDir);
+  p_.window.SetEnabled(false);
+  ports::ProgramRun run;
+  run.program =
+      common::FindFileNoCase(s_.AppDir, kReportViewer).value_or(s_.AppDir / kReportViewer);
+  run.arguments = {kReportViewerSwitch};
+  run.folder = s_.AppDir;
+  const auto code = p_.process.RunAndWait(run);
+  p_.window.SetEnabled(true);
+  if (!code) {
+    Message m;
+    m.text = kViewerFailedText;
+    m.icon = MessageIcon::Warning;
+    p_.messages.Show(m);
+  }
+}
+
+}  // namespace brelpred::window_logic

@@ -1,0 +1,72 @@
+#pragma once
+// The main window's prediction commands: an edit of the observation table,
+// the regression window boxes TS and TE, the fit of the current station
+// (Ccal "沈下予測グラフ更新"), the calculate command that refits every
+// station and writes the report files, and printing through the report
+// viewer.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "brelpred/core/report_run.h"
+#include "brelpred/window/main_window_port.h"
+#include "brelpred/window/session.h"
+#include "ports/message_box.h"
+#include "ports/process_port.h"
+
+namespace brelpred::window_logic {
+
+// Shown when the calculate command could not write every report file, and
+// when the report viewer cannot be started.
+inline constexpr const char* kReportsIncompleteText = "帳票データを作成できませんでした。";
+inline constexpr const char* kViewerFailedText = "帳票ビューアを起動できません。";
+
+// A fit's refusal as the calculate command shows it: a line naming the
+// station ("観測所 3「測点B」", the name left out when empty), then the
+// message.
+std::string StationFitMessage(int station, const std::string& name, const std::string& message);
+
+enum class TableEdit {
+  DateRejected,  // the current row holds no date: the message, then the cell emptied
+  Copied,        // the table was copied into the current station
+};
+
+struct PredictionPorts {
+  MainWindowPort& window;
+  ports::MessageBoxPort& messages;
+  ports::ProcessPort& process;
+  const ReportClock& clock;
+};
+
+class PredictionCommands {
+ public:
+  PredictionCommands(Session& session, const PredictionPorts& ports) : s_(session), p_(ports) {}
+
+  // QELFLG_AfterEdit after its status help: with at least as many data rows
+  // as the station has records, a current row whose date cell is no date is
+  // rejected ("有効な日付を入力してください"); otherwise the table is copied
+  // into the current station, P1 redrawn and the up-down range set to
+  // 1..LastDataRow.
+  TableEdit ObservationAfterEdit(int row, int col);
+
+  // TS_Change / TE_Change: a value up to 500 is stored as Sa or SaEnd of
+  // the current station and P1 redrawn.
+  void TS_Change(std::string_view text);
+  void TE_Change(std::string_view text);
+
+  void Ccal_Click();
+  void cal_tnk_Click();
+  void printout_Click();
+
+ private:
+  void TakeWindowAndTable();
+  // The fit's message, if any; station given: naming that station.
+  void ShowFit(const FitOutcome& outcome, std::optional<int> station);
+  void ShowCurrentResults();
+
+  Session& s_;
+  PredictionPorts p_;
+};
+
+}  // namespace brelpred::window_logic

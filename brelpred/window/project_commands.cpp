@@ -1,0 +1,190 @@
+#include "brelpred/window/project_commands.h"
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/core/report_files.h"
+#include "brelpred/core/snapshots.h"
+#include "brelpred/window/main_texts.h"
+#include "common/app_dir.h"
+#include "shell/project_save.h"
+
+namespace brelpred::window_logic {
+namespace {
+
+using ports::Message;
+using ports::MessageAnswer;
+using ports::MessageButtons;
+using ports::MessageIcon;
+
+bool EndsWithBrl(const std::string& path) {
+  return path.size() >= 4 && common::EqualsNoCase(path.substr(path.size() - 4), ".brl");
+}
+
+}  // namespace
+
+std::string FileTitle(std::string_view path) {
+  const auto slash = path.find_last_of("\\/");
+  std::string_view rest = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const auto dot = rest.find('.');
+  return std::string(dot == std::string_view::npos ? rest : rest.substr(0, dot));
+}
+
+std::string ProjectPathOf(const std::string& chosen) {
+  return EndsWithBrl(chosen) ? chosen : chosen + ".brl";
+}
+
+std::string ProjectCommands::Caption(const std::string& title) const {
+  return std::string(kCaptionPrefix) + s_.VersionText + " - " + title;
+}
+
+void ProjectCommands::StartProject() {
+  ResetAllData(s_.data, &p_.reset);
+  WriteOriginal();
+  p_.window.SetJobLabel(s_.data.JobName);
+  s_.CurStation = 0;
+  p_.window.InitObservationGrid();
+  p_.window.EnableStationButtons();
+  DeleteOldReports();
+}
+
+void ProjectCommands::WriteSnapshot(std::string_view name) {
+  brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
+}
+
+std::int16_t ProjectCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
+  return brelpred::SnapshotsDiffer(a, b, s_.AppDir) ? -1 : 0;
+}
+
+bool ProjectCommands::CheckUnsaved(const char* text) {
+  WriteSnapshot("EDT");
+  if (SnapshotsDiffer("EDT", "ORG") == 0) return true;
+  Message m;
+  m.text = text;
+  m.caption = kSaveConfirmCaption;
+  m.buttons = MessageButtons::YesNoCancel;
+  m.icon = MessageIcon::Information;
+  m.default_button = 1;  // No
+  switch (p_.messages.Show(m)) {
+    case MessageAnswer::Yes:
+      return shell::SaveFromPrompt(*this);
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ProjectCommands::new_Click() {
+  if (!CheckUnsaved(kNotSavedText)) return;
+  ResetAllData(s_.data, &p_.reset);
+  p_.dialog.SetFileName(kUntitled);
+  p_.window.SetCaption(Caption(kUntitled));
+  WriteOriginal();
+  p_.window.SetJobLabel(s_.data.JobName);
+  s_.CurStation = 0;
+  p_.window.InitObservationGrid();
+  p_.window.EnableStationButtons();
+  p_.window.DeselectStationButtons();
+  DeleteOldReports();
+  p_.window.SetUpDownRange(1, 2, 1);
+  p_.window.RedrawCharts();
+}
+
+void ProjectCommands::open_Click() {
+  if (!CheckUnsaved(kNotSavedText)) return;
+  const std::string shown_name = p_.dialog.FileName();
+  auto chosen = p_.dialog.ShowOpen();
+  if (!chosen) return;
+  if (!TakeProject(*chosen, shown_name)) return;
+  p_.window.EnableStationButtons();
+  if (s_.data.StationCount > 0) p_.window.SelectFirstStation();
+  p_.window.SetJobLabel(s_.data.JobName);
+  DeleteOldReports();
+  WriteOriginal();
+  p_.window.UpdateFileMenu(p_.dialog.FileName());
+}
+
+void ProjectCommands::save_Click() {
+  if (p_.dialog.FileName() == kUntitled) {
+    add_save_Click();
+    return;
+  }
+  if (!WriteProject()) return;
+  WriteOriginal();
+}
+
+void ProjectCommands::add_save_Click() {
+  auto chosen = p_.dialog.ShowSave();
+  if (!chosen) return;
+  TakePath(*chosen);
+  p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
+  if (!WriteProject()) return;
+  WriteOriginal();
+  p_.window.UpdateFileMenu(p_.dialog.FileName());
+}
+
+void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
+  if (!CheckUnsaved(kNotSavedText)) return;
+  if (!TakeProject(path, p_.dialog.FileName())) return;
+  p_.window.SetJobLabel(s_.data.JobName);
+  WriteOriginal();
+  DeleteOldReports();
+  p_.window.UpdateFileMenu(p_.dialog.FileName());
+  p_.window.EnableStationButtons();
+  if (s_.data.StationCount > 0) p_.window.SelectFirstStation();
+}
+
+bool ProjectCommands::QueryUnload() {
+  if (s_.AUTO_SW == -1) return true;
+  return CheckUnsaved(kClosingText);
+}
+
+void ProjectCommands::TakePath(const std::string& chosen) {
+  s_.DataFilePath = ProjectPathOf(chosen);
+  s_.DataFileBase = s_.DataFilePath.substr(0, s_.DataFilePath.size() - 4);
+  p_.dialog.SetFileName(s_.DataFilePath);
+}
+
+bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& shown_name) {
+  // The file is read whole before anything changes: one that cannot be read
+  // leaves the path, the caption, the snapshots, the recent files and the
+  // display as they were, so that no later Save writes over it.
+  ProjectData read;
+  if (auto error = ReadDataFile(read, ProjectPathOf(chosen))) {
+    p_.dialog.SetFileName(shown_name);
+    std::string detail = error->file;
+    if (error->line > 0) detail += " (" + std::to_string(error->line) + ")";
+    ShowFailure(kReadFailedText, detail);
+    return false;
+  }
+  TakePath(chosen);
+  p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
+  // The reset puts the window's own controls back; record 0, which belongs
+  // to no station and which no file holds, keeps what it had.
+  ResetAllData(s_.data, &p_.reset);
+  read.Station[0] = std::move(s_.data.Station[0]);
+  s_.data = std::move(read);
+  return true;
+}
+
+bool ProjectCommands::WriteProject() {
+  if (WriteDataFile(s_.data, s_.DataFilePath, 0, s_.AppDir)) return true;
+  ShowFailure(kWriteFailedText, s_.DataFilePath);
+  return false;
+}
+
+void ProjectCommands::WriteOriginal() {
+  WriteSnapshot("ORG");
+}
+
+void ProjectCommands::DeleteOldReports() {
+  DeleteReportFiles(s_.AppDir);
+}
+
+void ProjectCommands::ShowFailure(const char* text, const std::string& detail) {
+  Message m;
+  m.text = std::string(text) + "\r\n" + detail;
+  m.icon = MessageIcon::Warning;
+  p_.messages.Show(m);
+}
+
+}  // namespace brelpred::window_logic

@@ -1,0 +1,83 @@
+#pragma once
+// The file commands of the prediction program's main window: New, Open,
+// Save, Save As, opening a recent project, and the question before unsaved
+// changes are lost.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "brelpred/core/project_data.h"
+#include "brelpred/window/main_window_port.h"
+#include "brelpred/window/session.h"
+#include "ports/message_box.h"
+#include "shell/shell_ports.h"
+
+namespace brelpred::window_logic {
+
+// Shown when a project file cannot be read or written.
+inline constexpr const char* kReadFailedText = "データファイルが読み込めません。";
+inline constexpr const char* kWriteFailedText = "データファイルが保存できません。";
+
+// The part of path after its last "\" or "/" and before the first "." that
+// follows: "C:\data\site.a.brl" gives "site".
+std::string FileTitle(std::string_view path);
+
+// The path a chosen file name is used as: a name without the extension
+// ".brl" (in any case) gets it appended, so that the base name is always
+// the path less its last four characters.
+std::string ProjectPathOf(const std::string& chosen);
+
+struct ProjectPorts {
+  MainWindowPort& window;
+  FileDialogPort& dialog;
+  ports::MessageBoxPort& messages;
+  ResetListener& reset;
+};
+
+// Also the shell's save port, so that a save prompt answered Yes goes on
+// only when the project really was saved.
+class ProjectCommands : public shell::ProjectSavePort {
+ public:
+  ProjectCommands(Session& session, const ProjectPorts& ports) : s_(session), p_(ports) {}
+
+  // The load steps of the main window after its caption: the reset, the ORG
+  // snapshot, the job label, no current station, an empty table, disabled
+  // station buttons and no old report files.
+  void StartProject();
+
+  void new_Click();
+  void open_Click();
+  void save_Click() override;
+  void add_save_Click() override;
+  void mnuRecentFile_Click(const std::string& path);
+  // Form_QueryUnload: true when the window may close.
+  bool QueryUnload();
+
+  // The unsaved-changes check: true when the command goes on. A Yes whose
+  // save was cancelled or failed ends the command.
+  bool CheckUnsaved(const char* text);
+
+  // shell::ProjectSavePort.
+  void WriteSnapshot(std::string_view name) override;
+  std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
+  std::string DialogFileName() override { return p_.dialog.FileName(); }
+
+  // "Brelvisto Ver" + version + " - " + title.
+  std::string Caption(const std::string& title) const;
+
+ private:
+  void TakePath(const std::string& chosen);
+  // Reads the chosen project file and, only when it was read whole, makes
+  // it the open project (path, caption, model). Otherwise shows why, puts
+  // the dialog's file name back to shown_name and returns false.
+  bool TakeProject(const std::string& chosen, const std::string& shown_name);
+  bool WriteProject();
+  void WriteOriginal();
+  void DeleteOldReports();
+  void ShowFailure(const char* text, const std::string& detail);
+
+  Session& s_;
+  ProjectPorts p_;
+};
+
+}  // namespace brelpred::window_logic

@@ -1,0 +1,77 @@
+#include "brelpred/window/qt/observation_grid.h"
+
+#include <QTableWidget>
+#include <vector>
+
+#include "brelpred/window/main_texts.h"
+#include "brelpred/window/observation_table.h"
+#include "brelpred/window/qt/twips.h"
+
+namespace brelpred::window {
+
+using namespace window_logic;
+
+void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* owner,
+                          std::function<void()> after_edit) {
+  grid.setParent(client);
+  grid.setObjectName("QELFLG");
+  grid.setGeometry(TwipsRect(0, 1320, 4635, 6615));
+  grid.view()->installEventFilter(owner);
+  QObject::connect(&grid, &platform::QelGrid::AfterEdit, owner, std::move(after_edit));
+}
+
+void InitObservationGrid(platform::QelGrid& grid) {
+  grid.SetRedraw(false);
+  grid.Clear();
+  grid.SetCols(kObservationCols);
+  grid.SetRows(kObservationRows);
+  grid.SetFixedCols(1);
+  grid.SetFixedRows(1);
+  grid.SetRowHeight(0, 500);
+  const int widths[kObservationCols] = {500, 1200, 1000, 1000, 500};
+  for (int c = 0; c < kObservationCols; ++c) grid.SetColWidth(c, widths[c]);
+  grid.SetWidth(4600);
+  grid.SetStyle(4);
+  for (int c = 0; c < kObservationCols; ++c) grid.SetTextMatrix(0, c, kObservationHeaders[c]);
+  grid.SetColFormat(1, "#0");
+  grid.SetColFormat(2, "#0.000");
+  grid.SetColFormat(3, "");
+  grid.SetColFormat(4, "#0");
+  grid.SetColShown(kSwCol, SwCellShown);
+  grid.SetTableName(kObservationTableName);
+  grid.EndSetup(true, 0);
+  grid.SetLockRows(false);
+  grid.SetRedraw(true);
+}
+
+void ClearStationGrid(platform::QelGrid& grid) {
+  grid.SetRedraw(false);
+  grid.Clear();
+  for (int c = 0; c < kObservationCols; ++c) grid.SetTextMatrix(0, c, kObservationHeaders[c]);
+  grid.SetStyle(4);
+  grid.SetColFormat(1, "#0");
+  grid.SetColFormat(2, "#0.000");
+  grid.SetColFormat(3, "");
+  grid.SetColFormat(4, "#0");
+  grid.SetColFormat(1, "yyyy/mm/dd");
+}
+
+void ShowStationRows(platform::QelGrid& grid, const StationRec& station) {
+  const std::vector<ObservationRow> rows = StationRows(station);
+  const int count = static_cast<int>(rows.size());
+  for (int j = 1; j < count; ++j) {
+    for (int c = 0; c < kObservationCols; ++c) grid.SetTextMatrix(j, c, rows[j - 1][c]);
+  }
+  if (count > 0) grid.SetRowText(count, RowText(rows[count - 1]));
+  // The readings as stored stay behind their rounded texts.
+  for (int j = 1; j <= count; ++j) {
+    grid.SetCellValue(j, kSettleCol, station.ObsSettle[j]);
+    grid.SetCellValue(j, kSwCol, station.ObsSW[j]);
+  }
+  grid.SetTableName(kObservationTableName);
+  grid.EndSetup(true, 0);
+  grid.SetLockRows(false);
+  grid.SetRedraw(true);
+}
+
+}  // namespace brelpred::window

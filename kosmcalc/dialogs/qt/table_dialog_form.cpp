@@ -1,0 +1,43 @@
+#include "kosmcalc/dialogs/qt/table_dialog_form.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "kosmcalc/dialogs/table_frame.h"
+
+namespace kosmcalc::dialogs::forms {
+
+TableDialogForm::TableDialogForm(const char* form_name, const QString& caption, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+  setObjectName(form_name);
+  setWindowTitle(caption);
+  setModal(true);
+  OKButton = new QPushButton(QString::fromUtf8(kTableOkCaption), this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setAutoDefault(false);
+  CancelButton = new QPushButton(QString::fromUtf8(kTableCancelCaption), this);
+  CancelButton->setObjectName("CancelButton");
+  CancelButton->setAutoDefault(false);
+  // Through lambdas, so the derived dialog's handlers run.
+  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+}
+
+void TableDialogForm::CloseFromCode() {
+  closing_from_code_ = true;
+  close();
+  closing_from_code_ = false;
+}
+
+void TableDialogForm::closeEvent(QCloseEvent* event) {
+  if (!unloaded_) {
+    unloaded_ = true;
+    Form_QueryUnload(closing_from_code_ ? kUnloadFromCode : kUnloadCloseBox);
+    Form_Unload();
+  }
+  // Not QDialog::closeEvent: that would reject(), which closes again.
+  event->accept();
+}
+
+}  // namespace kosmcalc::dialogs::forms

@@ -1,0 +1,185 @@
+#include "brelpred/window/prediction_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "brelpred/core/snapshots.h"
+#include "fake_main_window.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/scripted_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace brelpred::window_logic {
+namespace {
+
+class FixedClock : public ReportClock {
+ public:
+  reportdata::StampTime Now() const override { return {}; }
+};
+
+// Readings on s = x / (10 + x) from 2020/04/01: y = x / s = 10 + x, so the
+// fit gives beta 1 /m, alpha 10 days/m, R2 1 and Sf = 0 + 1/beta = 1 m.
+const std::vector<std::vector<std::string>> kHyperbola = {
+    {"2020/04/01", "0", "", ""},
+    {"2020/04/11", "0.5", "", ""},
+    {"2020/05/01", "0.75", "", ""},
+    {"2020/06/30", "0.9", "", ""},
+};
+
+class PredictionCommandsTest : public ::testing::Test {
+ protected:
+  PredictionCommandsTest() {
+    session.AppDir = dir.path();
+    session.data.StationCount = 1;
+    session.CurStation = 1;
+  }
+  test::TempFolder dir;
+  Session session;
+  test::FakeMainWindow window;
+  test::ScriptedMessageBox messages;
+  test::ScriptedProcess process;
+  FixedClock clock;
+  PredictionCommands commands{session, {window, messages, process, clock}};
+};
+
+TEST_F(PredictionCommandsTest, FitButtonFitsTheTableAndShowsTheResults) {
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
+  commands.Ccal_Click();
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.Count, 4);
+  EXPECT_EQ(s.Sa, 1);
+  EXPECT_EQ(s.SaEnd, 4);
+  EXPECT_DOUBLE_EQ(s.Beta, 1.0);
+  EXPECT_DOUBLE_EQ(s.Alpha, 10.0);
+  EXPECT_DOUBLE_EQ(s.FinalSettle, 1.0);
+  EXPECT_TRUE(messages.lines.empty());
+  EXPECT_EQ(window.log, (std::vector<std::string>{
+                            "results [       1.0000][      10.0000][       1.000 ][       1.0000]",
+                            "redraw P1 P2"}));
+}
+
+TEST_F(PredictionCommandsTest, RefusedFitShowsItsMessageAndZeros) {
+  window.grid.Rows(kHyperbola);
+  window.ts = "0";
+  window.te = "4";
+  commands.Ccal_Click();
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{"message warning ok default=0 [データエラー] Saが不正です"}));
+  EXPECT_EQ(window.log.at(0),
+            "results [       0.0000][       0.0000][       0.000 ][       0.0000]");
+}
+
+TEST_F(PredictionCommandsTest, NoStationNoFit) {
+  session.data.StationCount = 0;
+  commands.Ccal_Click();
+  commands.cal_tnk_Click();
+  EXPECT_TRUE(window.log.empty());
+  EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
+  window.grid.Rows({{"2020/04/01", "0", "", ""}, {"", "0.5", "", ""}});
+  EXPECT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::DateRejected);
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{
+                "message none ok default=0 [] 有効な日付を入力してください\n\nNo.2"}));
+  EXPECT_EQ(session.data.Station[1].Count, 0);
+}
+
+TEST_F(PredictionCommandsTest, EditCopiesTheTable) {
+  window.grid.Rows({{"2020/04/01", "0.1", "", ""}});
+  EXPECT_EQ(commands.ObservationAfterEdit(1, 2), TableEdit::Copied);
+  EXPECT_EQ(session.data.Station[1].Count, 1);
+  EXPECT_DOUBLE_EQ(session.data.Station[1].ObsSettle[1], 0.1);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1", "updown 1 1"}));
+}
+
+TEST_F(PredictionCommandsTest, DeletedRowsSkipTheDateTest) {
+  session.data.Station[1].Count = 3;
+  session.data.Station[1].ObsDate.resize(4);
+  session.data.Station[1].ObsSettle.resize(4);
+  session.data.Station[1].ObsNote.resize(4);
+  session.data.Station[1].ObsSW.resize(4);
+  window.grid.Rows({{"2020/04/01", "0.1", "", ""}, {"", "0.2", "", ""}});
+  EXPECT_EQ(commands.ObservationAfterEdit(2, 1), TableEdit::Copied);
+  EXPECT_EQ(session.data.Station[1].Count, 2);
+}
+
+TEST_F(PredictionCommandsTest, WindowBoxesStoreUpTo500) {
+  commands.TS_Change("12.5");
+  commands.TE_Change("501");
+  EXPECT_EQ(session.data.Station[1].Sa, 12);
+  EXPECT_EQ(session.data.Station[1].SaEnd, 0);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1"}));
+}
+
+TEST_F(PredictionCommandsTest, CalculateWritesTheStationsReports) {
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
+  commands.cal_tnk_Click();
+  EXPECT_TRUE(messages.lines.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "YOSOKU1.PZK"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "KAIKI_1.PZK"));
+  EXPECT_EQ(window.log.back(), "redraw P1 P2");
+}
+
+// Over all stations each refusal says which station it is about, whatever
+// refused the fit; the fit button of the station shown does not.
+TEST_F(PredictionCommandsTest, CalculateNamesTheStationOfEachRefusal) {
+  session.data.StationCount = 4;
+  session.CurStation = 1;
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
+  const auto copy_station = [this](int to, const char* name) {
+    session.data.Station[to] = session.data.Station[1];
+    session.data.Station[to].Name = name;
+  };
+  CopyGridToStation(window.grid, session.data.Station[1]);
+  session.data.Station[1].Sa = 1;
+  session.data.Station[1].SaEnd = 4;
+  copy_station(2, "測点B");
+  session.data.Station[2].SaEnd = 9;  // beyond its 4 records
+  copy_station(3, "");
+  session.data.Station[3].SaEnd = 2;  // one regression point
+  copy_station(4, "測点D");
+  session.data.Station[4].ObsSettle[3] = 0;  // settled exactly s0
+  session.data.Station[4].ObsSettle[4] = 0;
+  commands.cal_tnk_Click();
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{
+                "message warning ok default=0 [データエラー] 観測所 2「測点B」\r\nSa'が不正です",
+                "message warning ok default=0 [データエラー] 観測所 3\r\n開始、終了が不正です",
+                "message warning ok default=0 [Brelvista] 観測所 4「測点D」\r\n" +
+                    std::string(kFitErrorMessage)}));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD2.PDT"));
+}
+
+TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
+  for (int code : {0, 1, 2}) {
+    process.Script({code});
+    window.log.clear();
+    commands.printout_Click();
+    EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
+  }
+  ASSERT_EQ(process.runs.size(), 3u);
+  EXPECT_EQ(process.runs[0].program, dir.path() / "VIEWQEL2007");
+  EXPECT_EQ(process.runs[0].arguments, (std::vector<std::string>{"/PDTOPEN"}));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "KOSM_BRL.EDT"));
+  EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(PredictionCommandsTest, ViewerThatCannotStartIsReported) {
+  process.Script({std::nullopt});
+  commands.printout_Click();
+  EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, kViewerFailedText);
+}
+
+}  // namespace
+}  // namespace brelpred::window_logic

@@ -1,0 +1,307 @@
+#include "brelpred/window/project_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/core/snapshots.h"
+#include "common/line_file.h"
+#include "fake_main_window.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace brelpred::window_logic {
+namespace {
+
+using Answer = ports::MessageAnswer;
+
+class FakeDialog : public FileDialogPort {
+ public:
+  std::string name = "無題";
+  std::vector<std::optional<std::string>> answers;  // taken from the front
+  std::vector<std::string> shown;
+  std::string FileName() const override { return name; }
+  void SetFileName(const std::string& n) override { name = n; }
+  std::optional<std::string> ShowOpen() override { return Answer("open"); }
+  std::optional<std::string> ShowSave() override { return Answer("save"); }
+
+ private:
+  std::optional<std::string> Answer(const char* kind) {
+    shown.push_back(kind);
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.erase(answers.begin());
+    if (a) name = *a;
+    return a;
+  }
+};
+
+class NoReset : public ResetListener {
+ public:
+  int resets = 0;
+  void ResetChartInputs() override { ++resets; }
+  void ResetStationDisplay() override {}
+};
+
+class ProjectCommandsTest : public ::testing::Test {
+ protected:
+  ProjectCommandsTest() {
+    session.AppDir = dir.path();
+    session.VersionText = "1.0";
+    commands.StartProject();
+    window.log.clear();
+  }
+  void Touch(const char* name) { std::ofstream(dir.path() / name) << "x"; }
+  bool Exists(const char* name) { return std::filesystem::exists(dir.path() / name); }
+
+  test::TempFolder dir;
+  Session session;
+  test::FakeMainWindow window;
+  FakeDialog dialog;
+  test::ScriptedMessageBox messages;
+  NoReset reset;
+  ProjectCommands commands{session, {window, dialog, messages, reset}};
+};
+
+TEST(FileTitle, TakesTheNameUpToItsFirstDot) {
+  EXPECT_EQ(FileTitle("/data/site.a.brl"), "site");
+  EXPECT_EQ(FileTitle("C:\\data\\site.a.brl"), "site");
+  EXPECT_EQ(FileTitle("site"), "site");
+  EXPECT_EQ(FileTitle("/a.b/site"), "site");
+}
+
+TEST(ProjectPathOf, AddsTheExtensionWhenMissing) {
+  EXPECT_EQ(ProjectPathOf("/d/x.brl"), "/d/x.brl");
+  EXPECT_EQ(ProjectPathOf("/d/x.BRL"), "/d/x.BRL");
+  EXPECT_EQ(ProjectPathOf("/d/x"), "/d/x.brl");
+}
+
+TEST_F(ProjectCommandsTest, StartWritesTheOriginalAndDeletesOldReports) {
+  Touch("BR_PRD1.PDT");
+  Touch("kaiki_2.pzk");
+  Touch("other.txt");
+  commands.StartProject();
+  EXPECT_TRUE(Exists("KOSM_BRL.ORG"));
+  EXPECT_FALSE(Exists("BR_PRD1.PDT"));
+  EXPECT_FALSE(Exists("kaiki_2.pzk"));
+  EXPECT_TRUE(Exists("other.txt"));
+}
+
+TEST_F(ProjectCommandsTest, NothingChangedAsksNothing) {
+  commands.new_Click();
+  EXPECT_TRUE(commands.QueryUnload());
+  EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(ProjectCommandsTest, ChangedOptionAsksOnClosingAndCancelKeepsTheWindow) {
+  session.data.LeaveDays = 100;
+  messages.Script({Answer::Cancel});
+  EXPECT_FALSE(commands.QueryUnload());
+  ASSERT_EQ(messages.lines.size(), 1u);
+  EXPECT_EQ(messages.lines[0],
+            "message information yesnocancel default=1 [保存確認] "
+            "検討条件が更新されています。保存しますか？");
+}
+
+TEST_F(ProjectCommandsTest, AutoSwClosesWithoutAQuestion) {
+  session.data.LeaveDays = 100;
+  session.AUTO_SW = -1;
+  EXPECT_TRUE(commands.QueryUnload());
+  EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(ProjectCommandsTest, NewAfterNoClearsEverything) {
+  session.data.StationCount = 2;
+  session.CurStation = 2;
+  Touch("YOSOKU2.PZK");
+  messages.Script({Answer::No});
+  commands.new_Click();
+  EXPECT_EQ(messages.shown.at(0).text, "現在開いているデータが保存されていません。保存しますか？");
+  EXPECT_EQ(session.data.StationCount, 0);
+  EXPECT_EQ(session.CurStation, 0);
+  EXPECT_EQ(dialog.name, "無題");
+  EXPECT_FALSE(Exists("YOSOKU2.PZK"));
+  EXPECT_EQ(window.log, (std::vector<std::string>{"caption Brelvisto Ver1.0 - 無題", "job 無題",
+                                                  "init grid", "enable buttons", "deselect buttons",
+                                                  "updown 1 2 1", "redraw P1 P2"}));
+}
+
+TEST_F(ProjectCommandsTest, YesOnAnUntitledProjectShowsTheSaveDialogFirst) {
+  session.data.JobName = "changed";
+  messages.Script({Answer::Yes});
+  const std::string saved = (dir.path() / "first.brl").string();
+  const std::string opened = (dir.path() / "site.a.brl").string();
+  ProjectData other;
+  other.JobName = "現場";
+  other.StationCount = 1;
+  other.Station[1].Name = "No.1";
+  ASSERT_TRUE(WriteProjectFile(other, opened));
+  dialog.answers = {saved, opened};
+  commands.open_Click();
+  EXPECT_EQ(dialog.shown, (std::vector<std::string>{"save", "open"}));
+  ProjectData back;
+  ASSERT_FALSE(ReadDataFile(back, saved));
+  EXPECT_EQ(back.JobName, "changed");
+  EXPECT_EQ(session.data.JobName, "現場");
+  EXPECT_EQ(session.DataFileBase, (dir.path() / "site.a").string());
+  EXPECT_NE(std::find(window.log.begin(), window.log.end(), "caption Brelvisto Ver1.0 - site"),
+            window.log.end());
+  EXPECT_NE(std::find(window.log.begin(), window.log.end(), "select station 1"), window.log.end());
+  EXPECT_EQ(window.log.back(), "recent " + opened);
+  EXPECT_TRUE(commands.QueryUnload());  // the opened project is unchanged
+  EXPECT_EQ(messages.lines.size(), 1u);
+}
+
+// A Yes whose save did not happen (Save As cancelled, or a write that
+// failed) ends the command that asked: nothing is reset, opened or closed,
+// and the changes are still there to be saved.
+TEST_F(ProjectCommandsTest, YesWithoutASaveEndsTheCommand) {
+  const std::string other = (dir.path() / "other.brl").string();
+  ProjectData stored;
+  stored.JobName = "他の現場";
+  ASSERT_TRUE(WriteProjectFile(stored, other));
+  const std::string unwritable = (dir.path() / "no-such-folder" / "p.brl").string();
+
+  struct Case {
+    const char* what;
+    bool titled;  // a titled project whose file cannot be written
+    int command;  // 0 New, 1 Open, 2 recent file, 3 closing
+  };
+  const Case cases[] = {
+      {"new, save as cancelled", false, 0},    {"open, save as cancelled", false, 1},
+      {"recent, save as cancelled", false, 2}, {"close, save as cancelled", false, 3},
+      {"new, save failed", true, 0},           {"close, save failed", true, 3}};
+  for (const Case& c : cases) {
+    dialog.name = c.titled ? unwritable : "無題";
+    session.DataFilePath = dialog.name;
+    session.data.JobName = "changed";
+    dialog.answers = {std::nullopt};
+    dialog.shown.clear();
+    messages.Script({Answer::Yes});
+    bool closes = false;  // New, Open and recent show it by what they change
+    switch (c.command) {
+      case 0:
+        commands.new_Click();
+        break;
+      case 1:
+        commands.open_Click();
+        break;
+      case 2:
+        commands.mnuRecentFile_Click(other);
+        break;
+      default:
+        closes = commands.QueryUnload();
+        break;
+    }
+    EXPECT_FALSE(closes) << c.what;
+    EXPECT_EQ(session.data.JobName, "changed") << c.what;
+    EXPECT_EQ(dialog.shown,
+              c.titled ? std::vector<std::string>{} : std::vector<std::string>{"save"})
+        << c.what;  // no open dialog after the save
+    messages.Script({Answer::Cancel});
+    EXPECT_FALSE(commands.QueryUnload()) << c.what;  // still unsaved
+  }
+}
+
+TEST_F(ProjectCommandsTest, CancelledOpenKeepsTheProject) {
+  session.data.JobName = "mine";
+  messages.Script({Answer::No});
+  commands.open_Click();
+  EXPECT_EQ(session.data.JobName, "mine");
+}
+
+TEST_F(ProjectCommandsTest, SaveOnATitledProjectWritesItsFileAndTheOriginal) {
+  const std::string path = (dir.path() / "p.brl").string();
+  dialog.answers = {path};
+  commands.add_save_Click();
+  window.log.clear();
+  session.data.JobName = "edited";
+  commands.save_Click();
+  ProjectData back;
+  ASSERT_FALSE(ReadDataFile(back, path));
+  EXPECT_EQ(back.JobName, "edited");
+  EXPECT_TRUE(window.log.empty());  // neither caption nor recent files change
+  EXPECT_TRUE(commands.QueryUnload());
+  EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(ProjectCommandsTest, UnreadableRecentFileIsReported) {
+  commands.mnuRecentFile_Click((dir.path() / "gone.brl").string());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text.rfind(kReadFailedText, 0), 0u);
+  EXPECT_EQ(session.data.StationCount, 0);
+}
+
+// A file that cannot be read changes nothing, by the open dialog or from the
+// recent files: the project, its path and caption, the dialog's file name,
+// the snapshot and the recent files stay, and a Save then writes the project
+// that was open to its own file, leaving the unreadable one alone.
+TEST_F(ProjectCommandsTest, FailedOpenLeavesEverythingAsItWas) {
+  const std::filesystem::path first = dir.path() / "first.brl";
+  ProjectData project;
+  project.JobName = "最初";
+  project.StationCount = 1;
+  project.Station[1].Name = "No.1";
+  ASSERT_TRUE(WriteProjectFile(project, first));
+  const std::string first_bytes = *common::ReadFileBytes(first);
+  const std::filesystem::path missing = dir.path() / "gone.brl";
+  const std::filesystem::path damaged = dir.path() / "damaged.brl";
+  const std::string damaged_bytes = "\"FileVer\",1\r\n\"業務名称\"";  // ends early
+  ASSERT_TRUE(common::WriteFileBytes(damaged, damaged_bytes));
+
+  struct Case {
+    const char* what;
+    std::filesystem::path path;
+    bool recent;
+  };
+  const Case cases[] = {{"open, missing", missing, false},
+                        {"open, damaged", damaged, false},
+                        {"recent, missing", missing, true},
+                        {"recent, damaged", damaged, true}};
+  for (const Case& c : cases) {
+    dialog.answers = {first.string()};
+    commands.open_Click();
+    ASSERT_EQ(session.data.JobName, "最初") << c.what;
+    session.data.Station[0].Name = "typed with no station shown";
+    const std::string original = *common::ReadFileBytes(dir.path() / "KOSM_BRL.ORG");
+    window.log.clear();
+    messages.shown.clear();
+
+    if (c.recent) {
+      commands.mnuRecentFile_Click(c.path.string());
+    } else {
+      dialog.answers = {c.path.string()};
+      commands.open_Click();
+    }
+    ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+    EXPECT_EQ(messages.shown[0].text.rfind(kReadFailedText, 0), 0u) << c.what;
+    EXPECT_TRUE(window.log.empty()) << c.what;  // caption, table, recent files untouched
+    EXPECT_EQ(dialog.name, first.string()) << c.what;
+    EXPECT_EQ(session.DataFilePath, first.string()) << c.what;
+    EXPECT_EQ(session.data.JobName, "最初") << c.what;
+    EXPECT_EQ(session.data.StationCount, 1) << c.what;
+    EXPECT_EQ(session.data.Station[0].Name, "typed with no station shown") << c.what;
+    EXPECT_EQ(*common::ReadFileBytes(dir.path() / "KOSM_BRL.ORG"), original) << c.what;
+    EXPECT_TRUE(commands.QueryUnload()) << c.what;  // still unchanged
+
+    commands.save_Click();
+    EXPECT_EQ(*common::ReadFileBytes(first), first_bytes) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(missing)) << c.what;
+    EXPECT_EQ(*common::ReadFileBytes(damaged), damaged_bytes) << c.what;
+  }
+}
+
+TEST_F(ProjectCommandsTest, FailedOpenOfAnUntitledProjectKeepsItUntitled) {
+  dialog.answers = {(dir.path() / "gone.brl").string()};
+  commands.open_Click();
+  EXPECT_EQ(dialog.name, "無題");
+  EXPECT_EQ(messages.shown.size(), 1u);
+  dialog.answers = {};
+  commands.save_Click();  // untitled: Save asks for a name
+  EXPECT_EQ(dialog.shown, (std::vector<std::string>{"open", "save"}));
+}
+
+}  // namespace
+}  // namespace brelpred::window_logic

@@ -1,0 +1,421 @@
+// The main window headless: it loads, shows a station, takes readings typed
+// into the observation table and fits them with the button.
+#include "brelpred/window/qt/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolBar>
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/core/ole_date.h"
+#include "brelpred/window/main_texts.h"
+#include "brelpred/window/project_commands.h"
+#include "common/line_file.h"
+#include "platform/file_dialog.h"
+#include "platform/qel_grid.h"
+#include "platform/qt_message_box.h"
+#include "tests/support/grid_user.h"
+#include "tests/support/memory_settings_store.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace brelpred::window {
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    state.AppDir = dir.path();
+    state.VersionText = "2.1";
+    form.Form_Load();
+    form.show();
+    Settle();
+  }
+
+  // Types text into a cell of the observation table and commits it.
+  void Type(int row, int col, const QString& text) {
+    QTableWidget* view = form.QELFLG->view();
+    view->setCurrentCell(row - 1, col - 1);
+    const QModelIndex index = view->model()->index(row - 1, col - 1);
+    view->edit(index);
+    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+  }
+
+  // Clicks the toolbar button with this tooltip.
+  void ClickTool(const char* tip) {
+    for (QAction* a : form.Toolbar1->actions()) {
+      if (a->toolTip() == QString::fromUtf8(tip)) {
+        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
+        Settle();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no tool " << tip;
+  }
+
+  QApplication& app = test::QtApp();
+  test::TempFolder dir;
+  shell::ShellState state;
+  test::MemorySettingsStore settings;
+  window_logic::Session session;
+  std::vector<std::string> answered;
+  platform::ScopedMessageAnswerer answerer{[this](const ports::Message& m) {
+    answered.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  f2 form{session, state, settings};
+};
+
+TEST_F(MainWindowTest, LoadsUntitledWithNoStation) {
+  EXPECT_EQ(form.windowTitle().toStdString(), "Brelvisto Ver2.1 - 無題");
+  EXPECT_EQ(form.QELFLG->TextMatrix(0, 1), " 測定年月日  (yyyy/mm/dd)");
+  EXPECT_EQ(form.QELFLG->ColFormat(1), "#0");
+  for (QPushButton* b : form.Opt_p) EXPECT_FALSE(b->isEnabled());
+  EXPECT_EQ(form.AxisDaysText(), "500");
+  EXPECT_EQ(form.AxisSettleText(), "1.2");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "KOSM_BRL.ORG"));
+  EXPECT_EQ(form.ChartP1()->objectName(), "P1");
+  EXPECT_EQ(form.ChartP2()->objectName(), "P2");
+}
+
+TEST_F(MainWindowTest, StationTypedAndFittedShowsItsResults) {
+  session.data.StationCount = 1;
+  session.data.Station[1].Name = "No.1";
+  form.EnableStationButtons();
+  EXPECT_TRUE(form.Opt_p[0]->isEnabled());
+  EXPECT_FALSE(form.Opt_p[1]->isEnabled());
+  QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(session.CurStation, 1);
+  EXPECT_EQ(form.QELFLG->ColFormat(1), "yyyy/mm/dd");
+
+  // s = x / (10 + x) m on day x: beta 1 /m, alpha 10 days/m, Sf 1 m, R2 1.
+  const char* rows[][2] = {
+      {"2020/04/01", "0"}, {"2020/04/11", "0.5"}, {"2020/05/01", "0.75"}, {"2020/06/30", "0.9"}};
+  for (int r = 0; r < 4; ++r) {
+    Type(r + 1, 1, rows[r][0]);
+    Type(r + 1, 2, rows[r][1]);
+  }
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(session.data.Station[1].Count, 4);
+  EXPECT_EQ(form.StatusText(), window_logic::kHelpObservationTable);
+
+  form.TS->setText("1");
+  form.UpDown1->setValue(4);
+  QTest::mouseClick(form.Command2, Qt::LeftButton);
+  EXPECT_EQ(form.TE->text(), "4");
+  QTest::mouseClick(form.Ccal, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(form.ResultText(2), "       1.0000");
+  EXPECT_EQ(form.ResultText(3), "      10.0000");
+  EXPECT_EQ(form.ResultText(4), "       1.000 ");
+  EXPECT_EQ(form.ResultText(7), "       1.0000");
+
+  if (const char* out = std::getenv("BRELPRED_WINDOW_PNG")) form.grab().save(out);
+}
+
+TEST_F(MainWindowTest, SettlementBeforeItsDateIsRejected) {
+  session.data.StationCount = 1;
+  form.EnableStationButtons();
+  QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+  Settle();
+  Type(1, 2, "0.5");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n\nNo.1");
+  EXPECT_EQ(form.QELFLG->TextMatrix(1, 2), "");
+}
+
+// A station with readings finer than the table shows them.
+class ObservationTableTest : public MainWindowTest {
+ protected:
+  ObservationTableTest() {
+    session.data.StationCount = 1;
+    StationRec& s = session.data.Station[1];
+    s.Count = 3;
+    s.ObsDate = {0, 43922, 43932, 43952};  // 2020/04/01, 04/11, 05/01
+    s.ObsSettle = {0, 0.0004, 0.123456, 0.2501};
+    s.ObsNote = {"", "", "a", ""};
+    s.ObsSW = {0, 0, 0, 0};
+    form.EnableStationButtons();
+    EXPECT_TRUE(test::Activate(form));
+    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+    Settle();
+  }
+};
+
+TEST_F(ObservationTableTest, EditingOneCellKeepsEveryOtherReadingExact) {
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
+  test::TypeIntoCell(*form.QELFLG, 2, 3, "b");
+  test::TypeIntoCell(*form.QELFLG, 3, 2, "0.3");
+  EXPECT_TRUE(answered.empty());
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.Count, 3);
+  EXPECT_EQ(s.ObsNote[2], "b");
+  EXPECT_EQ(s.ObsSettle[1], 0.0004);
+  EXPECT_EQ(s.ObsSettle[2], 0.123456);
+  EXPECT_EQ(s.ObsSettle[3], 0.3);
+  EXPECT_EQ(s.ObsDate[2], 43932);
+}
+
+TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
+  // Typed two rows below the readings, where no date is: refused.
+  test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n\nNo.5");
+  EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
+  EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
+  // The next edit copies three records, not five.
+  test::TypeIntoCell(*form.QELFLG, 1, 3, "start");
+  EXPECT_EQ(answered.size(), 1u);
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.Count, 3);
+  EXPECT_EQ(s.ObsNote[1], "start");
+  // A date typed there first makes it a reading.
+  test::TypeIntoCell(*form.QELFLG, 4, 1, "2020/06/30");
+  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.4");
+  EXPECT_EQ(s.Count, 4);
+  EXPECT_EQ(s.ObsSettle[4], 0.4);
+  EXPECT_EQ(answered.size(), 1u);
+}
+
+// A project is open; opening a file that cannot be read shows why and leaves
+// the window as it was; Save then writes the open project to its own file,
+// so neither file changes.
+TEST_F(MainWindowTest, FailedOpenLeavesTheOpenProjectAndItsFile) {
+  ProjectData project;
+  project.JobName = "現場A";
+  project.StationCount = 1;
+  StationRec& s = project.Station[1];
+  s.Name = "No.1";
+  s.Count = 2;
+  s.ObsDate = {0, *MakeDate({2023, 4, 1}), *MakeDate({2023, 5, 1})};
+  s.ObsSettle = {0, 0, 0.25};
+  s.ObsNote = {"", "", ""};
+  s.ObsSW = {0, 0, 0};
+  s.Sa = 1;
+  s.SaEnd = 2;
+  const std::filesystem::path first = dir.path() / "first.brl";
+  ASSERT_TRUE(WriteProjectFile(project, first));
+  const std::string first_bytes = *common::ReadFileBytes(first);
+  const std::filesystem::path damaged = dir.path() / "damaged.brl";
+  const std::string damaged_bytes = "\"FileVer\",1\r\n\"業務名称\",";  // ends early
+  ASSERT_TRUE(common::WriteFileBytes(damaged, damaged_bytes));
+
+  std::filesystem::path chosen = first;
+  platform::ScopedFileDialogAnswerer dialogs{
+      [&](const platform::FileDialogRequest&) { return std::optional(chosen.string()); }};
+  ClickTool("開く");
+  ASSERT_TRUE(answered.empty());
+  const QString caption = form.windowTitle();
+  ASSERT_EQ(caption.toStdString(), "Brelvisto Ver2.1 - first");
+  ASSERT_EQ(form.QELFLG->TextMatrix(2, 1), "2023/05/01");
+  const auto recent = [this] {
+    return settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile1", "") + "|" +
+           settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile2", "");
+  };
+  ASSERT_EQ(recent(), first.string() + "|");
+
+  chosen = damaged;
+  ClickTool("開く");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0].rfind(window_logic::kReadFailedText, 0), 0u);
+  EXPECT_EQ(form.windowTitle(), caption);
+  EXPECT_EQ(form.Label2->text().toStdString(), "現場A");
+  EXPECT_EQ(form.QELFLG->LastDataRow(), 2);
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 1), "2023/05/01");
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.250");
+  EXPECT_EQ(form.TE->text(), "2");
+  EXPECT_EQ(recent(), first.string() + "|");
+
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered.size(), 1u);
+  EXPECT_EQ(*common::ReadFileBytes(first), first_bytes);
+  EXPECT_EQ(*common::ReadFileBytes(damaged), damaged_bytes);
+  form.close();  // nothing changed since the open: no question
+  EXPECT_EQ(answered.size(), 1u);
+}
+
+// The help of each control shows while the mouse moves over it; the free
+// surface of the window and of the result panel clears the panel; the
+// labels leave it as it was.
+TEST_F(MainWindowTest, StatusHelpFollowsTheMouse) {
+  session.data.StationCount = 1;
+  form.EnableStationButtons();
+  struct Case {
+    QWidget* control;
+    QPoint at;  // in the control; (-1, -1): its centre
+    const char* help;
+  };
+  const QPoint centre(-1, -1);
+  const Case cases[] = {
+      {form.Ccal, centre, window_logic::kHelpCcal},
+      {form.cmd_op, centre, window_logic::kHelpCmdOp},
+      {form.Command1, centre, window_logic::kHelpCommand1},
+      {form.Command2, centre, window_logic::kHelpCommand2},
+      {form.Opt_p[0], centre, window_logic::kHelpStationButton},
+      {form.UpDown1, QPoint(4, 4), window_logic::kHelpUpDown},
+      {form.UpDown1, QPoint(form.UpDown1->width() - 4, 4), window_logic::kHelpUpDown},
+      {form.ChartP1(), QPoint(form.ChartP1()->width() / 2, form.ChartP1()->height() - 20),
+       window_logic::kHelpP1},
+      {form.ChartP2(), centre, window_logic::kHelpP2},
+      {form.Fra1, QPoint(form.Fra1->width() - 3, form.Fra1->height() - 3), " "},
+      {form.centralWidget(), QPoint(form.centralWidget()->width() - 3, form.Label1->y() + 2), " "},
+      {form.Lbl.at(0), centre, nullptr},
+      {form.Label1, centre, nullptr},
+  };
+  for (const Case& c : cases) {
+    form.stv_panel1->setText("before");
+    const QPoint at = c.at == centre ? c.control->rect().center() : c.at;
+    QTest::mouseMove(c.control, at);
+    Settle();
+    const std::string expected = c.help ? c.help : "before";
+    EXPECT_EQ(form.StatusText(), expected)
+        << c.control->metaObject()->className() << " " << c.control->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, CalculateNamesTheStationItRefuses) {
+  session.data.StationCount = 2;
+  for (int i : {1, 2}) {
+    StationRec& s = session.data.Station[i];
+    s.Name = i == 1 ? "測点A" : "測点B";
+    s.Count = 3;
+    s.ObsDate = {0, *MakeDate({2023, 4, 1}), *MakeDate({2023, 5, 1}), *MakeDate({2023, 6, 1})};
+    s.ObsSettle = {0, 0, 0.2, 0.3};
+    s.ObsNote = {"", "", "", ""};
+    s.ObsSW = {0, 0, 0, 0};
+    s.Sa = 1;
+    s.SaEnd = i == 1 ? 3 : 7;
+  }
+  form.EnableStationButtons();
+  QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+  Settle();
+  ClickTool("計算");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], "観測所 2「測点B」\r\nSa'が不正です");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+}
+
+TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
+  session.data.JobName = "changed";
+  form.close();
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], window_logic::kClosingText);
+}
+
+}  // namespace
+}  // namespace brelpred::window
+
+#include "brelpred/window/qt/options_dialog.h"
+#include "brelpred/window/qt/station_list_dialog.h"
+#include "brelpred/window/station_list.h"
+
+namespace brelpred::window {
+namespace {
+
+TEST(Dialog1, ShowsTheDefaultsAndStoresOnOkOnly) {
+  test::QtApp();
+  ProjectData data;
+  {
+    Dialog1 dialog(data, nullptr);
+    EXPECT_EQ(dialog.T2->text().toStdString(), "95");
+    EXPECT_EQ(dialog.T1[0]->text().toStdString(), "365");
+    EXPECT_EQ(dialog.T1[1]->text().toStdString(), "0.200");
+    EXPECT_EQ(dialog.T1[2]->text().toStdString(), "90");
+    EXPECT_TRUE(dialog.O2[3]->isChecked());
+    EXPECT_TRUE(dialog.O3[0]->isChecked());
+    dialog.T1[0]->setText("100");
+    dialog.O2[0]->setChecked(true);
+    dialog.CancelButton_Click();
+  }
+  EXPECT_EQ(data.LeaveDays, 365);
+  EXPECT_EQ(data.SettleOption, kSettleNone);
+  Dialog1 dialog(data, nullptr);
+  dialog.T1[1]->setText("abc");
+  dialog.O2[2]->setChecked(true);
+  dialog.O3[1]->setChecked(true);
+  dialog.OKButton_Click();
+  EXPECT_EQ(data.ResidualSettle, 0);
+  EXPECT_EQ(data.SettleOption, kSettleResidual);
+  EXPECT_EQ(data.TimeAxisMode, 1);
+}
+
+TEST(F1, ListsTwentyStationsAndStoresNamesOnOk) {
+  test::QtApp();
+  ProjectData data;
+  data.JobName = "業務";
+  data.StationCount = 20;
+  for (int i = 1; i <= 20; ++i) data.Station[i].Name = "S" + std::to_string(i);
+  F1 list(data);
+  EXPECT_EQ(list.Text1->text().toStdString(), "業務");
+  EXPECT_EQ(list.QELFLG->LastDataRow(), 20);
+  EXPECT_EQ(list.QELFLG->TextMatrix(20, 0), "20");
+  EXPECT_EQ(list.QELFLG->TextMatrix(20, 1), "S20");
+  list.QELFLG->SetTextMatrix(1, 1, "A");
+  list.Text1->setText("新");
+  list.Command1_Click();
+  EXPECT_TRUE(list.stored);
+  EXPECT_EQ(list.first_name, "A");
+  EXPECT_EQ(data.JobName, "新");
+  EXPECT_EQ(data.Station[1].Name, "A");
+  EXPECT_EQ(data.StationCount, 20);
+}
+
+// Ctrl+Insert on station 5: with 19 stations a row is inserted, with 20 the
+// list has no room and says so.
+TEST(F1, InsertingBeyondTwentyStationsSaysWhy) {
+  test::QtApp();
+  std::vector<std::string> answered;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    answered.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  for (int count : {19, 20}) {
+    answered.clear();
+    ProjectData data;
+    data.StationCount = static_cast<std::int16_t>(count);
+    for (int i = 1; i <= count; ++i) data.Station[i].Name = "S" + std::to_string(i);
+    F1 list(data);
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QTableWidget* view = list.QELFLG->view();
+    view->setFocus();
+    view->setCurrentCell(4, 0);
+    QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(data.StationCount, 20) << count;
+    EXPECT_EQ(list.QELFLG->LastDataRow(), 20) << count;
+    if (count == 19) {
+      EXPECT_TRUE(answered.empty());
+      EXPECT_EQ(data.Station[6].Name, "S5");  // moved down by the new row
+    } else {
+      ASSERT_EQ(answered.size(), 1u);
+      EXPECT_EQ(answered[0], window_logic::kStationListFullText);
+      EXPECT_EQ(data.Station[5].Name, "S5");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brelpred::window

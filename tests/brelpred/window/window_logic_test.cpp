@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "brelpred/window/grid_date.h"
+#include "brelpred/window/main_layout.h"
+#include "brelpred/window/observation_table.h"
+#include "brelpred/window/options_form.h"
+#include "brelpred/window/station_list.h"
+#include "brelpred/window/window_number.h"
+#include "fake_main_window.h"
+
+namespace brelpred::window_logic {
+namespace {
+
+// 2020-04-01 is day 43922 of the OLE calendar (1900-01-01 is day 2).
+constexpr Date kApril1 = 43922;
+
+TEST(GridDate, RecognisesYearMonthDay) {
+  struct Case {
+    const char* text;
+    std::optional<Date> date;
+  } cases[] = {
+      {"2020/04/01", kApril1},
+      {"2020/4/1", kApril1},
+      {" 2020-04-01 ", kApril1},
+      {"2020/04/31", {}},
+      {"2020/04", {}},
+      {"abc", {}},
+      {"", {}},
+      {"2020/04-01", {}},
+      {"2020/04/01x", {}},
+      {"1899/12/30", kZeroDate},
+      {"2020/02/29", kApril1 - 32},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseGridDate(c.text), c.date) << c.text;
+}
+
+TEST(GridDate, ShortDateTextReadsBack) {
+  EXPECT_EQ(GridDateText(kApril1), "2020/04/01");
+  EXPECT_EQ(GridDateText(kZeroDate), "1899/12/30");
+  EXPECT_EQ(ParseGridDate(GridDateText(kZeroDate)), kZeroDate);
+}
+
+TEST(CopyGridToStation, TakesEveryRowAndKeepsDatesThatAreNoDates) {
+  test::FakeGrid grid;
+  grid.Rows({{"2020/04/01", "0.012", "盛土1.5", ""},
+             {"bad", "0.5m", "", "1"},
+             {"2020/04/03", "", "", "2"}});
+  StationRec s;
+  s.Count = 2;
+  s.ObsDate = {kZeroDate, kZeroDate, kApril1 + 7};
+  s.ObsSettle = {0, 0, 0};
+  s.ObsNote = {"", "", ""};
+  s.ObsSW = {0, 0, 0};
+  CopyGridToStation(grid, s);
+  ASSERT_EQ(s.Count, 3);
+  ASSERT_TRUE(HoldsRecords(s));
+  EXPECT_EQ(s.ObsDate[1], kApril1);
+  EXPECT_EQ(s.ObsDate[2], kApril1 + 7);  // kept: the cell is no date
+  EXPECT_EQ(s.ObsDate[3], kApril1 + 2);
+  EXPECT_DOUBLE_EQ(s.ObsSettle[1], 0.012);
+  EXPECT_DOUBLE_EQ(s.ObsSettle[2], 0.5);
+  EXPECT_DOUBLE_EQ(s.ObsSettle[3], 0.0);
+  EXPECT_EQ(s.ObsNote[1], "盛土1.5");
+  EXPECT_EQ(s.ObsSW[1], 0);
+  EXPECT_EQ(s.ObsSW[2], 1);
+  EXPECT_EQ(s.ObsSW[3], 0);  // only 1 marks a record invalid
+}
+
+// An SW cell shows the mark the record gets: 1 only where it will be
+// skipped, 0 for any other number, a text that is no number as typed.
+TEST(SwCellShown, ShowsTheMarkThatIsStored) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1", "1"},     {" 1 ", "1"}, {"1.0", "1"},  {"1e0", "1"}, {"1.4", "0"},
+               {"0.6", "0"},   {"2", "0"},   {"-1", "0"},   {"0", "0"},   {"1 .0", "1"},
+               {"abc", "abc"}, {"1x", "1x"}, {"1,0", "1,0"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SwCellShown(c.typed), c.shown) << c.typed;
+    test::FakeGrid grid;
+    grid.Rows({{"2020/04/01", "0.1", "", c.typed}});
+    StationRec s;
+    CopyGridToStation(grid, s);
+    const std::string shown = c.shown;
+    if (shown == "1" || shown == "0") {
+      EXPECT_EQ(s.ObsSW[1], std::stoi(shown)) << c.typed;
+    }
+  }
+}
+
+TEST(StationRows, ShowsRecordsAsTheTableDoes) {
+  StationRec s;
+  s.Count = 2;
+  s.ObsDate = {kZeroDate, kApril1, kZeroDate};
+  s.ObsSettle = {0, 0.1234, 1};
+  s.ObsNote = {"", "a", ""};
+  s.ObsSW = {0, 0, 1};
+  auto rows = StationRows(s);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(RowText(rows[0]), "1\t2020/04/01\t0.123\ta\t");
+  EXPECT_EQ(RowText(rows[1]), "2\t1899/12/30\t1.000\t\t1");
+}
+
+TEST(WindowNumber, StoresUpTo500HalvesToEven) {
+  struct Case {
+    const char* text;
+    std::optional<std::int16_t> stored;
+  } cases[] = {{"12.5", 12}, {"13.5", 14}, {"7", 7},   {"500", 500},
+               {"501", {}},  {"abc", 0},   {"-3", -3}, {"-40000", {}}};
+  for (const auto& c : cases) EXPECT_EQ(WindowNumberToStore(c.text), c.stored) << c.text;
+  EXPECT_EQ(WholeNumberText("12.5"), "13");
+  EXPECT_EQ(WholeNumberText("x"), "0");
+}
+
+TEST(OptionsForm, NewProjectShowsDefaults) {
+  ProjectData d;
+  OptionsForm f = LoadOptions(d);
+  EXPECT_EQ(f.T2, "95");
+  EXPECT_EQ(f.T1[0], "365");
+  EXPECT_EQ(f.T1[1], "0.200");
+  EXPECT_EQ(f.T1[2], "90");
+  EXPECT_EQ(f.O2, 3);
+  EXPECT_EQ(f.O3, 0);
+}
+
+TEST(OptionsForm, OutOfRangeSelectionsKeepTheDesignOnes) {
+  ProjectData d;
+  d.SettleOption = 7;
+  d.TimeAxisMode = -1;
+  OptionsForm f = LoadOptions(d);
+  EXPECT_EQ(f.O2, 3);
+  EXPECT_EQ(f.O3, 0);
+}
+
+TEST(OptionsForm, LeavingReformats) {
+  EXPECT_EQ(LeaveT1(2, "90.4"), "90");
+  EXPECT_EQ(LeaveT1(1, "0.15"), "0.150");
+  EXPECT_EQ(LeaveT1(0, "364.5"), "365");  // the mask rounds halves away from zero
+  EXPECT_EQ(LeaveT2("95.6"), "96");
+}
+
+TEST(OptionsForm, OkStoresNumbersReadFromTheTexts) {
+  ProjectData d;
+  OptionsForm f = LoadOptions(d);
+  f.T2 = "98";
+  f.T1 = {"364.5", "abc", "90.4"};
+  f.O2 = 2;
+  f.O3 = 1;
+  StoreOptions(f, d);
+  EXPECT_EQ(d.EndConsolPercent, 98);
+  EXPECT_EQ(d.LeaveDays, 364);  // halves to even
+  EXPECT_EQ(d.ResidualSettle, 0);
+  EXPECT_DOUBLE_EQ(d.ConsolPercent, 90.4);
+  EXPECT_EQ(d.SettleOption, 2);
+  EXPECT_EQ(d.TimeAxisMode, 1);
+}
+
+TEST(OptionsForm, OkKeepsValuesWhoseTextWasNotChanged) {
+  ProjectData d;
+  d.EndConsolPercent = 92.5;
+  d.ResidualSettle = 0.0125;
+  d.ConsolPercent = 33.3;
+  OptionsForm f = LoadOptions(d);
+  EXPECT_EQ(f.T1[1], "0.013");
+  f.T1[0] = "100";
+  StoreOptions(f, d);
+  EXPECT_EQ(d.LeaveDays, 100);
+  EXPECT_EQ(d.EndConsolPercent, 92.5);
+  EXPECT_EQ(d.ResidualSettle, 0.0125);
+  EXPECT_EQ(d.ConsolPercent, 33.3);
+  // Typed over with another text, it is read from the text.
+  f = LoadOptions(d);
+  f.T1[1] = LeaveT1(1, "0.02");
+  StoreOptions(f, d);
+  EXPECT_EQ(d.ResidualSettle, 0.02);
+}
+
+ProjectData ThreeStations() {
+  ProjectData d;
+  d.StationCount = 3;
+  for (int i = 1; i <= 3; ++i) {
+    d.Station[i].Name = "S" + std::to_string(i);
+    d.Station[i].Count = 0;
+    d.Station[i].Sa = static_cast<std::int16_t>(i * 10);
+  }
+  return d;
+}
+
+TEST(StationList, InsertAboveStation2MovesTheRecordsUp) {
+  ProjectData d = ThreeStations();
+  ApplyStationRowsChanged(d, 2, 4);
+  EXPECT_EQ(d.StationCount, 4);
+  EXPECT_EQ(d.Station[1].Name, "S1");
+  EXPECT_EQ(d.Station[2].Name, "S2");  // keeps what it was copied with
+  EXPECT_EQ(d.Station[2].Sa, 20);
+  EXPECT_EQ(d.Station[3].Name, "S2");
+  EXPECT_EQ(d.Station[4].Name, "S3");
+}
+
+TEST(StationList, TypingFarBelowMakesEveryRowAStation) {
+  ProjectData d = ThreeStations();
+  d.Station[6].Count = 5;
+  ApplyStationRowsChanged(d, 6, 6);
+  EXPECT_EQ(d.StationCount, 6);
+  EXPECT_EQ(d.Station[6].Count, 0);
+  EXPECT_EQ(d.Station[3].Name, "S3");
+}
+
+TEST(StationList, DeletingTwoRowsRemovesThoseStations) {
+  ProjectData d = ThreeStations();
+  ApplyStationRowsChanged(d, 1, 1);
+  EXPECT_EQ(d.StationCount, 1);
+  EXPECT_EQ(d.Station[1].Name, "S3");
+}
+
+TEST(StationList, DeletingTheOnlyStationAndDeletingAtTwenty) {
+  ProjectData d;
+  d.StationCount = 1;
+  ApplyStationRowsChanged(d, 1, 0);
+  EXPECT_EQ(d.StationCount, 0);
+
+  ProjectData full;
+  full.StationCount = 20;
+  full.Station[20].Name = "last";
+  full.Station[20].Count = 3;
+  ApplyStationRowsChanged(full, 20, 19);
+  EXPECT_EQ(full.StationCount, 19);
+  EXPECT_EQ(full.Station[20].Count, 0);
+}
+
+TEST(StationList, OkTakesNamesAndCount) {
+  ProjectData d = ThreeStations();
+  ApplyStationListOk(d, "業務A", 2, {"A", "B", "C"});
+  EXPECT_EQ(d.JobName, "業務A");
+  EXPECT_EQ(d.StationCount, 2);
+  EXPECT_EQ(d.Station[1].Name, "A");
+  EXPECT_EQ(d.Station[2].Name, "B");
+  EXPECT_EQ(d.Station[3].Name, "S3");
+}
+
+TEST(MainLayout, StartSizeGivesTheDesignedPanels) {
+  auto l = ComputeMainLayout(9000, 12000);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->GridHeight, 6515);
+  EXPECT_EQ(l->P1Width, 7155);
+  EXPECT_EQ(l->P1Height, 3285);
+  EXPECT_EQ(l->P2Height, 3185);
+  EXPECT_EQ(l->P2Width, 3185);
+  EXPECT_EQ(l->P2Top, 4620);
+  EXPECT_EQ(l->PanelLeft, 7940);
+  EXPECT_EQ(l->TxtNLeft, 4680 + 7155 - 700);
+  EXPECT_EQ(l->TxtTTop, 1320 + 3285 - 340);
+}
+
+TEST(MainLayout, ChartsMoveBesideAWiderTable) {
+  auto l = ComputeMainLayout(9000, 12000, 4635 + 90);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->ChartLeft, 4680 + 90);
+  EXPECT_EQ(l->P1Width, 7155 - 90);  // the right edge stays at W - 165
+  EXPECT_EQ(l->TxtNLeft, 4770 + 7065 - 700);
+  EXPECT_EQ(l->TxtTLeft, 4770 + 60);
+  EXPECT_EQ(l->Label2Width, 7065);
+  EXPECT_EQ(l->P2Width, 3185);
+  EXPECT_EQ(l->PanelLeft, 4770 + 3185 + 75);
+}
+
+TEST(MainLayout, RegressionChartNarrowsSoThatThePanelFits) {
+  // 12000 x 15000: P2 would be 4685 square, the panel would end at 12055.
+  auto l = ComputeMainLayout(12000, 12000);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->P2Height, 4685);
+  EXPECT_EQ(l->P2Width, 7155 - 3615 - 75);
+  EXPECT_EQ(l->PanelLeft + 3615, 4680 + 7155);
+  // A wider panel takes more.
+  EXPECT_EQ(ComputeMainLayout(9000, 12000, 4635, 4000)->P2Width, 7155 - 4000 - 75);
+}
+
+TEST(MainLayout, SmallWindowsKeepTheLayout) {
+  EXPECT_FALSE(ComputeMainLayout(9000, 4999));
+  EXPECT_FALSE(ComputeMainLayout(2499, 12000));
+  EXPECT_FALSE(ComputeMainLayout(2600, 12000));  // P2 would have a negative height
+  EXPECT_TRUE(ComputeMainLayout(2630, 5000));
+}
+
+}  // namespace
+}  // namespace brelpred::window_logic

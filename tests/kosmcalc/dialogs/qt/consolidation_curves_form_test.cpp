@@ -1,0 +1,191 @@
+#include "kosmcalc/dialogs/qt/consolidation_curves_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "kosmcalc/dialogs/qt/sand_curve_table_form.h"
+#include "tests/support/grid_user.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using kosmcalc::dialogs::forms::Dialog5;
+using kosmcalc::dialogs::forms::Dialog8;
+using kosmcalc::model::Project;
+
+// Whole curve tables, every slot.
+bool Same(const kosmcalc::model::CurveTables& a, const kosmcalc::model::CurveTables& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Count != b[i].Count || a[i].P != b[i].P || a[i].V != b[i].V) return false;
+  return true;
+}
+
+constexpr int kE = 2;
+constexpr int kMv = 3;
+constexpr int kCv = 4;
+
+// Two clay layers around a sand layer; the first clay has an e-LogP curve
+// of two points at 98.123456 and 196.2 kN/m2 (stored 9.8123456 and 19.62).
+class Dialog5FormTest : public testing::Test {
+ protected:
+  Dialog5FormTest() {
+    test::QtApp();
+    project->Counts.SoilBlockCount = 3;
+    const char* names[] = {"粘土A", "砂", "粘土B"};
+    for (int i = 0; i < 3; ++i) {
+      project->SoilBlocks[i].Name = names[i];
+      project->SoilProps[i].SoilType = i == 1 ? 1 : 0;
+    }
+    auto& e = project->ELogPCurves[0];
+    e.Count = 2;
+    e.P = {9.8123456, 19.62};
+    e.V = {1.5, 1.25};
+    opened = std::make_unique<Project>(*project);
+    Open();
+  }
+
+  void Open() {
+    dialog = std::make_unique<Dialog5>(*project, folder.path(), messages, nullptr);
+    EXPECT_TRUE(test::Activate(*dialog));
+  }
+  // The user clicks selector cell (row, col) as the grid counts them.
+  void Choose(int row, int col) {
+    test::ClickCell(*dialog->Qflg_YD, row - 1, col);
+    test::SettleEvents();
+  }
+  void Type(int row, int col, const QString& text) {
+    test::TypeIntoCell(*dialog->Qflg_GD, row, col, text);
+  }
+  std::string Lbl1() const { return dialog->Picture1->lbl_1->text().toStdString(); }
+
+  test::TempFolder folder;
+  test::ScriptedMessageBox messages;
+  std::unique_ptr<Project> project = std::make_unique<Project>();
+  std::unique_ptr<Project> opened;
+  std::unique_ptr<Dialog5> dialog;
+};
+
+TEST_F(Dialog5FormTest, ChoosingACurveLoadsItAndTypingStoresIt) {
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "土質定数の入力");
+  EXPECT_EQ(dialog->cmd_dg5->text().toStdString(), "砂のe-LogP曲線");
+  EXPECT_EQ(dialog->Qflg_YD->rowCount(), 2);
+  EXPECT_EQ(dialog->Qflg_YD->TextMatrix(2, 1), "粘土B");
+
+  // Nothing chosen: the point table takes no typing and the chart shows
+  // the pressure grid only.
+  EXPECT_FALSE(dialog->Qflg_GD->isEnabled());
+  test::ClickCell(*dialog->Qflg_GD, 1, 1);
+  EXPECT_NE(QApplication::focusWidget(), dialog->Qflg_GD->view());
+  EXPECT_EQ(project->ELogPCurves[0].Count, 2);
+  EXPECT_TRUE(dialog->Picture1->LastPicture().markers.empty());
+  EXPECT_EQ(dialog->Picture1->LastPicture().texts.size(), 4u);
+
+  Choose(1, kE);
+  EXPECT_TRUE(dialog->Qflg_GD->isEnabled());
+  EXPECT_EQ(dialog->Qflg_GD->TextMatrix(1, 1), "98.123");
+  EXPECT_EQ(dialog->Qflg_GD->TextMatrix(2, 2), "1.250");
+  EXPECT_EQ(dialog->Picture1->LastPicture().markers.size(), 2u);
+  EXPECT_EQ(Lbl1(), "ｅ");
+  EXPECT_EQ(dialog->Qflg_YD->item(0, kE)->background().color(), QColor(0, 255, 0));
+
+  Type(3, 1, "400");
+  Type(3, 2, "1.1");
+  const auto& e = project->ELogPCurves[0];
+  EXPECT_EQ(e.Count, 3);
+  EXPECT_DOUBLE_EQ(e.P[2], 40);
+  EXPECT_EQ(e.V[2], 1.1);
+  EXPECT_EQ(e.P[0], 9.8123456);  // untouched: not re-read from "98.123"
+  EXPECT_EQ(dialog->Picture1->LastPicture().markers.size(), 3u);
+
+  // The third clay-layer row is the third block; its empty Mv curve draws
+  // the Mv grid but leaves the title as it was.
+  Choose(2, kMv);
+  EXPECT_EQ(dialog->Qflg_YD->item(0, kE)->background().color(), QColor(255, 255, 255));
+  EXPECT_EQ(dialog->logic().rw(), 3);
+  EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 0);
+  EXPECT_EQ(dialog->Qflg_GD->TextMatrix(0, 2), "Mv (m2/kN)");
+  EXPECT_EQ(dialog->Picture1->txt_y->text().toStdString(), "0.10");
+  EXPECT_EQ(Lbl1(), "ｅ");
+  Type(1, 1, "98.1");
+  Type(1, 2, "0.005");
+  EXPECT_DOUBLE_EQ(project->LogMvCurves[2].V[0], 0.05);
+  EXPECT_EQ(Lbl1(), "LogMv");
+  EXPECT_EQ(dialog->Qflg_YD->TextMatrix(2, kMv), "○");
+
+  dialog->OKButton->click();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(project->ELogPCurves[0].Count, 3);
+  EXPECT_EQ(project->LogMvCurves[2].Count, 1);
+}
+
+TEST_F(Dialog5FormTest, ANameCellStopsTheStoreAndLocksTheTable) {
+  Choose(1, kCv);
+  Type(1, 1, "40");
+  Choose(1, 1);
+  EXPECT_FALSE(dialog->Qflg_GD->isEnabled());
+  EXPECT_EQ(dialog->Qflg_GD->TextMatrix(1, 1), "40");  // still showing the Cv curve
+  test::ClickCell(*dialog->Qflg_GD, 1, 2);
+  EXPECT_NE(QApplication::focusWidget(), dialog->Qflg_GD->view());
+  EXPECT_EQ(project->LogCvCurves[0].V[0], 0);
+  EXPECT_TRUE(dialog->Picture1->LastPicture().markers.empty());  // no kind, no points
+}
+
+TEST_F(Dialog5FormTest, AxisBoxesRedrawWhileFocusedAndAreRemembered) {
+  Choose(1, kE);
+  test::TypeIntoBox(*dialog->Picture1->txt_y, "3");
+  EXPECT_EQ(project->ChartYMax[0], 3);
+  // Whole-number lines 0..3 and their labels after the four pressure ones.
+  EXPECT_EQ(dialog->Picture1->LastPicture().texts.back().text, " 3");
+  test::TypeIntoBox(*dialog->Picture1->txt_y, "0.5");  // refused for e: not drawn, not kept
+  EXPECT_EQ(project->ChartYMax[0], 3);
+  EXPECT_EQ(dialog->Picture1->txt_y->text().toStdString(), "0.5");
+  test::TypeIntoBox(*dialog->Picture1->txt_x, "500");
+  EXPECT_EQ(project->ChartXMax[0], 500);
+  Choose(1, kCv);
+  EXPECT_EQ(dialog->Picture1->txt_x->text().toStdString(), "1000");
+  Choose(1, kE);
+  EXPECT_EQ(dialog->Picture1->txt_x->text().toStdString(), "500");
+  EXPECT_EQ(dialog->Picture1->txt_y->text().toStdString(), "3");
+}
+
+// Cancel, Escape and the close box put the three curve tables back exactly,
+// while sand curves confirmed in the sand-curve dialog stay.
+TEST_F(Dialog5FormTest, EveryWayButOkRestoresTheCurves) {
+  for (int way = 0; way < 3; ++way) {
+    if (way > 0) {
+      *project = *opened;
+      Open();
+    }
+    Choose(1, kE);
+    Type(1, 1, "100");
+    Choose(2, kCv);
+    Type(1, 2, "150");
+    // The sand-curve dialog over this one: a pressure changed and OK.
+    QTimer::singleShot(0, [] {
+      auto* sand = dynamic_cast<Dialog8*>(QApplication::activeModalWidget());
+      ASSERT_NE(sand, nullptr);
+      ASSERT_TRUE(test::Activate(*sand));
+      test::TypeIntoCell(*sand->Qflg_BK, 1, 1, "12.5");
+      sand->OKButton->click();
+    });
+    QTest::mouseClick(dialog->cmd_dg5, Qt::LeftButton);
+    EXPECT_EQ(project->SandCurves[0].P[0], 12.5);
+
+    if (way == 0) dialog->CancelButton->click();
+    if (way == 1) QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    if (way == 2) dialog->close();
+    EXPECT_FALSE(dialog->isVisible()) << way;
+    EXPECT_TRUE(Same(project->ELogPCurves, opened->ELogPCurves)) << way;
+    EXPECT_TRUE(Same(project->LogCvCurves, opened->LogCvCurves)) << way;
+    EXPECT_EQ(project->SandCurves[0].P[0], 12.5) << way;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include "kosmcalc/mainwin/file_commands.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "common/line_file.h"
+#include "kosmcalc/model/project_file.h"
+#include "tests/kosmcalc/mainwin/command_fixture.h"
+
+namespace kosmcalc::mainwin {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kNotSavedPrompt =
+    "message information yesnocancel default=1 [保存確認] "
+    "現在開いているデータが保存されていません。保存しますか？";
+const char* const kProjectDialog = "[ﾃﾞｰﾀ ﾌｧｲﾙ (*.ksm)|*.ksm] 4108";
+const Lines kFreshView{"pan h 0", "pan v 0", "cmd_mode 0", "old_mode 0", "zoom all"};
+
+Lines Join(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class FileCommandsTest : public test::CommandFixture {
+ protected:
+  // A project file "<dir>/data/<name>.KSM" holding the job name job.
+  std::string SaveProjectAs(const std::string& name, const std::string& job) {
+    std::filesystem::create_directories(dir.path() / "data");
+    auto other = std::make_unique<model::Project>();
+    other->Conditions.JobName = job;
+    std::int16_t failed = 0;
+    model::WriteProjectFile(*other, dir.path(), (dir.path() / "data" / name).string(), 0, failed,
+                            messages);
+    EXPECT_EQ(failed, 0);
+    return (dir.path() / "data" / (name + ".ksm")).string();
+  }
+  bool Unchanged() {
+    commands.WriteSnapshot(model::kSnapshotEdited);
+    return commands.SnapshotsDiffer(model::kSnapshotEdited, model::kSnapshotOriginal) == 0;
+  }
+};
+
+TEST_F(FileCommandsTest, NewOnAnUnchangedProjectAsksNothing) {
+  project->Conditions.LeavePeriodDays = 5;
+  commands.WriteSnapshot(model::kSnapshotOriginal);
+  common::WriteFileBytes(dir.path() / "TNK.CSV", "x");
+  common::WriteFileBytes(dir.path() / "TNK1.CSV", "x");
+  window.StartIn(model::CMD_LINE_ADD, 3);
+  picks.MarkedLines[4] = model::kMarked;
+
+  commands.new_Click();
+
+  EXPECT_EQ(log, Join({"caption Kosmara Ver2.10 - 無題", "neutral mode"}, kFreshView));
+  EXPECT_EQ(project->Conditions.LeavePeriodDays, 1000);
+  EXPECT_EQ(picks.MarkedLines[4], model::kNotMarked);
+  EXPECT_FALSE(Exists("TNK.CSV"));
+  EXPECT_TRUE(Exists("TNK1.CSV"));
+  EXPECT_TRUE(Unchanged());
+}
+
+// Yes asks to keep the changes: a Save As cancelled in its file dialog, or
+// a save that fails, ends the command with the project open and changed.
+TEST_F(FileCommandsTest, YesWithASaveThatDoesNotGoThroughEndsTheCommand) {
+  const std::string other = SaveProjectAs("other", "別");
+  struct Case {
+    const char* name;
+    void (FileCommands::*command)();
+  };
+  const Case cases[] = {{"new", &FileCommands::new_Click},
+                        {"open", &FileCommands::open_Click},
+                        {"dxf", &FileCommands::dxf_open_Click}};
+  for (const Case& c : cases) {
+    // Untitled: the Save As dialog is cancelled.
+    Edit();
+    log.clear();
+    messages.Script({test::ScriptedMessageBox::Answer::Yes});
+    file_dialog.Script({std::nullopt});
+    (commands.*c.command)();
+    EXPECT_EQ(log, (Lines{kNotSavedPrompt, std::string("save dialog ") + kProjectDialog + " 無題"}))
+        << c.name;
+    EXPECT_EQ(project->Conditions.JobName, "変更") << c.name;
+    EXPECT_EQ(file_dialog.FileName(), model::kUntitled) << c.name;
+    EXPECT_FALSE(Unchanged()) << c.name;
+    EXPECT_TRUE(process.lines.empty()) << c.name;
+  }
+
+  // Titled: the project file cannot be written.
+  file_dialog.file_name = (dir.path() / "missing" / "abc.ksm").string();
+  files.DataFileBase = (dir.path() / "missing" / "abc").string();
+  log.clear();
+  messages.Script({test::ScriptedMessageBox::Answer::Yes});
+  commands.mnuRecentFile_Click(other);
+  EXPECT_EQ(MessageLines().back(),
+            "message warning ok default=0 [] "
+            "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。");
+  EXPECT_EQ(project->Conditions.JobName, "変更");
+  EXPECT_EQ(file_dialog.FileName(), (dir.path() / "missing" / "abc.ksm").string());
+  EXPECT_FALSE(Unchanged());
+}
+
+TEST_F(FileCommandsTest, YesWithASaveThatGoesThroughGoesOn) {
+  std::filesystem::create_directories(dir.path() / "data");
+  const std::string path = (dir.path() / "data" / "kept.ksm").string();
+  Edit();
+  messages.Script({test::ScriptedMessageBox::Answer::Yes});
+  file_dialog.Script({path});
+  commands.new_Click();
+  EXPECT_TRUE(Exists("data/kept.KSM"));
+  EXPECT_EQ(project->Conditions.JobName, "");
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - 無題");
+  EXPECT_TRUE(Unchanged());
+}
+
+TEST_F(FileCommandsTest, CancelInThePromptEndsTheCommand) {
+  Edit();
+  messages.Script({test::ScriptedMessageBox::Answer::Cancel});
+  for (auto command :
+       {&FileCommands::new_Click, &FileCommands::open_Click, &FileCommands::dxf_open_Click}) {
+    log.clear();
+    (commands.*command)();
+    EXPECT_EQ(log, Lines{kNotSavedPrompt});
+    EXPECT_EQ(project->Conditions.JobName, "変更");
+    messages.Script({test::ScriptedMessageBox::Answer::Cancel});
+  }
+}
+
+TEST_F(FileCommandsTest, OpenCancelledLeavesEverything) {
+  project->Conditions.JobName = "元";
+  commands.WriteSnapshot(model::kSnapshotOriginal);
+  file_dialog.Script({std::nullopt});
+  commands.open_Click();
+  EXPECT_EQ(log, Lines{std::string("open dialog ") + kProjectDialog + " 無題"});
+  EXPECT_EQ(project->Conditions.JobName, "元");
+  EXPECT_EQ(files.DataFilePath, model::kUntitled);
+  EXPECT_EQ(file_dialog.FileName(), model::kUntitled);
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheFileAndTitlesTheWindow) {
+  const std::string path = SaveProjectAs("abc", "既存");
+  common::WriteFileBytes(dir.path() / "TK_DT_01.PDT", "x");
+  file_dialog.Script({path});
+
+  commands.open_Click();
+
+  EXPECT_EQ(log, Join({std::string("open dialog ") + kProjectDialog + " 無題", "neutral mode",
+                       "caption Kosmara Ver2.10 - abc"},
+                      kFreshView));
+  EXPECT_EQ(project->Conditions.JobName, "既存");
+  EXPECT_EQ(files.DataFilePath, path);
+  EXPECT_EQ(files.DataFileBase, (dir.path() / "data" / "abc").string());
+  EXPECT_EQ(files.FileVersion, 6);
+  EXPECT_EQ(recent_menu.Shown(), Lines{path});
+  EXPECT_FALSE(Exists("TK_DT_01.PDT"));
+  EXPECT_TRUE(Unchanged());
+}
+
+TEST_F(FileCommandsTest, CaptionOfAPathWithTwoDots) {
+  file_dialog.Script({SaveProjectAs("x.y", "")});
+  commands.open_Click();
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - x.y");
+}
+
+TEST_F(FileCommandsTest, RecentFileThatIsGoneShowsTheReadMessageAndMovesToTheTop) {
+  const std::string kept = SaveProjectAs("kept", "");
+  recent_files.UpdateFileMenu(kept);
+  const std::string gone = (dir.path() / "data" / "gone.ksm").string();
+
+  commands.mnuRecentFile_Click(gone);
+
+  EXPECT_EQ(MessageLines(),
+            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - gone");
+  EXPECT_EQ(file_dialog.FileName(), gone);
+  EXPECT_EQ(recent_menu.Shown(), (Lines{gone, kept}));
+}
+
+TEST_F(FileCommandsTest, SaveWhileTitledWritesTheFileAndQuietsThePrompt) {
+  const std::string path = SaveProjectAs("abc", "");
+  file_dialog.Script({path});
+  commands.open_Click();
+  Edit();
+  log.clear();
+
+  commands.save_Click();
+
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(Unchanged());
+  auto reread = std::make_unique<model::Project>();
+  EXPECT_TRUE(model::ReadProjectFile(*reread, files, files.DataFileBase, messages));
+  EXPECT_EQ(reread->Conditions.JobName, "変更");
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsTheProjectMarkedAsChanged) {
+  file_dialog.file_name = (dir.path() / "missing" / "abc.ksm").string();
+  files.DataFileBase = (dir.path() / "missing" / "abc").string();
+  Edit();
+  commands.save_Click();
+  EXPECT_EQ(MessageLines(),
+            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。"});
+  EXPECT_FALSE(Unchanged());
+}
+
+TEST_F(FileCommandsTest, SaveWhileUntitledAsksForAName) {
+  std::filesystem::create_directories(dir.path() / "data");
+  const std::string path = (dir.path() / "data" / "new.ksm").string();
+  file_dialog.Script({path});
+  Edit();
+
+  commands.save_Click();
+
+  EXPECT_EQ(log, (Lines{std::string("save dialog ") + kProjectDialog + " 無題",
+                        "caption Kosmara Ver2.10 - new"}));
+  EXPECT_TRUE(Exists("data/new.KSM"));
+  EXPECT_EQ(files.DataFileBase, (dir.path() / "data" / "new").string());
+  EXPECT_EQ(recent_menu.Shown(), Lines{path});
+  EXPECT_TRUE(Unchanged());
+}
+
+TEST_F(FileCommandsTest, SaveAsANameWithoutExtensionKeepsTheWholeName) {
+  std::filesystem::create_directories(dir.path() / "data");
+  const std::string chosen = (dir.path() / "data" / "project").string();
+  file_dialog.Script({chosen});
+  commands.add_save_Click();
+  EXPECT_TRUE(Exists("data/project.KSM"));
+  EXPECT_EQ(files.DataFilePath, chosen + ".KSM");
+  EXPECT_EQ(file_dialog.FileName(), chosen + ".KSM");
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - project");
+}
+
+TEST_F(FileCommandsTest, DxfCancelledUntitlesTheProject) {
+  file_dialog.Script({SaveProjectAs("abc", "")});
+  commands.open_Click();
+  log.clear();
+  file_dialog.Script({std::nullopt});
+
+  commands.dxf_open_Click();
+
+  EXPECT_EQ(log, (Lines{"caption Kosmara Ver2.10 - 無題",
+                        "open dialog [DXF ﾃﾞｰﾀ ﾌｧｲﾙ (*.dxf)|*.dxf] 4108 無題", "zoom all"}));
+  EXPECT_EQ(file_dialog.FileName(), model::kUntitled);
+  log.clear();
+  commands.save_Click();
+  EXPECT_EQ(log, Lines{std::string("save dialog ") + kProjectDialog + " 無題"});
+}
+
+TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
+  files.DataFilePath = "/data/abc.ksm";
+  common::WriteFileBytes(dir.path() / "CAL_TNK.DAT", "x");
+  process.on_run = [&](const ports::ProgramRun& run) {
+    common::WriteFileBytes(run.folder / "custom.dxf",
+                           "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n0\r\n20\r\n1\r\n"
+                           "11\r\n10\r\n21\r\n1\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  };
+  scale_dialog.answer = model::DxfScaling{};
+  file_dialog.Script({"/drawings/section.dxf"});
+
+  commands.dxf_open_Click();
+
+  EXPECT_EQ(process.lines, Lines{"run DXF_FIXUP /drawings/section.dxf"});
+  EXPECT_EQ(project->Counts.PointCount, 2);
+  EXPECT_EQ(project->Counts.LineCount, 1);
+  EXPECT_EQ(log.back(), "zoom all");
+  EXPECT_EQ(file_dialog.FileName(), model::kUntitled);
+  EXPECT_EQ(files.DataFilePath, "/data/abc.ksm");
+  EXPECT_FALSE(Exists("CAL_TNK.DAT"));
+  EXPECT_TRUE(Unchanged());
+}
+
+// Marks, chain points and picked items belong to the drawing they were made
+// on: every command that replaces the drawing drops them and ends the mode.
+TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
+  const std::string path = SaveProjectAs("abc", "");
+  process.on_run = [&](const ports::ProgramRun& run) {
+    common::WriteFileBytes(run.folder / "custom.dxf",
+                           "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n0\r\n20\r\n1\r\n"
+                           "11\r\n10\r\n21\r\n1\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  };
+  scale_dialog.answer = model::DxfScaling{};
+  // What the neutral mode button does to the modes.
+  main_window.on_neutral_mode = [&] {
+    window.set_cmd_mode(model::CMD_IDLE);
+    window.set_old_mode(0);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"new", [&] { commands.new_Click(); }},
+      {"open",
+       [&] {
+         file_dialog.Script({path});
+         commands.open_Click();
+       }},
+      {"recent", [&] { commands.mnuRecentFile_Click(path); }},
+      {"dxf",
+       [&] {
+         file_dialog.Script({"/drawings/section.dxf"});
+         commands.dxf_open_Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    window.StartIn(model::CMD_LINE_DELETE, 3);
+    picks.PickedIndex = 2;
+    picks.PrevPickedIndex = 1;
+    picks.MarkedLines[0] = model::kMarked;
+    picks.MarkCount = 1;
+    picks.PickList = {0, 1, 2};
+    log.clear();
+    c.run();
+    EXPECT_NE(std::find(log.begin(), log.end(), "neutral mode"), log.end()) << c.name;
+    EXPECT_EQ(window.cmd_mode(), model::CMD_IDLE) << c.name;
+    EXPECT_EQ(window.old_mode(), 0) << c.name;
+    EXPECT_EQ(picks.PickedIndex, -1) << c.name;
+    EXPECT_EQ(picks.PrevPickedIndex, -1) << c.name;
+    EXPECT_EQ(picks.MarkedLines[0], model::kNotMarked) << c.name;
+    EXPECT_EQ(picks.MarkCount, 0) << c.name;
+    EXPECT_EQ(picks.PickList, (std::array<std::int16_t, 3>{-1, -1, -1})) << c.name;
+  }
+}
+
+TEST_F(FileCommandsTest, ShellSeesTheDialogFileName) {
+  file_dialog.file_name = "/data/abc.ksm";
+  EXPECT_EQ(commands.DialogFileName(), "/data/abc.ksm");
+}
+
+}  // namespace
+}  // namespace kosmcalc::mainwin

@@ -1,0 +1,58 @@
+#include "kosmcalc/mainwin/print_command.h"
+
+#include "common/line_file.h"
+#include "tests/kosmcalc/mainwin/command_fixture.h"
+
+namespace kosmcalc::mainwin {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class PrintCommandTest : public test::CommandFixture {
+ protected:
+  PrintEnd Print() { return printout_Click(files, commands, ports); }
+  // As a calculation leaves the folder.
+  void Calculated() {
+    commands.WriteSnapshot(model::kSnapshotCalculated);
+    common::WriteFileBytes(dir.path() / "cal_tnk.dat", "x");
+  }
+  PrintPorts ports{messages, process, main_window};
+};
+
+TEST_F(PrintCommandTest, BeforeAnyCalculationThereIsNothingToPrint) {
+  EXPECT_EQ(Print(), PrintEnd::NothingToPrint);
+  EXPECT_EQ(log, Lines{"message information ok default=0 [帳票印刷] "
+                       "未計算の為、印刷する帳票はありません。"});
+  EXPECT_TRUE(process.lines.empty());
+}
+
+TEST_F(PrintCommandTest, UpToDateResultsGoStraightToTheViewer) {
+  Calculated();
+  EXPECT_EQ(Print(), PrintEnd::Printed);
+  EXPECT_EQ(log, (Lines{"window disabled", "window enabled"}));
+  EXPECT_EQ(process.lines, Lines{"run VIEWQEL2007 /PDTOPEN"});
+  EXPECT_EQ(process.runs[0].folder, dir.path());
+}
+
+TEST_F(PrintCommandTest, AnEditAfterTheCalculationIsNoticedFirst) {
+  Calculated();
+  Edit();
+  process.Script({3});
+  EXPECT_EQ(Print(), PrintEnd::Printed);
+  EXPECT_EQ(log, (Lines{"message information ok default=0 [帳票印刷] "
+                        "前回の計算よりデータが更新されています。\r\n"
+                        "前回の計算結果の印刷を行います。",
+                        "window disabled", "window enabled"}));
+}
+
+TEST_F(PrintCommandTest, ViewerThatCannotStartIsReportedWithTheWindowEnabled) {
+  Calculated();
+  process.Script({std::nullopt});
+  EXPECT_EQ(Print(), PrintEnd::ViewerMissing);
+  EXPECT_TRUE(main_window.enabled);
+  EXPECT_EQ(log, (Lines{"window disabled", "window enabled",
+                        "message warning ok default=0 [帳票印刷] 帳票ビューアを起動できません。"}));
+}
+
+}  // namespace
+}  // namespace kosmcalc::mainwin

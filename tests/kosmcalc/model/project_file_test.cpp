@@ -1,0 +1,438 @@
+#include "kosmcalc/model/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/line_file.h"
+#include "kosmcalc/model/project_file_format.h"
+#include "kosmcalc/model/project_reset.h"
+#include "tests/kosmcalc/model/saved_fields.h"
+#include "tests/kosmcalc/model/small_project.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace kosmcalc::model {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / "kosmcalc";
+const char* const kReadFailureLine =
+    "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。";
+const char* const kWriteFailureLine =
+    "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。";
+const char* const kSnapshotFailureLine =
+    "message warning ok default=0 [] 計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。";
+
+// A program folder whose default sand curves differ from every fixture's.
+class AppFolder {
+ public:
+  AppFolder() {
+    files.AppDir = dir.path();
+    common::WriteFileBytes(dir.path() / "BKHough1.CSV", "1\r\n50,0.5,0.4,0.3,0.2,0.1\r\n");
+  }
+  // The project as a reset leaves it in this folder.
+  std::unique_ptr<Project> Reset() {
+    auto p = std::make_unique<Project>();
+    test::ScriptedMessageBox box;
+    InitProjectData(*p, files.AppDir, box);
+    return p;
+  }
+  // Reads path (less its extension) into a fresh project.
+  bool Read(const std::filesystem::path& base, Project& project) {
+    return ReadProjectFile(project, files, base.string(), box);
+  }
+  test::TempFolder dir;
+  ProgramFiles files;
+  test::ScriptedMessageBox box;
+};
+
+// Every kind of item, every saved field away from its reset value.
+std::unique_ptr<Project> FullProject() {
+  auto project = test::SmallProject();
+  Project& p = *project;
+  auto& c = p.Conditions;
+  c.LeavePeriodDays = 365;
+  p.Counts.PositionCount = 3;
+  c.PositionName[2] = "";
+  c.PositionX[2] = 0.1 + 0.2;  // not a short decimal
+  c.MvPressureRule = 0;
+  c.CvPressureRule = 0;
+  c.CutPreload = 0;
+  c.CutStressRule = 1;
+  c.SandImmediate = 0;
+  c.ResidualSettlement = 1e-5;
+  c.TimeMode = 1;
+  c.SeparateAxisScale = 1;
+  c.SoilNameLabels = 1;
+  c.EmbNameLabels = 1;
+  p.BoundaryPoints[3].X = -123.456789;
+  p.BoundaryPoints[4].Y = 1.0 / 3;
+
+  p.Counts.LineCount = 3;
+  p.BoundaryLines[0] = {0, 1};
+  p.BoundaryLines[1] = {1, 2};
+  p.BoundaryLines[2] = {11, -1};
+  p.Counts.TerrainLineCount = 2;
+  p.TerrainLines[0] = {4, 5};
+  p.TerrainLines[1] = {5, 6};
+
+  p.SoilBlocks[1].Stage = 4;  // carried though unused
+  p.Counts.CutBlockCount = 1;
+  test::SetBlock(p.CutBlocks[0], {{0, 0}, {10, 0}, {5, -1}}, 5, -0.3, "切土 K1", 17.5, 2);
+  p.SoilProps[1] = {1, 5, 1, 0.35, 0, 0, 12};
+  p.Improvements[1] = {2, 1.2, 0.4, 2.0, 0.01, 3.0, 0.25, 0.8};
+  test::SetCurve(p.LogMvCurves[1], {{2, 0.1}});
+  for (int r = 0; r < kMaxStages; ++r) {
+    p.Stages.StartDay[r] = static_cast<std::int16_t>(10 * r + 1);
+    p.Stages.ConstructionDays[r] = static_cast<std::int16_t>(r + 2);
+  }
+  p.Counts.PointLoadCount = 2;
+  p.PointLoads[1] = {7.5, 0.25, 7.5, 0.25, 120, 3};
+  p.Counts.StripLoadCount = kMaxLoads;
+  for (int i = 0; i < kMaxLoads; ++i)
+    p.StripLoads[i] = {1.0 * i, 0, 1.0 * i + 0.5, -0.1, 9.81, static_cast<std::int16_t>(i + 1)};
+  p.Counts.SheetPileCount = kMaxSheetPiles;
+  p.SheetPiles[0] = {9, 0.5, -12};
+  p.SheetPiles[1] = {31, 0.5, -12.25};
+  p.SheetPiles[2] = {-1, 0, -3};
+  return project;
+}
+
+// The text of a file as UTF-8 lines.
+std::vector<std::string> Lines(const std::string& utf8) {
+  auto lines = common::SplitLines(utf8);
+  return {lines.begin(), lines.end()};
+}
+
+TEST(ProjectFile, EveryKindOfItemReadsBackAsWritten) {
+  auto original = FullProject();
+  const auto text = ProjectFileText(*original);
+  ASSERT_TRUE(text);
+  auto read = std::make_unique<Project>();
+  const auto result = ReadProjectText(*text, *read);
+  EXPECT_EQ(result.status, ProjectRead::Complete);
+  EXPECT_EQ(result.version, 6);
+  test::ExpectSameSavedFields(*read, *original);
+  // And the read project writes the same text again.
+  EXPECT_EQ(ProjectFileText(*read), text);
+}
+
+TEST(ProjectFile, WhatTheFileDoesNotCarryComesBackFromTheReset) {
+  AppFolder folder;
+  auto original = FullProject();
+  std::int16_t failed = 0;
+  WriteProjectFile(*original, folder.files.AppDir, (folder.dir.path() / "p").string(), 0, failed,
+                   folder.box);
+  ASSERT_EQ(failed, 0);
+
+  auto project = FullProject();
+  project->Conditions.CalcStamp[0][0] = 24;
+  project->BoundaryPoints[0].LineIds[0] = 7;
+  project->BoundaryPoints[0].LineIdCount = 1;
+  project->SoilProps[0].CcExtra1 = 0.5;
+  project->ProfileResult[0].Settlement = 0.3;
+  ASSERT_TRUE(folder.Read(folder.dir.path() / "p", *project));
+  EXPECT_EQ(project->Stages.StageCount, 10);
+  EXPECT_EQ(project->BoundaryPoints[0].LineIdCount, 0);
+  EXPECT_EQ(project->BoundaryPoints[0].LineIds[0], -1);
+  EXPECT_EQ(project->SoilBlocks[1].VertexY[4], 0) << "closing vertex copy";
+  EXPECT_EQ(project->EmbBlocks[0].VertexX[4], 0) << "closing vertex copy";
+  EXPECT_EQ(project->SoilProps[0].CcExtra1, 0);
+  EXPECT_EQ(project->ProfileResult[0].Settlement, 0);
+  EXPECT_EQ(project->Conditions.CalcStamp[0][0], 24) << "the time stamp is kept";
+  EXPECT_EQ(folder.files.FileVersion, 6);
+  EXPECT_TRUE(folder.box.lines.empty());
+}
+
+TEST(ProjectFile, GoldenVersion6FileReadsAndWritesBackByteForByte) {
+  AppFolder folder;
+  auto project = folder.Reset();
+  ASSERT_TRUE(folder.Read(kFixtures / "project_v6", *project));
+  EXPECT_EQ(folder.files.FileVersion, 6);
+  const Project& p = *project;
+  EXPECT_EQ(p.Conditions.JobName, "盛土試験");
+  EXPECT_EQ(p.Conditions.PositionName[1], "法尻");
+  EXPECT_EQ(p.Conditions.PositionX[1], -2.5);
+  EXPECT_EQ(p.Conditions.CutStressRule, 1);
+  EXPECT_EQ(p.Conditions.ResidualSettlement, 0.3);
+  EXPECT_EQ(p.Counts.PointCount, 4);
+  EXPECT_EQ(p.BoundaryLines[3].StartPoint, 3);
+  EXPECT_EQ(p.EmbBlocks[0].VertexY[1], 1);
+  EXPECT_EQ(p.SoilBlocks[0].UnitWeight, 7);
+  EXPECT_EQ(p.ELogPCurves[0].V[1], 1.2);
+  EXPECT_EQ(p.SandCurves[4].V[1], 0.6);
+  EXPECT_EQ(p.SoilProps[0].NValue, 2);
+  EXPECT_EQ(p.Stages.StartDay[1], 60);
+  EXPECT_EQ(p.StripLoads[0].Stage, 2);
+  EXPECT_EQ(p.Improvements[0].Beta, 0.9);
+  EXPECT_EQ(p.SheetPiles[0].BottomLevel, -8);
+
+  std::int16_t failed = 0;
+  WriteProjectFile(*project, folder.files.AppDir, (folder.dir.path() / "copy").string(), 0, failed,
+                   folder.box);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(common::ReadFileBytes(folder.dir.path() / "copy.KSM"),
+            common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+}
+
+TEST(ProjectFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack) {
+  AppFolder folder;
+  auto v6 = folder.Reset();
+  ASSERT_TRUE(folder.Read(kFixtures / "project_v6", *v6));
+
+  struct Case {
+    const char* file;
+    std::int16_t version;
+    void (*lacks)(Project&);  // what the older file cannot hold, as read
+  };
+  const Case cases[] = {
+      {"project_v3", 3,
+       [](Project& p) {
+         p.Conditions.CutStressRule = 0;
+         p.Conditions.SoilNameLabels = 0;
+         p.Conditions.EmbNameLabels = 0;
+       }},
+      {"project_v1", 1,
+       [](Project& p) {
+         p.Conditions.CutStressRule = 0;
+         p.Conditions.SoilNameLabels = 0;
+         p.Conditions.EmbNameLabels = 0;
+         p.Improvements[0].StressRatio = 0;
+         p.Improvements[0].ReplaceRatio = 0;
+         p.Improvements[0].Beta = 1.0;
+         p.Counts.SheetPileCount = 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    auto expected = std::make_unique<Project>(*v6);
+    c.lacks(*expected);
+    auto project = folder.Reset();
+    EXPECT_TRUE(folder.Read(kFixtures / c.file, *project)) << c.file;
+    EXPECT_EQ(folder.files.FileVersion, c.version) << c.file;
+    test::ExpectSameSavedFields(*project, *expected, c.file);
+  }
+  EXPECT_TRUE(folder.box.lines.empty());
+}
+
+TEST(ProjectFile, FileThatBreaksOffKeepsWhatWasReadBeforeTheBreak) {
+  AppFolder folder;
+  auto project = std::make_unique<Project>();
+  EXPECT_FALSE(folder.Read(kFixtures / "project_truncated", *project));
+  EXPECT_EQ(folder.box.lines, std::vector<std::string>{kReadFailureLine});
+  const Project& p = *project;
+  EXPECT_EQ(folder.files.FileVersion, 6);
+  EXPECT_EQ(p.Conditions.JobName, "盛土試験");
+  EXPECT_EQ(p.Counts.PointCount, 4);
+  EXPECT_EQ(p.Counts.LineCount, 4);
+  EXPECT_EQ(p.Counts.EmbBlockCount, 1);
+  EXPECT_EQ(p.SoilBlocks[0].Name, "粘土");
+  // The e-logP curve announced two points and had one.
+  EXPECT_EQ(p.ELogPCurves[0].Count, 2);
+  EXPECT_EQ(p.ELogPCurves[0].P[0], 1);
+  EXPECT_EQ(p.ELogPCurves[0].V[0], 1.5);
+  // Everything after the break keeps the reset values.
+  EXPECT_EQ(p.SandCurves[0].Count, 1);
+  EXPECT_EQ(p.SandCurves[0].P[0], 50);
+  EXPECT_EQ(p.SoilProps[0].NValue, 0);
+  EXPECT_EQ(p.Stages.StageCount, 1);
+  EXPECT_EQ(p.Improvements[0].Beta, 1.0);
+  EXPECT_EQ(p.Counts.SheetPileCount, 0);
+}
+
+TEST(ProjectFile, FileOutsideTheTablesIsRefusedAndLeavesTheResetProject) {
+  const std::string golden =
+      common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+  struct Case {
+    const char* name;
+    int line;  // 1-based, in project_v6.KSM
+    const char* was;
+    const char* becomes;
+    ProjectRead result;
+  };
+  const Case cases[] = {
+      {"41 positions", 4, "2", "41", ProjectRead::Refused},
+      {"negative position count", 4, "2", "-1", ProjectRead::Refused},
+      {"501 points", 17, "4", "501", ProjectRead::Refused},
+      {"502 boundary lines", 22, "4", "502", ProjectRead::Refused},
+      {"line naming point 600", 24, "1,2", "1,600", ProjectRead::Refused},
+      {"line end -2", 24, "1,2", "-2,2", ProjectRead::Refused},
+      {"21 embankment blocks", 28, "1", "21", ProjectRead::Refused},
+      {"embankment stage 0", 32, "1", "0", ProjectRead::Refused},
+      {"embankment stage 11", 32, "1", "11", ProjectRead::Refused},
+      {"101 vertices", 33, "3", "101", ProjectRead::Refused},
+      {"41 soil layers at the curves", 48, "1", "41", ProjectRead::Refused},
+      {"22 sand curve points", 54, "2", "22", ProjectRead::Refused},
+      {"11 schedule rows", 71, "10", "11", ProjectRead::Refused},
+      {"6 point loads", 82, "0", "6", ProjectRead::Refused},
+      {"strip load stage 11", 85, "12,0,18,0,10,2", "12,0,18,0,10,11", ProjectRead::Refused},
+      {"4 sheet piles", 88, "1", "4", ProjectRead::Refused},
+      {"leave period not a number", 3, "1000", "abc", ProjectRead::Broken},
+      {"text for a number", 23, "0,1", "\"0\",1", ProjectRead::Broken},
+      {"empty line end is a table value", 24, "1,2", "1,-1", ProjectRead::Complete},
+      {"soil-layer stage is not checked", 41, "1", "0", ProjectRead::Complete},
+  };
+  for (const auto& c : cases) {
+    auto lines = Lines(golden);
+    ASSERT_EQ(lines[c.line - 1], c.was) << c.name;
+    lines[c.line - 1] = c.becomes;
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+
+    AppFolder folder;
+    common::WriteFileBytes(folder.dir.path() / "p.KSM", common::ToCp932(text));
+    auto project = std::make_unique<Project>();
+    const bool complete = folder.Read(folder.dir.path() / "p", *project);
+    EXPECT_EQ(complete, c.result == ProjectRead::Complete) << c.name;
+    if (c.result == ProjectRead::Complete) {
+      EXPECT_TRUE(folder.box.lines.empty()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(folder.box.lines, std::vector<std::string>{kReadFailureLine}) << c.name;
+    if (c.result == ProjectRead::Refused) {
+      test::ExpectSameSavedFields(*project, *folder.Reset(), c.name);
+    } else {
+      EXPECT_EQ(project->Conditions.JobName, "盛土試験") << c.name;
+    }
+  }
+}
+
+TEST(ProjectFile, EveryCutOfTheGoldenFileReadsAsBroken) {
+  const std::string golden =
+      common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+  const std::size_t last_item_end = golden.rfind("-8") + 2;
+  for (std::size_t size = 0; size < golden.size(); ++size) {
+    auto project = std::make_unique<Project>();
+    const auto result = ReadProjectText(golden.substr(0, size), *project);
+    EXPECT_EQ(result.status, size < last_item_end ? ProjectRead::Broken : ProjectRead::Complete)
+        << size << " bytes";
+  }
+}
+
+TEST(ProjectFile, MissingFileShowsTheReadMessageAndKeepsTheVersion) {
+  AppFolder folder;
+  folder.files.FileVersion = 4;
+  auto project = FullProject();
+  EXPECT_FALSE(folder.Read(folder.dir.path() / "none", *project));
+  EXPECT_EQ(folder.box.lines, std::vector<std::string>{kReadFailureLine});
+  EXPECT_EQ(folder.files.FileVersion, 4);
+  test::ExpectSameSavedFields(*project, *folder.Reset());
+}
+
+TEST(ProjectFile, NamesAreTrimmedInPlaceAndBlankNamesWrittenAsBlanks) {
+  auto project = test::SmallProject();
+  project->Conditions.JobName = "   ";
+  project->EmbBlocks[0].Name = " 盛土 1 ";
+  project->EmbBlocks[1].Name = "";
+  const auto text = ProjectFileText(*project);
+  ASSERT_TRUE(text);
+  const auto lines = Lines(*text);
+  EXPECT_EQ(lines[1], "\"" + std::string(kJobNameBlanks, ' ') + "\"");
+  EXPECT_EQ(project->Conditions.JobName, "") << "trimmed in the model too";
+  EXPECT_EQ(project->EmbBlocks[0].Name, "盛土 1");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "\"盛土 1\""), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "\"" + std::string(kBlockNameBlanks, ' ') + "\""),
+            lines.end());
+
+  // Read back, the blanks stay blanks, and the next save writes them again.
+  auto read = std::make_unique<Project>();
+  ASSERT_EQ(ReadProjectText(*text, *read).status, ProjectRead::Complete);
+  EXPECT_EQ(read->Conditions.JobName, std::string(kJobNameBlanks, ' '));
+  EXPECT_EQ(read->EmbBlocks[1].Name, std::string(kBlockNameBlanks, ' '));
+  EXPECT_EQ(ProjectFileText(*read), text);
+}
+
+TEST(ProjectFile, QuotesAndLineBreaksInTextsAreReplacedSoTheFileReadsBack) {
+  auto project = test::SmallProject();
+  project->Conditions.JobName = "A\"B\r\nC";
+  project->Conditions.PositionName[0] = "\"";
+  const auto text = ProjectFileText(*project);
+  ASSERT_TRUE(text);
+  auto read = std::make_unique<Project>();
+  ASSERT_EQ(ReadProjectText(*text, *read).status, ProjectRead::Complete);
+  EXPECT_EQ(read->Conditions.JobName, "A＂B  C");
+  EXPECT_EQ(read->Conditions.PositionName[0], "＂");
+  EXPECT_EQ(read->Conditions.LeavePeriodDays, 730);
+}
+
+TEST(ProjectFile, OpenAndSaveIgnoreTheCaseOfTheFileName) {
+  AppFolder folder;
+  const auto dir = folder.dir.path() / "work";
+  std::filesystem::create_directory(dir);
+  std::filesystem::copy_file(kFixtures / "project_v6.KSM", dir / "abc.ksm");
+
+  auto project = folder.Reset();
+  ASSERT_TRUE(folder.Read(dir / "ABC", *project));
+  project->Conditions.JobName = "changed";
+  std::int16_t failed = 0;
+  WriteProjectFile(*project, folder.files.AppDir, (dir / "abc").string(), 0, failed, folder.box);
+  EXPECT_EQ(failed, 0);
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"abc.ksm"})
+      << "replaced, no second file, no temporary left";
+  EXPECT_EQ(Lines(common::FromCp932(*common::ReadFileBytes(dir / "abc.ksm")))[1], "\"changed\"");
+}
+
+TEST(ProjectFile, SnapshotHoldsWhatTheProjectFileHolds) {
+  AppFolder folder;
+  auto project = FullProject();
+  std::int16_t failed = 0;
+  WriteProjectFile(*project, folder.files.AppDir, (folder.dir.path() / "p").string(), 0, failed,
+                   folder.box);
+  WriteProjectFile(*project, folder.files.AppDir, "ORG", 1, failed, folder.box);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(common::ReadFileBytes(folder.dir.path() / "KOSM_JKN.ORG"),
+            common::ReadFileBytes(folder.dir.path() / "p.KSM"));
+}
+
+TEST(ProjectFile, FailedWritesSayWhichFileAndLeaveTheOldOne) {
+  struct Case {
+    const char* name;
+    bool missing_folder;
+    std::int16_t to_snapshot;
+    std::int16_t positions;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"project file in a missing folder", true, 0, 2, kWriteFailureLine},
+      {"snapshot in a missing program folder", true, 1, 2, kSnapshotFailureLine},
+      {"project with 41 positions", false, 0, 41, kWriteFailureLine},
+      {"snapshot of 41 positions", false, 1, 41, kSnapshotFailureLine},
+  };
+  for (const auto& c : cases) {
+    AppFolder folder;
+    const auto dir = c.missing_folder ? folder.dir.path() / "missing" : folder.dir.path();
+    const std::string base = c.to_snapshot ? "EDT" : (dir / "p").string();
+    const auto target = c.to_snapshot ? dir / "KOSM_JKN.EDT" : dir / "p.KSM";
+    if (!c.missing_folder) common::WriteFileBytes(target, "000006\r\ngood\r\n");
+    auto project = test::SmallProject();
+    project->Counts.PositionCount = c.positions;
+    std::int16_t failed = 0;
+    WriteProjectFile(*project, dir, base, c.to_snapshot, failed, folder.box);
+    EXPECT_EQ(failed, -1) << c.name;
+    EXPECT_EQ(folder.box.lines, std::vector<std::string>{c.message}) << c.name;
+    if (!c.missing_folder) {
+      EXPECT_EQ(common::ReadFileBytes(target), "000006\r\ngood\r\n") << c.name;
+    }
+  }
+}
+
+TEST(ProjectFile, SuccessfulWriteLeavesTheFailureFlagAsTheCallerSetIt) {
+  AppFolder folder;
+  std::int16_t failed = -1;  // from an earlier write of the same command
+  WriteProjectFile(*test::SmallProject(), folder.files.AppDir, "CAL", 1, failed, folder.box);
+  EXPECT_EQ(failed, -1);
+  EXPECT_TRUE(folder.box.lines.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder.dir.path() / "KOSM_JKN.CAL"));
+}
+
+}  // namespace
+}  // namespace kosmcalc::model

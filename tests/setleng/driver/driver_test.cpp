@@ -1,0 +1,237 @@
+// The driver called directly: what it hands the report seam and when, what
+// the records hold for each position, the notices, the run options and how
+// a fatal condition leaves the folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/line_file.h"
+#include "setleng/driver/driver.h"
+#include "setleng/results/engine_run.h"
+#include "tests/setleng/driver/engine_fixture.h"
+#include "tests/support/recording_notices.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ConditionFile;
+using test::CondSoil;
+using test::ReadTable;
+using test::Rectangle;
+
+class Driver : public testing::Test {
+ protected:
+  int Run(const ConditionFile& condition) {
+    EXPECT_TRUE(test::WriteCondition(folder_.path(), condition));
+    return setleng::run_engine(folder_.path(), notices_, reports_);
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  test::TempFolder folder_;
+  test::RecordingNotices notices_;
+  test::RecordingReports reports_;
+};
+
+TEST_F(Driver, CallsTheReportWritersAtTheirPointsOfTheRun) {
+  ConditionFile c = test::ClayUnderWideStrip(1);
+  c.positions.push_back({"右", 60});
+  reports_.final_settlement_to_report = 1.5;
+  ASSERT_EQ(Run(c), 0);
+  EXPECT_EQ(reports_.calls,
+            (std::vector<std::string>{"position 0", "position 1", "max plot", "condition report"}));
+  EXPECT_TRUE(notices_.shown.empty());
+  // "tnk2.csv" prints what the time part of the position report left.
+  EXPECT_EQ(common::ReadFileBytes(folder_.path() / "tnk2.csv").value_or(""),
+            common::ToCp932("指定日数\r\n180\r\n"
+                            "計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数\r\n"
+                            "中央,0.000000,0.000000,1.500000,100\r\n"
+                            "右,0.000000,0.000000,1.500000,101\r\n"));
+}
+
+// Mv 0.001 m2/kN, H 10 m, Cv 100 cm2/day: stage 1 (20 kN/m2 from day 0,
+// built over 30 days) settles 0.2 m, stage 2 (30 kN/m2 more from day 100,
+// over 20 days) brings it to 0.5 m. One unit, drained on both faces: H' 10 m,
+// drainage length 5 m, Cv 0.01 m2/day; its settlement is 0.2 m in stage 1
+// and 0.3 m in stage 2 alone.
+TEST_F(Driver, StoresEveryLoadedStageOfThePosition) {
+  ConditionFile c = test::ClayUnderWideStrip(2);
+  c.strips = {{-1000, 0, 1000, 0, 20, 1, 0, 30}, {-1000, 0, 1000, 0, 30, 2, 100, 20}};
+  ASSERT_EQ(Run(c), 0);
+  ASSERT_EQ(reports_.positions.size(), 1u);
+  const auto& at = reports_.positions[0];
+
+  EXPECT_EQ(at.snapshot.layer_count, 1);
+  EXPECT_EQ(at.snapshot.stage_count, 2);
+  EXPECT_EQ(at.snapshot.block[0], 0);
+  EXPECT_EQ(at.snapshot.p0[0], 40);
+  EXPECT_EQ(at.snapshot.thickness[0], 10);
+  EXPECT_EQ(at.snapshot.method[0], 2);
+  EXPECT_NEAR(at.snapshot.stress[0][0], 20, 1e-5);
+  EXPECT_NEAR(at.snapshot.stress[1][0], 50, 1e-5);
+
+  EXPECT_DOUBLE_EQ(at.stage_results.mv[0][0], 0.001);
+  EXPECT_DOUBLE_EQ(at.stage_results.method_term[1][0], 50);
+  EXPECT_DOUBLE_EQ(at.stage_results.settlement[0][0], 0.2);
+  EXPECT_DOUBLE_EQ(at.stage_results.settlement[1][0], 0.5);
+  EXPECT_DOUBLE_EQ(at.stage_results.stage_total[1], 0.5);
+  EXPECT_DOUBLE_EQ(at.stage_results.cv[0][0], 0.01);
+
+  const setleng::stage_units_t& units = at.stage_units;
+  EXPECT_EQ(units.unit_count, 1);
+  EXPECT_EQ(units.start_day[0], 0);
+  EXPECT_EQ(units.build_days[0], 30);
+  EXPECT_EQ(units.start_day[1], 100);
+  EXPECT_EQ(units.build_days[1], 20);
+  EXPECT_DOUBLE_EQ(units.h_eq[1][0], 10);
+  EXPECT_DOUBLE_EQ(units.drain_length[1][0], 5);
+  EXPECT_DOUBLE_EQ(units.cv[1][0], 0.01);
+  EXPECT_DOUBLE_EQ(units.settlement[0][0], 0.2);
+  EXPECT_DOUBLE_EQ(units.settlement[1][0], 0.3);
+  EXPECT_DOUBLE_EQ(units.cum_settlement[0][0], 0.2);
+  EXPECT_DOUBLE_EQ(units.cum_settlement[1][0], 0.5);
+}
+
+// Triangular drains of spacing 1.5 m act over de = 1.05 * 1.5 = 1.575 m with
+// Ch = alpha Cv = 2 * 0.01 m2/day; the unit's settlement is the sublayer's
+// 0.9 * 1.119 m rounded to 0.001.
+TEST_F(Driver, UnitsWithDrainsDrainRadially) {
+  ConditionFile c = test::ClayUnderWideStrip(1);
+  c.soils[0].improvement = 1;
+  c.soils[0].detail = {1.5, 0.05, 2, 0.0001, 0, 0, 0.9};
+  ASSERT_EQ(Run(c), 0);
+  const setleng::stage_units_t& units = reports_.positions[0].stage_units;
+  EXPECT_EQ(units.unit_count, 1);
+  EXPECT_DOUBLE_EQ(units.cv[0][0], 0.02);
+  EXPECT_DOUBLE_EQ(units.drain_length[0][0], 1.575);
+  EXPECT_DOUBLE_EQ(units.h_eq[0][0], 10);
+  EXPECT_DOUBLE_EQ(units.settlement[0][0], 1.007);
+}
+
+// A stage number of 0 acts in every stage without loading one of its own;
+// one above 10 acts only in the profile. Mv 0.001 m2/kN over 10 m: the
+// position's one stage carries 20 + 10 kN/m2 (0.3 m), the profile all
+// 60 kN/m2 (0.6 m).
+TEST_F(Driver, StageNumbersOutsideOneToTen) {
+  ConditionFile c = test::ClayUnderWideStrip(2);
+  c.strips = {{-1000, 0, 1000, 0, 20, 1, 0, 30},
+              {-1000, 0, 1000, 0, 10, 0, 0, 0},
+              {-1000, 0, 1000, 0, 30, 11, 0, 0}};
+  ASSERT_EQ(Run(c), 0);
+  EXPECT_EQ(reports_.positions[0].snapshot.stage_count, 1);
+  EXPECT_EQ(ReadTable(folder_.path() / "tnk1.csv")[0][2], "0.300000");
+  EXPECT_EQ(ReadTable(folder_.path() / "tnk.csv")[500][2], "0.600000");
+}
+
+// A cut block 2.5 m high of 18 kN/m3 above the position preloaded the clay
+// with pc = 45 kN/m2: with the preload option the clay recompresses from
+// P0' = 85 to P1 = 90 kN/m2, e0 = e(85) = 1.256, log10(90 / 85) = 0.02482,
+// S = 0.8 / 2.256 * 10 * 0.02482 = 0.088 m. Without the option the cut
+// block is only echoed and the settlement is the plain 1.119 m.
+TEST_F(Driver, CutPreloadOption) {
+  ConditionFile c = test::ClayUnderWideStrip(1);
+  c.cuts.push_back({{{-50, 2.5}, {50, 2.5}, {50, 0}, {-50, 0}}, "切土", 18});
+  c.cut_preload = 1;
+  ASSERT_EQ(Run(c), 0);
+  EXPECT_DOUBLE_EQ(reports_.positions[0].pc, 45);
+  EXPECT_EQ(ReadTable(folder_.path() / "tnk1.csv")[0][2], "0.088000");
+
+  reports_.positions.clear();
+  c.cut_preload = 0;
+  ASSERT_EQ(Run(c), 0);
+  EXPECT_DOUBLE_EQ(reports_.positions[0].pc, 0);
+  EXPECT_EQ(reports_.positions[0].snapshot.cut_stress[0], 0);
+  EXPECT_EQ(ReadTable(folder_.path() / "tnk1.csv")[0][2], "1.119000");
+  const std::string echo =
+      common::FromCp932(common::ReadFileBytes(folder_.path() / "CHK_LIST.TMP").value_or(""));
+  EXPECT_NE(echo.find("切土ブロック:[K1:切土]"), std::string::npos);
+}
+
+// A lens (the second soil block) inside the clay is left out at both
+// positions with a notice each; the profile leaves it out silently.
+TEST_F(Driver, NestedLayerNoticeAtEveryPositionOnly) {
+  ConditionFile c = test::ClayUnderWideStrip(1);
+  CondSoil lens = c.soils[0];
+  lens.outline = Rectangle(-50, 50, -3, -5);
+  lens.name = "レンズ";
+  c.soils.push_back(lens);
+  c.positions.push_back({"右", 10});
+  ASSERT_EQ(Run(c), 0);
+  EXPECT_EQ(notices_.shown,
+            (std::vector<std::string>{
+                "土層ブロック注意: "
+                "計算位置(0.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。",
+                "土層ブロック注意: "
+                "計算位置(10.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。"}));
+  EXPECT_EQ(reports_.positions[0].snapshot.layer_count, 1);
+}
+
+// Without immediate sand settlement every sand block is non-consolidating
+// from the echo on; the echo still shows the method as read.
+TEST(RunOptions, SandBecomesNonConsolidatingAndCutBlocksGo) {
+  auto model = std::make_unique<setleng::InputModel>();
+  model->soil_count = 2;
+  model->soil_blocks[0].soil_type = 0;
+  model->soil_blocks[0].method = 1;
+  model->soil_blocks[1].soil_type = 1;
+  model->soil_blocks[1].method = 3;
+  model->cut_count = 2;
+  model->opt_sand_immediate = 1;
+  model->opt_cut_preload = 1;
+  setleng::apply_run_options(*model);
+  EXPECT_EQ(model->soil_blocks[1].method, 3);
+  EXPECT_EQ(model->cut_count, 2);
+
+  model->opt_sand_immediate = 0;
+  model->opt_cut_preload = 0;
+  setleng::apply_run_options(*model);
+  EXPECT_EQ(model->soil_blocks[0].method, 1);
+  EXPECT_EQ(model->soil_blocks[1].method, 4);
+  EXPECT_EQ(model->cut_count, 0);
+}
+
+// A table that cannot be given its name, or a report writer that fails,
+// ends the run with exit code 1 and leaves none of its tables behind.
+class FailingReports : public setleng::ReportWriters {
+ public:
+  void write_condition_report(const setleng::EngineRun&) override {
+    throw setleng::FatalError{"帳票を書き込めません。", "error"};
+  }
+};
+
+TEST_F(Driver, FatalConditionLeavesNoResultTable) {
+  fs::create_directory(folder_.path() / "tnk1.csv");
+  ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
+  EXPECT_EQ(notices_.shown,
+            (std::vector<std::string>{"error: 結果ファイル(tnk1.csv)に書き込み出来ません。"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "tnk1.csv"}));
+}
+
+TEST_F(Driver, FailingReportWriterLeavesNoResultTable) {
+  ASSERT_TRUE(test::WriteCondition(folder_.path(), test::ClayUnderWideStrip(1)));
+  FailingReports failing;
+  ASSERT_EQ(setleng::run_engine(folder_.path(), notices_, failing), 1);
+  EXPECT_EQ(notices_.shown, (std::vector<std::string>{"error: 帳票を書き込めません。"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
+}
+
+TEST_F(Driver, ReplacesTablesOfAnEarlierRunWhateverTheirCase) {
+  ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "TNK.CSV", "old\r\n"));
+  ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 0);
+  EXPECT_EQ(ReadTable(folder_.path() / "TNK.CSV").size(), 1000u);
+  EXPECT_FALSE(fs::exists(folder_.path() / "tnk.csv"));
+}
+
+}  // namespace

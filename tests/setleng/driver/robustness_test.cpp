@@ -1,0 +1,277 @@
+// The built SETLENG on condition files that no section can produce: every
+// run ends within a minute, either refused with exit code 1 and a message
+// (and no result table), or complete with finite numbers in every output.
+// Also what a run leaves behind when it fails or was killed part-way.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/line_file.h"
+#include "tests/setleng/driver/engine_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ConditionFile;
+
+const fs::path kProgram = fs::path(SUITE_PROGRAM_DIR) / "SETLENG";
+constexpr unsigned kSecondsAllowed = 60;
+
+const std::vector<std::string> kTables = {"tnk.csv", "tnk1.csv", "ork_check.csv", "tnk2.csv"};
+
+// bytes with the one occurrence of from (UTF-8, compared in CP932) replaced.
+std::string ReplaceOnce(std::string bytes, const std::string& from, const std::string& to) {
+  const std::string f = common::ToCp932(from);
+  const std::size_t at = bytes.find(f);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at == std::string::npos) return bytes;
+  EXPECT_EQ(bytes.find(f, at + 1), std::string::npos) << from << " occurs twice";
+  return bytes.replace(at, f.size(), common::ToCp932(to));
+}
+
+struct Outcome {
+  int code = -1;  // exit code; -1 when killed (by the time limit) or not started
+  std::string errors;
+};
+
+// Runs SETLENG in folder as the settlement program does; the run is killed
+// after kSecondsAllowed. file_size_limit > 0 makes every write beyond that
+// many bytes fail as on a full disk.
+Outcome RunEngine(const fs::path& folder, long file_size_limit = 0) {
+  const fs::path log = folder.parent_path() / (folder.filename().string() + ".err");
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) {
+    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) dup2(fd, 2);
+    if (file_size_limit > 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(file_size_limit),
+                         static_cast<rlim_t>(file_size_limit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    alarm(kSecondsAllowed);
+    if (chdir(folder.c_str()) == 0) execl(kProgram.c_str(), kProgram.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return {};
+  }
+  Outcome out;
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  out.errors = common::ReadFileBytes(log).value_or("");
+  fs::remove(log);
+  return out;
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every field of every result table is a finite number, apart from the
+// names and head lines of "tnk2.csv" and "ork_check.csv"; no report or plot
+// holds the text the C library prints for an infinity or an undefined value.
+void ExpectFiniteOutputs(const fs::path& folder) {
+  for (const char* name : {"tnk.csv", "tnk1.csv"}) {
+    for (const auto& row : test::ReadTable(folder / name))
+      for (const std::string& field : row) EXPECT_TRUE(std::isfinite(test::Number(field))) << name;
+  }
+  const auto times = test::ReadTable(folder / "tnk2.csv");
+  ASSERT_GE(times.size(), 3u);
+  EXPECT_TRUE(std::isfinite(test::Number(times[1][0])));
+  for (std::size_t r = 3; r < times.size(); ++r) {
+    ASSERT_EQ(times[r].size(), 5u);
+    for (std::size_t f = 1; f < 5; ++f) EXPECT_TRUE(std::isfinite(test::Number(times[r][f])));
+  }
+  for (const auto& row : test::ReadTable(folder / "ork_check.csv"))
+    for (std::size_t f = 2; f < row.size(); ++f) EXPECT_TRUE(std::isfinite(test::Number(row[f])));
+  for (const std::string& name : FilesIn(folder)) {
+    if (!name.ends_with(".PDT") && !name.ends_with(".PZK")) continue;
+    const std::string bytes = common::ReadFileBytes(folder / name).value_or("");
+    EXPECT_EQ(bytes.find("inf"), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("nan"), std::string::npos) << name;
+  }
+}
+
+struct ExtremeCase {
+  const char* what;
+  std::string (*bytes)();
+  int code;             // 1 refused or overflowed, 0 complete
+  const char* message;  // a part of the message on standard error (exit code 1)
+};
+
+ConditionFile Base() {
+  return test::ClayUnderWideStrip(1);  // Cc 0.8, e0 1.518, H 10 m: 1.119 m
+}
+
+std::string CoordinateOf1e9() {
+  ConditionFile c = Base();
+  c.soils[0].outline = test::Rectangle(-100, 1e9, 0, -10);
+  return c.Bytes();
+}
+std::string ReductionFactorOf1e308() {
+  ConditionFile c = Base();
+  c.soils[0].detail[6] = 1e308;
+  return c.Bytes();
+}
+std::string ReductionFactorOf1e6() {
+  ConditionFile c = Base();
+  c.soils[0].detail[6] = 1e6;
+  return c.Bytes();
+}
+std::string StartDayOf2To31() {
+  return ReplaceOnce(Base().Bytes(), "1,0,30,", "1,2147483648,30,");
+}
+std::string LongestDays() {
+  ConditionFile c = Base();
+  c.leave_days = 32767;
+  c.strips[0].start_day = 32767;
+  c.strips[0].build_days = 32767;
+  return c.Bytes();
+}
+std::string VoidRatioOf1e400() {
+  return ReplaceOnce(Base().Bytes(), "1,1,2,\"e-LogP\"", "1,1,1e400,\"e-LogP\"");
+}
+std::string VertexLineWithoutNumber() {
+  return ReplaceOnce(Base().Bytes(), "\r\n2,2,\"土層構成点番号\"", "\r\n2,\"土層構成点番号\"");
+}
+std::string StripLoadOf1e300() {
+  ConditionFile c = Base();
+  c.strips[0].value = 1e300;
+  return c.Bytes();
+}
+// Cv 0.01 cm2/day: 90 % of one stage takes some 21 million days, far beyond
+// what the time pass reaches.
+std::string SlowestClay() {
+  ConditionFile c = Base();
+  c.soils[0].cv = {{40, 0.01}};
+  return c.Bytes();
+}
+
+class ExtremeInput : public testing::TestWithParam<ExtremeCase> {
+ protected:
+  test::TempFolder folder_;
+};
+
+TEST_P(ExtremeInput, EndsInBoundedTimeRefusedOrWithFiniteResults) {
+  ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+  ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "CAL_TNK.DAT", GetParam().bytes()));
+  const Outcome out = RunEngine(folder_.path());
+  ASSERT_EQ(out.code, GetParam().code) << out.errors;
+  if (out.code == 1) {
+    EXPECT_NE(out.errors.find(GetParam().message), std::string::npos) << out.errors;
+    for (const std::string& name : kTables) EXPECT_FALSE(fs::exists(folder_.path() / name)) << name;
+  } else {
+    EXPECT_EQ(out.errors, "");
+    ExpectFiniteOutputs(folder_.path());
+  }
+  for (const std::string& name : FilesIn(folder_.path())) EXPECT_NE(name[0], '.') << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtremeInput,
+    testing::Values(
+        ExtremeCase{"coordinate of 1e9", CoordinateOf1e9, 1,
+                    "境界点のX座標 1000000000 が範囲外です（-1000000～1000000）。"},
+        ExtremeCase{"reduction factor of 1e308", ReductionFactorOf1e308, 1,
+                    "沈下量分布の計算で、x=-99.999m のS1 層の計算値が扱える範囲を超えました。"},
+        ExtremeCase{"reduction factor of 1e6", ReductionFactorOf1e6, 0, ""},
+        ExtremeCase{"start day of 2 to the 31", StartDayOf2To31, 1,
+                    "施工開始日 2147483648 が範囲外です（-32768～32767）。"},
+        ExtremeCase{"longest days allowed", LongestDays, 0, ""},
+        ExtremeCase{"void ratio of 1e400", VoidRatioOf1e400, 1, "3番目の数値が大きすぎます。"},
+        ExtremeCase{"vertex line without its number", VertexLineWithoutNumber, 1,
+                    "土層構成点番号が読み取れません。"},
+        ExtremeCase{"strip load of 1e300", StripLoadOf1e300, 1,
+                    "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
+        ExtremeCase{"slowest clay", SlowestClay, 0, ""}),
+    [](const testing::TestParamInfo<ExtremeCase>& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+// A huge but finite settlement: 1e6 x 1.119 m, written in full; the plots'
+// tick loops stop at the size of their axes.
+TEST(ExtremeResults, AHugeSettlementIsWrittenAndItsPlotsStayOnTheirPage) {
+  test::TempFolder folder;
+  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", ReductionFactorOf1e6()));
+  ASSERT_EQ(RunEngine(folder.path()).code, 0);
+  EXPECT_EQ(test::ReadTable(folder.path() / "tnk1.csv")[0][2], "1119000.000000");
+  for (const char* plot : {"TNK_MAX.PZK", "TNK_Z_01.PZK", "TNJ_H_01.PZK"}) {
+    const auto lines = common::ReadLines(folder.path() / plot);
+    ASSERT_TRUE(lines.has_value()) << plot;
+    EXPECT_LT(lines->size(), 20000u) << plot;
+  }
+}
+
+// The slowest clay's curve runs over the days the time pass reaches: its
+// time axis ends at day 73,000 and its 90 % day is not reached there.
+TEST(ExtremeResults, TheTimeAxisEndsWhereTheDecileSearchesEnd) {
+  test::TempFolder folder;
+  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", SlowestClay()));
+  ASSERT_EQ(RunEngine(folder.path()).code, 0);
+  const auto times = test::ReadTable(folder.path() / "tnk2.csv");
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_EQ(times[3][4], "0");
+  const std::string plot = common::ReadFileBytes(folder.path() / "TNJ_H_01.PZK").value_or("");
+  // Time ticks every 1000 days up to the axis end at plot x 4000, labels
+  // every 5000.
+  EXPECT_NE(plot.find("\r\nL 4000  400 4000  350 0 2\r\n"), std::string::npos);
+  EXPECT_NE(plot.find("\r\n70000\r\n"), std::string::npos);
+  EXPECT_EQ(plot.find("\r\n75000\r\n"), std::string::npos);
+}
+
+// A write that fails part-way (a full disk) leaves no partial condition
+// echo and no temporary file: the run ends with exit code 1 and the folder
+// holds only the condition file.
+TEST(FailedRun, LeavesNoPartialConditionEcho) {
+  test::TempFolder folder;
+  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", Base().Bytes()));
+  const Outcome out = RunEngine(folder.path(), 200);
+  EXPECT_EQ(out.code, 1);
+  EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"CAL_TNK.DAT"});
+}
+
+// Hidden temporaries that killed runs left behind are removed when the next
+// run starts; other hidden files, and names that only resemble them, stay.
+TEST(KilledRun, ItsTemporariesAreRemovedByTheNextRun) {
+  test::TempFolder folder;
+  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", Base().Bytes()));
+  const std::vector<std::string> stale = {
+      ".tnk.csv.AbC123",       ".TNK1.CSV.000000",     ".tnk2.csv.zzzzzz",
+      ".ork_check.csv.Q1w2E3", ".CHK_LIST.TMP.qwerty", ".TK_DATA.PDT.a1b2c3",
+      ".TK_DT_07.PDT.xYz789",  ".KT_ZUMEN.PZK.999999", ".tnk_max.pzk.abcdef",
+      ".TNK_Z_40.PZK.ZZZZZZ",  ".TNJ_H_12.PZK.000000",
+  };
+  const std::vector<std::string> kept = {
+      ".tnk.csv.abc",   ".tnk.csv.abcdefg",    ".KOSM_JKN.ORG.abcdef", ".CHK00000.PDT.abcdef",
+      "tnk.csv.abcdef", ".TK_DT_7.PDT.abcdef", ".BR_PRD1.PDT.abcdef",
+  };
+  for (const auto& names : {stale, kept})
+    for (const std::string& name : names)
+      ASSERT_TRUE(common::WriteFileBytes(folder.path() / name, "x"));
+
+  ASSERT_EQ(RunEngine(folder.path()).code, 0);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+}
+
+}  // namespace
