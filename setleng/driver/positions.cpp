@@ -18,6 +18,7 @@
 #include "setleng/results/result_limits.h"
 #include "setleng/results/result_tables.h"
 #include "setleng/settlement/piece_stresses.h"
+#include "setleng/time/time_part.h"
 
 namespace setleng {
 namespace {
@@ -29,7 +30,8 @@ void compute_in_turn(EngineRun& run, Notices& notices, ReportWriters& reports,
     const profile_row_t row = compute_position(run, p, notices, pieces);
     check_position_results(run, p, row);
     position_table.add_line(profile_line(row));
-    reports.write_position_report(run, p);
+    const auto part = std::make_unique<time_part_t>(run_time_curve(run, p));
+    reports.write_position_report(run, p, *part);
     stress_table.add_lines(stress_check_lines(run.model.positions[p].name, run.snapshot));
   }
 }
@@ -76,7 +78,8 @@ void compute_held(position_worker_t& worker, ReportWriters& reports, int p,
     check_position_results(run, p, row);
     out.position_line = profile_line(row);
     out.computed = true;
-    reports.write_position_report(run, p);
+    const auto part = std::make_unique<time_part_t>(run_time_curve(run, p));
+    reports.write_position_report(run, p, *part);
     out.stress_lines = stress_check_lines(run.model.positions[p].name, run.snapshot);
   } catch (...) {
     out.failure = std::current_exception();

@@ -1,6 +1,6 @@
 #pragma once
-// Every calculation position of a run: its stage loop, its report with the
-// plots and time part, its line of "tnk1.csv" and its lines of
+// Every calculation position of a run: its stage loop and time part, its
+// report with the plots, its line of "tnk1.csv" and its lines of
 // "ork_check.csv". Positions are independent of each other, so with more
 // than one thread (run.threads) they are computed side by side, each on a
 // copy of the run; their notices, lines, files and time results are then

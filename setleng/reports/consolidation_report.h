@@ -13,7 +13,7 @@ namespace setleng {
 
 // Writes the consolidation part of position p after its settlement part.
 // part is the position's time part (present), run_time_curve having filled
-// run.time_results for p and written the settlement-time plot.
+// run.time_results for p.
 void write_consolidation_part(const EngineRun& run, int p, const time_part_t& part,
                               reportdata::PdtWriter& pdt);
 

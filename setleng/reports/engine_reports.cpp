@@ -13,6 +13,7 @@
 #include "setleng/reports/consolidation_report.h"
 #include "setleng/reports/position_report.h"
 #include "setleng/results/report_files.h"
+#include "setleng/time/time_curve_plot.h"
 #include "setleng/time/time_part.h"
 
 namespace setleng {
@@ -61,12 +62,14 @@ void EngineReports::save_settlement_plot(const EngineRun& run, int p) const {
   save_report_file(run, settlement_plot_name(p), plot->TakeBytes());
 }
 
-void EngineReports::write_position_report(EngineRun& run, int p) {
+void EngineReports::write_position_report(const EngineRun& run, int p, const time_part_t& part) {
   reportdata::PdtWriter pdt = start_position_report(run, p);
   write_settlement_part(run, p, pdt);
   save_settlement_plot(run, p);
-  const auto part = std::make_unique<time_part_t>(run_time_curve(run, p));
-  if (part->present) write_consolidation_part(run, p, *part, pdt);
+  if (part.present) {
+    save_report_file(run, time_curve_plot_name(p), part.plot);
+    write_consolidation_part(run, p, part, pdt);
+  }
   save_report_file(run, position_report_name(p), pdt.TakeBytes());
 }
 

@@ -23,10 +23,7 @@ class EngineReports : public ReportWriters {
 
   // Draws what every settlement plot of the run shares, once.
   void profile_done(const EngineRun& run) override;
-  // Also runs the position's time part, which fills run.time_results for p:
-  // the final settlement always, the time values when the position has a
-  // loaded stage and a LogCv-LogP curve for every consolidating sublayer.
-  void write_position_report(EngineRun& run, int p) override;
+  void write_position_report(const EngineRun& run, int p, const time_part_t& part) override;
   void write_max_settlement_plot(const EngineRun& run) override;
   void write_condition_report(const EngineRun& run) override;
 

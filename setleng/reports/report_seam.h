@@ -5,6 +5,7 @@
 // defaults write nothing, so the engine runs end to end without them; a
 // writer that fails throws FatalError like every other step.
 #include "setleng/results/engine_run.h"
+#include "setleng/time/time_part.h"
 
 namespace setleng {
 
@@ -17,16 +18,16 @@ class ReportWriters {
   // several threads at once, each with a copy of the run of its own.
   virtual void profile_done(const EngineRun& run) { (void)run; }
 
-  // Right after the stage loop of position p (0-based), while the column,
-  // the cut column, the snapshot, the stage results and the stage units hold
-  // that position: the position report "TK_DT_%02d.PDT" with the position's
-  // settlement plot and, unless run.time_curve_missing is 1, its
-  // consolidation part and settlement-time curve. That part fills
-  // run.time_results (position p and leave_days), which "tnk2.csv" and the
-  // condition report print; it changes nothing else of the run.
-  virtual void write_position_report(EngineRun& run, int p) {
+  // Right after the stage loop of position p (0-based) and its time part,
+  // while the column, the cut column, the snapshot, the stage results and
+  // the stage units hold that position and run.time_results holds its time
+  // results: the position report "TK_DT_%02d.PDT" with the position's
+  // settlement plot and, when part.present, its consolidation part and
+  // settlement-time plot (part.plot).
+  virtual void write_position_report(const EngineRun& run, int p, const time_part_t& part) {
     (void)run;
     (void)p;
+    (void)part;
   }
 
   // After the last position: the settlement plot of the whole section

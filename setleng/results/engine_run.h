@@ -8,13 +8,14 @@
 #include "reportdata/pdt_file.h"
 #include "setleng/geometry/soil_column.h"
 #include "setleng/input/input_model.h"
-#include "setleng/results/report_files.h"
 #include "setleng/results/result_records.h"
 #include "setleng/settlement/consolidation_units.h"
 #include "setleng/settlement/divided_blocks.h"
 #include "setleng/settlement/final_settlement.h"
 
 namespace setleng {
+
+class HeldFiles;  // report_files.h
 
 struct EngineRun {
   std::filesystem::path folder;  // where the run reads and writes its files

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "common/app_dir.h"
-#include "setleng/input/notices.h"
-#include "setleng/results/report_files.h"
 #include "setleng/time/time_curve.h"
 #include "setleng/time/time_curve_plot.h"
 
@@ -57,7 +54,7 @@ time_part_t run_time_curve(EngineRun& run, int p) {
   reportdata::PzkWriter plot = draw_time_curve(run.model, units, column, sf, p, part.greatest_day,
                                                results.position[p], results.decile[p]);
   results.leave_days = run.model.leave_days;
-  save_report_file(run, time_curve_plot_name(p), plot.TakeBytes());
+  part.plot = plot.TakeBytes();
   return part;
 }
 

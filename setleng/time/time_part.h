@@ -1,10 +1,12 @@
 #pragma once
-// The time part of a calculation position, run by the position report right
-// after the position's stage loop: the decile days of every unit, stage by
-// stage and with all stages superposed, the settlement-time plot
+// The time part of a calculation position, the engine's step right after
+// the position's stage loop and its checks: the decile days of every unit,
+// stage by stage and with all stages superposed, the settlement-time plot
 // "TNJ_H_%02d.PZK" and the position's time results in run.time_results,
-// which "tnk2.csv" and the condition report print.
+// which "tnk2.csv" and the condition report print. The step writes no file:
+// the position report's writer saves the plot it drew.
 #include <array>
+#include <string>
 
 #include "setleng/results/engine_run.h"
 #include "setleng/time/decile_days.h"
@@ -29,15 +31,18 @@ struct time_part_t {
   // non-consolidating unit.
   std::array<std::array<decile_day_t, kDeciles>, kMaxUnits> total_deciles{};
   int greatest_day = 0;  // D, the greatest of the total decile days
+  // The bytes of "TNJ_H_%02d.PZK". The curve is drawn on the same pass over
+  // the days that yields the time results, so the step draws it; empty when
+  // the position has no consolidation part.
+  std::string plot;
 };
 
 // Runs the time part of position p (0-based) on the records of the run:
 // fills run.time_results.position[p] and .decile[p] and sets
-// run.time_results.leave_days, writes "TNJ_H_%02d.PZK" into run.folder and
-// returns the decile tables. A position without a consolidation part
-// changes only its final settlement (the last loaded stage's total, 0
-// without one); its time values stay 0 and the leave period is not set.
-// A plot that cannot be written ends the run (FatalError).
+// run.time_results.leave_days, and returns the decile tables with the drawn
+// plot. A position without a consolidation part changes only its final
+// settlement (the last loaded stage's total, 0 without one); its time
+// values stay 0 and the leave period is not set.
 time_part_t run_time_curve(EngineRun& run, int p);
 
 // The greatest decile day D of the total tables: the greatest day over

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "common/format.h"
 #include "common/line_file.h"
 #include "setleng/driver/driver.h"
 #include "setleng/results/engine_run.h"
@@ -48,17 +49,32 @@ class Driver : public testing::Test {
 TEST_F(Driver, CallsTheReportWritersAtTheirPointsOfTheRun) {
   ConditionFile c = test::ClayUnderWideStrip(1);
   c.positions.push_back({"右", 60});
-  reports_.final_settlement_to_report = 1.5;
   ASSERT_EQ(Run(c), 0);
   EXPECT_EQ(reports_.calls,
             (std::vector<std::string>{"position 0", "position 1", "max plot", "condition report"}));
   EXPECT_TRUE(notices_.shown.empty());
-  // "tnk2.csv" prints what the time part of the position report left.
-  EXPECT_EQ(common::ReadFileBytes(folder_.path() / "tnk2.csv").value_or(""),
-            common::ToCp932("指定日数\r\n180\r\n"
-                            "計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数\r\n"
-                            "中央,0.000000,0.000000,1.500000,100\r\n"
-                            "右,0.000000,0.000000,1.500000,101\r\n"));
+  // Each position's time part ran before its report, without any writer's
+  // help, and "tnk2.csv" prints the results it gave: the final settlement
+  // is the one loaded stage's, reached 90 % on a day after loading.
+  ASSERT_EQ(reports_.positions.size(), 2u);
+  std::string expected = common::ToCp932(
+      "指定日数\r\n180\r\n"
+      "計算位置名称,指定日の沈下量,残留沈下量,最終沈下量,90％圧密日数\r\n");
+  const char* names[] = {"中央", "右"};
+  for (int p = 0; p < 2; ++p) {
+    const auto& at = reports_.positions[p];
+    EXPECT_TRUE(at.time_part_present);
+    EXPECT_GT(at.time_result.final_settlement, 0);
+    EXPECT_EQ(at.time_result.final_settlement, at.stage_results.stage_total[0]);
+    EXPECT_GT(at.time_result.days_90, 0);
+    EXPECT_NEAR(at.time_result.settlement_at_day + at.time_result.residual,
+                at.time_result.final_settlement, 1e-9);
+    expected += common::ToCp932(names[p]) +
+                common::Format(",%lf,%lf,%lf,%d\r\n", at.time_result.settlement_at_day,
+                               at.time_result.residual, at.time_result.final_settlement,
+                               at.time_result.days_90);
+  }
+  EXPECT_EQ(common::ReadFileBytes(folder_.path() / "tnk2.csv").value_or(""), expected);
 }
 
 // Mv 0.001 m2/kN, H 10 m, Cv 100 cm2/day: stage 1 (20 kN/m2 from day 0,

@@ -80,15 +80,16 @@ class RecordingReports : public setleng::ReportWriters {
     setleng::stage_units_t stage_units;
     int time_curve_missing = 0;
     double pc = 0;
+    bool time_part_present = false;
+    setleng::position_result_t time_result;  // what run.time_results held for p
   };
 
-  void write_position_report(setleng::EngineRun& run, int p) override {
+  void write_position_report(const setleng::EngineRun& run, int p,
+                             const setleng::time_part_t& part) override {
     calls.push_back("position " + std::to_string(p));
     positions.push_back({p, run.snapshot, run.stage_results, run.stage_units,
-                         run.time_curve_missing, run.model.positions[p].pc});
-    run.time_results.position[p].final_settlement = final_settlement_to_report;
-    run.time_results.position[p].days_90 = 100 + p;
-    run.time_results.leave_days = run.model.leave_days;
+                         run.time_curve_missing, run.model.positions[p].pc, part.present,
+                         run.time_results.position[p]});
   }
   void write_max_settlement_plot(const setleng::EngineRun&) override {
     calls.push_back("max plot");
@@ -97,7 +98,6 @@ class RecordingReports : public setleng::ReportWriters {
     calls.push_back("condition report");
   }
 
-  double final_settlement_to_report = 0;
   std::vector<std::string> calls;
   std::vector<PositionCall> positions;
 };

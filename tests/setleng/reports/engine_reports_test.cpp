@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "reportdata/pdt_reader.h"
 #include "setleng/input/notices.h"
 #include "setleng/reports/condition_report.h"
+#include "setleng/time/time_part.h"
 #include "tests/setleng/reports/report_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,6 +31,11 @@ class Reports : public testing::Test {
  protected:
   void SetUp() override { run_->folder = folder_.path(); }
   bool Exists(const std::string& name) const { return fs::exists(folder_.path() / name); }
+  // Position p as the driver takes it: its time part, then its report.
+  void WritePosition(int p) {
+    const auto part = std::make_unique<time_part_t>(run_time_curve(*run_, p));
+    writers_.write_position_report(*run_, p, *part);
+  }
 
   test::TempFolder folder_;
   std::unique_ptr<EngineRun> run_ = test::MakeRun();
@@ -36,7 +43,7 @@ class Reports : public testing::Test {
 };
 
 TEST_F(Reports, PositionReportWithItsTimePart) {
-  writers_.write_position_report(*run_, 0);
+  WritePosition(0);
   for (const char* name : {"TK_DT_01.PDT", "TNK_Z_01.PZK", "TNJ_H_01.PZK"}) {
     EXPECT_TRUE(Exists(name)) << name;
   }
@@ -47,7 +54,7 @@ TEST_F(Reports, PositionReportWithItsTimePart) {
   EXPECT_EQ(*(plot_page + 1), "$1  KCV_0000.PFM");
   EXPECT_EQ(forms.back(), "$0                  TNJ_H_01.PZK");
 
-  // The time part filled the results that the whole-column row prints.
+  // The results the time part filled are those the whole-column row prints.
   const time_results_t& results = run_->time_results;
   EXPECT_EQ(results.position[0].final_settlement, 0.306);
   EXPECT_EQ(results.leave_days, 180);
@@ -65,7 +72,7 @@ TEST_F(Reports, PositionReportWithItsTimePart) {
 // page; the final settlement, which is known, still reaches the results.
 TEST_F(Reports, PositionWithoutCvCurveEndsAtItsPlotPage) {
   run_->time_curve_missing = 1;
-  writers_.write_position_report(*run_, 1);
+  WritePosition(1);
   EXPECT_EQ(FileLines(folder_.path() / "TK_DT_02.PDT").back(), "$1                  TNK_Z_02.PZK");
   EXPECT_TRUE(Exists("TNK_Z_02.PZK"));
   EXPECT_FALSE(Exists("TNJ_H_02.PZK"));
@@ -82,7 +89,7 @@ TEST_F(Reports, PositionWithoutLoadedStageHasNoConsolidationPart) {
   run_->snapshot.stage_count = 0;
   run_->stage_units.unit_count = 0;
   run_->time_results.position[0].final_settlement = 9;
-  writers_.write_position_report(*run_, 0);
+  WritePosition(0);
   EXPECT_EQ(FileLines(folder_.path() / "TK_DT_01.PDT").back(), "$1                  TNK_Z_01.PZK");
   EXPECT_FALSE(Exists("TNJ_H_01.PZK"));
   EXPECT_EQ(run_->time_results.position[0].final_settlement, 0);
@@ -91,7 +98,7 @@ TEST_F(Reports, PositionWithoutLoadedStageHasNoConsolidationPart) {
 TEST_F(Reports, ReplaceFilesOfTheSameNameInAnyCase) {
   ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "tk_dt_01.pdt", "old"));
   ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "tk_data.pdt", "old"));
-  writers_.write_position_report(*run_, 0);
+  WritePosition(0);
   writers_.write_condition_report(*run_);
   EXPECT_FALSE(Exists("TK_DT_01.PDT"));
   EXPECT_EQ(FileLines(folder_.path() / "tk_dt_01.pdt")[0], "沈下算出点-No.01");
@@ -116,8 +123,22 @@ TEST_F(Reports, AReportThatCannotBeWrittenEndsTheRun) {
   } catch (const FatalError& e) {
     EXPECT_NE(e.message.find(".PZK"), std::string::npos) << e.message;
   }
-  EXPECT_THROW(writers_.write_position_report(*run_, 0), FatalError);
+  EXPECT_THROW(WritePosition(0), FatalError);
   EXPECT_THROW(writers_.write_max_settlement_plot(*run_), FatalError);
+}
+
+// The settlement-time plot is saved after the settlement plot and before the
+// report; when it cannot be written the run ends there, naming it.
+TEST_F(Reports, ATimePlotThatCannotBeWrittenEndsTheRun) {
+  fs::create_directory(folder_.path() / "TNJ_H_01.PZK");
+  try {
+    WritePosition(0);
+    FAIL() << "no FatalError";
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("TNJ_H_01.PZK"), std::string::npos) << e.message;
+  }
+  EXPECT_TRUE(Exists("TNK_Z_01.PZK"));
+  EXPECT_FALSE(Exists("TK_DT_01.PDT"));
 }
 
 }  // namespace

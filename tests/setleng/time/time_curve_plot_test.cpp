@@ -68,7 +68,7 @@ TEST(TimeCurvePlot, GoldenSmallCase) {
   SmallCase sc;
   const time_part_t part = run_time_curve(sc.c.run(), 0);
   EXPECT_EQ(part.greatest_day, 34);
-  const std::string bytes = common::ReadFileBytes(sc.folder.path() / "TNJ_H_01.PZK").value_or("");
+  const std::string& bytes = part.plot;
   const std::vector<std::string> lines = lines_of(bytes);
 
   ASSERT_GE(lines.size(), 3u);

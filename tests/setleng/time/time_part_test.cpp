@@ -31,11 +31,14 @@ struct Position {
   TimeCase c;
 };
 
-TEST(TimePart, FillsTheResultsAndWritesThePlot) {
+// The step draws the plot but writes no file: the position report's writer
+// saves it.
+TEST(TimePart, FillsTheResultsAndDrawsThePlot) {
   Position pos;
   const time_part_t part = run_time_curve(pos.c.run(), 2);
   ASSERT_TRUE(part.present);
-  EXPECT_TRUE(std::filesystem::exists(pos.folder.path() / "TNJ_H_03.PZK"));
+  EXPECT_EQ(part.plot.rfind("TNJ_H_03.PZK\r\n", 0), 0u);
+  EXPECT_TRUE(std::filesystem::is_empty(pos.folder.path()));
   // Stage table, t0 = 400 Tv for the first unit and 100 Tv for the third.
   EXPECT_EQ(part.stage_deciles[0][0][4].days, 79);
   EXPECT_EQ(part.stage_deciles[0][2][4].days, 20);  // 19.7
@@ -72,7 +75,7 @@ TEST(TimePart, MissingCvCurveKeepsTheFinalSettlement) {
   EXPECT_EQ(r.position[0].days_90, 0);
   EXPECT_EQ(r.decile[0].days[0], 0);
   EXPECT_EQ(r.leave_days, 0);
-  EXPECT_FALSE(std::filesystem::exists(pos.folder.path() / "TNJ_H_01.PZK"));
+  EXPECT_TRUE(part.plot.empty());
 }
 
 // Without a loaded stage there is no stage to take a settlement from.
@@ -87,10 +90,11 @@ TEST(TimePart, NoLoadedStageHasNoTimePart) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST(TimePart, PlotThatCannotBeWrittenEndsTheRun) {
+// No file access: the step runs the same in a folder that cannot be written.
+TEST(TimePart, NeedsNoWritableFolder) {
   Position pos;
   pos.c.run().folder = pos.folder.path() / "missing";
-  EXPECT_THROW(run_time_curve(pos.c.run(), 0), FatalError);
+  EXPECT_TRUE(run_time_curve(pos.c.run(), 0).present);
 }
 
 }  // namespace
