@@ -7,6 +7,7 @@
 
 #include "bench/largest_project.h"
 #include "common/line_file.h"
+#include "exchange/exchanged_files.h"
 #include "setleng/driver/driver.h"
 #include "setleng/input/notices.h"
 #include "setleng/reports/report_seam.h"
@@ -22,7 +23,7 @@ class CountingNotices : public setleng::Notices {
 
 void RunEngineOn(benchmark::State& state, const std::string& condition) {
   test::TempFolder folder;
-  if (!common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", condition)) {
+  if (!common::WriteFileBytes(folder.path() / exchange::kConditionFile, condition)) {
     state.SkipWithError("cannot write the condition file");
     return;
   }
@@ -43,7 +44,8 @@ void BM_LargestProject(benchmark::State& state) {
 BENCHMARK(BM_LargestProject)->Unit(benchmark::kMillisecond);
 
 void BM_ExampleProject(benchmark::State& state) {
-  const auto bytes = common::ReadFileBytes(std::filesystem::path(SUITE_EXAMPLES) / "CAL_TNK.DAT");
+  const auto bytes =
+      common::ReadFileBytes(std::filesystem::path(SUITE_EXAMPLES) / exchange::kConditionFile);
   if (!bytes) {
     state.SkipWithError("no examples/CAL_TNK.DAT");
     return;

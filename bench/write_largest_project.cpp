@@ -7,13 +7,14 @@
 
 #include "bench/largest_project.h"
 #include "common/line_file.h"
+#include "exchange/exchanged_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path file = std::filesystem::path(argv[1]) / "CAL_TNK.DAT";
+  const std::filesystem::path file = std::filesystem::path(argv[1]) / exchange::kConditionFile;
   if (!common::WriteFileBytes(file, bench::LargestProject().Bytes())) {
     std::fprintf(stderr, "cannot write %s\n", file.c_str());
     return 1;

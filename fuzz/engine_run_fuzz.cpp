@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "common/line_file.h"
+#include "exchange/exchanged_files.h"
 #include "setleng/driver/driver.h"
 #include "setleng/driver/engine_threads.h"
 #include "setleng/input/notices.h"
@@ -58,7 +59,7 @@ const std::filesystem::path& folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (!common::WriteFileBytes(folder() / "CAL_TNK.DAT", bytes)) abort();
+  if (!common::WriteFileBytes(folder() / exchange::kConditionFile, bytes)) abort();
   SilentNotices notices;
   setleng::EngineReports reports;
   static const int threads = [] {

@@ -10,14 +10,22 @@
 #include <string_view>
 
 #include "common/app_dir.h"
+#include "exchange/exchanged_files.h"
 
 namespace kosmcalc::mainwin {
 
 // Deleted before a run, in this order, followed by kEarlierRunReports.
 // "tnk2.csv" and "ork_check.csv" are overwritten by the next run instead.
 inline constexpr std::array<std::string_view, 9> kRunOutputs{
-    "TK_DATA.PDT", "TK_DT_*.PDT", "KT_ZUMEN.PZK", "TNJ_H_*.PZK",  "TNK_Z_*.PZK",
-    "CAL_TN?.DAT", "TNK.CSV",     "TNK1.CSV",     "CHK_LIST.TMP",
+    "TK_DATA.PDT",
+    "TK_DT_*.PDT",
+    "KT_ZUMEN.PZK",
+    "TNJ_H_*.PZK",
+    "TNK_Z_*.PZK",
+    "CAL_TN?.DAT",
+    exchange::kProfileTable,
+    exchange::kPositionTable,
+    exchange::kCheckListFile,
 };
 
 // Reports an earlier run leaves that a successful run writes anew: the
@@ -34,8 +42,8 @@ inline constexpr std::array<std::string_view, 3> kEarlierRunReports{
 // Deleted when the project in memory changes to another one; "TNK1.CSV"
 // stays.
 inline constexpr std::array<std::string_view, 8> kStaleOutputs{
-    "TK_DATA.PDT", "TK_DT_*.PDT", "KT_ZUMEN.PZK", "TNJ_H_*.PZK",
-    "TNK_Z_*.PZK", "CAL_TN?.DAT", "TNK.CSV",      "CHK_LIST.TMP",
+    "TK_DATA.PDT", "TK_DT_*.PDT", "KT_ZUMEN.PZK",          "TNJ_H_*.PZK",
+    "TNK_Z_*.PZK", "CAL_TN?.DAT", exchange::kProfileTable, exchange::kCheckListFile,
 };
 
 // Output names match their patterns without regard to case.

@@ -6,12 +6,13 @@
 // ground level (m) and settlement (m).
 #include <filesystem>
 
+#include "exchange/exchanged_files.h"
 #include "kosmcalc/model/project.h"
 
 namespace kosmcalc::mainwin {
 
-inline constexpr const char* kProfileTableFile = "TNK.CSV";
-inline constexpr const char* kPositionTableFile = "TNK1.CSV";
+inline constexpr const char* kProfileTableFile = exchange::kProfileTable;
+inline constexpr const char* kPositionTableFile = exchange::kPositionTable;
 
 // Settlement of a PositionResult row without a result.
 inline constexpr double kNoSettlement = -1.0;

@@ -16,12 +16,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "exchange/exchanged_files.h"
 #include "kosmcalc/model/project.h"
 #include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
-inline constexpr const char* kCalcConditionFileName = "CAL_TNK.DAT";
+inline constexpr const char* kCalcConditionFileName = exchange::kConditionFile;
 inline constexpr const char* kCalcConditionWriteFailure =
     "条件ﾌｧｲﾙ(CAL_TNK.DAT)に書き込み出来ません。";
 inline constexpr int kConditionLineBytes = 253;  // before CR LF

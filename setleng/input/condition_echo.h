@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "exchange/exchanged_files.h"
 #include "setleng/input/input_model.h"
 
 namespace setleng {
 
-inline constexpr char kCheckListFileName[] = "CHK_LIST.TMP";
+inline constexpr const char* kCheckListFileName = exchange::kCheckListFile;
 
 // The echo's bytes: CP932, every line ended by CR LF; names go out as the raw
 // bytes they were read as.

@@ -19,11 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/exchanged_files.h"
 #include "setleng/input/input_model.h"
 
 namespace setleng {
 
-inline constexpr char kConditionFileName[] = "CAL_TNK.DAT";
+inline constexpr const char* kConditionFileName = exchange::kConditionFile;
 
 // Reads "CAL_TNK.DAT" from folder (the name in any case) into model, which
 // is expected to be freshly constructed: a field whose line does not scan

@@ -12,16 +12,17 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/exchanged_files.h"
 #include "setleng/input/input_model.h"
 #include "setleng/results/result_file.h"
 #include "setleng/results/result_records.h"
 
 namespace setleng {
 
-inline constexpr char kProfileTableName[] = "tnk.csv";
-inline constexpr char kPositionTableName[] = "tnk1.csv";
-inline constexpr char kStressCheckTableName[] = "ork_check.csv";
-inline constexpr char kTimeResultTableName[] = "tnk2.csv";
+inline constexpr const char* kProfileTableName = exchange::kProfileTable;
+inline constexpr const char* kPositionTableName = exchange::kPositionTable;
+inline constexpr const char* kStressCheckTableName = exchange::kStressCheckTable;
+inline constexpr const char* kTimeResultTableName = exchange::kTimeResultTable;
 
 // "%lf,%lf,%lf": one profile row, or a position's x, ground level and final
 // settlement (m).
