@@ -4,12 +4,12 @@
 
 #include "common/app_dir.h"
 #include "kosmcalc/mainwin/qt/form1.h"
-#include "kosmcalc/mainwin/qt/shell_adapters.h"
 #include "kosmcalc/mode_form_opener.h"
 #include "kosmcalc/model/project_instance.h"
 #include "platform/event_process_port.h"
 #include "platform/program_title.h"
 #include "platform/qt_message_box.h"
+#include "shell/qt/platform_ports.h"
 #include "shell/qt/program_setup.h"
 #include "shell/qt/splash_form.h"
 #include "shell/startup.h"
@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
   shell::forms::SetUpProgram(app, profile);
 
   shell::ShellState state;
-  kosmcalc::mainwin::qt::LockedInstance instance(profile.SettingsApp);
-  kosmcalc::mainwin::qt::PlatformSettings settings;
-  kosmcalc::mainwin::qt::DesktopDocuments documents;
+  shell::forms::PlatformInstance instance(profile.SettingsApp);
+  shell::forms::PlatformSettings settings;
+  shell::forms::PlatformDocuments documents;
   platform::QtMessageBox messages;
   platform::EventProcessPort process;
   shell::forms::frmSplash splash(profile, state);

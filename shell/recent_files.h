@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/settings_store.h"
+#include "shell/settings_port.h"
 #include "shell/shell_ports.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ inline constexpr std::int16_t kRecentFileCount = 4;
 
 class RecentFiles {
  public:
-  RecentFiles(SettingsStore& settings, std::string settings_app, RecentFileMenuPort& menu)
+  RecentFiles(SettingsPort& settings, std::string settings_app, RecentFileMenuPort& menu)
       : settings_(settings), app_(std::move(settings_app)), menu_(menu) {}
 
   // Records filename as the most recent file and refreshes the menu.
@@ -39,7 +39,7 @@ class RecentFiles {
   std::string MostRecent();
 
  private:
-  SettingsStore& settings_;
+  SettingsPort& settings_;
   std::string app_;
   RecentFileMenuPort& menu_;
 };

@@ -5,7 +5,7 @@
 // connects its menu items to it.
 #include "ports/message_box.h"
 #include "ports/process_port.h"
-#include "shell/settings_store.h"
+#include "shell/settings_port.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_profile.h"
 #include "shell/shell_state.h"
@@ -13,7 +13,7 @@
 namespace shell {
 
 struct CommandPorts {
-  SettingsStore& settings;
+  SettingsPort& settings;
   ports::MessageBoxPort& messages;
   ports::ProcessPort& process;
   DocumentOpenPort& documents;

@@ -6,7 +6,7 @@
 
 #include "ports/message_box.h"
 #include "ports/process_port.h"
-#include "shell/settings_store.h"
+#include "shell/settings_port.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_profile.h"
 #include "shell/shell_state.h"
@@ -16,7 +16,7 @@ namespace shell {
 struct StartupPorts {
   InstancePort& instance;
   ports::MessageBoxPort& messages;
-  SettingsStore& settings;
+  SettingsPort& settings;
   SplashPort& splash;
   ports::ProcessPort& process;
   MainFormPort& main_form;

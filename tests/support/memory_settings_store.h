@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "shell/settings_store.h"
+#include "shell/settings_port.h"
 
 namespace test {
 
-class MemorySettingsStore : public shell::SettingsStore {
+class MemorySettingsStore : public shell::SettingsPort {
  public:
   // Lines go to log when given (to see the order among several fakes).
   explicit MemorySettingsStore(std::vector<std::string>* log = nullptr)

@@ -8,6 +8,7 @@
 #include "platform/event_process_port.h"
 #include "platform/program_title.h"
 #include "platform/qt_message_box.h"
+#include "shell/qt/platform_ports.h"
 #include "shell/qt/program_setup.h"
 #include "shell/qt/splash_form.h"
 #include "shell/shell_profile.h"
@@ -21,8 +22,8 @@ int main(int argc, char** argv) {
 
   shell::ShellState state;
   brelpred::window_logic::Session session;
-  brelpred::window::PlatformSettings settings;
-  brelpred::window::PlatformInstance instance(profile.SettingsApp);
+  shell::forms::PlatformSettings settings;
+  shell::forms::PlatformInstance instance(profile.SettingsApp);
   platform::QtMessageBox messages;
   platform::EventProcessPort process;
   shell::forms::frmSplash splash(profile, state);

@@ -32,7 +32,7 @@ namespace brelpred::window {
 
 using namespace window_logic;
 
-f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsStore& settings,
+f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsPort& settings,
        shell::SplashPort* splash)
     : QELFLG(new platform::QelGrid()),
       settings_(settings),

@@ -20,6 +20,7 @@
 #include "platform/event_process_port.h"
 #include "platform/qt_message_box.h"
 #include "shell/qt/about_form.h"
+#include "shell/qt/platform_ports.h"
 #include "shell/qt/recent_file_menu.h"
 #include "shell/recent_files.h"
 #include "shell/shell_commands.h"
@@ -41,7 +42,7 @@ class f2 : public QMainWindow,
            public ResultPanel {
  public:
   // splash, when given, is closed by the load.
-  f2(window_logic::Session& session, shell::ShellState& shell_state, shell::SettingsStore& settings,
+  f2(window_logic::Session& session, shell::ShellState& shell_state, shell::SettingsPort& settings,
      shell::SplashPort* splash = nullptr);
   ~f2() override;
 
@@ -123,14 +124,14 @@ class f2 : public QMainWindow,
   void SurfaceHelp(QWidget* container, const char* text);
   bool ShowsHelpFor(QObject* watched, QEvent* event) const;
 
-  shell::SettingsStore& settings_;
+  shell::SettingsPort& settings_;
   window_logic::Session& session_;
   shell::ShellState& shell_state_;
   shell::SplashPort* splash_;
   platform::QtMessageBox messages_;
   platform::EventProcessPort process_;
   ProjectFileDialog dlg1_;
-  PlatformDocuments documents_;
+  shell::forms::PlatformDocuments documents_;
   shell::forms::AboutBox about_;
   LocalClock clock_;
   GridView grid_view_;

@@ -23,7 +23,7 @@
 #include "shell/qt/help_menu.h"
 #include "shell/qt/recent_file_menu.h"
 #include "shell/recent_files.h"
-#include "shell/settings_store.h"
+#include "shell/settings_port.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_ports.h"
 #include "shell/shell_state.h"
@@ -52,7 +52,7 @@ struct Form1Context {
   model::ViewState& view;
   model::PickState& picks;
   shell::ShellState& shell_state;
-  shell::SettingsStore& settings;
+  shell::SettingsPort& settings;
   ports::MessageBoxPort& messages;
   ports::ProcessPort& process;
   shell::DocumentOpenPort& documents;

@@ -1,9 +1,9 @@
-#include "kosmcalc/mainwin/qt/shell_adapters.h"
+#include "shell/qt/platform_ports.h"
 
 #include "platform/open_document.h"
 #include "platform/settings_store.h"
 
-namespace kosmcalc::mainwin::qt {
+namespace shell::forms {
 
 std::string PlatformSettings::GetSetting(std::string_view app, std::string_view section,
                                          std::string_view key, std::string_view default_value) {
@@ -16,17 +16,17 @@ void PlatformSettings::SaveSetting(std::string_view app, std::string_view sectio
   platform::SettingsStore(std::string(app)).Save(section, key, value);
 }
 
-std::vector<shell::SettingEntry> PlatformSettings::GetAllSettings(std::string_view app,
-                                                                  std::string_view section) {
-  std::vector<shell::SettingEntry> entries;
+std::vector<SettingEntry> PlatformSettings::GetAllSettings(std::string_view app,
+                                                           std::string_view section) {
+  std::vector<SettingEntry> entries;
   for (auto& entry : platform::SettingsStore(std::string(app)).Entries(section)) {
     entries.push_back({std::move(entry.key), std::move(entry.value)});
   }
   return entries;
 }
 
-bool DesktopDocuments::Open(const std::string& target) {
+bool PlatformDocuments::Open(const std::string& target) {
   return platform::OpenWithAssociatedProgram(target);
 }
 
-}  // namespace kosmcalc::mainwin::qt
+}  // namespace shell::forms

@@ -12,9 +12,9 @@ struct SettingEntry {
   std::string Value;
 };
 
-class SettingsStore {
+class SettingsPort {
  public:
-  virtual ~SettingsStore() = default;
+  virtual ~SettingsPort() = default;
   // The stored value, or default_value when the key is missing.
   virtual std::string GetSetting(std::string_view app, std::string_view section,
                                  std::string_view key, std::string_view default_value) = 0;
