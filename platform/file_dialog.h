@@ -49,7 +49,6 @@ class FileDialog {
 
   void SetFilter(std::string filter) { filter_ = std::move(filter); }
   void SetFlags(int flags) { flags_ = flags; }
-  void SetDialogTitle(std::string title) { title_ = std::move(title); }
   void SetFileName(std::string name);
   // Where an untitled dialog starts until a file is named or chosen: the
   // folder of path (a project of an earlier run). Nothing for a path that
@@ -73,7 +72,6 @@ class FileDialog {
   QWidget* owner_;
   std::string filter_;
   int flags_ = 0;
-  std::string title_;
   std::string file_name_;
   std::string last_folder_;  // of the last full path named or chosen
 };

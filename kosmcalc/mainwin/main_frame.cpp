@@ -139,11 +139,8 @@ void MainFrame::ResetViewAndPicks() {
   ports_.pan_bars.SetPanBarValue(PanBar::Horizontal, 0);
   view_.LastVScroll = 0;
   ports_.pan_bars.SetPanBarValue(PanBar::Vertical, 0);
-  members.bs_mode = 0;
-  members.ln_mode = 0;
   picks_.PickedIndex = -1;
   picks_.PrevPickedIndex = -1;
-  members.sc_mode = 0;
   members.cmd_mode = model::CMD_IDLE;
   members.old_mode = 0;
   model::ClearMarkedLines(picks_);

@@ -17,9 +17,6 @@ namespace kosmcalc::mainwin {
 
 // The public variables of Form1, 16-bit as the other forms see them.
 struct FormMembers {
-  std::int16_t bs_mode = 0;   // set, never read
-  std::int16_t ln_mode = 0;   // set, never read
-  std::int16_t sc_mode = 0;   // set, never read
   std::int16_t cmd_mode = model::CMD_IDLE;
   std::int16_t old_mode = 0;
   std::int16_t AUTO_SW = 0;  // -1: closing the window asks nothing

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/app_dir.h"
 #include "common/format.h"
 #include "setleng/geometry/block_outline.h"
 #include "setleng/plots/section_drawing.h"
@@ -44,10 +43,6 @@ PzkWriter section_plot(const InputModel& model) {
   draw_section_captions(plot);
   plot.PlotText(0, 0, 300, 4000, 140, 140, 90, 2, "予  測  地  点  一  覧");
   return plot;
-}
-
-bool write_section_plot(const InputModel& model, const std::filesystem::path& folder) {
-  return section_plot(model).Save(common::PathForWrite(folder, kSectionPlotName));
 }
 
 }  // namespace setleng

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/app_dir.h"
 #include "common/format.h"
 #include "setleng/geometry/block_outline.h"
 #include "setleng/plots/section_drawing.h"
@@ -191,12 +190,6 @@ std::optional<PzkWriter> settlement_plot(const InputModel& model,
 std::optional<PzkWriter> settlement_plot(const InputModel& model, const ProfileView& profile, int p,
                                          const PositionStages& stages) {
   return settlement_plot(model, settlement_plot_parts(model, profile), p, stages);
-}
-
-bool write_settlement_plot(const InputModel& model, const ProfileView& profile, int p,
-                           const PositionStages& stages, const std::filesystem::path& folder) {
-  const std::optional<PzkWriter> plot = settlement_plot(model, profile, p, stages);
-  return plot && plot->Save(common::PathForWrite(folder, settlement_plot_name(p)));
 }
 
 }  // namespace setleng

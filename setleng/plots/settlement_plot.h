@@ -4,7 +4,6 @@
 // settlement along x, and a small table. "TNK_Z_%02d.PZK" for a calculation
 // position, "TNK_MAX.PZK" for the greatest settlement of the whole section.
 // Both show the profile of the whole section with all loads at once.
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -80,12 +79,5 @@ settlement_plot_parts_t settlement_plot_parts(const InputModel& model, const Pro
 std::optional<reportdata::PzkWriter> settlement_plot(const InputModel& model,
                                                      const settlement_plot_parts_t& parts, int p,
                                                      const PositionStages& stages);
-
-// Writes "TNK_Z_%02d.PZK" (p + 1) for the calculation position p, or
-// "TNK_MAX.PZK" for p = kWholeSection, into folder, replacing a file of the
-// same name in any case; stages is read only for a position. False when p
-// names neither, or when the file could not be written.
-bool write_settlement_plot(const InputModel& model, const ProfileView& profile, int p,
-                           const PositionStages& stages, const std::filesystem::path& folder);
 
 }  // namespace setleng

@@ -1,75 +1,39 @@
 #include "setleng/results/result_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "common/app_dir.h"
+#include "common/line_file.h"
 #include "setleng/input/notices.h"
 
 namespace setleng {
-namespace {
-
-bool write_all(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string result_file_message(std::string_view name) {
   return "結果ファイル(" + std::string(name) + ")に書き込み出来ません。";
 }
 
-ResultFile::~ResultFile() {
-  discard();
-}
-
 void ResultFile::open(const std::filesystem::path& folder, std::string_view name) {
-  discard();
   name_ = name;
   bytes_.clear();
-  std::string pattern = (folder / ("." + name_ + ".XXXXXX")).string();
-  fd_ = ::mkstemp(pattern.data());
-  if (fd_ < 0) fail();
-  temporary_ = pattern;
-  ::fchmod(fd_, 0644);
+  folder_ = folder;
   target_ = common::PathForWrite(folder, name_);
+  opened_ = true;
 }
 
 std::filesystem::path ResultFile::close() {
-  if (fd_ < 0) fail();
-  bool ok = write_all(fd_, bytes_);
-  if (::close(fd_) != 0) ok = false;
-  fd_ = -1;
-  if (ok && std::rename(temporary_.c_str(), target_.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+  if (!opened_) fail();
+  opened_ = false;
+  // Written in full under a hidden temporary name beside the table, then
+  // renamed over it: the folder never holds a half-written table.
+  const std::optional<std::filesystem::path> temporary =
+      common::WriteTemporaryBeside(folder_ / name_, bytes_);
+  if (!temporary) fail();
+  if (std::rename(temporary->c_str(), target_.c_str()) != 0) {
+    std::remove(temporary->c_str());
     fail();
   }
-  temporary_.clear();
   return target_;
-}
-
-void ResultFile::discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  temporary_.clear();
 }
 
 void ResultFile::fail() const {

@@ -24,7 +24,6 @@ class ViewerWindow : public QMainWindow {
   ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr);
 
   const ReportBook& Book() const { return book_; }
-  const std::vector<DocumentLayout>& Layouts() const { return layouts_; }
 
   // What the viewer says once it is shown: no report at all, or every file
   // that exists but could not be read (missing plots and page files show in

@@ -213,15 +213,14 @@ TEST_F(MainFrameTest, ResizeKeepsTheViewAndSizesTheDrawingArea) {
 }
 
 TEST_F(MainFrameTest, LoadResetLeavesEverythingIdle) {
-  frame.members = {1, 2, 3, 4, 5, 0};
+  frame.members = {4, 5, 0};
   picks.PickedIndex = 4;
   picks.PrevPickedIndex = 2;
   picks.MarkedLines[999] = 1;
   view.LastHScroll = 7;
   frame.ResetViewAndPicks();
   const auto& m = frame.members;
-  EXPECT_EQ((std::vector<int>{m.bs_mode, m.ln_mode, m.sc_mode, m.cmd_mode, m.old_mode}),
-            (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ((std::vector<int>{m.cmd_mode, m.old_mode}), (std::vector<int>{0, 0}));
   EXPECT_EQ(picks.PickedIndex, -1);
   EXPECT_EQ(picks.PrevPickedIndex, -1);
   EXPECT_EQ(picks.MarkedLines[999], -1);

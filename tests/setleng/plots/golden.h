@@ -12,11 +12,10 @@
 
 namespace test {
 
-inline void ExpectGolden(const std::filesystem::path& written, const std::string& golden_name) {
+inline void ExpectGolden(const std::string& written, const std::string& golden_name) {
   const std::filesystem::path golden =
       std::filesystem::path(SUITE_FIXTURES) / "setleng_plots" / golden_name;
-  const auto bytes = common::ReadFileBytes(written);
-  ASSERT_TRUE(bytes) << written;
+  const std::string* bytes = &written;
   const char* update = std::getenv("SUITE_UPDATE_GOLDEN");
   if (update && std::string(update) == "1") {
     std::filesystem::create_directories(golden.parent_path());

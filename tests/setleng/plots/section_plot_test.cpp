@@ -10,7 +10,6 @@
 #include "golden.h"
 #include "plot_fixture.h"
 #include "reportdata/pzk_reader.h"
-#include "tests/support/temp_folder.h"
 
 namespace setleng {
 namespace {
@@ -24,18 +23,15 @@ using ::testing::Not;
 class SectionPlot : public ::testing::Test {
  protected:
   reportdata::PzkFile Write() {
-    EXPECT_TRUE(write_section_plot(*model, folder.path()));
-    return reportdata::ReadPzkFile(folder.path() / "KT_ZUMEN.PZK");
+    return reportdata::ReadPzk(section_plot(*model).Bytes(), kSectionPlotName);
   }
   std::vector<std::string> Commands() { return test::CommandTexts(Write()); }
 
-  test::TempFolder folder;
   std::unique_ptr<InputModel> model = test::FixtureModel();
 };
 
 TEST_F(SectionPlot, MatchesTheGoldenFile) {
-  Write();
-  test::ExpectGolden(folder.path() / "KT_ZUMEN.PZK", "KT_ZUMEN.PZK");
+  test::ExpectGolden(section_plot(*model).Bytes(), "KT_ZUMEN.PZK");
 }
 
 TEST_F(SectionPlot, HeaderAndFrame) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "golden.h"
 #include "plot_fixture.h"
 #include "reportdata/pzk_reader.h"
-#include "tests/support/temp_folder.h"
 
 namespace setleng {
 namespace {
@@ -29,16 +29,20 @@ using ::testing::Not;
 class SettlementPlot : public ::testing::Test {
  protected:
   std::vector<std::string> Write(int p, const std::string& name) {
-    EXPECT_TRUE(write_settlement_plot(*model, profile.View(), p, stages, folder.path()));
-    const reportdata::PzkFile pzk = reportdata::ReadPzkFile(folder.path() / name);
+    const reportdata::PzkFile pzk = reportdata::ReadPzk(Bytes(p), name);
     EXPECT_EQ(pzk.name, name);
     EXPECT_EQ(pzk.size_x, 45);
     EXPECT_EQ(pzk.size_y, 66);
     return test::CommandTexts(pzk);
   }
   std::vector<std::string> WriteMax() { return Write(kWholeSection, "TNK_MAX.PZK"); }
+  // The bytes the engine saves for position p.
+  std::string Bytes(int p) {
+    std::optional<reportdata::PzkWriter> plot = settlement_plot(*model, profile.View(), p, stages);
+    EXPECT_TRUE(plot) << p;
+    return plot ? plot->TakeBytes() : std::string();
+  }
 
-  test::TempFolder folder;
   std::unique_ptr<InputModel> model = test::FixtureModel();
   test::FixtureProfile profile;
   std::array<double, 10> totals{0.21, 0.345};
@@ -50,10 +54,8 @@ std::vector<std::string> Tail(const std::vector<std::string>& c, std::size_t n) 
 }
 
 TEST_F(SettlementPlot, MatchesTheGoldenFiles) {
-  ASSERT_TRUE(write_settlement_plot(*model, profile.View(), kWholeSection, stages, folder.path()));
-  test::ExpectGolden(folder.path() / "TNK_MAX.PZK", "TNK_MAX.PZK");
-  ASSERT_TRUE(write_settlement_plot(*model, profile.View(), 0, stages, folder.path()));
-  test::ExpectGolden(folder.path() / "TNK_Z_01.PZK", "TNK_Z_01.PZK");
+  test::ExpectGolden(Bytes(kWholeSection), "TNK_MAX.PZK");
+  test::ExpectGolden(Bytes(0), "TNK_Z_01.PZK");
 }
 
 TEST_F(SettlementPlot, FrameWithTheSettlementAxis) {
@@ -166,20 +168,8 @@ TEST_F(SettlementPlot, AMarkerOutsideTheBlocksStaysAtThePosition) {
 
 TEST_F(SettlementPlot, RefusesAPositionThatDoesNotExist) {
   for (int p : {-1, 2, 40, 98, 100}) {
-    EXPECT_FALSE(write_settlement_plot(*model, profile.View(), p, stages, folder.path())) << p;
+    EXPECT_FALSE(settlement_plot(*model, profile.View(), p, stages)) << p;
   }
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-}
-
-TEST_F(SettlementPlot, ReplacesAFileWhoseNameDiffersInCase) {
-  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "tnk_max.pzk", "old"));
-  ASSERT_TRUE(write_settlement_plot(*model, profile.View(), kWholeSection, stages, folder.path()));
-  const auto bytes = common::ReadFileBytes(folder.path() / "tnk_max.pzk");
-  ASSERT_TRUE(bytes);
-  EXPECT_TRUE(bytes->starts_with("TNK_MAX.PZK\r\n45,66\r\n"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()),
-            1);
 }
 
 TEST_F(SettlementPlot, LevelTicksMissingLeaveTheSettlementTicksOnTheAxis) {
@@ -239,9 +229,10 @@ TEST(SettlementAxis, RangeAndTicksByGreatestSettlement) {
     EXPECT_EQ(axis.smax, c.smax > 0 ? c.smax : 0);
     EXPECT_EQ(axis.kmax, c.smax > 0 ? 300 : 0);
 
-    test::TempFolder folder;
-    ASSERT_TRUE(write_settlement_plot(*model, bump.View(), kWholeSection, {}, folder.path()));
-    const auto commands = reportdata::ReadPzkFile(folder.path() / "TNK_MAX.PZK").commands;
+    const std::optional<reportdata::PzkWriter> plot =
+        settlement_plot(*model, bump.View(), kWholeSection, {});
+    ASSERT_TRUE(plot);
+    const auto commands = reportdata::ReadPzk(plot->Bytes(), "TNK_MAX.PZK").commands;
     std::vector<std::string> labels;
     std::vector<std::string> grid;
     for (const auto& k : commands) {
@@ -283,9 +274,10 @@ TEST(SettlementAxis, AHugeSettlementGetsNoMoreTicksThanTheAxisHasUnits) {
   for (double smax : {1e300, std::numeric_limits<double>::max()}) {
     SCOPED_TRACE(smax);
     const SingleBump bump(smax);
-    test::TempFolder folder;
-    ASSERT_TRUE(write_settlement_plot(*model, bump.View(), kWholeSection, {}, folder.path()));
-    const auto commands = reportdata::ReadPzkFile(folder.path() / "TNK_MAX.PZK").commands;
+    const std::optional<reportdata::PzkWriter> plot =
+        settlement_plot(*model, bump.View(), kWholeSection, {});
+    ASSERT_TRUE(plot);
+    const auto commands = reportdata::ReadPzk(plot->Bytes(), "TNK_MAX.PZK").commands;
     const auto grid = std::count_if(commands.begin(), commands.end(), [](const auto& k) {
       return k.kind == reportdata::PlotCommandKind::Line && k.numbers[4] == 1 &&
              k.numbers[1] == 6000;

@@ -29,8 +29,7 @@ TEST_F(Form1Test, LoadLeavesAnIdleUntitledWindow) {
   std::ofstream(folder.path() / "TNK1.CSV") << "x";
   form->Show();
   const auto& m = form->members();
-  EXPECT_EQ((std::vector<int>{m.bs_mode, m.ln_mode, m.sc_mode, m.cmd_mode, m.old_mode, m.AUTO_SW}),
-            (std::vector<int>(6, 0)));
+  EXPECT_EQ((std::vector<int>{m.cmd_mode, m.old_mode, m.AUTO_SW}), (std::vector<int>(3, 0)));
   EXPECT_EQ(form->windowTitle().toStdString(), "Kosmara Ver2.0 - 無題");
   EXPECT_EQ(form->dlg1.FileName(), "無題");
   EXPECT_EQ(splash.closes, 1);
