@@ -86,7 +86,8 @@ std::optional<std::string> FileDialog::ShowSave() { return Show(true); }
 std::optional<std::string> FileDialog::Show(bool save) {
   std::optional<std::string> chosen;
   if (const FileDialogAnswerer answerer = InstalledAnswerer()) {
-    chosen = answerer(FileDialogRequest{save, std::string(), filter_, flags_, file_name_, StartFolder()});
+    chosen = answerer(
+        FileDialogRequest{save, std::string(), filter_, flags_, file_name_, StartFolder()});
   } else {
     QFileDialog dialog(owner_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
