@@ -52,7 +52,7 @@ TEST_F(FileCommandsTest, NewOnAnUnchangedProjectAsksNothing) {
 
   commands.new_Click();
 
-  EXPECT_EQ(log, Join({"caption Kosmara Ver2.10 - 無題", "neutral mode"}, kFreshView));
+  EXPECT_EQ(log, Join({"caption Kosmara Ver2.10 - 無題", "neutral mode", "status 1 "}, kFreshView));
   EXPECT_EQ(project->Conditions.LeavePeriodDays, 1000);
   EXPECT_EQ(picks.MarkedLines[4], model::kNotMarked);
   EXPECT_FALSE(Exists("TNK.CSV"));
@@ -106,7 +106,7 @@ TEST_F(FileCommandsTest, YesWithASaveThatGoesThroughGoesOn) {
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
   file_dialog.Script({path});
   commands.new_Click();
-  EXPECT_TRUE(Exists("data/kept.KSM"));
+  EXPECT_TRUE(Exists("data/kept.ksm"));
   EXPECT_EQ(project->Conditions.JobName, "");
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - 無題");
   EXPECT_TRUE(Unchanged());
@@ -144,7 +144,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndTitlesTheWindow) {
   commands.open_Click();
 
   EXPECT_EQ(log, Join({std::string("open dialog ") + kProjectDialog + " 無題", "neutral mode",
-                       "caption Kosmara Ver2.10 - abc"},
+                       "status 1 ", "caption Kosmara Ver2.10 - abc"},
                       kFreshView));
   EXPECT_EQ(project->Conditions.JobName, "既存");
   EXPECT_EQ(files.DataFilePath, path);
@@ -161,18 +161,25 @@ TEST_F(FileCommandsTest, CaptionOfAPathWithTwoDots) {
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - x.y");
 }
 
-TEST_F(FileCommandsTest, RecentFileThatIsGoneShowsTheReadMessageAndMovesToTheTop) {
-  const std::string kept = SaveProjectAs("kept", "");
-  recent_files.UpdateFileMenu(kept);
+// A file that cannot be read changes nothing: the project that was open
+// stays open under its name, so that no Save writes over the unread file.
+TEST_F(FileCommandsTest, RecentFileThatIsGoneShowsTheReadMessageAndChangesNothing) {
+  const std::string kept = SaveProjectAs("kept", "残す");
+  file_dialog.Script({kept});
+  commands.open_Click();
   const std::string gone = (dir.path() / "data" / "gone.ksm").string();
+  recent_files.UpdateFileMenu(gone);
+  log.clear();
 
   commands.mnuRecentFile_Click(gone);
 
-  EXPECT_EQ(MessageLines(),
-            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
-  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - gone");
-  EXPECT_EQ(file_dialog.FileName(), gone);
+  EXPECT_EQ(log, Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - kept");
+  EXPECT_EQ(file_dialog.FileName(), kept);
+  EXPECT_EQ(files.DataFilePath, kept);
+  EXPECT_EQ(project->Conditions.JobName, "残す");
   EXPECT_EQ(recent_menu.Shown(), (Lines{gone, kept}));
+  EXPECT_TRUE(Unchanged());
 }
 
 TEST_F(FileCommandsTest, SaveWhileTitledWritesTheFileAndQuietsThePrompt) {
@@ -211,7 +218,7 @@ TEST_F(FileCommandsTest, SaveWhileUntitledAsksForAName) {
 
   EXPECT_EQ(log, (Lines{std::string("save dialog ") + kProjectDialog + " 無題",
                         "caption Kosmara Ver2.10 - new"}));
-  EXPECT_TRUE(Exists("data/new.KSM"));
+  EXPECT_TRUE(Exists("data/new.ksm"));
   EXPECT_EQ(files.DataFileBase, (dir.path() / "data" / "new").string());
   EXPECT_EQ(recent_menu.Shown(), Lines{path});
   EXPECT_TRUE(Unchanged());
