@@ -219,9 +219,10 @@ TEST_F(WindowCommandsTest, RecentFilesListAProjectOnceWhateverTheCaseOfItsName) 
         [&](const platform::FileDialogRequest&) { return typed; });
     ClickToolbarButton(3);  // 上書き保存 of an untitled project: Save As
   }
-  ASSERT_TRUE(fs::exists(typed));
+  const auto saved = common::FindFileNoCase(folder.path() / "data", "new1.ksm");
+  ASSERT_TRUE(saved);
   const fs::path written = folder.path() / "data" / "NEW1.KSM";
-  fs::rename(typed, written);
+  fs::rename(*saved, written);
   {
     platform::ScopedFileDialogAnswerer answer(
         [&](const platform::FileDialogRequest&) { return written.string(); });
