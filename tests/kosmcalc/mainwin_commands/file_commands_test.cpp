@@ -274,8 +274,9 @@ TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
   EXPECT_TRUE(Unchanged());
 }
 
-// Marks, chain points and picked items belong to the drawing they were made
-// on: every command that replaces the drawing drops them and ends the mode.
+// Marks, chain points, picked items and the point information in the status
+// bar belong to the drawing they were made on: every command that replaces
+// the drawing drops them and ends the mode.
 TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
   const std::string path = SaveProjectAs("abc", "");
   process.on_run = [&](const ports::ProgramRun& run) {
@@ -314,6 +315,7 @@ TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
     picks.MarkedLines[0] = model::kMarked;
     picks.MarkCount = 1;
     picks.PickList = {0, 1, 2};
+    window.SetPanelText(model::kPromptPanel, "NO: 6 X:   0.00 Y:  -5.00");
     log.clear();
     c.run();
     EXPECT_NE(std::find(log.begin(), log.end(), "neutral mode"), log.end()) << c.name;
@@ -324,6 +326,7 @@ TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
     EXPECT_EQ(picks.MarkedLines[0], model::kNotMarked) << c.name;
     EXPECT_EQ(picks.MarkCount, 0) << c.name;
     EXPECT_EQ(picks.PickList, (std::array<std::int16_t, 3>{-1, -1, -1})) << c.name;
+    EXPECT_EQ(window.panels[0], "") << c.name;
   }
 }
 
