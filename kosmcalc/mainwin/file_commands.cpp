@@ -1,8 +1,11 @@
 #include "kosmcalc/mainwin/file_commands.h"
 
+#include <memory>
+
 #include "common/app_dir.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/project_title.h"
+#include "kosmcalc/mainwin/result_reader.h"
 #include "kosmcalc/model/dxf_import.h"
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/project_reset.h"
@@ -64,28 +67,38 @@ void FileCommands::new_Click() {
 
 void FileCommands::open_Click() {
   if (!PromptToSave(kNotSavedText)) return;
+  const std::string shown_name = ports_.file_dialog.FileName();
   const auto path = ports_.file_dialog.ShowOpen(kProjectFilter, kFileDialogFlags);
   if (!path) return;
-  OpenChosen(*path);
+  if (!OpenChosen(*path)) ports_.file_dialog.SetFileName(shown_name);
 }
 
 void FileCommands::mnuRecentFile_Click(const std::string& path) {
   if (!PromptToSave(kNotSavedText)) return;
-  ports_.file_dialog.SetFileName(path);
-  OpenChosen(path);
+  if (OpenChosen(path)) ports_.file_dialog.SetFileName(path);
 }
 
-void FileCommands::OpenChosen(const std::string& path) {
+bool FileCommands::OpenChosen(const std::string& path) {
+  // The whole file is read into a fresh record before anything changes. A
+  // file that cannot be read (missing, cut short, a count beyond its table)
+  // has been reported and leaves the open project as it was: its path, the
+  // caption, the "ORG" snapshot, the recent files and the drawing, so that
+  // no later Save writes a partial project over the damaged file.
+  auto read = std::make_unique<model::Project>();
+  model::ProgramFiles read_files = model_.files;
+  if (!model::ReadProjectFile(*read, read_files, DropLastCharacters(path, 4), ports_.messages)) {
+    return false;
+  }
   ResetPicks();
+  model_.project = *read;
+  model_.files.FileVersion = read_files.FileVersion;
   SetPath(path);
   SetCaption(CaptionFileTitle(model_.files.DataFilePath));
-  // A file that cannot be read has been reported; what was read stays, and
-  // the file still counts as the open project.
-  model::ReadProjectFile(model_.project, model_.files, model_.files.DataFileBase, ports_.messages);
   WriteSnapshot(model::kSnapshotOriginal);
   DeleteOutputs(model_.files.AppDir, kStaleOutputs);
-  ports_.recent_files.UpdateFileMenu(ports_.file_dialog.FileName());
+  ports_.recent_files.UpdateFileMenu(path);
   FreshView();
+  return true;
 }
 
 void FileCommands::dxf_open_Click() {
@@ -100,6 +113,10 @@ void FileCommands::dxf_open_Click() {
   ResetPicks();
   model::ImportDxf(model_.project, model_.files.AppDir, *path,
                    {ports_.process, ports_.messages, ports_.status_bar, ports_.scale_dialog});
+  // The results belong to the section they were calculated on: the settled
+  // surface and the position values must not be drawn over the new one.
+  ClearProfileResult(model_.project);
+  ClearPositionResult(model_.project);
   ports_.frame.ZoomAll();
   ports_.file_dialog.SetFileName(kUntitled);
   // The imported drawing counts as unchanged.
@@ -154,8 +171,14 @@ void FileCommands::SetPath(const std::string& path) {
 
 bool FileCommands::WriteProject() {
   std::int16_t failed = 0;
-  model::WriteProjectFile(model_.project, model_.files.AppDir, model_.files.DataFileBase, 0, failed,
-                          ports_.messages);
+  if (HasProjectExtension(model_.files.DataFilePath)) {
+    // The file gets the name the caption, the recent files and the check
+    // list show, in the case the user typed it.
+    model::WriteProjectFileAt(model_.project, model_.files.DataFilePath, failed, ports_.messages);
+  } else {
+    model::WriteProjectFile(model_.project, model_.files.AppDir, model_.files.DataFileBase, 0,
+                            failed, ports_.messages);
+  }
   return failed == 0;
 }
 
@@ -165,6 +188,8 @@ void FileCommands::ResetPicks() {
   // items of the old drawing must not act on the new one.
   ports_.frame.SelectNeutralMode();
   model::ClearPicks(model_.picks);
+  // The information of a point of the old drawing ("NO: 6 X: ...").
+  ports_.status_bar.SetPanelText(model::kPromptPanel, "");
 }
 
 void FileCommands::FreshView() {

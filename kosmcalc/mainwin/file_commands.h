@@ -38,7 +38,7 @@ struct FileCommandPorts {
   ports::ProcessPort& process;  // the DXF pre-converter
   model::PickModePort& modes;
   model::PanBarPort& pan_bars;
-  model::StatusBarPort& status_bar;  // DXF import progress
+  model::StatusBarPort& status_bar;  // DXF import progress, point information
   model::DxfScaleDialogPort& scale_dialog;
   FileDialogPort& file_dialog;
   CaptionPort& caption;
@@ -71,13 +71,15 @@ class FileCommands : public shell::ProjectSavePort {
   std::string DialogFileName() override;
 
  private:
-  // Open's steps from the chosen path on (also a recent file's).
-  void OpenChosen(const std::string& path);
+  // Open's steps from the chosen path on (also a recent file's); false when
+  // the file could not be read whole, which changes nothing.
+  bool OpenChosen(const std::string& path);
   void SetPath(const std::string& path);
   // Writes the project file; false when it failed (the writer has told).
   bool WriteProject();
   // Before a command replaces the drawing: the neutral mode button (no
-  // palette, no mode) and nothing picked, marked or highlighted.
+  // palette, no mode), nothing picked, marked or highlighted, and no point
+  // information left in status panel 1.
   void ResetPicks();
   void FreshView();
   void SetCaption(std::string_view title);

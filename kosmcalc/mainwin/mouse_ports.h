@@ -23,7 +23,7 @@ struct MousePorts {
   ports::MessageBoxPort& messages;
 
   model::ZoomPorts zoom() const { return {modes, pointer, toolbar, repaint, status, pan_bars}; }
-  model::BlockPorts blocks() const { return {modes, repaint, canvas, messages}; }
+  model::BlockPorts blocks() const { return {modes, repaint, canvas, messages, status}; }
 };
 
 }  // namespace kosmcalc::mainwin

@@ -180,7 +180,12 @@ void Recognize(LineSet set, std::int16_t button, float px, float py, Project& pr
   const std::int16_t cur = from_start ? start.EndPoint : start.StartPoint;
 
   Walk walk;
-  if (!WalkRegion(project, lines, prev, cur, picks, walk)) return;
+  if (!WalkRegion(project, lines, prev, cur, picks, walk)) {
+    // Without a word the user cannot tell a missed click from a region that
+    // a dangling line or a gap leaves open.
+    ports.status.SetPanelText(kPromptPanel, kNoClosedRegionText);
+    return;
+  }
 
   // A closed walk on the outer side of the network runs anticlockwise
   // around the click, or around nothing that holds it.

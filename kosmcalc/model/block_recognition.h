@@ -19,15 +19,20 @@ namespace kosmcalc::model {
 
 inline constexpr int kMaxWalkSteps = 257;
 
+// Status panel 1 after a click around which the lines close no region.
+inline constexpr const char* kNoClosedRegionText =
+    "閉じた領域が見つかりません＞線で閉じた領域の内側を指定してください";
+
 // Mouse-down in CMD_EMB_NEW, CMD_SOIL_NEW, CMD_EMB_RELOCATE_TO and
 // CMD_SOIL_RELOCATE_TO, at (px, py) twips. The right button (2) leaves the
 // second step of re-recognition (back to CMD_BLOCK_RELOCATE) and drops the
 // picks. Any other button recognises the region around the click and adds
 // it as a new embankment or soil-layer block, or gives it to the block in
 // picks.PickList. Nothing happens without boundary lines. A walk that does
-// not close is dropped silently; a closed walk that does not enclose the
-// click shows "領域外が指定されました", one of more than 100 vertices the
-// limit message.
+// not close (a dangling line inside the region, or an open network) stores
+// nothing and says so in status panel 1 (kNoClosedRegionText); a closed walk
+// that does not enclose the click shows "領域外が指定されました", one of more
+// than 100 vertices the limit message.
 void RecognizeBlock(std::int16_t button, float px, float py, Project& project,
                     const ViewState& view, PickState& picks, const BlockPorts& ports);
 

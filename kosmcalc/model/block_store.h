@@ -39,6 +39,7 @@ struct BlockPorts {
   RepaintPort& repaint;
   ports::Canvas& canvas;
   ports::MessageBoxPort& messages;
+  StatusBarPort& status;  // recognition: a click with no closed region around it
 };
 
 // An outline as recognition hands it over: vertices 0 .. n - 1 in walk order

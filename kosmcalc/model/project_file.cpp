@@ -133,6 +133,15 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// The file is replaced whole or not at all.
+void WriteWhole(Project& project, const std::filesystem::path& path, const char* failure,
+                std::int16_t& failed, ports::MessageBoxPort& messages) {
+  const auto text = ProjectFileText(project);
+  if (text && common::WriteFileAtomic(path, common::ToCp932(*text))) return;
+  messages.Show({failure, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
+  failed = -1;
+}
+
 }  // namespace
 
 std::optional<std::string> ProjectFileText(Project& project) {
@@ -163,18 +172,18 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project) {
 void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
                       std::int16_t to_snapshot, std::int16_t& failed,
                       ports::MessageBoxPort& messages) {
-  std::filesystem::path path;
   if (to_snapshot == 0) {
-    const std::filesystem::path file = std::string(base) + kProjectExtension;
-    path = common::PathForWrite(FolderOf(file), file.filename().string());
-  } else {
-    path = common::PathForWrite(app_dir, SnapshotFileName(base));
+    WriteProjectFileAt(project, std::string(base) + kProjectExtension, failed, messages);
+    return;
   }
-  const auto text = ProjectFileText(project);
-  if (text && common::WriteFileAtomic(path, common::ToCp932(*text))) return;
-  messages.Show({to_snapshot == 0 ? kProjectWriteFailure : kSnapshotWriteFailure,
-                 ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
-  failed = -1;
+  WriteWhole(project, common::PathForWrite(app_dir, SnapshotFileName(base)), kSnapshotWriteFailure,
+             failed, messages);
+}
+
+void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std::int16_t& failed,
+                        ports::MessageBoxPort& messages) {
+  WriteWhole(project, common::PathForWrite(FolderOf(file), file.filename().string()),
+             kProjectWriteFailure, failed, messages);
 }
 
 bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,

@@ -50,6 +50,12 @@ void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, st
                       std::int16_t to_snapshot, std::int16_t& failed,
                       ports::MessageBoxPort& messages);
 
+// Writes the project file under the full name file, as the user named it
+// ("emb.ksm" stays "emb.ksm"; an existing file whose name differs only in
+// case is replaced). Failure as for WriteProjectFile.
+void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std::int16_t& failed,
+                        ports::MessageBoxPort& messages);
+
 // Resets the project (InitProjectData, sand curves from files.AppDir) and
 // reads base + ".KSM" (found in any case) into it; sets files.FileVersion
 // once the version tag is read. Returns true when the whole file was read.

@@ -55,7 +55,7 @@ constexpr const char* kModeGlyphs[kModeButtonCount] = {"位", "点", "線", "塊
 }  // namespace
 
 Form1::Form1(const Form1Context& context)
-    : dlg1(this), context_(context) {
+    : dlg1(this), context_(context), programs_(context.process) {
   mode_forms_ = std::make_unique<QtModeForms>(this);
   frame_ = std::make_unique<MainFrame>(
       context.project, context.view, context.picks,
@@ -79,7 +79,7 @@ Form1::Form1(const Form1Context& context)
       shell::kKosmcalcProfile, context.shell_state, windowIcon(), this);
   shell_commands_ = std::make_unique<shell::ShellCommands>(
       shell::kKosmcalcProfile, context.shell_state,
-      shell::CommandPorts{context.settings, context.messages, context.process, context.documents,
+      shell::CommandPorts{context.settings, context.messages, programs_, context.documents,
                           *about_box_, *this, *file_commands_});
   help_menu = shell::forms::AddHelpMenu(*menuBar(), *shell_commands_);
 }
@@ -102,8 +102,8 @@ void Form1::BuildMenus() {
   end = mnu_file->addAction(Text("システムの終了"));
   file_commands_ = std::make_unique<FileCommands>(
       MainWindowModel{context_.project, context_.files, context_.view, context_.picks},
-      FileCommandPorts{context_.messages, context_.process, *frame_, *this, *this, dxf_scale,
-                       dlg1, *this, *this, *recent_});
+      FileCommandPorts{context_.messages, programs_, *frame_, *this, *this, dxf_scale, dlg1, *this,
+                       *this, *recent_});
   connect(new_, &QAction::triggered, this, [this] { file_commands_->new_Click(); });
   connect(open, &QAction::triggered, this, [this] { file_commands_->open_Click(); });
   connect(dxf_open, &QAction::triggered, this, [this] { file_commands_->dxf_open_Click(); });

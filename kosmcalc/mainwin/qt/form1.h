@@ -17,6 +17,7 @@
 #include "kosmcalc/mainwin/qt/dialog_slots.h"
 #include "kosmcalc/mainwin/qt/mode_forms.h"
 #include "kosmcalc/mainwin/qt/section_picture.h"
+#include "kosmcalc/mainwin/waiting_process.h"
 #include "kosmcalc/model/program_files.h"
 #include "ports/message_box.h"
 #include "ports/process_port.h"
@@ -193,6 +194,9 @@ class Form1 : public QMainWindow,
   void Form_Resize();
 
   Form1Context context_;
+  // Every program the window starts goes through here, so that closing is
+  // ignored while a command waits for one.
+  WaitingProcess programs_;
   std::unique_ptr<MainFrame> frame_;
   std::unique_ptr<QtModeForms> mode_forms_;
   std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;

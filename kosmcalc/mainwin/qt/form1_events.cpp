@@ -73,12 +73,12 @@ void Form1::SetEnabled(bool enabled) {
 void Form1::cal_tnk_Click() {
   mainwin::cal_tnk_Click(
       context_.project, context_.files, *file_commands_,
-      CalcRunPorts{context_.messages, context_.process, *frame_, *this, *this, calc_options});
+      CalcRunPorts{context_.messages, programs_, *frame_, *this, *this, calc_options});
 }
 
 void Form1::printout_Click() {
   mainwin::printout_Click(context_.files, *file_commands_,
-                          PrintPorts{context_.messages, context_.process, *this});
+                          PrintPorts{context_.messages, programs_, *this});
 }
 
 void Form1::mnuRecentFile_Click(std::int16_t index) {
@@ -97,6 +97,13 @@ void Form1::SetNewVerChecked(bool checked) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+  // While the engine, the viewer or the DXF pre-converter runs, the command
+  // that started it still needs the window (the calculation reads the
+  // results back into it): the close box does nothing then.
+  if (programs_.Waiting()) {
+    event->ignore();
+    return;
+  }
   shell::MakeAppDirCurrent(context_.shell_state);
   if (Form_QueryUnload(frame_->members, *file_commands_, context_.messages)) {
     event->ignore();

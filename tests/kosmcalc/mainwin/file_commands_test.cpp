@@ -52,7 +52,7 @@ TEST_F(FileCommandsTest, NewOnAnUnchangedProjectAsksNothing) {
 
   commands.new_Click();
 
-  EXPECT_EQ(log, Join({"caption Kosmara Ver2.10 - 無題", "neutral mode"}, kFreshView));
+  EXPECT_EQ(log, Join({"caption Kosmara Ver2.10 - 無題", "neutral mode", "status 1 "}, kFreshView));
   EXPECT_EQ(project->Conditions.LeavePeriodDays, 1000);
   EXPECT_EQ(picks.MarkedLines[4], model::kNotMarked);
   EXPECT_FALSE(Exists("TNK.CSV"));
@@ -107,7 +107,7 @@ TEST_F(FileCommandsTest, YesWithASaveThatGoesThroughGoesOn) {
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
   file_dialog.Script({path});
   commands.new_Click();
-  EXPECT_TRUE(Exists("data/kept.KSM"));
+  EXPECT_TRUE(Exists("data/kept.ksm"));
   EXPECT_EQ(project->Conditions.JobName, "");
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - 無題");
   EXPECT_TRUE(Unchanged());
@@ -145,7 +145,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndTitlesTheWindow) {
   commands.open_Click();
 
   EXPECT_EQ(log, Join({std::string("open dialog ") + kProjectDialog + " 無題", "neutral mode",
-                       "caption Kosmara Ver2.10 - abc"},
+                       "status 1 ", "caption Kosmara Ver2.10 - abc"},
                       kFreshView));
   EXPECT_EQ(project->Conditions.JobName, "既存");
   EXPECT_EQ(files.DataFilePath, path);
@@ -162,18 +162,25 @@ TEST_F(FileCommandsTest, CaptionOfAPathWithTwoDots) {
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - x.y");
 }
 
-TEST_F(FileCommandsTest, RecentFileThatIsGoneShowsTheReadMessageAndMovesToTheTop) {
-  const std::string kept = SaveProjectAs("kept", "");
-  recent_files.UpdateFileMenu(kept);
+// A file that cannot be read changes nothing: the project that was open
+// stays open under its name, so that no Save writes over the unread file.
+TEST_F(FileCommandsTest, RecentFileThatIsGoneShowsTheReadMessageAndChangesNothing) {
+  const std::string kept = SaveProjectAs("kept", "残す");
+  file_dialog.Script({kept});
+  commands.open_Click();
   const std::string gone = (dir.path() / "data" / "gone.ksm").string();
+  recent_files.UpdateFileMenu(gone);
+  log.clear();
 
   commands.mnuRecentFile_Click(gone);
 
-  EXPECT_EQ(MessageLines(),
-            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
-  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - gone");
-  EXPECT_EQ(file_dialog.FileName(), gone);
+  EXPECT_EQ(log, Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - kept");
+  EXPECT_EQ(file_dialog.FileName(), kept);
+  EXPECT_EQ(files.DataFilePath, kept);
+  EXPECT_EQ(project->Conditions.JobName, "残す");
   EXPECT_EQ(recent_menu.Shown(), (Lines{gone, kept}));
+  EXPECT_TRUE(Unchanged());
 }
 
 TEST_F(FileCommandsTest, SaveWhileTitledWritesTheFileAndQuietsThePrompt) {
@@ -212,7 +219,7 @@ TEST_F(FileCommandsTest, SaveWhileUntitledAsksForAName) {
 
   EXPECT_EQ(log, (Lines{std::string("save dialog ") + kProjectDialog + " 無題",
                         "caption Kosmara Ver2.10 - new"}));
-  EXPECT_TRUE(Exists("data/new.KSM"));
+  EXPECT_TRUE(Exists("data/new.ksm"));
   EXPECT_EQ(files.DataFileBase, (dir.path() / "data" / "new").string());
   EXPECT_EQ(recent_menu.Shown(), Lines{path});
   EXPECT_TRUE(Unchanged());
@@ -268,8 +275,9 @@ TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
   EXPECT_TRUE(Unchanged());
 }
 
-// Marks, chain points and picked items belong to the drawing they were made
-// on: every command that replaces the drawing drops them and ends the mode.
+// Marks, chain points, picked items and the point information in the status
+// bar belong to the drawing they were made on: every command that replaces
+// the drawing drops them and ends the mode.
 TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
   const std::string path = SaveProjectAs("abc", "");
   process.on_run = [&](const ports::ProgramRun& run) {
@@ -308,6 +316,7 @@ TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
     picks.MarkedLines[0] = model::kMarked;
     picks.MarkCount = 1;
     picks.PickList = {0, 1, 2};
+    window.SetPanelText(model::kPromptPanel, "NO: 6 X:   0.00 Y:  -5.00");
     log.clear();
     c.run();
     EXPECT_NE(std::find(log.begin(), log.end(), "neutral mode"), log.end()) << c.name;
@@ -318,6 +327,7 @@ TEST_F(FileCommandsTest, CommandsThatReplaceTheDrawingDropThePicks) {
     EXPECT_EQ(picks.MarkedLines[0], model::kNotMarked) << c.name;
     EXPECT_EQ(picks.MarkCount, 0) << c.name;
     EXPECT_EQ(picks.PickList, (std::array<std::int16_t, 3>{-1, -1, -1})) << c.name;
+    EXPECT_EQ(window.panels[0], "") << c.name;
   }
 }
 

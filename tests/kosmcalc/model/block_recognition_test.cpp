@@ -48,6 +48,7 @@ struct RecognitionCase {
   double x, y;                      // the click, m
   std::vector<std::string> blocks;  // soil-layer blocks afterwards
   std::string message;              // "" when none is shown
+  std::string status = "";          // status panel 1 afterwards
 };
 
 class RecognizeSoilBlock : public testing::TestWithParam<RecognitionCase> {};
@@ -72,6 +73,7 @@ TEST_P(RecognizeSoilBlock, FindsTheRegionAroundTheClick) {
     EXPECT_EQ(b.VertexY[b.VertexCount], b.VertexY[0]) << "closing copy";
   }
   EXPECT_EQ(ed.window.cmd_mode(), CMD_SOIL_NEW);  // the mode stays for the next block
+  EXPECT_EQ(ed.window.panels[0], c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                         ""},
         RecognitionCase{
             "EmbankmentTriangle", kLayers, 14, 12, {"(15,14) (20,10) (10,10) @ (14,12)"}, ""},
-        RecognitionCase{"StemFromATJunctionEndsTheWalk", kStem, 2, 7, {}, ""},
-        RecognitionCase{"DanglingLineFromACorner", kDangling, 8, 1, {}, ""},
-        RecognitionCase{"OpenNetwork", kOpenU, 5, 4, {}, ""},
+        RecognitionCase{"StemFromATJunctionEndsTheWalk", kStem, 2, 7, {}, "", kNoClosedRegionText},
+        RecognitionCase{"DanglingLineFromACorner", kDangling, 8, 1, {}, "", kNoClosedRegionText},
+        RecognitionCase{"OpenNetwork", kOpenU, 5, 4, {}, "", kNoClosedRegionText},
         RecognitionCase{"HundredVertices",
                         Fan(99),
                         49,
@@ -139,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                         5,
                         {},
                         "ブロックを構成する境界点が制限を超えました。(258>100)"},
-        RecognitionCase{"WalkLongerThan257Steps", Fan(258), 128.5, 5, {}, ""}),
+        RecognitionCase{"WalkLongerThan257Steps", Fan(258), 128.5, 5, {}, "", kNoClosedRegionText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecognizeBlock, ModesChooseEmbankmentOrSoilLayer) {

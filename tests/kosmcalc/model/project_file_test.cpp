@@ -381,6 +381,28 @@ TEST(ProjectFile, OpenAndSaveIgnoreTheCaseOfTheFileName) {
   EXPECT_EQ(Lines(common::FromCp932(*common::ReadFileBytes(dir / "abc.ksm")))[1], "\"changed\"");
 }
 
+// A file named by the user keeps the name as typed, in its case; a file
+// whose name differs only in case is the same project and is replaced.
+TEST(ProjectFile, FileWrittenUnderItsFullNameKeepsTheTypedCase) {
+  AppFolder folder;
+  const auto dir = folder.dir.path() / "work";
+  std::filesystem::create_directory(dir);
+  std::filesystem::copy_file(kFixtures / "project_v6.KSM", dir / "OLD.KSM");
+  auto project = FullProject();
+  std::int16_t failed = 0;
+  WriteProjectFileAt(*project, dir / "emb.ksm", failed, folder.box);
+  WriteProjectFileAt(*project, dir / "old.ksm", failed, folder.box);
+  EXPECT_EQ(failed, 0);
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"OLD.KSM", "emb.ksm"}));
+  EXPECT_EQ(common::ReadFileBytes(dir / "OLD.KSM"), common::ReadFileBytes(dir / "emb.ksm"));
+}
+
 TEST(ProjectFile, SnapshotHoldsWhatTheProjectFileHolds) {
   AppFolder folder;
   auto project = FullProject();

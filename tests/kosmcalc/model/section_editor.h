@@ -124,7 +124,7 @@ struct SectionEditor {
   RecordingWindow window{&log};
   RecordingCanvas canvas{&log};
   ScriptedMessageBox messages{&log};
-  BlockPorts ports{window, window, canvas, messages};
+  BlockPorts ports{window, window, canvas, messages, window};
 
   float Px(double x) const { return static_cast<float>(ToPictureX(view, x)); }
   float Py(double y) const { return static_cast<float>(ToPictureY(view, y)); }

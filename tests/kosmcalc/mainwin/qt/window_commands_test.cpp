@@ -4,6 +4,7 @@
 // user would find afterwards: the project still open, the folder, the
 // recent-file list, the marks on the drawing.
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolBar>
@@ -12,7 +13,9 @@
 #include "common/app_dir.h"
 #include "common/line_file.h"
 #include "kosmcalc/dialogs/qt/edit_palette_form.h"
+#include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/mode_form_opener.h"
+#include "kosmcalc/model/block_recognition.h"
 #include "platform/file_dialog.h"
 #include "tests/kosmcalc/mainwin/qt/form1_fixture.h"
 #include "tests/kosmcalc/model/custom_dxf_text.h"
@@ -43,8 +46,10 @@ class WindowCommandsTest : public test::Form1Test {
     QApplication::processEvents();
   }
   // Mode button 境界線 and the palette's option (0 追加, 1 削除).
-  void LinePaletteOption(int option) {
-    QTest::mouseClick(form->opt_menu[2], Qt::LeftButton);
+  void LinePaletteOption(int option) { PaletteOption(2, option); }
+  // A mode button that opens an edit palette, then the palette's option.
+  void PaletteOption(int mode_button, int option) {
+    QTest::mouseClick(form->opt_menu[mode_button], Qt::LeftButton);
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* palette = dynamic_cast<kosmcalc::dialogs::forms::EditPaletteForm*>(w);
           palette && palette->isVisible()) {
@@ -56,6 +61,12 @@ class WindowCommandsTest : public test::Form1Test {
   // points and lines (0, 0), (30, 0), (30, -5), (0, -5), or the small
   // complete section the engine can calculate.
   void OpenProject() { OpenFile(CopyFixture("project_v6.KSM")); }
+  // The same project again, copied on the first call only.
+  void OpenFixtureCopy() {
+    const fs::path path = folder.path() / "project_v6.KSM";
+    if (!fs::exists(path)) CopyFixture("project_v6.KSM");
+    OpenFile(path);
+  }
   void OpenSmallProject() {
     std::int16_t failed = 0;
     kosmcalc::model::WriteProjectFile(*test::SmallProject(), folder.path(),
@@ -68,6 +79,19 @@ class WindowCommandsTest : public test::Form1Test {
         [&](const platform::FileDialogRequest&) { return path.string(); });
     ClickToolbarButton(2);
     ASSERT_GT(project.Counts.PointCount, 0);
+  }
+  // The DXF import through the file menu, the pre-converter leaving the
+  // outline (0, 0), (30, 0), (30, -5), (0, -5) of the fixture project.
+  void ImportOutline() {
+    process.on_run = [](const ports::ProgramRun& run) {
+      common::WriteFileBytes(
+          run.folder / "custom.dxf",
+          test::EntitiesFile("0 LINE 10 0 20 0 11 30 21 0 0 LINE 10 30 20 0 11 30 21 -5 "
+                             "0 LINE 10 30 20 -5 11 0 21 -5 0 LINE 10 0 20 -5 11 0 21 0"));
+    };
+    platform::ScopedFileDialogAnswerer answer(
+        [](const platform::FileDialogRequest&) { return std::string("/drawings/a.dxf"); });
+    ChooseMenuItem(form->mnu_file, form->dxf_open);
   }
   Lines RecentFiles() const { return settings.Values("Kosm_SUB", "Recent Files"); }
   Lines MessageLines() const { return messages.lines; }
@@ -183,8 +207,8 @@ TEST_F(WindowCommandsTest, DxfImportDropsTheMarksOfTheOldDrawing) {
   EXPECT_TRUE(messages.lines.empty());
 }
 
-// "new1.ksm" is written as "new1.KSM"; opening that file again must not
-// list the one project twice.
+// A project saved as "new1.ksm" and later opened as "NEW1.KSM" (renamed,
+// or copied from a folder that ignores case) is listed once.
 TEST_F(WindowCommandsTest, RecentFilesListAProjectOnceWhateverTheCaseOfItsName) {
   OpenProject();
   fs::create_directories(folder.path() / "data");
@@ -195,17 +219,243 @@ TEST_F(WindowCommandsTest, RecentFilesListAProjectOnceWhateverTheCaseOfItsName) 
         [&](const platform::FileDialogRequest&) { return typed; });
     ClickToolbarButton(3);  // 上書き保存 of an untitled project: Save As
   }
-  const auto written = common::FindFileNoCase(folder.path() / "data", "new1.ksm");
-  ASSERT_TRUE(written);
+  const auto saved = common::FindFileNoCase(folder.path() / "data", "new1.ksm");
+  ASSERT_TRUE(saved);
+  const fs::path written = folder.path() / "data" / "NEW1.KSM";
+  fs::rename(*saved, written);
   {
     platform::ScopedFileDialogAnswerer answer(
-        [&](const platform::FileDialogRequest&) { return written->string(); });
+        [&](const platform::FileDialogRequest&) { return written.string(); });
     ClickToolbarButton(2);
   }
   const Lines recent = RecentFiles();
   ASSERT_EQ(recent.size(), 2u);
   EXPECT_TRUE(common::EqualsNoCase(recent[0], typed));
   EXPECT_EQ(recent[1], (folder.path() / "project_v6.KSM").string());
+}
+
+// A project file that cannot be read whole, opened after another project by
+// the toolbar or from the recent files: the message, and nothing changes.
+// The next Save writes the project that stayed open, not the damaged file.
+TEST_F(WindowCommandsTest, DamagedProjectFileChangesNothingAndIsNeverOverwritten) {
+  const std::string whole =
+      *common::ReadFileBytes(fs::path(SUITE_FIXTURES) / "kosmcalc" / "project_v6.KSM");
+  std::string beyond_table = whole;
+  // The boundary-line count "4" of the file, now more lines than the table
+  // holds.
+  const std::string lines = "\r\n4\r\n0,1\r\n";
+  ASSERT_NE(beyond_table.find(lines), std::string::npos);
+  beyond_table.replace(beyond_table.find(lines), lines.size(), "\r\n600\r\n0,1\r\n");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool from_recent_files;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, whole.size() / 2), false},
+      {"count beyond its table", beyond_table, false},
+      {"cut short, recent file", whole.substr(0, whole.size() / 2), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // damaged.ksm is read once while whole, so that it stands on the recent
+    // files below the project then opened.
+    const fs::path damaged = folder.path() / "damaged.ksm";
+    common::WriteFileBytes(damaged, whole);
+    OpenFile(damaged);
+    OpenFixtureCopy();
+    ClickAt(30, -5);  // point information, and the point highlighted
+    const std::string caption = form->windowTitle().toStdString();
+    const std::string file_name = form->dlg1.FileName();
+    const Lines recent = RecentFiles();
+    const std::string original = *common::ReadFileBytes(folder.path() / "KOSM_JKN.ORG");
+    const std::string info = form->PanelText(1);
+    ASSERT_EQ(info, "NO: 3 X:  30.00 Y:  -5.00");
+    messages.lines.clear();
+
+    common::WriteFileBytes(damaged, c.bytes);
+    if (c.from_recent_files) {
+      ASSERT_EQ(recent.size(), 2u);
+      ASSERT_EQ(recent[1], damaged.string());
+      ChooseMenuItem(form->mnu_file, form->mnu_file->findChild<QAction*>("mnuRecentFile2"));
+    } else {
+      platform::ScopedFileDialogAnswerer answer(
+          [&](const platform::FileDialogRequest&) { return damaged.string(); });
+      ClickToolbarButton(2);
+    }
+
+    EXPECT_EQ(MessageLines(),
+              Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
+    EXPECT_EQ(form->windowTitle().toStdString(), caption);
+    EXPECT_EQ(form->dlg1.FileName(), file_name);
+    EXPECT_EQ(files.DataFilePath, (folder.path() / "project_v6.KSM").string());
+    EXPECT_EQ(RecentFiles(), recent);
+    EXPECT_EQ(*common::ReadFileBytes(folder.path() / "KOSM_JKN.ORG"), original);
+    EXPECT_EQ(project.Counts.PointCount, 4);
+    EXPECT_EQ(project.Counts.LineCount, 4);
+    EXPECT_EQ(form->PanelText(1), info);
+
+    messages.lines.clear();
+    ClickToolbarButton(3);  // 上書き保存
+    EXPECT_EQ(MessageLines(), Lines{});
+    EXPECT_EQ(*common::ReadFileBytes(damaged), c.bytes);
+    auto saved = std::make_unique<kosmcalc::model::Project>();
+    kosmcalc::model::ProgramFiles saved_files = files;
+    EXPECT_TRUE(kosmcalc::model::ReadProjectFile(
+        *saved, saved_files, (folder.path() / "project_v6").string(), messages));
+    EXPECT_EQ(saved->Counts.PointCount, 4);
+  }
+}
+
+// The close box while the window waits for the engine, the report viewer or
+// the DXF pre-converter: the window stays, asks nothing, and the command
+// goes on to its end.
+TEST_F(WindowCommandsTest, CloseBoxDoesNothingWhileTheWindowWaitsForAProgram) {
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    const char* program;
+  };
+  const Case cases[] = {
+      {"calculation", [&] { ClickToolbarButton(5); }, "SETLENG"},
+      {"print",
+       [&] {
+         common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", "an earlier run");
+         ClickToolbarButton(6);
+       },
+       "VIEWQEL2007"},
+      {"DXF import",
+       [&] {
+         platform::ScopedFileDialogAnswerer answer(
+             [](const platform::FileDialogRequest&) { return std::string("/drawings/a.dxf"); });
+         ChooseMenuItem(form->mnu_file, form->dxf_open);
+       },
+       "DXF_FIXUP"},
+  };
+  OpenSmallProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> during;
+    process.on_run = [&](const ports::ProgramRun& run) {
+      project.Conditions.JobName = "変更";  // a closing window would ask to save
+      QCloseEvent close;
+      QApplication::sendEvent(form.get(), &close);
+      during.push_back(run.program.filename().string() +
+                       (close.isAccepted() ? " closed" : " kept"));
+      if (run.program.filename() == "DXF_FIXUP") {
+        common::WriteFileBytes(run.folder / "custom.dxf",
+                               test::EntitiesFile("0 LINE 10 0 20 0 11 30 21 0"));
+      }
+    };
+    messages.lines.clear();
+    c.start();  // the DXF import asks to save first: No, the default
+    EXPECT_EQ(during, Lines{std::string(c.program) + " kept"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    for (const std::string& line : messages.lines)
+      EXPECT_EQ(line.find(kosmcalc::mainwin::kSavePromptText), std::string::npos) << line;
+  }
+}
+
+// What the window shows after a DXF import belongs to the new drawing: no
+// settled surface or position values of the calculation before it.
+TEST_F(WindowCommandsTest, DxfImportDropsTheResultsOfTheOldDrawing) {
+  OpenSmallProject();
+  process.on_run = [](const ports::ProgramRun& run) {
+    std::string rows;
+    for (int i = 0; i < 1000; ++i) rows += std::to_string(i * 0.03) + ",0.000000,1.000000\r\n";
+    common::WriteFileBytes(run.folder / "tnk.csv", rows);
+    common::WriteFileBytes(run.folder / "tnk1.csv", "20,0,1\r\n10.5,0,1\r\n");
+    common::WriteFileBytes(run.folder / "CHK_LIST.TMP", "x\r\n");
+  };
+  ClickToolbarButton(5);
+  ASSERT_EQ(messages.lines, Lines{});
+  ASSERT_DOUBLE_EQ(project.ProfileResult[10].Settlement, 1.0);
+
+  ImportOutline();
+  QApplication::processEvents();
+  const int after_results = LitPixels();
+  for (int j = 0; j < kosmcalc::model::kProfileRows; ++j) {
+    ASSERT_EQ(project.ProfileResult[j].Settlement, 0) << j;
+  }
+  for (int j = 0; j < kosmcalc::model::kPositionResultRows; ++j) {
+    ASSERT_EQ(project.PositionResult[j].Settlement, -1.0) << j;
+  }
+  // The same drawing imported once more shows exactly as much.
+  ImportOutline();
+  QApplication::processEvents();
+  EXPECT_EQ(LitPixels(), after_results);
+}
+
+// Status panel 1 keeps no point information of the drawing that New, Open
+// or a DXF import replaced.
+TEST_F(WindowCommandsTest, CommandsThatReplaceTheDrawingClearThePointInformation) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"new", [&] { ClickToolbarButton(1); }},
+      {"open", [&] { OpenFixtureCopy(); }},
+      {"DXF import", [&] { ImportOutline(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenFixtureCopy();
+    ClickAt(30, -5);
+    ASSERT_EQ(form->PanelText(1), "NO: 3 X:  30.00 Y:  -5.00");
+    c.run();
+    EXPECT_EQ(form->PanelText(1), "");
+  }
+}
+
+// Save As with a name typed in lower case writes the file under that very
+// name: the one the caption, the recent files and the check list show.
+TEST_F(WindowCommandsTest, SaveAsWritesTheFileUnderTheNameShown) {
+  OpenProject();
+  const fs::path typed = folder.path() / "emb.ksm";
+  {
+    platform::ScopedFileDialogAnswerer answer(
+        [&](const platform::FileDialogRequest&) { return typed.string(); });
+    ChooseMenuItem(form->mnu_file, form->add_save);
+  }
+  EXPECT_TRUE(fs::exists(typed));
+  EXPECT_FALSE(fs::exists(folder.path() / "emb.KSM"));
+  EXPECT_EQ(form->windowTitle().toStdString(), "Kosmara Ver2.0 - emb");
+  EXPECT_EQ(RecentFiles().front(), typed.string());
+
+  // Saved again, the same file is replaced.
+  project.Conditions.JobName = "変更";
+  ClickToolbarButton(3);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    if (common::EqualsNoCase(entry.path().filename().string(), "emb.ksm"))
+      names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, Lines{"emb.ksm"});
+}
+
+// A click for a new soil layer in a region that a dangling line keeps open
+// adds nothing and says why in the status bar.
+TEST_F(WindowCommandsTest, BlockClickWithoutAClosedRegionSaysSo) {
+  // The outline (0, 0), (30, 0), (30, -5), (0, -5) and a line from the
+  // corner (0, -5) ending inside at (10, -2).
+  const double points[][2] = {{0, 0}, {30, 0}, {30, -5}, {0, -5}, {10, -2}};
+  for (int i = 0; i < 5; ++i) {
+    project.BoundaryPoints[i].X = points[i][0];
+    project.BoundaryPoints[i].Y = points[i][1];
+  }
+  const std::int16_t lines[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {3, 4}};
+  for (int i = 0; i < 5; ++i) project.BoundaryLines[i] = {lines[i][0], lines[i][1]};
+  project.Counts.PointCount = 5;
+  project.Counts.LineCount = 5;
+  form->frame().ZoomAll();
+
+  PaletteOption(3, 1);  // ブロック, 新規土層
+  ASSERT_EQ(form->members().cmd_mode, kosmcalc::model::CMD_SOIL_NEW);
+  ClickAt(25, -4.5);
+  EXPECT_EQ(project.Counts.SoilBlockCount, 0);
+  EXPECT_EQ(form->PanelText(1), kosmcalc::model::kNoClosedRegionText);
+  EXPECT_EQ(MessageLines(), Lines{});
 }
 
 }  // namespace
