@@ -62,7 +62,7 @@ std::vector<EntityStart> EntityStarts(std::string_view bytes) {
   DxfPair pair;
   while (reader.Next(pair)) {
     if (pair.number == 0) {
-      starts.push_back({pair.end, CoreValue(pair.value)});
+      starts.push_back({pair.end, CoreValue(pair.value), 0, {}});
     } else if (!starts.empty() && starts.back().nonfinite_line == 0 &&
                IsCoordinateCode(pair.number) && SpeltNonFinite(pair.value)) {
       starts.back().nonfinite_line = pair.line + 1;
@@ -140,7 +140,7 @@ class FigureCollector final : public DL_CreationAdapter {
   bool InModelSpace() { return !in_block_ && !getAttributes().isInPaperSpace(); }
 
   const EntityStart& HandedOver() const {
-    static const EntityStart kNone{0, {}};
+    static const EntityStart kNone{0, {}, 0, {}};
     // At the end of the stream tellg() fails; everything was read then.
     const std::streamoff at = stream_.tellg();
     const std::size_t read = at < 0 ? size_ : static_cast<std::size_t>(at);
