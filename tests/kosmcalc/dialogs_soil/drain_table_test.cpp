@@ -136,7 +136,7 @@ TEST_F(DrainTableTest, RefusesCoefficientsThatLeaveRadialDrainageWithoutMeaning)
       {2, "", "0", "0", alpha + "\n\nNo.2：「0」"},  // the kept method has drains
       {1, "ドレーン工法（三角形）", "0.001", "0", ""},
       {1, "無処理", "0", "-1", ""},  // no drains: stored as they come
-      {1, "", "-1", "-1", ""},
+      {1, "", "-1", "-1", ""},       // the kept method 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.alpha + " " + c.kc_kw);
