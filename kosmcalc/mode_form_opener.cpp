@@ -97,7 +97,11 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
       case TableDialog::Dialog10:
         dialogs::forms::Dialog10(project, form.modes(), picks, owner).exec();
         break;
-      case TableDialog::Dialog11: dialogs::forms::ShowDialog11(project, owner); break;
+      case TableDialog::Dialog11: {
+        platform::QtMessageBox messages(owner);
+        dialogs::forms::ShowDialog11(project, messages, owner);
+        break;
+      }
       default: break;
     }
   };

@@ -23,6 +23,29 @@ constexpr std::array<TableColumn, 8> kColumns{{
 }};
 constexpr int kFixedCols = 2;       // "No." and the block name
 constexpr int kHeaderHeight = 500;  // twips
+constexpr int kMethodCol = 2;
+constexpr int kAlphaCol = 5;
+constexpr int kKcKwCol = 6;
+
+// The method row r stores: the code of its text, else the one kept.
+std::int16_t MethodOfRow(const TableGridPort& grid, int r, std::int16_t kept) {
+  const std::string method = grid.TextMatrix(r, kMethodCol);
+  for (std::size_t code = 0; code < kDrainMethodItems.size(); ++code)
+    if (method == kDrainMethodItems[code]) return static_cast<std::int16_t>(code);
+  return kept;
+}
+
+// The message refusing row r, empty when it passes.
+std::string RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
+  if (method == 0) return {};
+  const double alpha = CellNumber(grid, r, kAlphaCol);
+  if (!(alpha > 0 && std::isfinite(alpha)))
+    return RowMessage(kDrainAlphaMessage, r, grid.TextMatrix(r, kAlphaCol));
+  const double kc_kw = CellNumber(grid, r, kKcKwCol);
+  if (!(kc_kw >= 0 && std::isfinite(kc_kw)))
+    return RowMessage(kDrainKcKwMessage, r, grid.TextMatrix(r, kKcKwCol));
+  return {};
+}
 
 }  // namespace
 
@@ -57,7 +80,8 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
   return model::RoundOff(beta, 0.001, 0);
 }
 
-void StoreDrainTable(const TableGridPort& grid, model::Project& project) {
+bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
+                     ports::MessageBoxPort& messages) {
   const int first = grid.FixedRows();
   // The rows are locked to the blocks; a count from a damaged project file
   // must still not write past the table.
@@ -65,18 +89,29 @@ void StoreDrainTable(const TableGridPort& grid, model::Project& project) {
   if (rows > model::kBlockSlots) rows = model::kBlockSlots;
   for (int i = 0; i < rows; ++i) {
     const int r = first + i;
+    const std::string refusal =
+        RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method));
+    if (!refusal.empty()) {
+      ports::Message message;
+      // OK only, no icon, the program's title.
+      message.text = refusal;
+      messages.Show(message);
+      return false;
+    }
+  }
+  for (int i = 0; i < rows; ++i) {
+    const int r = first + i;
     model::Improvement& m = project.Improvements[i];
-    const std::string method = grid.TextMatrix(r, 2);
-    for (std::size_t code = 0; code < kDrainMethodItems.size(); ++code)
-      if (method == kDrainMethodItems[code]) m.Method = static_cast<std::int16_t>(code);
+    m.Method = MethodOfRow(grid, r, m.Method);
     m.Spacing = CellNumber(grid, r, 3);
     m.Diameter = CellNumber(grid, r, 4);
-    m.Alpha = CellNumber(grid, r, 5);
-    m.KcKw = CellNumber(grid, r, 6);
+    m.Alpha = CellNumber(grid, r, kAlphaCol);
+    m.KcKw = CellNumber(grid, r, kKcKwCol);
     m.StressRatio = CellNumber(grid, r, 7);
     m.ReplaceRatio = CellNumber(grid, r, 8);
     m.Beta = ReductionFactor(m.Method, m.StressRatio, m.ReplaceRatio);
   }
+  return true;
 }
 
 }  // namespace kosmcalc::dialogs

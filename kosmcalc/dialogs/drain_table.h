@@ -8,6 +8,7 @@
 
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -15,6 +16,9 @@ inline constexpr char kDrainCaption[] = "促進工法の入力";
 // Texts of Improvement.Method 0, 1, 2.
 inline constexpr std::array<std::string_view, 3> kDrainMethodItems = {
     "無処理", "ドレーン工法（三角形）", "ドレーン工法（四角形）"};
+// Refusals of a row with drains, followed by the row and the cell's text.
+inline constexpr char kDrainAlphaMessage[] = "係数αには0より大きい数値を指定してください";
+inline constexpr char kDrainKcKwMessage[] = "係数Kc/kwには0以上の数値を指定してください";
 
 // Form_Load: sets the grid up and fills one row per soil-layer block. A
 // method code outside the list shows an empty cell.
@@ -29,6 +33,14 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
 
 // OK: rows FixedRows .. LastDataRow back into Improvements, then β of each.
 // A method cell holding none of the three texts keeps the stored method.
-void StoreDrainTable(const TableGridPort& grid, model::Project& project);
+// A row that will have drains must give the engine's radial consolidation
+// a meaning: Ch = α·Cv needs α > 0 (with α 0 the layer never consolidates
+// and the run searches its whole time span in vain), and the well
+// resistance Kc/kw must not be negative (it would make F + 0.8 L, the
+// divisor of the radial degree, 0 or negative); both finite. Otherwise
+// the first such row is named in a message, nothing is stored and the
+// result is false, so the dialog stays open.
+bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
+                     ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::dialogs

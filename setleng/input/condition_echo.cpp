@@ -229,10 +229,14 @@ std::string check_list_text(const InputModel& m) {
   return echo.Bytes();
 }
 
+std::string check_list_message() {
+  return std::string("チェックリストファイル(") + kCheckListFileName + ")に書き込み出来ません。";
+}
+
 void write_check_list(const InputModel& model, const std::filesystem::path& folder) {
   std::string bytes = check_list_text(model);
   if (!common::ReplaceFileBytes(common::PathForWrite(folder, kCheckListFileName), bytes)) {
-    throw FatalError{};
+    throw FatalError{check_list_message(), "error"};
   }
 }
 

@@ -18,11 +18,15 @@ inline constexpr const char* kCheckListFileName = exchange::kCheckListFile;
 // bytes they were read as.
 std::string check_list_text(const InputModel& model);
 
+// The message of an echo that cannot be written (UTF-8), in the form of the
+// result and report files' messages.
+std::string check_list_message();
+
 // Writes the echo into folder as "CHK_LIST.TMP", replacing a file of that
 // name in any case, through a temporary file renamed over it, so a failed
-// write (a full disk) leaves no partial echo. Throws FatalError without a
-// message (the run ends with exit code 1 silently) when the file cannot be
-// written.
+// write (a full disk) leaves no partial echo. Throws FatalError with
+// check_list_message() when the file cannot be written: the run ends with
+// exit code 1, and the user is told why the calculation gave nothing.
 void write_check_list(const InputModel& model, const std::filesystem::path& folder);
 
 }  // namespace setleng

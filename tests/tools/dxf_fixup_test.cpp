@@ -268,6 +268,41 @@ std::string DenseGrid() {
   return text + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
 }
 
+// One line, one lightweight polyline or one old-style polyline, with the
+// given text for a coordinate of its last point.
+std::string DrawingWithCoordinate(const std::string& kind, const std::string& value) {
+  std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+  if (kind == "LINE") {
+    text += "0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n" + value + "\r\n21\r\n5\r\n";
+  } else if (kind == "LWPOLYLINE") {
+    text += "0\r\nLWPOLYLINE\r\n8\r\n0\r\n90\r\n2\r\n70\r\n0\r\n";
+    text += "10\r\n0\r\n20\r\n0\r\n10\r\n5\r\n20\r\n" + value + "\r\n";
+  } else {
+    text += "0\r\nPOLYLINE\r\n8\r\n0\r\n66\r\n1\r\n70\r\n0\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n";
+    text += "0\r\nVERTEX\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n";
+    text += "0\r\nVERTEX\r\n8\r\n0\r\n10\r\n" + value + "\r\n20\r\n5\r\n30\r\n0\r\n";
+    text += "0\r\nSEQEND\r\n8\r\n0\r\n";
+  }
+  return text + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+}
+
+// The drawings of the refused coordinates below are whole: with a number in
+// that place each converts, that number included.
+TEST_F(DxfFixupRun, CoordinateDrawingsConvertWithANumberThere) {
+  for (const char* kind : {"LINE", "LWPOLYLINE", "POLYLINE"}) {
+    SCOPED_TRACE(kind);
+    const fs::path drawing =
+        folder_.path().parent_path() / (folder_.path().filename().string() + ".dxf");
+    ASSERT_TRUE(common::WriteFileBytes(drawing, DrawingWithCoordinate(kind, "7")));
+    EXPECT_EQ(Run({drawing.string()}), 0);
+    std::string entities;
+    for (const std::string& entity : Entities(Output())) entities += entity + "\n";
+    EXPECT_NE(entities.find("=7"), std::string::npos) << entities;
+    fs::remove(drawing);
+    fs::remove(Output());
+  }
+}
+
 TEST_F(DxfFixupRun, UnreadableDrawingFailsAndWritesNothing) {
   const fs::path drawings = folder_.path() / "drawings";
   fs::create_directory(drawings);
@@ -277,10 +312,21 @@ TEST_F(DxfFixupRun, UnreadableDrawingFailsAndWritesNothing) {
       "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n0\r\n20\r\n0\r\n11\r\n"
       "2e9\r\n21\r\n0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
   ASSERT_TRUE(common::WriteFileBytes(drawings / "dense.dxf", DenseGrid()));
+  ASSERT_TRUE(common::WriteFileBytes(drawings / "nan.dxf", DrawingWithCoordinate("LINE", "nan")));
+  ASSERT_TRUE(
+      common::WriteFileBytes(drawings / "inf.dxf", DrawingWithCoordinate("LWPOLYLINE", "INF")));
+  ASSERT_TRUE(common::WriteFileBytes(drawings / "vertex_nan.dxf",
+                                     DrawingWithCoordinate("POLYLINE", "-NaN")));
+  ASSERT_TRUE(common::WriteFileBytes(drawings / "infinity.dxf",
+                                     DrawingWithCoordinate("LINE", " -infinity")));
   const FailureCase cases[] = {
       {"count beyond the file", {(drawings / "overdeclared.dxf").string()}},
       {"too many crossings", {(drawings / "dense.dxf").string()}},
       {"coordinate beyond 1e9", {(drawings / "far.dxf").string()}},
+      {"line end nan", {(drawings / "nan.dxf").string()}},
+      {"lightweight polyline vertex INF", {(drawings / "inf.dxf").string()}},
+      {"polyline vertex -NaN", {(drawings / "vertex_nan.dxf").string()}},
+      {"line end -infinity", {(drawings / "infinity.dxf").string()}},
       {"truncated", {(kFixtures / "r12_truncated.dxf").string()}},
       {"spoilt group code", {(kFixtures / "r12_corrupt.dxf").string()}},
       {"binary DXF", {(kFixtures / "r2000_binary.dxf").string()}},

@@ -4,6 +4,7 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <istream>
@@ -28,18 +29,45 @@ constexpr int kPolyfaceMesh = 64;
 constexpr int kClosed = 1;
 
 // Where each entity's name ends in the file: the offset just past the value
-// line of every pair with code 0, and that value.
+// line of every pair with code 0, and that value; with the line of the
+// first of its coordinates that is spelt as an infinity or not-a-number
+// (0 when none is).
 struct EntityStart {
   std::size_t end;
   std::string_view name;
+  int nonfinite_line = 0;
+  std::string_view nonfinite_value;
 };
+
+// Group codes of coordinates: points and elevation (10..38) and the
+// extrusion direction (210..230).
+bool IsCoordinateCode(int code) {
+  return (code >= 10 && code <= 38) || (code >= 210 && code <= 230);
+}
+
+// dxflib reads "nan", "inf" or "infinity" (any case, signed or not) as 0,
+// which would move the point to the origin without a word; such a value
+// stands for no place at all.
+bool SpeltNonFinite(std::string_view value) {
+  value = CoreValue(value);
+  if (!value.empty() && (value.front() == '+' || value.front() == '-')) value.remove_prefix(1);
+  std::string word(value);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word == "inf" || word == "infinity" || word == "nan" || word.starts_with("nan(");
+}
 
 std::vector<EntityStart> EntityStarts(std::string_view bytes) {
   std::vector<EntityStart> starts;
   DxfPairReader reader(bytes);
   DxfPair pair;
   while (reader.Next(pair)) {
-    if (pair.number == 0) starts.push_back({pair.end, CoreValue(pair.value)});
+    if (pair.number == 0) {
+      starts.push_back({pair.end, CoreValue(pair.value), 0, {}});
+    } else if (!starts.empty() && starts.back().nonfinite_line == 0 &&
+               IsCoordinateCode(pair.number) && SpeltNonFinite(pair.value)) {
+      starts.back().nonfinite_line = pair.line + 1;
+      starts.back().nonfinite_value = CoreValue(pair.value);
+    }
   }
   return starts;
 }
@@ -63,9 +91,14 @@ class FigureCollector final : public DL_CreationAdapter {
   }
   void endBlock() override { in_block_ = false; }
 
+  // The first kept entity's coordinate that is no finite number, as
+  // "line N: value"; empty when there is none.
+  const std::string& nonfinite() const { return nonfinite_; }
+
   void addLine(const DL_LineData& d) override {
     polyline_open_ = false;
     if (!InModelSpace()) return;
+    NoteNonFinite();
     Figure line{FigureKind::Line, false, {}};
     line.points.push_back({d.x1, d.y1, d.z1});
     line.points.push_back({d.x2, d.y2, d.z2});
@@ -75,7 +108,8 @@ class FigureCollector final : public DL_CreationAdapter {
   void addPolyline(const DL_PolylineData& d) override {
     polyline_open_ = false;
     if (!InModelSpace() || (d.flags & (kPolygonMesh | kPolyfaceMesh)) != 0) return;
-    const bool lightweight = HandedOver() == "LWPOLYLINE";
+    NoteNonFinite();
+    const bool lightweight = HandedOver().name == "LWPOLYLINE";
     out_.figures.push_back({lightweight ? FigureKind::LightweightPolyline : FigureKind::Polyline,
                             (d.flags & kClosed) != 0, {}});
     polyline_open_ = true;
@@ -90,6 +124,7 @@ class FigureCollector final : public DL_CreationAdapter {
 
   void addVertex(const DL_VertexData& d) override {
     if (!polyline_open_) return;
+    NoteNonFinite();
     const Point3 point = planar_ ? OcsToWcs({d.x, d.y, elevation_}, normal_) : Point3{d.x, d.y, d.z};
     out_.figures.back().points.push_back(point);
   }
@@ -104,7 +139,8 @@ class FigureCollector final : public DL_CreationAdapter {
  private:
   bool InModelSpace() { return !in_block_ && !getAttributes().isInPaperSpace(); }
 
-  std::string_view HandedOver() const {
+  const EntityStart& HandedOver() const {
+    static const EntityStart kNone{0, {}, 0, {}};
     // At the end of the stream tellg() fails; everything was read then.
     const std::streamoff at = stream_.tellg();
     const std::size_t read = at < 0 ? size_ : static_cast<std::size_t>(at);
@@ -112,7 +148,14 @@ class FigureCollector final : public DL_CreationAdapter {
         starts_.begin(), starts_.end(), read,
         [](std::size_t offset, const EntityStart& start) { return offset < start.end; });
     const std::size_t count = static_cast<std::size_t>(arriving - starts_.begin());
-    return count >= 2 ? starts_[count - 2].name : std::string_view{};
+    return count >= 2 ? starts_[count - 2] : kNone;
+  }
+
+  void NoteNonFinite() {
+    const EntityStart& entity = HandedOver();
+    if (!nonfinite_.empty() || entity.nonfinite_line == 0) return;
+    nonfinite_ = common::Format("line %d: a coordinate \"%s\" is not a finite number",
+                                entity.nonfinite_line, std::string(entity.nonfinite_value).c_str());
   }
 
   DrawingRead& out_;
@@ -124,6 +167,7 @@ class FigureCollector final : public DL_CreationAdapter {
   bool planar_ = true;
   Point3 normal_{0.0, 0.0, 1.0};
   double elevation_ = 0.0;
+  std::string nonfinite_;
 };
 
 bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
@@ -157,6 +201,7 @@ DrawingRead ReadFiguresFromBytes(std::string_view bytes) {
     FigureCollector collector(read, stream, EntityStarts(bytes), bytes.size());
     DL_Dxf dxf;
     if (!dxf.in(stream, &collector)) read.error = "dxflib cannot read the file";
+    if (read.error.empty()) read.error = collector.nonfinite();
   } catch (const std::exception& e) {
     read.error = e.what();
   } catch (...) {

@@ -32,8 +32,10 @@ inline constexpr double kMaxCoordinate = 1e9;
 // Fails when the file cannot be read, is larger than kMaxDrawingBytes, is
 // not a whole ASCII DXF (binary, truncated, a spoilt group code), declares a
 // count of items that it cannot hold (DeclaredCountError), or when a kept
-// point has a coordinate that is not finite or beyond kMaxCoordinate. A
-// value that is no number reads as 0, as dxflib reads it.
+// point has a coordinate that is not finite or beyond kMaxCoordinate, a
+// kept entity's coordinate spelt "nan" or "inf" included (dxflib would read
+// it as 0). Any other value that is no number reads as 0, as dxflib reads
+// it.
 DrawingRead ReadFigures(const std::filesystem::path& path);
 
 // The same for the bytes of a drawing.

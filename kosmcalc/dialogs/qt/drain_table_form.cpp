@@ -42,10 +42,11 @@ void AddNotes(QWidget* dialog) {
 
 }  // namespace
 
-Dialog11::Dialog11(model::Project& project, QWidget* owner)
+Dialog11::Dialog11(model::Project& project, ports::MessageBoxPort& messages, QWidget* owner)
     : TableDialogForm("Dialog11", QString::fromUtf8(kDrainCaption), owner),
       Qflg_SB(new platform::QelGrid(this)),
       project_(project),
+      messages_(messages),
       grid_(*Qflg_SB) {
   setFixedSize(Px(11205), Px(4950));
   Qflg_SB->setObjectName("Qflg_SB");
@@ -74,12 +75,11 @@ Dialog11::Dialog11(model::Project& project, QWidget* owner)
 }
 
 void Dialog11::OKButton_Click() {
-  StoreDrainTable(grid_, project_);
-  CloseFromCode();
+  if (StoreDrainTable(grid_, project_, messages_)) CloseFromCode();
 }
 
-void ShowDialog11(model::Project& project, QWidget* owner) {
-  Dialog11 dialog(project, owner);
+void ShowDialog11(model::Project& project, ports::MessageBoxPort& messages, QWidget* owner) {
+  Dialog11 dialog(project, messages, owner);
   dialog.exec();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class DrainTableTest : public testing::Test {
   std::unique_ptr<Project> project = std::make_unique<Project>();
   Project& p = *project;
   test::MemoryTableGrid grid;
+  test::ScriptedMessageBox messages;
 };
 
 TEST_F(DrainTableTest, SetsUpTwoFixedColumnsAndFills) {
@@ -84,7 +86,7 @@ TEST_F(DrainTableTest, OkStoresParametersAndComputesBeta) {
   grid.Type(1, 8, "0.2");
   grid.Type(2, 7, "5");
   grid.Type(2, 8, "0.3");
-  StoreDrainTable(grid, p);
+  ASSERT_TRUE(StoreDrainTable(grid, p, messages));
   EXPECT_EQ(p.Improvements[0].Method, 2);
   EXPECT_EQ(p.Improvements[0].KcKw, 0.25);
   EXPECT_DOUBLE_EQ(p.Improvements[0].Beta, 0.714);
@@ -102,9 +104,61 @@ TEST_F(DrainTableTest, UnknownMethodTextKeepsTheMethodAndBetaFollowsIt) {
     grid.Type(1, 2, "");
     grid.Type(1, 7, "3");
     grid.Type(1, 8, "0.7");
-    StoreDrainTable(grid, p);
+    ASSERT_TRUE(StoreDrainTable(grid, p, messages));
     EXPECT_EQ(p.Improvements[0].Method, kept);
     EXPECT_DOUBLE_EQ(p.Improvements[0].Beta, kept == 0 ? 1.0 : 0.3);
+  }
+}
+
+// A row that will have drains needs a Ch = α·Cv above 0 and a well
+// resistance Kc/kw of at least 0, both finite; the first row that has not
+// is named, nothing is stored. Row 1 keeps method 0, row 2 method 1 when
+// the method cell names none.
+TEST_F(DrainTableTest, RefusesCoefficientsThatLeaveRadialDrainageWithoutMeaning) {
+  struct Case {
+    int row;
+    const char* method;
+    const char* alpha;
+    const char* kc_kw;
+    std::string message;  // empty: stored
+  };
+  const std::string alpha = kDrainAlphaMessage;
+  const std::string kc_kw = kDrainKcKwMessage;
+  const Case cases[] = {
+      {1, "ドレーン工法（三角形）", "0", "0", alpha + "\n\nNo.1：「0」"},
+      {1, "ドレーン工法（四角形）", "-0.5", "0", alpha + "\n\nNo.1：「-0.5」"},
+      {1, "ドレーン工法（三角形）", "", "0", alpha + "\n\nNo.1：「」"},
+      {1, "ドレーン工法（三角形）", "abc", "0", alpha + "\n\nNo.1：「abc」"},
+      {1, "ドレーン工法（三角形）", "1e400", "0", alpha + "\n\nNo.1：「1e400」"},  // reads 0
+      {1, "ドレーン工法（三角形）", "0.8", "-0.001", kc_kw + "\n\nNo.1：「-0.001」"},
+      {2, "", "0", "0", alpha + "\n\nNo.2：「0」"},  // the kept method has drains
+      {1, "ドレーン工法（三角形）", "0.001", "0", ""},
+      {1, "無処理", "0", "-1", ""},  // no drains: stored as they come
+      {1, "", "-1", "-1", ""},       // the kept method 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.alpha + " " + c.kc_kw);
+    auto fresh = std::make_unique<Project>(p);
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadDrainTable(*fresh, table);
+    table.Type(c.row, 2, c.method);
+    table.Type(c.row, 5, c.alpha);
+    table.Type(c.row, 6, c.kc_kw);
+    table.Type(c.row, 7, "3");
+    const bool stored = StoreDrainTable(table, *fresh, box);
+    EXPECT_EQ(stored, c.message.empty());
+    if (c.message.empty()) {
+      EXPECT_TRUE(box.shown.empty());
+      EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 3);
+      continue;
+    }
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, c.message);
+    EXPECT_EQ(box.shown[0].icon, ports::MessageIcon::None);
+    EXPECT_EQ(fresh->Improvements[c.row - 1].Method, p.Improvements[c.row - 1].Method);
+    EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 0);
+    EXPECT_EQ(fresh->Improvements[c.row - 1].Alpha, 1);
   }
 }
 
@@ -113,7 +167,7 @@ TEST_F(DrainTableTest, NoBlocksStoresNothing) {
   p.Improvements[0].Beta = 0.5;
   LoadDrainTable(p, grid);
   EXPECT_EQ(grid.Rows(), 1);
-  StoreDrainTable(grid, p);
+  ASSERT_TRUE(StoreDrainTable(grid, p, messages));
   EXPECT_EQ(p.Improvements[0].Beta, 0.5);
 }
 

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "0 -1 10 -1"},
         PickCase{"NoToleranceInMetres", "0 0 10 0", 5, 90, "0 0 10 0"},
         PickCase{"FootOutsideUsesTheNearerEnd", "0 0 10 0; 20 3 30 3", 15, 0, "0 0 10 0"},
+        // A short second line: its nearer end (18,3) lies 5 m from (14,0), the
+        // first line's (10,0) 4 m; its farther end (19,3), 5.83 m, is nearer
+        // than the first line's farther end (0,0), 14 m.
+        PickCase{"NearerEndOfALongLineBeatsAShortLine", "0 0 10 0; 18 3 19 3", 14, 0, "0 0 10 0"},
         PickCase{"DirectionFromSharedEndA", kStarA, -1, -2, "0 0 10 0"},
         PickCase{"DirectionFromSharedEndB", kStarB, -1, -2, "10 0 0 0"},
         PickCase{"OtherDirectionA", kStarA, -2, -1, "0 0 0 10"},

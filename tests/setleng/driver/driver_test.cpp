@@ -235,6 +235,19 @@ TEST_F(Driver, FatalConditionLeavesNoResultTable) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "tnk1.csv"}));
 }
 
+// The condition echo comes first: a folder where it cannot be written (here
+// a directory holds its name, as a read-only folder or a full disk refuses
+// it) ends the run with a message naming it, before any table.
+TEST_F(Driver, AnEchoThatCannotBeWrittenEndsTheRunWithItsMessage) {
+  fs::create_directory(folder_.path() / "CHK_LIST.TMP");
+  ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
+  EXPECT_EQ(notices_.shown,
+            (std::vector<std::string>{
+                "error: チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。"}));
+  EXPECT_TRUE(reports_.calls.empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
+}
+
 TEST_F(Driver, FailingReportWriterLeavesNoResultTable) {
   ASSERT_TRUE(test::WriteCondition(folder_.path(), test::ClayUnderWideStrip(1)));
   FailingReports failing;

@@ -157,6 +157,25 @@ std::string StripLoadOf1e300() {
   c.strips[0].value = 1e300;
   return c.Bytes();
 }
+// Drains (triangular, d 1.5 m, dw 0.05 m) whose Ch = alpha Cv is an
+// ordinary 1e-4 m2/day made of a Cv of 1e300 cm2/day (1e296 m2/day, which
+// the layer's report prints) and alpha 1e-300: only the layers' Cv is out
+// of bounds.
+std::string LayerCvOf1e300() {
+  ConditionFile c = Base();
+  c.soils[0].cv = {{40, 1e300}};
+  c.soils[0].improvement = 1;
+  c.soils[0].detail = {1.5, 0.05, 1e-300, 0, 1, 0, 1};
+  return c.Bytes();
+}
+// The same drains with alpha 1e300 on Cv 100 cm2/day: only the
+// consolidation unit's Ch (1e298 m2/day) is out of bounds.
+std::string DrainAlphaOf1e300() {
+  ConditionFile c = Base();
+  c.soils[0].improvement = 1;
+  c.soils[0].detail = {1.5, 0.05, 1e300, 0, 1, 0, 1};
+  return c.Bytes();
+}
 // Cv 0.01 cm2/day: 90 % of one stage takes some 21 million days, far beyond
 // what the time pass reaches.
 std::string SlowestClay() {
@@ -201,6 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "土層構成点番号が読み取れません。"},
         ExtremeCase{"strip load of 1e300", StripLoadOf1e300, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
+        ExtremeCase{"layer Cv of 1e300", LayerCvOf1e300, 1,
+                    "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
+        ExtremeCase{"drain alpha of 1e300", DrainAlphaOf1e300, 1,
+                    "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
         ExtremeCase{"slowest clay", SlowestClay, 0, ""}),
     [](const testing::TestParamInfo<ExtremeCase>& info) {
       std::string name = info.param.what;
@@ -240,13 +263,16 @@ TEST(ExtremeResults, TheTimeAxisEndsWhereTheDecileSearchesEnd) {
 }
 
 // A write that fails part-way (a full disk) leaves no partial condition
-// echo and no temporary file: the run ends with exit code 1 and the folder
-// holds only the condition file.
+// echo and no temporary file: the run ends with exit code 1 and a message
+// naming the echo, and the folder holds only the condition file.
 TEST(FailedRun, LeavesNoPartialConditionEcho) {
   test::TempFolder folder;
   ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", Base().Bytes()));
   const Outcome out = RunEngine(folder.path(), 200);
   EXPECT_EQ(out.code, 1);
+  EXPECT_NE(out.errors.find("チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。"),
+            std::string::npos)
+      << out.errors;
   EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"CAL_TNK.DAT"});
 }
 

@@ -91,6 +91,12 @@ TEST(DivideBlock, PiecesOfSimpleOutlines) {
       {"0 5; 0 10; 10 0",
        {"tri0 cx=3.333 cy=3.333 b=10.000 h=10.000 left=0.000 + at=0.000",
         "tri0 cx=3.333 cy=1.667 b=10.000 h=5.000 left=0.000 - at=0.000"}},
+      // Left end a point above the right side (2 .. 7): the triangle down to
+      // the side's bottom less the one down to its top, both acting at the
+      // side's bottom, 2 m. Centroids (2 x 12 + 2) / 3 and (2 x 12 + 7) / 3.
+      {"0 12; 10 7; 10 2",
+       {"tri1 cx=6.667 cy=10.333 b=10.000 h=5.000 left=0.000 - at=2.000",
+        "tri1 cx=6.667 cy=8.667 b=10.000 h=10.000 left=0.000 + at=2.000"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Divide(c.outline), c.pieces) << c.outline;
 }

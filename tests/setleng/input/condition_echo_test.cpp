@@ -186,14 +186,22 @@ TEST(ConditionEcho, WritesTheFileAndReplacesOneNamedInAnyCase) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "CHK_LIST.TMP"));
 }
 
-TEST(ConditionEcho, AnUnwritableFileEndsTheRunWithoutAMessage) {
+// A missing folder, and a folder holding a directory of the echo's name:
+// the run ends with a message that names the file.
+TEST(ConditionEcho, AnUnwritableFileEndsTheRunWithAMessage) {
   test::TempFolder dir;
+  std::filesystem::create_directory(dir.path() / "blocked");
+  std::filesystem::create_directory(dir.path() / "blocked" / "CHK_LIST.TMP");
   auto m = std::make_unique<InputModel>();
-  try {
-    write_check_list(*m, dir.path() / "missing");
-    FAIL() << "no error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "");
+  for (const char* folder : {"missing", "blocked"}) {
+    SCOPED_TRACE(folder);
+    try {
+      write_check_list(*m, dir.path() / folder);
+      ADD_FAILURE() << "no error";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message, "チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。");
+      EXPECT_EQ(e.caption, "error");
+    }
   }
 }
 

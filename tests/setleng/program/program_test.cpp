@@ -247,6 +247,11 @@ std::string TooManyPositions() {
   for (int i = 0; i < 40; ++i) c.positions.push_back({"追加", static_cast<double>(i)});
   return c.Bytes();
 }
+std::string StageOneMissing() {
+  ConditionFile c = test::ClayUnderWideStrip(1);
+  c.strips[0].stage = 2;
+  return c.Bytes();
+}
 std::string StageGap() {
   ConditionFile c = test::ClayUnderWideStrip(1);
   c.strips.push_back({-1000, 0, 1000, 0, 10, 3, 60, 10});
@@ -273,7 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"missing", NoFile, "条件ファイルが見つかりません。"},
                     RefusalCase{"truncated", Truncated, "途中で終わっています"},
                     RefusalCase{"too many positions", TooManyPositions, "範囲外です"},
-                    RefusalCase{"stage gap", StageGap, "段階載荷番号2の荷重がありません。"}),
+                    RefusalCase{"stage gap", StageGap, "段階載荷番号2の荷重がありません。"},
+                    RefusalCase{"stage one missing", StageOneMissing,
+                                "段階載荷番号1の荷重がありません。"}),
     [](const testing::TestParamInfo<RefusalCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

@@ -153,6 +153,9 @@ TEST(StageSettlement, ConstructionPeriodCorrection) {
   EXPECT_NEAR(stage_settlement_at(15, 0, cv, 1, s, 0, 0, 0, 30), 0.195441 * 0.5 * s, 1e-6);
   // At day 40 the degree at 40 - 15 = 25 days (Tv 0.1, U = 0.356825).
   EXPECT_NEAR(stage_settlement_at(40, 0, cv, 1, s, 0, 0, 0, 30), 0.356825 * s, 1e-6);
+  // Built over 31 days the shift is 31 div 2 = 15 whole days, so day 40 is
+  // again 25 days (15.5 would give 24.5 days, Tv 0.098, U = 0.353239).
+  EXPECT_NEAR(stage_settlement_at(40, 0, cv, 1, s, 0, 0, 0, 31), 0.356825 * s, 1e-6);
   // At day 200, 185 days (Tv 0.74, U = 1 - 8/pi^2 exp(-pi^2 0.74 / 4) = 0.869436).
   EXPECT_NEAR(stage_settlement_at(200, 0, cv, 1, s, 0, 0, 0, 30), 0.869436 * s, 1e-5);
   // Instantaneous loading on day 10: at day 35, 25 days.

@@ -4,13 +4,16 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
+using kosmcalc::dialogs::kDrainAlphaMessage;
 using kosmcalc::dialogs::forms::Dialog11;
 using kosmcalc::model::Project;
 
@@ -19,8 +22,9 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
   auto project = std::make_unique<Project>();
   project->Counts.SoilBlockCount = 1;
   project->SoilBlocks[0].Name = "Ac1";
+  test::ScriptedMessageBox messages;
   {
-    Dialog11 dialog(*project, nullptr);
+    Dialog11 dialog(*project, messages, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "促進工法の入力");
     EXPECT_EQ(dialog.Label1->text(), "係数について");
     EXPECT_EQ(dialog.Qflg_SB->TextMatrix(1, 1), "Ac1");
@@ -31,7 +35,7 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
   }
   EXPECT_EQ(project->Improvements[0].StressRatio, 0.0);
 
-  Dialog11 dialog(*project, nullptr);
+  Dialog11 dialog(*project, messages, nullptr);
   ASSERT_TRUE(test::Activate(dialog));
   ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 1, 2, "ドレーン工法（三角形）"));
   test::TypeIntoCell(*dialog.Qflg_SB, 1, 7, "3");
@@ -43,6 +47,41 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(project->Improvements[0].Method, 1);
   EXPECT_DOUBLE_EQ(project->Improvements[0].Beta, 0.714);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A drain row whose α is typed as 0 and OK clicked at once, the cell editor
+// still open: the row is named, nothing is stored and the dialog stays; a
+// valid α then stores the row.
+TEST(Dialog11FormTest, OkRefusesADrainRowWithoutAPositiveAlpha) {
+  test::QtApp();
+  auto project = std::make_unique<Project>();
+  project->Counts.SoilBlockCount = 2;
+  project->SoilBlocks[0].Name = "Ac1";
+  project->SoilBlocks[1].Name = "Ac2";
+  test::ScriptedMessageBox messages;
+  Dialog11 dialog(*project, messages, nullptr);
+  ASSERT_TRUE(test::Activate(dialog));
+  ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 2, 2, "ドレーン工法（四角形）"));
+  test::TypeIntoCell(*dialog.Qflg_SB, 2, 7, "3");
+  test::ClickCell(*dialog.Qflg_SB, 2, 5);
+  test::TypeKeys("0");
+  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, std::string(kDrainAlphaMessage) + "\n\nNo.2：「0」");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(project->Improvements[1].Method, 0);
+  EXPECT_EQ(project->Improvements[1].StressRatio, 0.0);
+
+  test::ClickCell(*dialog.Qflg_SB, 2, 5);
+  test::TypeKeys("0.5");
+  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(project->Improvements[1].Method, 2);
+  EXPECT_EQ(project->Improvements[1].Alpha, 0.5);
+  EXPECT_EQ(project->Improvements[1].StressRatio, 3.0);
+  EXPECT_EQ(project->Improvements[0].Method, 0);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
     Through(cuts, cuts.OKButton, [&] { test::TypeIntoCell(*cuts.Qflg_KB, 1, 1, "切土A"); });
   }
   {
-    Dialog11 drains(p, nullptr);
+    Dialog11 drains(p, box, nullptr);
     Through(drains, drains.OKButton, [&] { test::TypeIntoCell(*drains.Qflg_SB, 1, 3, "1.6"); });
   }
   {
