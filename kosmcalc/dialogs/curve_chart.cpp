@@ -81,17 +81,16 @@ class ChartBuilder {
   void PressureLabel(double x, double y, std::string text);
   void OrdinateLabel(double x, double y, std::string text);
 
-  // Labels already placed on each axis, by their ink; the last is the one
-  // before the next.
-  std::vector<TextInk> pressure_labels_;
-  std::vector<TextInk> ordinate_labels_;
-
   const CurveChartInput& input_;
   CurveChartPicture& picture_;
   double x_ = 0;   // pressure-axis maximum, kN/m2
   double y_ = 0;   // ordinate maximum
   double dx_ = 0;  // twips per decade of P
   double dy_ = 0;  // twips per unit of e, or per decade of Mv or Cv
+  // Labels already placed on each axis, by their ink; the last is the one
+  // before the next.
+  std::vector<TextInk> pressure_labels_;
+  std::vector<TextInk> ordinate_labels_;
 };
 
 // A label under the pressure axis, left out when it would crowd the one
