@@ -310,9 +310,10 @@ TEST(CurveChartLabels, NoTwoLabelsTouchAndNoneReachesTheAxis) {
     ASSERT_FALSE(p.texts.empty()) << c.x << " " << c.y;
     for (std::size_t i = 0; i < p.texts.size(); ++i) {
       const TextInk a = InkOf(p.texts[i]);
-      if (p.texts[i].y < 4240 + 100)  // an ordinate label
+      if (p.texts[i].y < 4240 + 100) {  // an ordinate label
         EXPECT_LE(a.left + a.width, 960 - kLabelGap)
             << p.texts[i].text << " at " << c.x << " " << c.y;
+      }
       for (std::size_t j = i + 1; j < p.texts.size(); ++j)
         EXPECT_GE(Apart(a, InkOf(p.texts[j])), kLabelGap)
             << p.texts[i].text << " and " << p.texts[j].text << " at " << c.x << " " << c.y;
