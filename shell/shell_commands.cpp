@@ -1,5 +1,7 @@
 #include "shell/shell_commands.h"
 
+#include <filesystem>
+
 #include "common/app_dir.h"
 #include "shell/project_save.h"
 #include "shell/setting_bool.h"
@@ -26,11 +28,27 @@ void ShellCommands::help_Click() {
 }
 
 void ShellCommands::faq_Click() {
-  ports_.documents.Open(state_.FaqPageAddress);
+  if (!ports_.documents.Open(state_.FaqPageAddress))
+    ShowWarning(std::string(kNoBrowserText) + "\r\n" + state_.FaqPageAddress);
 }
 
 void ShellCommands::revrec_Click() {
-  if (auto target = UpdateHistoryTarget(state_.AppDir)) ports_.documents.Open(*target);
+  const auto target = UpdateHistoryTarget(state_.AppDir);
+  if (!target || ports_.documents.Open(*target)) return;
+  // A web address needs a browser; a file needs to exist and a program for
+  // its type.
+  const char* text = kNoBrowserText;
+  if (target->find("://") == std::string::npos)
+    text = std::filesystem::exists(*target) ? kNoDocumentApplicationText : kNoUpdateHistoryText;
+  ShowWarning(std::string(text) + "\r\n" + *target);
+}
+
+void ShellCommands::ShowWarning(const std::string& text) {
+  Message message;
+  message.text = text;
+  message.icon = MessageIcon::Warning;
+  message.caption = std::string(profile_.ProgramTitle);
+  ports_.messages.Show(message);
 }
 
 void ShellCommands::ver_Click() {

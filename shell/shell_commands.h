@@ -3,6 +3,8 @@
 // version box, update history, update now, update check at start-up), the
 // exit command and the main form's unload. The main form owns one and
 // connects its menu items to it.
+#include <string>
+
 #include "ports/message_box.h"
 #include "ports/process_port.h"
 #include "shell/settings_port.h"
@@ -36,10 +38,13 @@ class ShellCommands {
   // says that no manual is installed; when no program opens it,
   // "pdfファイルに関連づけられたアプリケーションが見つかりません" (warning).
   void help_Click();
-  // Opens the FAQ page; a failure is not reported.
+  // Opens the FAQ page; when no browser opens it, says so with the address
+  // (warning).
   void faq_Click();
   // Opens what line 7 of "Novabump.inf" names; nothing is reported when
-  // the file or the line is missing or the document cannot be opened.
+  // the file or the line is missing. When the document cannot be opened,
+  // says why (no browser, a missing file, no program for its type) with
+  // the address or file (warning).
   void revrec_Click();
   // The version box, modal.
   void ver_Click();
@@ -57,6 +62,8 @@ class ShellCommands {
   void Form_Unload();
 
  private:
+  void ShowWarning(const std::string& text);
+
   const ShellProfile& profile_;
   ShellState& state_;
   CommandPorts ports_;

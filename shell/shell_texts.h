@@ -20,6 +20,12 @@ inline constexpr const char* kNoPdfApplicationText =
 // help, so the user is told what is missing instead.
 inline constexpr const char* kNoManualText =
     "操作説明書（操作説明.pdf）がインストールされていません。";
+// The FAQ page or the update history could not be shown; the address or
+// file follows on the next line, so the user can open it by hand.
+inline constexpr const char* kNoBrowserText = "ページを表示するブラウザが見つかりません。";
+inline constexpr const char* kNoDocumentApplicationText =
+    "ファイルに関連づけられたアプリケーションが見つかりません。";
+inline constexpr const char* kNoUpdateHistoryText = "更新履歴のファイルが見つかりません。";
 
 // Update command.
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";

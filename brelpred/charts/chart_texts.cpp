@@ -17,7 +17,7 @@ ChartRect ChartTexts::BoxOf(double x, double y, std::string_view text) const {
   return Moved(canvas_.TextInk(text), x, y);
 }
 
-bool ChartTexts::Free(const ChartRect& box) const {
+bool ChartTexts::FreeOfTexts(const ChartRect& box) const {
   if (box.width <= 0 && box.height <= 0) return true;  // no glyphs, nothing to cover
   if (box.left < bounds_.left || box.top < bounds_.top || box.right() > bounds_.right() ||
       box.bottom() > bounds_.bottom())
@@ -27,17 +27,26 @@ bool ChartTexts::Free(const ChartRect& box) const {
   return true;
 }
 
+bool ChartTexts::Free(const ChartRect& box) const {
+  if (!FreeOfTexts(box)) return false;
+  if (box.width <= 0 && box.height <= 0) return true;
+  for (const ChartRect& d : drawing_)
+    if (box.Overlaps(d)) return false;
+  return true;
+}
+
 ChartPoint ChartTexts::Draw(std::span<const ChartPoint> places, std::string_view text) {
   if (places.empty()) return {};
   // Measured once: only the place changes from one try to the next.
   const ChartRect ink = canvas_.TextInk(text);
-  ChartPoint at = places.front();
-  for (const ChartPoint& p : places) {
-    if (Free(Moved(ink, p.x, p.y))) {
-      at = p;
-      break;
-    }
-  }
+  const auto first_where = [&](auto&& free) -> const ChartPoint* {
+    for (const ChartPoint& p : places)
+      if (free(Moved(ink, p.x, p.y))) return &p;
+    return nullptr;
+  };
+  const ChartPoint* found = first_where([this](const ChartRect& b) { return Free(b); });
+  if (!found) found = first_where([this](const ChartRect& b) { return FreeOfTexts(b); });
+  const ChartPoint at = found ? *found : places.front();
   canvas_.Text(at.x, at.y, text);
   taken_.push_back(Moved(ink, at.x, at.y));
   return at;

@@ -54,16 +54,20 @@ class ChartTexts {
 
   // A region no text may cover.
   void KeepFree(const ChartRect& region) { taken_.push_back(region); }
+  // A region of drawing (the curve, the readings) that a label avoids where
+  // it can; covering it is still better than covering a text.
+  void KeepClear(const ChartRect& region) { drawing_.push_back(region); }
   // The glyphs of a text shown at (x, y) by something else (a label).
   void KeepFree(double x, double y, std::string_view text) { KeepFree(BoxOf(x, y, text)); }
 
   // Where the text's glyphs fall with its top-left corner at (x, y).
   ChartRect BoxOf(double x, double y, std::string_view text) const;
-  // True when a text there would lie inside the box and cover nothing kept.
+  // True when a text there would lie inside the box and cover nothing kept,
+  // drawing kept clear included.
   bool Free(const ChartRect& box) const;
 
-  // Draws the text at the first free place (the first when none is); the
-  // place it took.
+  // Draws the text at the first free place; when none is, at the first
+  // that covers only drawing; else at the first. The place it took.
   ChartPoint Draw(std::span<const ChartPoint> places, std::string_view text);
   ChartPoint Draw(double x, double y, std::string_view text) {
     const ChartPoint place{x, y};
@@ -78,8 +82,12 @@ class ChartTexts {
 
  private:
   ChartCanvas& canvas_;
+  // Inside the box and clear of the texts and kept regions.
+  bool FreeOfTexts(const ChartRect& box) const;
+
   ChartRect bounds_;
   std::vector<ChartRect> taken_;
+  std::vector<ChartRect> drawing_;
 };
 
 }  // namespace brelpred::charts

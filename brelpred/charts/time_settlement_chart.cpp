@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "brelpred/charts/chart_texts.h"
@@ -52,6 +54,12 @@ int DayStep(double N) {
   return 1000;
 }
 
+// Room between a tick label's glyphs and its tick line, twips.
+constexpr double kTickClearance = kTickGap / 2;
+
+// Settlement ticks run from x 650 to the axis at 700, their labels start at
+// x 300; a label too wide for the room between (" 0.4" in a larger font)
+// moves left so that it ends clear of its tick instead of reading "0.47".
 void SettleTicks(const Frame& f, double T, ChartTexts& texts, ChartCanvas& canvas) {
   const double step = SettleStep(T);
   std::vector<Tick> ticks;
@@ -59,9 +67,39 @@ void SettleTicks(const Frame& f, double T, ChartTexts& texts, ChartCanvas& canva
     double v = i * step;
     if (v > T) break;
     double y = f.Y(v);
-    ticks.push_back({700, y, 650, y, {300, Twips(y - 50), common::GeneralNumberText(v)}});
+    std::string text = common::GeneralNumberText(v);
+    const double x = std::min(300.0, 650 - kTickClearance - texts.BoxOf(0, 0, text).right());
+    ticks.push_back({700, y, 650, y, {x, Twips(y - 50), std::move(text)}});
   }
   DrawTicks(ticks, texts, canvas);
+}
+
+// The top of a time-axis label: 100, or higher where a tall font would
+// bring its glyphs down onto the ticks, which start at y 300.
+double TimeLabelTop(const ChartTexts& texts, const std::string& text) {
+  return std::min(100.0, 300 - kTickClearance - texts.BoxOf(0, 0, text).bottom());
+}
+
+// A time-axis label at its place, or, when the unit label or an axis box
+// lies there, moved sideways as far as it can go while it still reaches
+// its tick at x (the year on 1 January of the first observation sits under
+// the unit label "（年）" otherwise, and would be left out).
+TickLabel BesideTick(const ChartTexts& texts, TickLabel label, double x) {
+  const ChartRect ink = texts.BoxOf(0, 0, label.text);
+  const auto free = [&](double left) {
+    ChartRect box = texts.BoxOf(left, label.y, label.text);
+    box.left -= kTickGap / 2;
+    box.width += kTickGap;
+    return texts.Free(box);
+  };
+  if (ink.width <= 0 || free(label.x)) return label;
+  // Left to the place where the glyphs end on the tick, then right to the
+  // place where they begin on it, a pixel at a time.
+  for (double left = label.x - 15; left + ink.right() >= x; left -= 15)
+    if (free(left)) return {Twips(left), label.y, label.text};
+  for (double left = label.x + 15; left + ink.left <= x; left += 15)
+    if (free(left)) return {Twips(left), label.y, label.text};
+  return label;
 }
 
 // Elapsed days along the time axis; v counts in 16 bits, which a maximum
@@ -74,7 +112,9 @@ void DayTicks(const Frame& f, double N, ChartTexts& texts, ChartCanvas& canvas) 
     if (v > 32767) throw PaintFault{};
     if (v > N) break;
     double x = f.X(v);
-    ticks.push_back({x, 300, x, 350, {Twips(x - 200), 100, common::GeneralNumberText(v)}});
+    std::string text = common::GeneralNumberText(v);
+    const double top = TimeLabelTop(texts, text);
+    ticks.push_back({x, 300, x, 350, BesideTick(texts, {Twips(x - 200), top, std::move(text)}, x)});
   }
   DrawTicks(ticks, texts, canvas);
 }
@@ -108,7 +148,9 @@ void MonthTicks(const StationRec& s, const Frame& f, double N, ChartTexts& texts
     if (d >= d1) {
       double x = f.X(d - d1);
       ticks.push_back({x, static_cast<int>(labels.size())});
-      labels.push_back({Twips(x - 75), 100, common::Format("%02d", year % 100)});
+      std::string text = common::Format("%02d", year % 100);
+      const double top = TimeLabelTop(texts, text);
+      labels.push_back(BesideTick(texts, {Twips(x - 75), top, std::move(text)}, x));
     }
     for (int m = 2; m <= 12; ++m) {
       d = FirstOfMonth(year, m);
@@ -140,10 +182,54 @@ double DayOf(const StationRec& s, long long record) {
   return At(s.ObsDate, record) - At(s.ObsDate, 1);
 }
 
-void Observations(const StationRec& s, const Frame& f, ChartCanvas& canvas) {
+// What the markers and the curve cover, kept clear of the labels placed
+// after them where they can go elsewhere: the circles in boxes of at most kSide twips a side along
+// their path, so that a curve of thousands of days costs a few hundred
+// boxes; those outside the chart box are dropped, no label goes there.
+class CoveredTrail {
+ public:
+  CoveredTrail(ChartTexts& texts, const Frame& f) : texts_(texts), f_(f) {}
+  ~CoveredTrail() { Flush(); }
+  CoveredTrail(const CoveredTrail&) = delete;
+  CoveredTrail& operator=(const CoveredTrail&) = delete;
+
+  void Circle(double x, double y, double radius) {
+    const ChartRect dot{x - radius, y - radius, 2 * radius, 2 * radius};
+    if (run_) {
+      const double left = std::min(run_->left, dot.left);
+      const double top = std::min(run_->top, dot.top);
+      const double right = std::max(run_->right(), dot.right());
+      const double bottom = std::max(run_->bottom(), dot.bottom());
+      if (right - left <= kSide && bottom - top <= kSide) {
+        run_ = ChartRect{left, top, right - left, bottom - top};
+        return;
+      }
+      Flush();
+    }
+    run_ = dot;
+  }
+
+ private:
+  static constexpr double kSide = 150;
+
+  void Flush() {
+    if (run_ && run_->Overlaps({0, 0, f_.W, f_.H})) texts_.KeepClear(*run_);
+    run_.reset();
+  }
+
+  ChartTexts& texts_;
+  const Frame& f_;
+  std::optional<ChartRect> run_;
+};
+
+void Observations(const StationRec& s, const Frame& f, ChartTexts& texts, ChartCanvas& canvas) {
+  CoveredTrail covered(texts, f);
   for (int j = 1; j <= s.Count; ++j) {
     canvas.SetForeColour(At(s.ObsSW, j) == 1 ? kInvalidColour : kObservationColour);
-    canvas.Circle(f.X(DayOf(s, j)), f.Y(At(s.ObsSettle, j)), 40);
+    const double x = f.X(DayOf(s, j));
+    const double y = f.Y(At(s.ObsSettle, j));
+    canvas.Circle(x, y, 40);
+    covered.Circle(x, y, 40);
   }
   canvas.SetForeColour(kObservationColour);
 }
@@ -209,21 +295,24 @@ void WindowMark(const StationRec& s, const Frame& f, int record, const char* tex
 
 // One small circle per curve day; the first day reaching each further 10 %
 // of the final settlement carries a filled marker instead (at most one a
-// day). The day counter is 16-bit.
-void Curve(const StationRec& s, const Frame& f, ChartCanvas& canvas) {
+// day). The day counter is 16-bit. The target's labels keep clear of it.
+void Curve(const StationRec& s, const Frame& f, ChartTexts& texts, ChartCanvas& canvas) {
   if (s.CurveFirst < -32768 || s.CurveLast > 32767) throw PaintFault{};
   canvas.SetForeColour(kCurveColour);
+  CoveredTrail covered(texts, f);
   double p = 10;
   for (std::int32_t d = s.CurveFirst; d <= s.CurveLast; ++d) {
     const double c = At(s.Curve, d);
-    if (Quotient(c, s.FinalSettle) * 100 >= p) {
+    const double radius = Quotient(c, s.FinalSettle) * 100 >= p ? 50 : 10;
+    if (radius == 50) {
       canvas.SetFill(kMarkerFill);
-      canvas.Circle(f.X(d), f.Y(c), 50);
+      canvas.Circle(f.X(d), f.Y(c), radius);
       p += 10;
       canvas.SetFill(std::nullopt);
     } else {
-      canvas.Circle(f.X(d), f.Y(c), 10);
+      canvas.Circle(f.X(d), f.Y(c), radius);
     }
+    covered.Circle(f.X(d), f.Y(c), radius);
   }
 }
 
@@ -294,12 +383,12 @@ void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControl
     MonthTicks(s, f, N, texts, canvas);
     out.unit_caption = kYearUnitCaption;
   }
-  Observations(s, f, canvas);
+  Observations(s, f, texts, canvas);
   Highlight(s, f, controls.Record, texts, canvas);
   WindowMark(s, f, s.Sa, "Sa", texts, canvas);
   WindowMark(s, f, s.SaEnd, "Sa'", texts, canvas);
   if (static_cast<std::int64_t>(s.CurveLast) - s.CurveFirst < 1) return;
-  Curve(s, f, canvas);
+  Curve(s, f, texts, canvas);
   Target(s, o, f, texts, canvas);
 }
 

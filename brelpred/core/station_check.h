@@ -12,14 +12,15 @@ namespace brelpred {
 inline constexpr const char* kDataErrorTitle = "データエラー";
 
 struct StationCheck {
-  // 0 the station can be fitted; 2 its window or the chosen option's setting
-  // is wrong. (1 is kept for a check of the record dates; no stored date
-  // counts as invalid, so it does not occur.)
+  // 0 the station can be fitted; 1 a record has no date ("No3の日付が不正です");
+  // 2 its window or the chosen option's setting is wrong.
   std::int16_t result = 0;
   std::string message;  // empty when result is 0
 };
 
-// Tests in order, stopping at the first that fails: 1 <= Sa < SaEnd,
+// Tests in order, stopping at the first that fails: every record 1..Count
+// has a date other than the zero date (which only a record whose date cell
+// was never recognised holds), 1 <= Sa < SaEnd,
 // SaEnd <= Count, then by SettleOption: 0 LeaveDays > 0,
 // 1 0 <= ConsolPercent <= 99, 2 ResidualSettle > 0 (3 and any other value
 // need nothing).

@@ -13,6 +13,8 @@ inline constexpr const char* kObservationHeaders[] = {"No", " 測定年月日  (
                                                       "沈下量(m)", "備考", "SW"};
 inline constexpr const char* kObservationTableName = "Td";
 inline constexpr const char* kEnterValidDate = "有効な日付を入力してください";
+// A new reading typed below rows left empty; the first of them is named.
+inline constexpr const char* kFillRowsInOrder = "観測データは上の行から順に入力してください";
 
 // Status help, panel 1.
 inline constexpr const char* kHelpCcal = "グラフ更新＞沈下予測計算を行いグラフにプロット";

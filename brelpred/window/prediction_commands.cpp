@@ -1,5 +1,7 @@
 #include "brelpred/window/prediction_commands.h"
 
+#include <algorithm>
+
 #include "brelpred/core/result_text.h"
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/grid_date.h"
@@ -16,16 +18,38 @@ using ports::MessageIcon;
 
 }  // namespace
 
+namespace {
+
+// The first row after the station's records and before row that holds no
+// date, 0 when there is none. Such a row was left empty (what was typed in
+// it was refused), and would become a record without a date.
+int FirstUndatedRowBefore(const GridReader& grid, int records, int row) {
+  for (int r = std::max(records, 0) + 1; r < row; ++r)
+    if (!ParseGridDate(grid.TextMatrix(r, kDateCol))) return r;
+  return 0;
+}
+
+}  // namespace
+
 TableEdit PredictionCommands::ObservationAfterEdit(int row, int /*col*/) {
   const GridReader& grid = p_.window.ObservationGrid();
   StationRec& station = s_.data.Station[s_.CurStation];
-  if (grid.LastDataRow() >= station.Count && !ParseGridDate(grid.TextMatrix(row, kDateCol))) {
-    Message m;
-    m.text = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
-    p_.messages.Show(m);
-    return TableEdit::DateRejected;
+  if (grid.LastDataRow() >= station.Count) {
+    std::string refusal;
+    if (!ParseGridDate(grid.TextMatrix(row, kDateCol))) {
+      refusal = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
+    } else if (const int empty = FirstUndatedRowBefore(grid, station.Count, row)) {
+      refusal = std::string(kFillRowsInOrder) + "\n\nNo." + std::to_string(empty);
+    }
+    if (!refusal.empty()) {
+      Message m;
+      m.text = refusal;
+      p_.messages.Show(m);
+      return TableEdit::DateRejected;
+    }
   }
-  // No stored date counts as invalid, so the check never refuses the copy.
+  // The copy is not held back by the date check of the fit: an edit that
+  // mends a record's date must reach the station.
   CopyGridToStation(grid, station);
   p_.window.RedrawP1();
   p_.window.SetUpDownRange(1, grid.LastDataRow(), std::nullopt);
@@ -78,7 +102,9 @@ void PredictionCommands::ShowCurrentResults() {
 void PredictionCommands::Ccal_Click() {
   if (s_.data.StationCount == 0) return;
   TakeWindowAndTable();
-  ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)), std::nullopt);
+  // The refusal names the station, as over all stations, and the record
+  // where it has one.
+  ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)), s_.CurStation);
   ShowCurrentResults();
 }
 

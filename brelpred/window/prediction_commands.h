@@ -45,9 +45,11 @@ class PredictionCommands {
 
   // QELFLG_AfterEdit after its status help: with at least as many data rows
   // as the station has records, a current row whose date cell is no date is
-  // rejected ("有効な日付を入力してください"); otherwise the table is copied
-  // into the current station, P1 redrawn and the up-down range set to
-  // 1..LastDataRow.
+  // rejected ("有効な日付を入力してください"), and so is an edit of a new
+  // row below rows left without a date ("観測データは上の行から順に入力して
+  // ください", naming the first), which would become records without one;
+  // otherwise the table is copied into the current station, P1 redrawn and
+  // the up-down range set to 1..LastDataRow.
   TableEdit ObservationAfterEdit(int row, int col);
 
   // TS_Change / TE_Change: a value up to 500 is stored as Sa or SaEnd of
@@ -55,6 +57,7 @@ class PredictionCommands {
   void TS_Change(std::string_view text);
   void TE_Change(std::string_view text);
 
+  // Fits the current station; a refusal names the station.
   void Ccal_Click();
   void cal_tnk_Click();
   void printout_Click();

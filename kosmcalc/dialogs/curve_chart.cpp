@@ -1,5 +1,6 @@
 #include "kosmcalc/dialogs/curve_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,13 @@ int Decades(double log_max) {
   return static_cast<int>(std::trunc(log_max + 0.001));
 }
 
+// True when the two inks come within kLabelGap of each other.
+bool Near(const TextInk& a, const TextInk& b) {
+  if (a.width <= 0 || b.width <= 0) return false;  // nothing printed
+  return a.left < b.left + b.width + kLabelGap && b.left < a.left + a.width + kLabelGap &&
+         a.top < b.top + b.height + kLabelGap && b.top < a.top + a.height + kLabelGap;
+}
+
 // A logarithmic scale over the plot's side: twips per decade, 1 when the
 // maximum spans no more than one decade.
 double LogScale(double log_max) {
@@ -63,6 +71,15 @@ class ChartBuilder {
   void Print(double x, double y, std::string text) {
     picture_.texts.push_back({x, y, std::move(text), kChartGridColour});
   }
+  // Where a text's glyphs fall at (x, y), by the measure given.
+  TextInk InkAt(double x, double y, std::string_view text) const {
+    TextInk ink = input_.measure(text);
+    ink.left += x;
+    ink.top += y;
+    return ink;
+  }
+  void PressureLabel(double x, double y, std::string text);
+  void OrdinateLabel(double x, double y, std::string text);
 
   const CurveChartInput& input_;
   CurveChartPicture& picture_;
@@ -70,7 +87,43 @@ class ChartBuilder {
   double y_ = 0;   // ordinate maximum
   double dx_ = 0;  // twips per decade of P
   double dy_ = 0;  // twips per unit of e, or per decade of Mv or Cv
+  // Labels already placed on each axis, by their ink; the last is the one
+  // before the next.
+  std::vector<TextInk> pressure_labels_;
+  std::vector<TextInk> ordinate_labels_;
 };
+
+// A label under the pressure axis, left out when it would crowd the one
+// before it (on a short axis the decades lie a twip apart).
+void ChartBuilder::PressureLabel(double x, double y, std::string text) {
+  if (input_.measure) {
+    const TextInk ink = InkAt(x, y, text);
+    if (!pressure_labels_.empty() && Near(ink, pressure_labels_.back())) return;
+    pressure_labels_.push_back(ink);
+  }
+  Print(x, y, std::move(text));
+}
+
+// A label left of the ordinate axis. In the box's font a long label (Mv
+// "0.0001") would run into the axis and, at the origin, into the pressure
+// label "1" below it; so it ends kLabelGap left of both, and a label that
+// would crowd the one below it on the axis is left out.
+void ChartBuilder::OrdinateLabel(double x, double y, std::string text) {
+  if (input_.measure) {
+    TextInk ink = InkAt(x, y, text);
+    double right_end = kChartX0 - kLabelGap;
+    for (const TextInk& below : pressure_labels_)
+      if (ink.top < below.top + below.height + kLabelGap &&
+          below.top < ink.top + ink.height + kLabelGap)
+        right_end = std::min(right_end, below.left - kLabelGap);
+    const double shift = std::min(0.0, right_end - (ink.left + ink.width));
+    x += shift;
+    ink.left += shift;
+    if (!ordinate_labels_.empty() && Near(ink, ordinate_labels_.back())) return;
+    ordinate_labels_.push_back(ink);
+  }
+  Print(x, y, std::move(text));
+}
 
 bool ChartBuilder::DrawableMaxima() const {
   if (x_ == 0 || y_ == 0) return false;
@@ -134,7 +187,8 @@ void ChartBuilder::PressureGrid() {
   for (int i = 0; i <= n; ++i) {
     const double x = kChartX0 + i * dx_;
     VerticalLine(x, kChartGridColour, false);
-    Print(x - kPressureLabelShift, kChartY0 + kPressureLabelShift, common::GeneralNumberText(v));
+    PressureLabel(x - kPressureLabelShift, kChartY0 + kPressureLabelShift,
+                  common::GeneralNumberText(v));
     const double w = v;
     v *= 10;
     for (double t = 2 * w; t <= 9 * w; t += w) {
@@ -157,7 +211,7 @@ void ChartBuilder::ELogPGrid() {
       HorizontalLine(y, kChartGridColour, false);
       const std::string digits = std::to_string(j);
       const double shift = (static_cast<double>(digits.size()) - 1) * input_.label_step * 0.5;
-      Print(kChartX0 - kLabelOffset - shift, y, common::GeneralNumberText(j));
+      OrdinateLabel(kChartX0 - kLabelOffset - shift, y, common::GeneralNumberText(j));
     }
     return;
   }
@@ -168,7 +222,7 @@ void ChartBuilder::ELogPGrid() {
   for (int j = 0; j <= top; ++j) {
     const double y = kChartY0 - j * dy_;
     HorizontalLine(y, kChartGridColour, false);
-    Print(kChartX0 - kLabelOffset, y, common::GeneralNumberText(j));
+    OrdinateLabel(kChartX0 - kLabelOffset, y, common::GeneralNumberText(j));
   }
 }
 
@@ -187,7 +241,8 @@ void ChartBuilder::LogGrid(double top, double label_divisor) {
     v *= 10;
     std::string label = common::GeneralNumberText(w / label_divisor);
     const double length = static_cast<double>(label.size()) - 1;  // without the sign's blank
-    Print(kChartX0 - kLabelOffset - (length - 1) * input_.label_step * 0.6, y, std::move(label));
+    OrdinateLabel(kChartX0 - kLabelOffset - (length - 1) * input_.label_step * 0.6, y,
+                  std::move(label));
     for (double t = 2 * w; t <= 9 * w; t += w) {
       if (t > top) break;
       HorizontalLine(kChartY0 - Log10(t) * dy_, kChartStepColour, true);

@@ -10,6 +10,7 @@
 //
 // Twips from the box's top-left corner, y down. The plot is the square from
 // (960, 240) to (4960, 4240).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,19 @@ struct CurveChartPicture {
   std::optional<ChartTitles> titles;
 };
 
+// Where a text's glyphs fall when its top-left corner is at (0, 0), twips;
+// leading blanks, which print nothing, are not part of it.
+struct TextInk {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+// Room kept between a label and the ordinate axis or another label, twips
+// (4 pixels).
+inline constexpr double kLabelGap = 60;
+
 struct CurveChartInput {
   std::string_view x_text;  // txt_x: pressure-axis maximum, kN/m2
   std::string_view y_text;  // txt_y: ordinate maximum, e, m2/kN or cm2/day
@@ -88,6 +102,12 @@ struct CurveChartInput {
   // Font size in points times twips per pixel: shifts the ordinate labels
   // left by their length.
   double label_step = 0;
+  // Measures a text in the box's font. When given, an ordinate label that
+  // would reach within kLabelGap of the axis ends that far left of it, the
+  // label at the origin also clears the pressure label there, and a label
+  // that would come within kLabelGap of the one before it on its axis is
+  // left out; where nothing is in the way every label stands as above.
+  std::function<TextInk(std::string_view)> measure;
 };
 
 // The whole picture for one paint. Maxima that cannot be drawn (0, a

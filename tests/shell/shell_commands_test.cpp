@@ -51,11 +51,49 @@ TEST_F(ShellCommandsTest, HelpWarnsWhenTheManualCannotBeOpened) {
   EXPECT_EQ(log, (Lines{"open " + (AppDir() / "操作説明.pdf").string(), warning[0]}));
 }
 
-TEST_F(ShellCommandsTest, FaqOpensTheAddressAndReportsNothing) {
+TEST_F(ShellCommandsTest, FaqOpensTheAddress) {
   state.FaqPageAddress = "https://faq.invalid/q";
-  documents.Script({false});
   commands.faq_Click();
   EXPECT_EQ(log, Lines{"open https://faq.invalid/q"});
+}
+
+// Without a browser or launcher the help commands said nothing; now each
+// says what is missing and gives the address or file to open by hand.
+TEST_F(ShellCommandsTest, FaqAndUpdateHistoryTellWhyNothingOpened) {
+  const std::string history = (AppDir() / "history.txt").string();
+  struct Case {
+    const char* command;
+    const char* line7;  // of Novabump.inf, for the update history
+    bool file_there;
+    std::string opened;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"faq", "", false, "https://faq.invalid/q",
+       "ページを表示するブラウザが見つかりません。\r\nhttps://faq.invalid/q"},
+      {"revrec", "https://example.invalid/history.html", false,
+       "https://example.invalid/history.html",
+       "ページを表示するブラウザが見つかりません。\r\nhttps://example.invalid/history.html"},
+      {"revrec", "history.txt", true, history,
+       "ファイルに関連づけられたアプリケーションが見つかりません。\r\n" + history},
+      {"revrec", "history.txt", false, history,
+       "更新履歴のファイルが見つかりません。\r\n" + history},
+  };
+  state.FaqPageAddress = "https://faq.invalid/q";
+  for (const Case& c : cases) {
+    fs::remove(AppDir() / "history.txt");
+    PutFile("Novabump.inf", std::string("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n") + c.line7 + "\r\n");
+    if (c.file_there) PutFile("history.txt", "");
+    log.clear();
+    documents.Script({false});  // nothing could be started
+    if (std::string(c.command) == "faq")
+      commands.faq_Click();
+    else
+      commands.revrec_Click();
+    EXPECT_EQ(log,
+              (Lines{"open " + c.opened, "message warning ok default=0 [Kosmara] " + c.message}))
+        << c.command << " " << c.line7;
+  }
 }
 
 TEST_F(ShellCommandsTest, UpdateHistoryOpensWhatLineSevenNames) {

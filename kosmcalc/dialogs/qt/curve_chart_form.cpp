@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <string_view>
 
 #include "kosmcalc/dialogs/consolidation_curves.h"
 #include "kosmcalc/dialogs/qt/twips.h"
@@ -15,6 +16,20 @@ namespace {
 
 QPointF Pixel(double x, double y) {
   return {x / kTwipsPerPixel, y / kTwipsPerPixel};
+}
+
+// Where a text's glyphs fall in the box's font with its top-left corner at
+// (0, 0), twips; the paint puts the baseline at the top plus the ascent.
+TextInk MeasureInk(const QFontMetricsF& metrics, std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  qsizetype blanks = 0;
+  while (blanks < text.size() && text[blanks] == QChar(' ')) ++blanks;
+  const QString glyphs = text.mid(blanks);
+  if (glyphs.isEmpty()) return {};
+  const QRectF ink = metrics.tightBoundingRect(glyphs);
+  const double lead = metrics.horizontalAdvance(text.left(blanks));
+  return {(lead + ink.left()) * kTwipsPerPixel, (metrics.ascent() + ink.top()) * kTwipsPerPixel,
+          ink.width() * kTwipsPerPixel, ink.height() * kTwipsPerPixel};
 }
 
 QLabel* Caption(const char* text, int left, int top, QWidget* parent) {
@@ -66,6 +81,8 @@ void CurveChartBox::paintEvent(QPaintEvent*) {
   input.x_text = x_text;
   input.y_text = y_text;
   input.label_step = font().pointSizeF() * kTwipsPerPixel;
+  const QFontMetricsF metrics(font());
+  input.measure = [&metrics](std::string_view text) { return MeasureInk(metrics, text); };
   last_ = DrawCurveChart(input);
 
   QPainter painter(this);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -150,9 +151,10 @@ TEST_F(ChartPlacementTest, DayLabelsAreThinnedWhereTheyWouldRunTogether) {
   EXPECT_EQ(lines, 31);
   // " 10000" is 500 wide; with the 60-twip gap every ninth label fits, and
   // " 9000" lies under "（日）" (780..1380).
-  EXPECT_EQ(Texts(canvas, " 100 \""),
-            (Lines{"text 500 100 \" 0\" pen=0", "text 1700 100 \" 18000\" pen=0",
-                   "text 2300 100 \" 27000\" pen=0"}));
+  // The labels, 200 high, stand 30 twips above the ticks (y 300).
+  EXPECT_EQ(Texts(canvas, " 70 \""),
+            (Lines{"text 500 70 \" 0\" pen=0", "text 1700 70 \" 18000\" pen=0",
+                   "text 2300 70 \" 27000\" pen=0"}));
   ExpectNoTextCovers(canvas, kW, kH, TimeUnitLabels());
 }
 
@@ -162,12 +164,13 @@ TEST_F(ChartPlacementTest, LabelsUnderTheUnitLabelOrAnAxisBoxAreLeftOut) {
   controls.covered = {txt_n};
   controls.AxisDaysText = "100";  // ticks every 10 days, 200 twips apart
   ASSERT_TRUE(PaintTime().ok);
-  Lines labels = Texts(canvas, " 100 \"");
+  Lines labels = Texts(canvas, " 70 \"");
   // " 10" to " 40" come within 30 twips of "（日）" (780..1380), " 90" and
-  // " 100" of the box (2500..3115); every second label of the row, so the
-  // 60 and the 80 of the rest.
-  EXPECT_EQ(labels, (Lines{"text 500 100 \" 0\" pen=0", "text 1700 100 \" 60\" pen=0",
-                           "text 2100 100 \" 80\" pen=0"}));
+  // " 100" of the box (2500..3115); " 40" moves right along its tick
+  // (x 1500) until it clears the unit label, the others cannot. Every
+  // second label of the row, so the 40, 60 and 80 of the rest.
+  EXPECT_EQ(labels, (Lines{"text 500 70 \" 0\" pen=0", "text 1315 70 \" 40\" pen=0",
+                           "text 1700 70 \" 60\" pen=0", "text 2100 70 \" 80\" pen=0"}));
   auto kept = TimeUnitLabels();
   kept.push_back(txt_n);
   ExpectNoTextCovers(canvas, kW, kH, kept);
@@ -183,6 +186,113 @@ TEST_F(ChartPlacementTest, TopOrdinateLabelUnderTheUnitLabelIsLeftOut) {
   EXPECT_TRUE(Texts(canvas, "\" 800\"").empty());
   EXPECT_EQ(Texts(canvas, "\" 600\""), Lines{"text 200 450 \" 600\" pen=0"});
   ExpectNoTextCovers(canvas, 4300, 2050, {Box(canvas, brelpred::charts::kRegressionUnitLabel)});
+}
+
+// The settlement labels start at x 300 and their ticks at 650: " 0.4" in
+// a font 100 twips a column would reach 700 and read "0.47" with its tick.
+// Each ends clear of its tick, however wide, and the time labels end above
+// theirs (y 300).
+TEST_F(ChartPlacementTest, TickLabelsStayClearOfTheirTicks) {
+  struct Case {
+    const char* settle_max;
+    int axis_mode;
+  };
+  for (const Case c : {Case{"1", 0}, Case{"1.2", 0}, Case{"4", 0}, Case{"25", 0}, Case{"1", 1}}) {
+    controls.AxisSettleText = c.settle_max;
+    controls.AxisDaysText = "1000";
+    data.TimeAxisMode = static_cast<std::int16_t>(c.axis_mode);
+    ASSERT_TRUE(PaintTime().ok);
+    int settle_labels = 0;
+    int time_labels = 0;
+    for (const auto& t : canvas.drawn) {
+      ChartRect box = canvas.TextInk(t.text);
+      box.left += t.x;
+      box.top += t.y;
+      if (t.y <= 100) {  // a label of the time axis
+        ++time_labels;
+        EXPECT_LE(box.bottom(), 300 - 30) << t.text << " at T " << c.settle_max;
+      } else if (t.x < 650) {  // starts left of the settlement ticks: one of their labels
+        ++settle_labels;
+        EXPECT_LE(box.right(), 650 - 30) << t.text << " at T " << c.settle_max;
+      }
+    }
+    EXPECT_GE(settle_labels, 3) << c.settle_max;
+    EXPECT_GE(time_labels, 1) << c.settle_max;
+    ExpectNoTextCovers(canvas, kW, kH, TimeUnitLabels());
+  }
+}
+
+// A first observation on 1 January puts that year's tick on the settlement
+// axis (x 700) under the unit label "（年）": the year moves left along its
+// tick instead of being left out.
+TEST_F(ChartPlacementTest, TheYearOfAFirstObservationOnTheFirstOfJanuaryIsLabelled) {
+  data.TimeAxisMode = 1;
+  auto& s = data.Station[1];
+  for (int j = 1; j <= s.Count; ++j)
+    s.ObsDate[j] += *brelpred::MakeDate({2021, 1, 1}) - test::Apr2020(0);
+  ASSERT_TRUE(PaintTime().ok);
+  const Lines year = Texts(canvas, "\"21\"");
+  ASSERT_EQ(year.size(), 1u);
+  for (const auto& t : canvas.drawn) {
+    if (t.text != "21") continue;
+    ChartRect box = canvas.TextInk(t.text);
+    box.left += t.x;
+    EXPECT_LE(box.left, 700);  // it still reaches its tick
+    EXPECT_GE(box.right(), 700);
+  }
+  ExpectNoTextCovers(canvas, kW, kH, TimeUnitLabels());
+}
+
+// Every circle of a colour drawn, as its box.
+std::vector<ChartRect> Circles(const test::RecordingChartCanvas& canvas, const std::string& pen) {
+  std::vector<ChartRect> out;
+  for (const auto& l : canvas.lines) {
+    if (l.rfind("circle ", 0) != 0 || l.find(" pen=" + pen) == std::string::npos) continue;
+    double x = 0, y = 0, r = 0;
+    std::sscanf(l.c_str(), "circle %lf %lf %lf", &x, &y, &r);
+    out.push_back({x - r, y - r, 2 * r, 2 * r});
+  }
+  return out;
+}
+
+// A target day early on a long time axis puts the label of the horizontal
+// line across the rest of the curve ("90%" over it): the labels keep clear
+// of the curve's dots and markers and of the observations, for each target.
+TEST_F(ChartPlacementTest, TargetLabelsKeepClearOfTheCurveAndTheReadings) {
+  struct Case {
+    std::int16_t option;
+    const char* label;  // a part of the horizontal line's label
+  };
+  for (const Case c :
+       {Case{brelpred::kSettleLeavePeriod, "残"}, Case{brelpred::kSettleConsolidation, "%"},
+        Case{brelpred::kSettleResidual, "残"}}) {
+    data = test::HyperbolaProject();
+    data.SettleOption = c.option;
+    data.ConsolPercent = 90;
+    data.ResidualSettle = 0.05;
+    ASSERT_EQ(brelpred::CalcPrediction(data.Station[1], brelpred::SettingsOf(data)).status,
+              brelpred::FitStatus::Fitted);
+    for (const char* days : {"5000", "2000", "500"}) {
+      controls.AxisDaysText = days;
+      ASSERT_TRUE(PaintTime().ok);
+      std::vector<ChartRect> covered = Circles(canvas, "12");
+      for (const ChartRect& r : Circles(canvas, "9")) covered.push_back(r);
+      ASSERT_GT(covered.size(), 100u);
+      int targets = 0;
+      for (const auto& t : canvas.drawn) {
+        if (t.text.find(c.label) == std::string::npos && t.text.find("日") == std::string::npos)
+          continue;
+        ++targets;
+        ChartRect box = canvas.TextInk(t.text);
+        box.left += t.x;
+        box.top += t.y;
+        for (const ChartRect& r : covered)
+          EXPECT_FALSE(box.Overlaps(r)) << t.text << " at N " << days << " over the circle at "
+                                        << r.left + r.width / 2 << " " << r.top + r.height / 2;
+      }
+      EXPECT_EQ(targets, 2) << c.label << " " << days;
+    }
+  }
 }
 
 }  // namespace

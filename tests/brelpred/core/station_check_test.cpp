@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace brelpred {
 namespace {
 
@@ -54,6 +56,38 @@ TEST(CheckStationData, TestsTheWindowThenTheChosenOption) {
     EXPECT_EQ(check.result, c.result) << c.message << " option " << c.option;
     EXPECT_EQ(check.message, c.message);
   }
+}
+
+// A record still on the zero date never had a date typed for it: the first
+// such record is named, before the window is looked at. Dates of the
+// records outside the arrays (a table not yet copied) are not read.
+TEST(CheckStationData, ARecordWithoutADateComesFirst) {
+  struct Case {
+    std::vector<Date> dates;  // records 1..
+    int sa, sa_end;
+    int result;
+    const char* message;
+  };
+  const Date d = 43922;  // 2020/04/01
+  const Case cases[] = {
+      {{d, d + 10, d + 20}, 1, 3, 0, ""},
+      {{d, kZeroDate, d + 20}, 1, 3, 1, "No2の日付が不正です"},
+      {{kZeroDate, kZeroDate, d}, 1, 3, 1, "No1の日付が不正です"},
+      {{d, d + 10, kZeroDate}, 0, 9, 1, "No3の日付が不正です"},  // before the window
+      {{d, d + 10, d + 20}, 0, 3, 2, "Saが不正です"},
+  };
+  for (const Case& c : cases) {
+    StationRec s = StationWithWindow(static_cast<int>(c.dates.size()), c.sa, c.sa_end);
+    s.ObsDate = {kZeroDate};
+    s.ObsDate.insert(s.ObsDate.end(), c.dates.begin(), c.dates.end());
+    PredictionSettings settings;
+    settings.SettleOption = 3;
+    const StationCheck check = CheckStationData(s, settings);
+    EXPECT_EQ(check.result, c.result) << c.message;
+    EXPECT_EQ(check.message, c.message);
+  }
+  StationRec short_arrays = StationWithWindow(5, 1, 3);  // ObsDate holds record 0 only
+  EXPECT_EQ(CheckStationData(short_arrays, {}).result, 0);
 }
 
 }  // namespace

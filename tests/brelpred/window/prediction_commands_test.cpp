@@ -64,8 +64,10 @@ TEST_F(PredictionCommandsTest, RefusedFitShowsItsMessageAndZeros) {
   window.ts = "0";
   window.te = "4";
   commands.Ccal_Click();
+  // The refusal names the station, as the calculate command's do.
   EXPECT_EQ(messages.lines,
-            (std::vector<std::string>{"message warning ok default=0 [データエラー] Saが不正です"}));
+            (std::vector<std::string>{
+                "message warning ok default=0 [データエラー] 観測所 1\r\nSaが不正です"}));
   EXPECT_EQ(window.log.at(0),
             "results [       0.0000][       0.0000][       0.000 ][       0.0000]");
 }
@@ -85,6 +87,48 @@ TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
             (std::vector<std::string>{
                 "message none ok default=0 [] 有効な日付を入力してください\n\nNo.2"}));
   EXPECT_EQ(session.data.Station[1].Count, 0);
+}
+
+// Two readings stored; what was typed in rows 3 and 4 was refused, so they
+// stand empty. A date typed in row 5 would make them records without a date
+// (and the fit then fail with no hint where): it is refused, naming row 3.
+TEST_F(PredictionCommandsTest, ANewRowBelowRowsLeftEmptyIsRefused) {
+  window.grid.Rows({{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.5", "", ""}});
+  ASSERT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::Copied);
+  window.grid.Rows({{"2020/04/01", "0", "", ""},
+                    {"2020/04/11", "0.5", "", ""},
+                    {"", "", "", ""},
+                    {"", "", "", ""},
+                    {"2020/05/01", "", "", ""}});
+  messages.lines.clear();
+  EXPECT_EQ(commands.ObservationAfterEdit(5, 1), TableEdit::DateRejected);
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{"message none ok default=0 [] "
+                                      "観測データは上の行から順に入力してください\n\nNo.3"}));
+  EXPECT_EQ(session.data.Station[1].Count, 2);
+
+  // Typed in order, the same date is taken.
+  window.grid.Rows(
+      {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.5", "", ""}, {"2020/05/01", "", "", ""}});
+  EXPECT_EQ(commands.ObservationAfterEdit(3, 1), TableEdit::Copied);
+  EXPECT_EQ(session.data.Station[1].Count, 3);
+}
+
+// A record without a date (from a file saved so, or a row inserted and left
+// empty between readings) stops the fit with a message that names the
+// station and the record, not the fit's unexpected-error message.
+TEST_F(PredictionCommandsTest, AFitRefusalNamesTheStationAndTheRecord) {
+  session.data.Station[1].Name = "B-2";
+  window.grid.Rows({{"2020/04/01", "0", "", ""},
+                    {"2020/04/11", "0.5", "", ""},
+                    {"", "", "", ""},
+                    {"2020/06/30", "0.9", "", ""}});
+  window.ts = "1";
+  window.te = "4";
+  commands.Ccal_Click();
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{"message warning ok default=0 [データエラー] "
+                                                      "観測所 1「B-2」\r\nNo3の日付が不正です"}));
+  EXPECT_EQ(session.data.Station[1].RegCount, 0);
 }
 
 TEST_F(PredictionCommandsTest, EditCopiesTheTable) {

@@ -24,7 +24,7 @@ constexpr int kCv = 4;
 
 CurveChartPicture Draw(const char* x, const char* y, int kind,
                        std::vector<std::pair<std::string, std::string>> points = {}) {
-  return DrawCurveChart(CurveChartInput{x, y, kind, std::move(points), kStep});
+  return DrawCurveChart(CurveChartInput{x, y, kind, std::move(points), kStep, {}});
 }
 
 bool IsVertical(const ChartLine& l) {
@@ -253,3 +253,94 @@ TEST(CurveChart, HugeMaximaStayQuick) {
 }
 
 }  // namespace
+
+namespace label_layout {
+
+using kosmcalc::dialogs::ChartText;
+using kosmcalc::dialogs::kLabelGap;
+using kosmcalc::dialogs::TextInk;
+
+// A font of fixed pitch: every character 65 twips on, a glyph inked over
+// its middle 55 twips and from 40 to 190 twips below the text's top; a
+// blank advances without ink.
+TextInk FixedPitch(std::string_view text) {
+  std::size_t blanks = 0;
+  while (blanks < text.size() && text[blanks] == ' ') ++blanks;
+  if (blanks == text.size()) return {};
+  // Characters, not bytes: the labels are ASCII.
+  const double glyphs = static_cast<double>(text.size() - blanks);
+  return {blanks * 65.0 + 5, 40, glyphs * 65 - 10, 150};
+}
+
+TextInk InkOf(const ChartText& t) {
+  TextInk ink = FixedPitch(t.text);
+  ink.left += t.x;
+  ink.top += t.y;
+  return ink;
+}
+
+// The horizontal and vertical distance between two inks; negative when
+// they overlap that way.
+double Apart(const TextInk& a, const TextInk& b) {
+  const double across = std::max(b.left - (a.left + a.width), a.left - (b.left + b.width));
+  const double down = std::max(b.top - (a.top + a.height), a.top - (b.top + b.height));
+  return std::max(across, down);
+}
+
+struct LayoutCase {
+  const char* x;
+  const char* y;
+  int kind;
+};
+
+// Over the maxima a user meets, no two labels come within the gap of each
+// other and no ordinate label reaches within it of the axis: the Mv label
+// 0.0001 at the origin no longer runs into the pressure label 1 under it,
+// nor the long labels into the axis. Today's positions hold where they are
+// clear (the pressure labels at 1000, the e labels but the origin one).
+TEST(CurveChartLabels, NoTwoLabelsTouchAndNoneReachesTheAxis) {
+  const LayoutCase cases[] = {
+      {"1000", "6", kE},     {"1000", "3", kE},  {"1000", "12", kE},    {"1000", "0.1", kMv},
+      {"1000", "0.10", kMv}, {"1000", "1", kMv}, {"1000", "1000", kCv}, {"100000", "100000", kCv},
+      {"500", "0.01", kMv},  {"10", "6", kE},    {"5", "0.1", kMv},     {"1000", "6", kNoCurve},
+  };
+  for (const LayoutCase& c : cases) {
+    CurveChartInput input{c.x, c.y, c.kind, {}, kStep, FixedPitch};
+    const CurveChartPicture p = DrawCurveChart(input);
+    ASSERT_FALSE(p.texts.empty()) << c.x << " " << c.y;
+    for (std::size_t i = 0; i < p.texts.size(); ++i) {
+      const TextInk a = InkOf(p.texts[i]);
+      if (p.texts[i].y < 4240 + 100) {  // an ordinate label
+        EXPECT_LE(a.left + a.width, 960 - kLabelGap)
+            << p.texts[i].text << " at " << c.x << " " << c.y;
+      }
+      for (std::size_t j = i + 1; j < p.texts.size(); ++j)
+        EXPECT_GE(Apart(a, InkOf(p.texts[j])), kLabelGap)
+            << p.texts[i].text << " and " << p.texts[j].text << " at " << c.x << " " << c.y;
+    }
+  }
+}
+
+TEST(CurveChartLabels, ClearLabelsKeepTheirPlaces) {
+  const CurveChartPicture measured = DrawCurveChart({"1000", "6", kE, {}, kStep, FixedPitch});
+  const CurveChartPicture plain = Draw("1000", "6", kE);
+  ASSERT_EQ(measured.texts.size(), plain.texts.size());
+  // The four pressure labels and the e labels 2, 4 and 6 stand as before;
+  // only the 0 at the origin moves left, clear of the pressure label 1.
+  for (std::size_t i = 0; i < plain.texts.size(); ++i) {
+    if (i == 4) {
+      EXPECT_LT(measured.texts[i].x, plain.texts[i].x);
+      continue;
+    }
+    EXPECT_EQ(measured.texts[i], plain.texts[i]) << plain.texts[i].text;
+  }
+}
+
+TEST(CurveChartLabels, ACrowdedAxisLeavesLabelsOut) {
+  // Up to 10 kN/m2 the decades lie a twip apart: the label 10 would print
+  // over the 1 and is left out.
+  const CurveChartPicture p = DrawCurveChart({"10", "6", kE, {}, kStep, FixedPitch});
+  EXPECT_EQ(Labels(p), (std::vector<std::string>{" 1", " 0", " 2", " 4", " 6"}));
+}
+
+}  // namespace label_layout

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include "brelpred/core/data_file.h"
@@ -196,6 +198,83 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   EXPECT_EQ(s.Count, 4);
   EXPECT_EQ(s.ObsSettle[4], 0.4);
   EXPECT_EQ(answered.size(), 1u);
+}
+
+// Entries refused in rows 4 and 5 leave them empty; a date typed in row 6
+// would have made them records on the zero date, and the fit would then
+// only have said "予測計算で予期せぬエラー". It is refused, naming row 4,
+// and readings typed in order are taken.
+TEST_F(ObservationTableTest, RowsLeftEmptyNeverBecomeRecords) {
+  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.3");         // no date in its row
+  test::TypeIntoCell(*form.QELFLG, 5, 1, "2020/13/01");  // no such day
+  ASSERT_EQ(answered.size(), 2u);
+  test::TypeIntoCell(*form.QELFLG, 6, 1, "2020/07/01");
+  ASSERT_EQ(answered.size(), 3u);
+  EXPECT_EQ(answered[2], std::string(window_logic::kFillRowsInOrder) + "\n\nNo.4");
+  EXPECT_EQ(form.QELFLG->TextMatrix(6, 1), "");
+  EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.Count, 3);
+
+  test::TypeIntoCell(*form.QELFLG, 4, 1, "2020/06/30");
+  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.3");
+  EXPECT_EQ(s.Count, 4);
+  EXPECT_EQ(answered.size(), 3u);
+}
+
+// A record saved without a date (an older file, or a row inserted between
+// readings and left empty): the fit names the station and the record.
+TEST_F(MainWindowTest, AFitRefusalNamesTheStationAndTheRecord) {
+  session.data.StationCount = 2;
+  session.data.Station[1].Name = "A-1";
+  StationRec& s = session.data.Station[2];
+  s.Name = "B-2";
+  s.Count = 3;
+  s.ObsDate = {0, 43922, kZeroDate, 43952};
+  s.ObsSettle = {0, 0.1, 0.2, 0.3};
+  s.ObsNote = {"", "", "", ""};
+  s.ObsSW = {0, 0, 0, 0};
+  s.Sa = 1;
+  s.SaEnd = 3;
+  form.EnableStationButtons();
+  QTest::mouseClick(form.Opt_p[1], Qt::LeftButton);
+  Settle();
+  QTest::mouseClick(form.Ccal, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(answered, (std::vector<std::string>{"観測所 2「B-2」\r\nNo2の日付が不正です"}));
+  EXPECT_EQ(form.ResultText(2), "       0.0000");
+}
+
+// Chooses menu > item with the mouse, as a user does: the menu bar title,
+// then the item in the menu that opens.
+void ClickMenu(QMainWindow& window, const QString& menu, const QString& item) {
+  QMenuBar* bar = window.menuBar();
+  for (QAction* title : bar->actions()) {
+    if (title->text() != menu) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu* popup = title->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    for (QAction* a : popup->actions()) {
+      if (a->text() != item) continue;
+      QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+      Settle();
+      return;
+    }
+  }
+  ADD_FAILURE() << menu.toStdString() << " > " << item.toStdString() << " not found";
+}
+
+// Headless there is no browser: the FAQ page and the update history said
+// nothing when they could not be shown; now a message says why.
+TEST_F(MainWindowTest, HelpPagesThatCannotBeShownSaySo) {
+  state.FaqPageAddress = "https://faq.invalid/q";
+  ASSERT_TRUE(common::WriteFileBytes(
+      dir.path() / "Novabump.inf", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nhttps://history.invalid/h\r\n"));
+  ClickMenu(form, "ヘルプ", "よくあるご質問(&Q)");
+  ClickMenu(form, "ヘルプ", "更新履歴の確認(&R)");
+  EXPECT_EQ(answered, (std::vector<std::string>{
+                          std::string(shell::kNoBrowserText) + "\r\nhttps://faq.invalid/q",
+                          std::string(shell::kNoBrowserText) + "\r\nhttps://history.invalid/h"}));
 }
 
 // A project is open; opening a file that cannot be read shows why and leaves

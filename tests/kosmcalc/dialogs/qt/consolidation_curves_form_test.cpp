@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +124,41 @@ TEST_F(Dialog5FormTest, ChoosingACurveLoadsItAndTypingStoresIt) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(project->ELogPCurves[0].Count, 3);
   EXPECT_EQ(project->LogMvCurves[2].Count, 1);
+}
+
+// Where a chart text's glyphs fall on screen, pixels: the paint puts its
+// baseline at the text's top plus the font's ascent.
+QRectF ScreenInk(const QFont& font, const kosmcalc::dialogs::ChartText& t) {
+  const QFontMetricsF metrics(font);
+  const QString text = QString::fromStdString(t.text);
+  const QString glyphs = text.trimmed();
+  const double lead = metrics.horizontalAdvance(text.left(text.indexOf(glyphs)));
+  return metrics.tightBoundingRect(glyphs).translated(t.x / 15 + lead, t.y / 15 + metrics.ascent());
+}
+
+// Each curve kind as the user chooses it, at the maxima it comes with: no
+// two labels touch in the box's font (the Mv label 0.0001 ran into the
+// pressure label 1 at the origin and read "0.00011"), and the top ordinate
+// label lies wholly under txt_y, the last pressure label under txt_x.
+TEST_F(Dialog5FormTest, ChartLabelsNeitherTouchNorPeepOutOfTheAxisBoxes) {
+  for (const int kind : {kE, kMv, kCv}) {
+    Choose(1, kind);
+    const auto& picture = dialog->Picture1->LastPicture();
+    const QFont font = dialog->Picture1->font();
+    ASSERT_GE(picture.texts.size(), 8u) << kind;
+    std::vector<QRectF> inks;
+    for (const auto& t : picture.texts) inks.push_back(ScreenInk(font, t));
+    for (std::size_t i = 0; i < inks.size(); ++i)
+      for (std::size_t j = i + 1; j < inks.size(); ++j)
+        EXPECT_FALSE(inks[i].adjusted(-1, -1, 1, 1).intersects(inks[j]))
+            << "kind " << kind << ": \"" << picture.texts[i].text << "\" and \""
+            << picture.texts[j].text << "\"";
+    // The pressure labels come first (1, 10, 100, 1000), the top ordinate
+    // label last.
+    EXPECT_TRUE(QRectF(dialog->Picture1->txt_x->geometry()).contains(inks[3])) << kind;
+    EXPECT_TRUE(QRectF(dialog->Picture1->txt_y->geometry()).contains(inks.back()))
+        << "kind " << kind << ": " << picture.texts.back().text;
+  }
 }
 
 TEST_F(Dialog5FormTest, ANameCellStopsTheStoreAndLocksTheTable) {
