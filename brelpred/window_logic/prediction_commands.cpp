@@ -76,6 +76,7 @@ void PredictionCommands::ShowCurrentResults() {
 }
 
 void PredictionCommands::Ccal_Click() {
+  p_.window.CommitTableEdit();
   if (s_.data.StationCount == 0) return;
   TakeWindowAndTable();
   ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)), std::nullopt);
@@ -83,6 +84,7 @@ void PredictionCommands::Ccal_Click() {
 }
 
 void PredictionCommands::cal_tnk_Click() {
+  p_.window.CommitTableEdit();
   if (s_.data.StationCount < 1) return;
   TakeWindowAndTable();
   // Over all stations a refusal names the station it is about.
@@ -102,6 +104,7 @@ void PredictionCommands::cal_tnk_Click() {
 }
 
 void PredictionCommands::printout_Click() {
+  p_.window.CommitTableEdit();
   WriteSnapshot(s_.data, "EDT", s_.AppDir);
   p_.window.SetEnabled(false);
   ports::ProgramRun run;
