@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -90,9 +89,6 @@ void GridTableView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Delete:
         ClearSelectedCells();
         return;
-      case Qt::Key_Backspace:
-        EditEmpty();
-        return;
       default:
         break;
     }
@@ -116,12 +112,6 @@ void GridTableView::ClearSelectedCells() {
   });
   for (const QModelIndex& cell : cells)
     if (delegate->Clearable(cell)) delegate->CommitText(model(), cell, QString());
-}
-
-void GridTableView::EditEmpty() {
-  const QModelIndex index = currentIndex();
-  if (!index.isValid() || !edit(index, EditKeyPressed, nullptr)) return;
-  if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) line->clear();
 }
 
 }  // namespace platform

@@ -11,8 +11,8 @@
 // Return commits the edit and moves down one row (also on a cell not being
 // edited), so that a column of values is typed value, Return, value, Return.
 // Delete empties the selected cells through the delegate, exactly as typing
-// an empty text into each would; Backspace opens the current cell's editor
-// empty.
+// an empty text into each would. Backspace, like any other key, opens the
+// cell's editor with its text selected, so it starts the cell empty.
 #include <QAbstractItemDelegate>
 #include <QModelIndex>
 #include <QTableWidget>
@@ -42,7 +42,6 @@ class GridTableView : public QTableWidget {
  private:
   void MoveDown(const QModelIndex& from);
   void ClearSelectedCells();
-  void EditEmpty();
 
   // The cell pressed while it was already the current cell.
   QPersistentModelIndex pressed_current_;

@@ -147,8 +147,12 @@ TEST(TypedValueTest, ALeftValueIsStoredBeforeTheClickActs) {
         test::ClickCell(*static_cast<Dialog5&>(*dialog).Qflg_YD, 0, 3);
         break;
     }
-    if (c.leave != Leave::OtherCurve) EXPECT_FALSE(dialog->isVisible());
-    // Whatever the event loop still held has run too.
+    if (c.leave != Leave::OtherCurve) {
+      EXPECT_FALSE(dialog->isVisible());
+      // As its opener does once the dialog has closed; events still queued
+      // for it go with it.
+      dialog.reset();
+    }
     test::SettleEvents();
     c.expect(*project);
   }
