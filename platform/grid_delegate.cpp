@@ -1,6 +1,7 @@
 #include "platform/grid_delegate.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/cell_format.h"
@@ -67,12 +68,36 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   } else {
     return;
   }
+  CommitText(model, index, text);
+}
+
+void GridDelegate::CommitText(QAbstractItemModel* model, const QModelIndex& index,
+                              const QString& text) const {
   // The same text again changes nothing, so a cell typed over with what it
   // showed keeps the exact number behind it.
   if (text == index.data(Qt::EditRole).toString()) return;
   model->setData(index, text, Qt::EditRole);
   model->setData(index, QVariant(), kCellValueRole);
   emit CellCommitted(index.row(), index.column());
+}
+
+bool GridDelegate::Clearable(const QModelIndex& index) const {
+  const GridColumn* column = ColumnOf(index);
+  return column && !column->fixed && !column->drop_down;
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    if (edit && plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      emit commitData(edit);
+      emit closeEditor(edit, QAbstractItemDelegate::SubmitModelCache);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace platform

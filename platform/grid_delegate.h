@@ -41,12 +41,23 @@ class GridDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
 
+  // Puts a text the user gave into the cell and reports it, as an edit
+  // committed in the cell's editor does; the same text again changes
+  // nothing.
+  void CommitText(QAbstractItemModel* model, const QModelIndex& index, const QString& text) const;
+  // A cell whose text the user can empty: neither a fixed nor a drop-down
+  // column (whose cell holds one of its items).
+  bool Clearable(const QModelIndex& index) const;
+
  signals:
   // The user committed a new text into the table's cell (row, column); the
   // number kept behind the old text is gone.
   void CellCommitted(int table_row, int table_column) const;
 
  protected:
+  // Return commits at once (the view would queue it), so that keys typed
+  // right after it go to the cell below, however fast they come.
+  bool eventFilter(QObject* object, QEvent* event) override;
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:

@@ -3,7 +3,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/grid_delegate.h"
 
 namespace platform {
 
@@ -55,6 +59,59 @@ void GridTableView::mouseDoubleClickEvent(QMouseEvent* event) {
   // The release that follows a double click opens nothing more.
   pressed_current_ = QPersistentModelIndex();
   QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void GridTableView::CommitOpenEditor() {
+  // The view closes an editor whenever the current cell changes, so an open
+  // editor is always the current cell's.
+  if (state() != EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void GridTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // SubmitModelCache is the delegate's hint for Return.
+  const QModelIndex edited = currentIndex();
+  QTableWidget::closeEditor(editor, hint);
+  if (hint == QAbstractItemDelegate::SubmitModelCache) MoveDown(edited);
+}
+
+void GridTableView::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && state() != EditingState) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        MoveDown(currentIndex());
+        return;
+      case Qt::Key_Delete:
+        ClearSelectedCells();
+        return;
+      default:
+        break;
+    }
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void GridTableView::MoveDown(const QModelIndex& from) {
+  if (!from.isValid() || from.row() + 1 >= rowCount()) return;
+  setCurrentCell(from.row() + 1, from.column());
+}
+
+void GridTableView::ClearSelectedCells() {
+  auto* delegate = qobject_cast<GridDelegate*>(itemDelegate());
+  if (!delegate) return;
+  QModelIndexList cells = selectedIndexes();
+  if (cells.isEmpty() && currentIndex().isValid()) cells.append(currentIndex());
+  // In reading order, so that the AfterEdits follow the rows down.
+  std::sort(cells.begin(), cells.end(), [](const QModelIndex& a, const QModelIndex& b) {
+    return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+  });
+  for (const QModelIndex& cell : cells)
+    if (delegate->Clearable(cell)) delegate->CommitText(model(), cell, QString());
 }
 
 }  // namespace platform

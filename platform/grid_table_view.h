@@ -7,6 +7,13 @@
 // keyboard search would: a value typed right after a click must land in the
 // clicked cell, however fast it is typed. Text from an input method (a
 // Japanese name) opens the cell's editor the same way and goes into it.
+//
+// Return commits the edit and moves down one row (also on a cell not being
+// edited), so that a column of values is typed value, Return, value, Return.
+// Delete empties the selected cells through the delegate, exactly as typing
+// an empty text into each would. Backspace, like any other key, opens the
+// cell's editor with its text selected, so it starts the cell empty.
+#include <QAbstractItemDelegate>
 #include <QModelIndex>
 #include <QTableWidget>
 
@@ -20,13 +27,22 @@ class GridTableView : public QTableWidget {
 
   void keyboardSearch(const QString&) override {}
 
+  // Commits and closes a cell editor that is still open; nothing when none
+  // is.
+  void CommitOpenEditor();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  void MoveDown(const QModelIndex& from);
+  void ClearSelectedCells();
+
   // The cell pressed while it was already the current cell.
   QPersistentModelIndex pressed_current_;
 };

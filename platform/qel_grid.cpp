@@ -313,16 +313,31 @@ void QelGrid::OnCellCommitted(int table_row, int table_column) {
 
 void QelGrid::RaiseAfterEdit(Cell cell) {
   // Queued, so that the handler (which may show a message box or rewrite
-  // the cell) runs after the editor has closed, not inside its commit.
-  QMetaObject::invokeMethod(
-      this,
-      [this, cell] {
-        const std::optional<Cell> outer = reported_;
-        reported_ = cell;
-        emit AfterEdit();
-        reported_ = outer;
-      },
-      Qt::QueuedConnection);
+  // the cell) runs after the editor has closed, not inside its commit. A
+  // command that acts before the event loop comes round delivers it first
+  // through CommitEdit; the queued call then finds nothing left.
+  pending_.push_back(cell);
+  if (pending_.size() == 1)
+    QMetaObject::invokeMethod(
+        this, [this] { DeliverAfterEdits(); }, Qt::QueuedConnection);
+}
+
+void QelGrid::DeliverAfterEdits() {
+  // Taken off before it is delivered: a handler that commits again (or
+  // raises another edit) never sees the same edit twice.
+  while (!pending_.empty()) {
+    const Cell cell = pending_.front();
+    pending_.pop_front();
+    const std::optional<Cell> outer = reported_;
+    reported_ = cell;
+    emit AfterEdit();
+    reported_ = outer;
+  }
+}
+
+void QelGrid::CommitEdit() {
+  static_cast<GridTableView*>(table_)->CommitOpenEditor();
+  DeliverAfterEdits();
 }
 
 std::pair<int, int> QelGrid::SelectedRows() const {

@@ -9,8 +9,14 @@
 // event: AfterEdit follows only what the user does, a committed change of a
 // cell's text or rows inserted (Ctrl+Insert) or deleted (Ctrl+Delete, both
 // also in the context menu). The event is delivered from the event loop once
-// the cell editor has closed; while it is delivered, Row and Col name the
-// cell edited, or the first row inserted or deleted.
+// the cell editor has closed, or at once by CommitEdit; while it is
+// delivered, Row and Col name the cell edited, or the first row inserted or
+// deleted.
+//
+// Keys, as in a spreadsheet: typing on a cell edits it; Return commits and
+// moves down one row, Tab moves right (wrapping to the next row); Delete
+// empties the selected cells as if the user had typed an empty text into
+// each; Backspace opens the current cell with an empty text.
 //
 // LastDataRow is the last row holding data: 0 when empty, raised by
 // SetRowText to the row written and by the user typing text below it,
@@ -29,6 +35,7 @@
 // texts need: every header line and every drop-down item stays readable
 // whatever width in twips the program asked for.
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -110,6 +117,13 @@ class QelGrid : public QWidget {
   int Row() const;
   int Col() const;
 
+  // A value the user typed counts as committed the moment any other command
+  // acts: commits a cell editor that is still open and delivers every
+  // AfterEdit still waiting, before this returns. Whatever reads or replaces
+  // the table's data (a save, a station or curve change, OK, Cancel, the
+  // close box) calls it first.
+  void CommitEdit();
+
   // The inner table view, for focus, layout and tests.
   QTableWidget* view() const { return table_; }
   // The width the table needs to show every column without scrolling
@@ -142,6 +156,7 @@ class QelGrid : public QWidget {
   bool InsertRows(int row, int count);
   bool DeleteRows(int row, int count);
   void RaiseAfterEdit(Cell cell);
+  void DeliverAfterEdits();
   // The current row and the number of selected rows from it.
   std::pair<int, int> SelectedRows() const;
   void NumberDataRows();
@@ -169,6 +184,7 @@ class QelGrid : public QWidget {
   int width_twips_ = 0;
   int header_height_ = -1;        // pixels asked for; -1: the view's default
   std::optional<Cell> reported_;  // set while AfterEdit is delivered
+  std::deque<Cell> pending_;      // AfterEdits raised, not yet delivered
   // LastDataRow before the user's typing last raised it, and the row it
   // rose to; cleared by every other change of the data rows.
   std::optional<std::pair<int, int>> typed_below_;

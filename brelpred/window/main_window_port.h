@@ -15,6 +15,11 @@ class MainWindowPort {
   virtual ~MainWindowPort() = default;
 
   virtual const GridReader& ObservationGrid() const = 0;
+  // A value still being typed into the observation table counts as entered
+  // the moment a command acts: its edit is committed and handled (the table
+  // copied into the station) before this returns. Every command that reads,
+  // saves or replaces the project calls it first.
+  virtual void CommitTableEdit() = 0;
   // InitObservationGrid: the observation table set up empty.
   virtual void InitObservationGrid() = 0;
   // Station buttons 1..StationCount enabled, the others disabled.

@@ -100,6 +100,7 @@ void PredictionCommands::ShowCurrentResults() {
 }
 
 void PredictionCommands::Ccal_Click() {
+  p_.window.CommitTableEdit();
   if (s_.data.StationCount == 0) return;
   TakeWindowAndTable();
   // The refusal names the station, as over all stations, and the record
@@ -109,6 +110,7 @@ void PredictionCommands::Ccal_Click() {
 }
 
 void PredictionCommands::cal_tnk_Click() {
+  p_.window.CommitTableEdit();
   if (s_.data.StationCount < 1) return;
   TakeWindowAndTable();
   // Over all stations a refusal names the station it is about.
@@ -128,6 +130,7 @@ void PredictionCommands::cal_tnk_Click() {
 }
 
 void PredictionCommands::printout_Click() {
+  p_.window.CommitTableEdit();
   WriteSnapshot(s_.data, "EDT", s_.AppDir);
   p_.window.SetEnabled(false);
   ports::ProgramRun run;

@@ -47,6 +47,8 @@ void ProjectCommands::StartProject() {
 }
 
 void ProjectCommands::WriteSnapshot(std::string_view name) {
+  // Also the shell's update command's first step, before its save question.
+  p_.window.CommitTableEdit();
   brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
 }
 
@@ -74,6 +76,7 @@ bool ProjectCommands::CheckUnsaved(const char* text) {
 }
 
 void ProjectCommands::new_Click() {
+  p_.window.CommitTableEdit();
   if (!CheckUnsaved(kNotSavedText)) return;
   ResetAllData(s_.data, &p_.reset);
   p_.dialog.SetFileName(kUntitled);
@@ -90,6 +93,7 @@ void ProjectCommands::new_Click() {
 }
 
 void ProjectCommands::open_Click() {
+  p_.window.CommitTableEdit();
   if (!CheckUnsaved(kNotSavedText)) return;
   const std::string shown_name = p_.dialog.FileName();
   auto chosen = p_.dialog.ShowOpen();
@@ -104,6 +108,7 @@ void ProjectCommands::open_Click() {
 }
 
 void ProjectCommands::save_Click() {
+  p_.window.CommitTableEdit();
   if (p_.dialog.FileName() == kUntitled) {
     add_save_Click();
     return;
@@ -113,6 +118,7 @@ void ProjectCommands::save_Click() {
 }
 
 void ProjectCommands::add_save_Click() {
+  p_.window.CommitTableEdit();
   auto chosen = p_.dialog.ShowSave();
   if (!chosen) return;
   TakePath(*chosen);
@@ -123,6 +129,7 @@ void ProjectCommands::add_save_Click() {
 }
 
 void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
+  p_.window.CommitTableEdit();
   if (!CheckUnsaved(kNotSavedText)) return;
   if (!TakeProject(path, p_.dialog.FileName())) return;
   p_.window.SetJobLabel(s_.data.JobName);
@@ -134,6 +141,7 @@ void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
 }
 
 bool ProjectCommands::QueryUnload() {
+  p_.window.CommitTableEdit();
   if (s_.AUTO_SW == -1) return true;
   return CheckUnsaved(kClosingText);
 }

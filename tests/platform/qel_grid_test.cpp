@@ -375,7 +375,91 @@ TEST_F(QelGridUserTest, TypingRightAfterAClickEditsTheClickedCell) {
   EXPECT_EQ(grid.TextMatrix(4, 1), "8");
   EXPECT_EQ(grid.TextMatrix(1, 1), "75");
   EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
-  EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 2, 3}, {4, 1, 4}}));
+  // Both edits were committed before the event loop ran: each handler sees
+  // the table as it is by then, four data rows.
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {3, 2, 4}, {4, 1, 4}}));
+}
+
+// A column typed value, Return, value, Return: each value lands a row below
+// the last, whether the keys come as fast as a test sends them or with the
+// event loop running in between.
+TEST_F(QelGridUserTest, ReturnCommitsAndMovesDownARow) {
+  for (bool settle_between : {false, true}) {
+    SCOPED_TRACE(settle_between);
+    seen.clear();
+    test::ClickCell(grid, 5, 1);
+    for (const char* value : {"2000", "30"}) {
+      test::TypeKeys(value);
+      test::PressKey(Qt::Key_Return);
+      if (settle_between) test::SettleEvents();
+    }
+    test::SettleEvents();
+    EXPECT_EQ(grid.TextMatrix(5, 1), "2000");
+    EXPECT_EQ(grid.TextMatrix(6, 1), "30");
+    EXPECT_EQ(grid.Row(), 7);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].row, 5);
+    EXPECT_EQ(seen[1].row, 6);
+    EXPECT_EQ(seen[1].col, 1);
+    grid.Clear();
+    SetUpPoints(501, {{"1.000", "0.000"}, {"7.000", "0.000"}, {"3.000", "0.000"}});
+  }
+  // Return on a cell not being edited moves down too.
+  test::ClickCell(grid, 1, 2);
+  test::PressKey(Qt::Key_Return);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Col(), 2);
+}
+
+// Delete empties the selected cells as typing an empty text into each
+// would: one AfterEdit per cell that had text, in reading order, and the
+// number kept behind a cell is gone.
+TEST_F(QelGridUserTest, DeleteEmptiesTheSelectedCellsAsTypingWould) {
+  grid.SetCellValue(2, 1, 7.000001);
+  test::ClickCell(grid, 1, 1);
+  QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    grid.view()->visualRect(IndexOf(2, 2)).center());
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  for (int r : {1, 2})
+    for (int c : {1, 2}) EXPECT_EQ(grid.TextMatrix(r, c), "") << r << " " << c;
+  EXPECT_EQ(grid.TextMatrix(3, 1), "3.000");
+  EXPECT_EQ(grid.CellValue(2, 1), std::nullopt);
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 1, 3}, {1, 2, 3}, {2, 1, 3}, {2, 2, 3}}));
+  // Deleting empty cells again changes nothing and reports nothing.
+  seen.clear();
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(QelGridUserTest, BackspaceOpensTheCellEmpty) {
+  test::ClickCell(grid, 2, 1);
+  test::PressKey(Qt::Key_Backspace);
+  test::TypeKeys("5");
+  test::PressKey(Qt::Key_Return);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(2, 1), "5");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 3}}));
+}
+
+// What another control calls before it acts: the value still in the editor
+// is committed and its AfterEdit delivered at once, and only once.
+TEST_F(QelGridUserTest, CommitEditDeliversTheTypedValueAtOnce) {
+  test::TypeWithoutReturn(grid, 2, 2, "4.5");
+  EXPECT_TRUE(seen.empty());
+  grid.CommitEdit();
+  EXPECT_EQ(grid.TextMatrix(2, 2), "4.5");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 3}}));
+  // Committed by the focus moving away, delivered by the call.
+  test::TypeWithoutReturn(grid, 3, 2, "6");
+  QApplication::focusWidget()->clearFocus();
+  EXPECT_EQ(seen.size(), 1u);
+  grid.CommitEdit();
+  EXPECT_EQ(seen.back(), (Seen{3, 2, 3}));
+  test::SettleEvents();
+  grid.CommitEdit();
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(QelGridUserTest, JapaneseTextFromAnInputMethodEditsTheClickedCell) {

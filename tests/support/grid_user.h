@@ -83,13 +83,23 @@ inline void ClickCell(platform::QelGrid& grid, int row, int col) {
   ClickCell(*grid.view(), row - 1, col - 1);
 }
 
-// Clicks a cell, types the text and commits it with Enter; the AfterEdit
-// that follows has run when this returns.
+// Clicks a cell, types the text and commits it with Return (which moves the
+// current cell down a row); the AfterEdit that follows has run when this
+// returns.
 inline void TypeIntoCell(platform::QelGrid& grid, int row, int col, const QString& text) {
   ClickCell(grid, row, col);
   TypeKeys(text);
   PressKey(Qt::Key_Return);
   SettleEvents();
+}
+
+// Clicks a cell and types the text, and stops there: the cell's editor is
+// still open and no queued event has run, as when a user types a value and
+// at once clicks something else (with QTest::mouseClick, whose press and
+// release come together as a touchpad tap gives them).
+inline void TypeWithoutReturn(platform::QelGrid& grid, int row, int col, const QString& text) {
+  ClickCell(grid, row, col);
+  TypeKeys(text);
 }
 
 // Clicks into a text box and types text over what it holds.

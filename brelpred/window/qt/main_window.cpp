@@ -253,6 +253,9 @@ void f2::O1_Click(int index) {
 }
 
 void f2::Opt_p_Click(int index) {
+  // A value typed into the table belongs to the station it shows, not to
+  // the one about to be loaded.
+  CommitTableEdit();
   if (index < 0 || index >= kMaxStations) return;
   const int s = index + 1;
   Label1->setText(U(session_.data.Station[s].Name));
@@ -272,6 +275,7 @@ void f2::QELFLG_AfterEdit() {
 }
 
 void f2::cmd_ks_Click() {
+  CommitTableEdit();
   F1 list(session_.data);
   list.exec();
   if (list.stored) {
@@ -297,6 +301,7 @@ void f2::ClearStationPanel() {
 }
 
 void f2::inp_menu_Click(int index) {
+  CommitTableEdit();
   if (index == 1) {
     cmd_op_Click();
     return;
@@ -313,14 +318,18 @@ void f2::inp_menu_Click(int index) {
 }
 
 void f2::cmd_op_Click() {
+  CommitTableEdit();
   Dialog1 options(session_.data, this);
   options.exec();
 }
 
 void f2::Command1_Click() {
+  CommitTableEdit();
   TS->setText(QString::number(UpDownValue()));
 }
+
 void f2::Command2_Click() {
+  CommitTableEdit();
   TE->setText(QString::number(UpDownValue()));
 }
 

@@ -73,6 +73,7 @@ class f2 : public QMainWindow,
 
   // MainWindowPort.
   const window_logic::GridReader& ObservationGrid() const override { return grid_view_; }
+  void CommitTableEdit() override { QELFLG->CommitEdit(); }
   void InitObservationGrid() override;
   void EnableStationButtons() override;
   void DeselectStationButtons() override;

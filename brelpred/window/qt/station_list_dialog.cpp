@@ -86,6 +86,9 @@ void F1::RowsInserted() {
 }
 
 void F1::Command1_Click() {
+  // Rows inserted or deleted just before the click move the stations first,
+  // so that the names below land on the stations they stand beside.
+  QELFLG->CommitEdit();
   std::vector<std::string> names;
   for (int i = 1; i <= QELFLG->LastDataRow(); ++i) names.push_back(QELFLG->TextMatrix(i, 1));
   window_logic::ApplyStationListOk(data_, Text1->text().toStdString(), QELFLG->LastDataRow(),

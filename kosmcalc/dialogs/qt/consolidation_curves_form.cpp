@@ -56,8 +56,16 @@ Dialog5::Dialog5(model::Project& project, std::filesystem::path folder,
   Qflg_GD->EndSetup(true, 0);
   logic_.emplace(project_, *Qflg_YD, points_, static_cast<CurveEditorScreen&>(*this));
 
-  Qflg_YD->LeaveCell = [this](int row, int col) { logic_->Qflg_YD_LeaveCell(row, col); };
-  Qflg_YD->SelChange = [this] { logic_->Qflg_YD_SelChange(); };
+  // A point typed but not yet stored belongs to the curve still loaded: it
+  // is stored before the selector moves on and loads another one.
+  Qflg_YD->LeaveCell = [this](int row, int col) {
+    Qflg_GD->CommitEdit();
+    logic_->Qflg_YD_LeaveCell(row, col);
+  };
+  Qflg_YD->SelChange = [this] {
+    Qflg_GD->CommitEdit();
+    logic_->Qflg_YD_SelChange();
+  };
   connect(Qflg_GD, &platform::QelGrid::AfterEdit, this, [this] { logic_->Qflg_GD_AfterEdit(); });
   connect(Picture1->txt_x, &QLineEdit::textChanged, this,
           [this](const QString& text) { logic_->txt_x_Change(text.toStdString()); });
@@ -86,6 +94,7 @@ void Dialog5::Form_QueryUnload(int unload_mode) {
 }
 
 void Dialog5::cmd_dg5_Click() {
+  CommitGridEdits();
   ShowDialog8(project_, folder_, messages_, this);
 }
 

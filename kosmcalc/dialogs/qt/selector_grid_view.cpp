@@ -1,5 +1,6 @@
 #include "kosmcalc/dialogs/qt/selector_grid_view.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -112,6 +113,15 @@ void SelectorGridView::OnCurrentCellChanged(int row, int column, int previous_ro
   if (previous_row >= 0 && previous_column >= 0 && LeaveCell)
     LeaveCell(previous_row + 1, previous_column);
   if (row >= 0 && column >= 0 && SelChange) SelChange();
+}
+
+void SelectorGridView::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  // The view would start on cell (1, 0), the fixed column, which cannot be
+  // current; a click makes its own cell current.
+  if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && rowCount() > 0 &&
+      columnCount() > 1)
+    setCurrentCell(0, 1);
 }
 
 }  // namespace kosmcalc::dialogs::forms

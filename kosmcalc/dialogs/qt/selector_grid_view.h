@@ -4,6 +4,9 @@
 // numbers, which cannot become current. The current cell is shown by its
 // background colour alone (no selection highlight). It raises LeaveCell for
 // the cell being left, then SelChange, whenever the current cell changes.
+// Reached with the keyboard while no cell is current, it makes the first
+// layer's name cell current (which loads no curve), so that the arrow keys
+// move from there at once.
 #include <QTableWidget>
 #include <functional>
 #include <vector>
@@ -33,6 +36,9 @@ class SelectorGridView : public QTableWidget, public SelectorGridPort {
   void SetCellBackColor(int row, int col, int colour) override;
   int Row() const override;
   int Col() const override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QTableWidgetItem* ItemAt(int row, int col);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "kosmcalc/dialogs/table_frame.h"
+#include "platform/qel_grid.h"
 
 namespace kosmcalc::dialogs::forms {
 
@@ -20,8 +21,23 @@ TableDialogForm::TableDialogForm(const char* form_name, const QString& caption, 
   CancelButton->setObjectName("CancelButton");
   CancelButton->setAutoDefault(false);
   // Through lambdas, so the derived dialog's handlers run.
-  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+  connect(OKButton, &QPushButton::clicked, this, [this] {
+    CommitGridEdits();
+    OKButton_Click();
+  });
+  connect(CancelButton, &QPushButton::clicked, this, [this] {
+    CommitGridEdits();
+    CancelButton_Click();
+  });
+}
+
+void TableDialogForm::reject() {
+  CommitGridEdits();
+  CancelButton_Click();
+}
+
+void TableDialogForm::CommitGridEdits() {
+  for (platform::QelGrid* grid : findChildren<platform::QelGrid*>()) grid->CommitEdit();
 }
 
 void TableDialogForm::CloseFromCode() {
@@ -33,6 +49,7 @@ void TableDialogForm::CloseFromCode() {
 void TableDialogForm::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {
     unloaded_ = true;
+    CommitGridEdits();
     Form_QueryUnload(closing_from_code_ ? kUnloadFromCode : kUnloadCloseBox);
     Form_Unload();
   }

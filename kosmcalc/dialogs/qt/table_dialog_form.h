@@ -6,6 +6,11 @@
 // handlers it needs; closing from its own code counts as unload mode 1, the
 // close box as mode 0. Escape is the "ｷｬﾝｾﾙ" button (pressed in an open cell
 // editor it only drops that cell's edit).
+//
+// A value still being typed into one of its grids, or committed but not yet
+// handed to the grid's AfterEdit, counts as entered: OK, Cancel, Escape and
+// the close box first commit every grid of the dialog, so OK keeps it and
+// Cancel's restore undoes it, whatever the event loop has done meanwhile.
 #include <QDialog>
 
 class QPushButton;
@@ -24,12 +29,15 @@ class TableDialogForm : public QDialog {
   virtual void OKButton_Click() { CloseFromCode(); }
   virtual void CancelButton_Click() { CloseFromCode(); }
   // Escape.
-  void reject() override { CancelButton_Click(); }
+  void reject() override;
 
   QPushButton* OKButton;
   QPushButton* CancelButton;
 
  protected:
+  // Commits the open cell editor and the waiting AfterEdits of every grid
+  // of the dialog.
+  void CommitGridEdits();
   virtual void Form_QueryUnload(int /*unload_mode*/) {}
   virtual void Form_Unload() {}
   // Unload from the dialog's own code (mode 1).

@@ -44,7 +44,10 @@ class FakeMainWindow : public brelpred::window_logic::MainWindowPort {
   std::string ts = "0", te = "0";
   std::vector<std::string> log;
 
+  int commits = 0;  // CommitTableEdit calls
+
   const brelpred::window_logic::GridReader& ObservationGrid() const override { return grid; }
+  void CommitTableEdit() override { ++commits; }
   void InitObservationGrid() override { log.push_back("init grid"); }
   void EnableStationButtons() override { log.push_back("enable buttons"); }
   void DeselectStationButtons() override { log.push_back("deselect buttons"); }

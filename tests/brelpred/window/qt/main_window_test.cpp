@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <functional>
 
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/ole_date.h"
@@ -64,14 +65,39 @@ class MainWindowTest : public ::testing::Test {
 
   // Clicks the toolbar button with this tooltip.
   void ClickTool(const char* tip) {
+    QuickClickTool(tip);
+    Settle();
+  }
+
+  // The same, and returns at once: nothing queued has run.
+  void QuickClickTool(const char* tip) {
     for (QAction* a : form.Toolbar1->actions()) {
       if (a->toolTip() == QString::fromUtf8(tip)) {
         QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
-        Settle();
         return;
       }
     }
     ADD_FAILURE() << "no tool " << tip;
+  }
+
+  // Opens a menu of the menu bar with a click and chooses an item with the
+  // arrow keys and Return, letting nothing queued run.
+  void ChooseMenuItem(const char* menu, const char* item) {
+    QMenuBar* bar = form.menuBar();
+    for (QAction* m : bar->actions()) {
+      if (m->text() != QString::fromUtf8(menu)) continue;
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m).center());
+      QMenu* popup = m->menu();
+      ASSERT_TRUE(popup->isVisible());
+      for (int i = 0; i < 20 && (!popup->activeAction() ||
+                                 popup->activeAction()->text() != QString::fromUtf8(item));
+           ++i)
+        QTest::keyClick(popup, Qt::Key_Down);
+      ASSERT_TRUE(popup->activeAction());
+      QTest::keyClick(popup, Qt::Key_Return);
+      return;
+    }
+    ADD_FAILURE() << "no menu " << menu;
   }
 
   QApplication& app = test::QtApp();
@@ -275,6 +301,66 @@ TEST_F(MainWindowTest, HelpPagesThatCannotBeShownSaySo) {
   EXPECT_EQ(answered, (std::vector<std::string>{
                           std::string(shell::kNoBrowserText) + "\r\nhttps://faq.invalid/q",
                           std::string(shell::kNoBrowserText) + "\r\nhttps://history.invalid/h"}));
+}
+
+// A settlement typed into the table, its editor still open, and then a
+// command: the command takes the value as entered, as the window shows it.
+TEST_F(ObservationTableTest, CommandsTakeTheValueStillBeingTyped) {
+  const std::filesystem::path saved = dir.path() / "saved.brl";
+  platform::ScopedFileDialogAnswerer dialogs{
+      [&](const platform::FileDialogRequest&) { return std::optional(saved.string()); }};
+  const auto saved_settlement = [&] {
+    ProjectData read;
+    EXPECT_FALSE(ReadDataFile(read, saved).has_value());
+    return read.Station[1].ObsSettle[3];
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+    std::function<void()> expect;
+  };
+  session.data.StationCount = 2;
+  form.EnableStationButtons();
+  const Case cases[] = {
+      {"station 2 button", [&] { QTest::mouseClick(form.Opt_p[1], Qt::LeftButton); },
+       [&] { EXPECT_EQ(session.CurStation, 2); }},
+      {"toolbar save", [&] { QuickClickTool("上書き保存"); },
+       [&] { EXPECT_EQ(saved_settlement(), 0.3); }},
+      {"menu save as", [&] { ChooseMenuItem("ファイル", "名前を付けて保存（&A）"); },
+       [&] { EXPECT_EQ(saved_settlement(), 0.3); }},
+      {"toolbar calculate", [&] { QuickClickTool("計算"); }, [] {}},
+      {"toolbar print", [&] { QuickClickTool("印刷"); }, [] {}},
+      {"close box asks", [&] { form.close(); },
+       [&] {
+         EXPECT_TRUE(form.isVisible());
+         ASSERT_FALSE(answered.empty());
+         EXPECT_EQ(answered.back(), window_logic::kClosingText);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(saved);
+    answered.clear();
+    // Saved as it stands, so that only the typing makes the close ask.
+    form.Project().WriteSnapshot("ORG");
+    test::TypeWithoutReturn(*form.QELFLG, 3, 2, "0.3");
+    c.command();
+    // Taken into the station before the command acted, not later.
+    EXPECT_EQ(session.data.Station[1].ObsSettle[3], 0.3);
+    c.expect();
+    Settle();
+    // The offscreen platform leaves the keyboard focus on a menu closed by
+    // its item; a desktop gives it back to the window.
+    if (qobject_cast<QMenu*>(QApplication::focusWidget())) {
+      QApplication::setActiveWindow(nullptr);
+      ASSERT_TRUE(test::Activate(form));
+    }
+    // The next case types its value again into station 1 as it was.
+    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+    Settle();
+    test::TypeIntoCell(*form.QELFLG, 3, 2, "0.2501");
+    Settle();
+  }
 }
 
 // A project is open; opening a file that cannot be read shows why and leaves

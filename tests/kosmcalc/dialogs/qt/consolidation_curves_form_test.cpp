@@ -161,6 +161,24 @@ TEST_F(Dialog5FormTest, ChartLabelsNeitherTouchNorPeepOutOfTheAxisBoxes) {
   }
 }
 
+// Reached with Tab, the selector has a current cell (a name cell, which
+// loads nothing), so the arrow keys choose a curve without a click.
+TEST_F(Dialog5FormTest, TheSelectorReachedByTabTakesTheArrowKeys) {
+  QWidget* selector = dialog->Qflg_YD;
+  for (int i = 0; i < 6 && QApplication::focusWidget() != selector; ++i)
+    test::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), selector);
+  EXPECT_EQ(dialog->Qflg_YD->Row(), 1);
+  EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 0);
+  test::PressKey(Qt::Key_Right);
+  test::SettleEvents();
+  EXPECT_EQ(dialog->Qflg_YD->Col(), kE);
+  EXPECT_EQ(dialog->Qflg_GD->TextMatrix(2, 2), "1.250");
+  test::PressKey(Qt::Key_Down);
+  test::SettleEvents();
+  EXPECT_EQ(dialog->logic().rw(), 3);
+}
+
 TEST_F(Dialog5FormTest, ANameCellStopsTheStoreAndLocksTheTable) {
   Choose(1, kCv);
   Type(1, 1, "40");
