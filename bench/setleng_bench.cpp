@@ -42,6 +42,20 @@ void BM_LargestProject(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestProject)->Unit(benchmark::kMillisecond);
 
+// Clays reaching 90 % after some 1,000 years: the decile searches and the
+// time pass run over all their days.
+void BM_LargestProjectSlowedClays(benchmark::State& state) {
+  RunEngineOn(state, bench::LargestProjectSlowedClays().Bytes());
+}
+BENCHMARK(BM_LargestProjectSlowedClays)->Unit(benchmark::kMillisecond);
+
+// A drain coefficient of 0 in every drain line: no drained unit ever
+// reaches a share, and its searches must not walk every day for that.
+void BM_LargestProjectWithoutDrainCoefficient(benchmark::State& state) {
+  RunEngineOn(state, bench::LargestProjectWithoutDrainCoefficient().Bytes());
+}
+BENCHMARK(BM_LargestProjectWithoutDrainCoefficient)->Unit(benchmark::kMillisecond);
+
 void BM_ExampleProject(benchmark::State& state) {
   const auto bytes = common::ReadFileBytes(std::filesystem::path(SUITE_EXAMPLES) / "CAL_TNK.DAT");
   if (!bytes) {

@@ -15,6 +15,12 @@ inline constexpr std::array<double, 10> kDecileTimeFactors{0.008, 0.031, 0.071, 
                                                            0.287, 0.403, 0.567, 0.848, 3.0};
 inline constexpr int kDeciles = 9;  // 10 % .. 90 %, the days the search finds
 inline constexpr int kLastSearchDay = 72999;
+// The greatest decile day a run reports and plots, about 2,700 years: the
+// six-digit day columns of the reports hold it, and the 90 % day of a real
+// section (even a thick clay without drains) stays well below it. A day
+// beyond it ends the run with a message rather than a wrong day, and it
+// bounds the days the time pass walks through.
+inline constexpr int kLastDecileDay = 999999;
 
 struct decile_day_t {
   int days = 0;
@@ -34,7 +40,8 @@ struct decile_day_t {
 //               the day is returned negative, -(start + tau) (tau = c - 1
 //               when none qualifies).
 // A day that no finite time factor gives (Cv <= 0, the 100 % decile with
-// drains) is 0.
+// drains) is 0. A day that exists but lies beyond the int range comes as
+// INT_MAX, so that the check against kLastDecileDay catches it.
 decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u, int k);
 
 // Day on which unit u reaches (k + 1) 10 % of its settlement after the last

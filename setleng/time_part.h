@@ -37,7 +37,8 @@ struct time_part_t {
 // returns the decile tables. A position without a consolidation part
 // changes only its final settlement (the last loaded stage's total, 0
 // without one); its time values stay 0 and the leave period is not set.
-// A plot that cannot be written ends the run (FatalError).
+// A plot that cannot be written ends the run (FatalError), and so does a
+// decile day beyond kLastDecileDay (before the plot is drawn).
 time_part_t run_time_curve(EngineRun& run, int p);
 
 // The greatest decile day D of the total tables: the greatest day over

@@ -1,6 +1,8 @@
 #include "setleng/unit_curves.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "setleng/consolidation_degree.h"
 
@@ -53,6 +55,51 @@ double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t) {
   double sum = 0;
   for (int s = 0; s < stage_count; ++s) sum += unit.stage[s].settlement_at(t);
   return sum;
+}
+
+namespace {
+
+bool same_value(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// The time factor that stage_settlement_at takes the degree from at the
+// elapsed time e, vertical or radial as it chooses.
+double stage_time_factor(const stage_curve_t& st, double e) {
+  if (st.f < 0.000000001) return time_factor(st.cv, st.length, e);
+  return radial_time_factor(st.cv, st.length, e);
+}
+
+// The elapsed time at which stage_settlement_at takes the degree on day t,
+// once the stage is loaded in full.
+double loaded_elapsed_time(const stage_curve_t& st, std::int64_t t) {
+  const std::int64_t tau = t - st.start;
+  return static_cast<double>(st.build > 0 ? tau - st.build / 2 : tau);
+}
+
+}  // namespace
+
+int settled_day(const unit_curve_t& unit, int stage_count, int last) {
+  // Each stage's load is in full from the day start + max(c, 1) on; after
+  // that its share is the degree at the elapsed time times its increment.
+  std::int64_t from = 1;
+  for (int s = 0; s < stage_count; ++s) {
+    const stage_curve_t& st = unit.stage[s];
+    from = std::max<std::int64_t>(from, std::int64_t{st.start} + std::max(st.build, 1));
+  }
+  if (from > last) return last + 1;
+  // The time factors are the quotient of Cv e and a fixed square, the
+  // radial one rounded: with a rounding that keeps the order, as IEEE
+  // arithmetic and round_to do, they move one way only as e grows. The same
+  // factor at both ends is the same factor on every day between, hence the
+  // same degree and the same settlement.
+  for (int s = 0; s < stage_count; ++s) {
+    const stage_curve_t& st = unit.stage[s];
+    if (!same_value(stage_time_factor(st, loaded_elapsed_time(st, from)),
+                    stage_time_factor(st, loaded_elapsed_time(st, last))))
+      return last + 1;
+  }
+  return static_cast<int>(from);
 }
 
 }  // namespace setleng

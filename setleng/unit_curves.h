@@ -61,4 +61,13 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
 // the sum over the stages, in stage order, of stage_settlement_at.
 double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t);
 
+// A day from which on unit_settlement_at gives the very same value on every
+// day up to last, or last + 1 when there is none to be sure of. Every stage
+// is then loaded in full, and the time factor of each stage is the same at
+// that day and at last: its coefficient is 0 (a drain coefficient alpha
+// of 0 in an older project) or so small that the rounded radial time factor
+// never leaves 0. A search for a share the unit has not reached by that day
+// can end there.
+int settled_day(const unit_curve_t& unit, int stage_count, int last);
+
 }  // namespace setleng

@@ -32,11 +32,17 @@ TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
       {4950, 5000, 2000, 2, 1000},
       {9900, 10000, 5000, 2, 1000},
       {72999, 73000, 5000, 2, 1000},
-      // A one-stage decile day beyond the last day the searches reach is
-      // plotted up to that day only.
-      {73000, 73000, 5000, 2, 1000},
-      {21200000, 73000, 5000, 2, 1000},
-      {std::numeric_limits<int>::max(), 73000, 5000, 2, 1000},
+      // A one-stage decile day (closed form) beyond the last day the
+      // multi-stage searches reach keeps its axis.
+      {73000, 73100, 5000, 2, 1000},
+      {84800, 84900, 5000, 2, 1000},
+      {365250, 365300, 5000, 2, 1000},
+      {999999, 1000000, 5000, 2, 1000},
+      // Beyond the greatest day a run reports (the time part ends the run
+      // first), the axis stops there.
+      {1000000, 1000000, 5000, 2, 1000},
+      {21200000, 1000000, 5000, 2, 1000},
+      {std::numeric_limits<int>::max(), 1000000, 5000, 2, 1000},
   };
   for (const Case& c : cases) {
     const time_curve_scales_t sc = time_curve_scales(c.greatest_day, 0.5);
