@@ -45,8 +45,17 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
 double stage_curve_t::settlement_at(int t) const {
   const auto kept = static_cast<int>(by_day.size());
   if (t >= 1 && t <= kept) return by_day[t - 1];
-  // The stage index is not used by the formula.
-  const double s = stage_settlement_at(t, 0, cv, length, settlement, f, l, start, build);
+  // A radial time factor is rounded to 0.001, so a slow unit keeps it, and
+  // its degree, for many days in turn; the degree of the last factor is
+  // kept rather than worked out again.
+  const double s = stage_settlement_with(t, settlement, f, l, start, build, [this](double e) {
+    const double factor = stage_time_factor(cv, length, f, e);
+    if (factor != kept_factor) {  // also when either is not a number
+      kept_factor = factor;
+      kept_degree = stage_degree(factor, f, l);
+    }
+    return kept_degree;
+  });
   if (t == kept + 1 && t <= kKeptDays) by_day.push_back(s);
   return s;
 }
@@ -61,13 +70,6 @@ namespace {
 
 bool same_value(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-// The time factor that stage_settlement_at takes the degree from at the
-// elapsed time e, vertical or radial as it chooses.
-double stage_time_factor(const stage_curve_t& st, double e) {
-  if (st.f < 0.000000001) return time_factor(st.cv, st.length, e);
-  return radial_time_factor(st.cv, st.length, e);
 }
 
 // The elapsed time at which stage_settlement_at takes the degree on day t,
@@ -95,8 +97,8 @@ int settled_day(const unit_curve_t& unit, int stage_count, int last) {
   // same degree and the same settlement.
   for (int s = 0; s < stage_count; ++s) {
     const stage_curve_t& st = unit.stage[s];
-    if (!same_value(stage_time_factor(st, loaded_elapsed_time(st, from)),
-                    stage_time_factor(st, loaded_elapsed_time(st, last))))
+    if (!same_value(stage_time_factor(st.cv, st.length, st.f, loaded_elapsed_time(st, from)),
+                    stage_time_factor(st.cv, st.length, st.f, loaded_elapsed_time(st, last))))
       return last + 1;
   }
   return static_cast<int>(from);

@@ -8,6 +8,7 @@
 //
 // Units: m, m2/day, days.
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "setleng/consolidation_units.h"
@@ -34,6 +35,9 @@ struct stage_curve_t {
   double settlement_at(int t) const;
   static constexpr int kKeptDays = 8192;
   mutable std::vector<double> by_day;  // day t at [t - 1]
+  // The time factor last worked out and its degree.
+  mutable double kept_factor = std::numeric_limits<double>::quiet_NaN();
+  mutable double kept_degree = 0;
 };
 
 struct unit_curve_t {
