@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER [slowed|alpha0]\n", argv[0]);
     return 2;
   }
-  const test::ConditionFile project = variant == "slowed"   ? bench::LargestProjectSlowedClays()
-                                      : variant == "alpha0" ? bench::LargestProjectWithoutDrainCoefficient()
-                                                            : bench::LargestProject();
+  const test::ConditionFile project = variant == "slowed" ? bench::LargestProjectSlowedClays()
+                                      : variant == "alpha0"
+                                          ? bench::LargestProjectWithoutDrainCoefficient()
+                                          : bench::LargestProject();
   const std::filesystem::path file = std::filesystem::path(argv[1]) / "CAL_TNK.DAT";
   if (!common::WriteFileBytes(file, project.Bytes())) {
     std::fprintf(stderr, "cannot write %s\n", file.c_str());

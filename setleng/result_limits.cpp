@@ -129,10 +129,10 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
 }
 
 void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day) {
-  throw FatalError{common::Format("%s%sの圧密日数が扱える範囲（%d日）を超えました。",
-                                  position_text(run, p, stage).c_str(),
-                                  layer_text('S', block).c_str(), max_day),
-                   "error"};
+  throw FatalError{
+      common::Format("%s%sの圧密日数が扱える範囲（%d日）を超えました。",
+                     position_text(run, p, stage).c_str(), layer_text('S', block).c_str(), max_day),
+      "error"};
 }
 
 }  // namespace setleng

@@ -32,7 +32,6 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
 // Ends the run of position p because a decile day of the unit of soil
 // block `block` lies beyond max_day: throws FatalError naming the position,
 // the stage (stage 1-based; 0 for the unit's total) and the layer.
-[[noreturn]] void decile_day_beyond(const EngineRun& run, int p, int stage, int block,
-                                    int max_day);
+[[noreturn]] void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day);
 
 }  // namespace setleng

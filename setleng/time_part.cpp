@@ -34,7 +34,8 @@ void check_decile_days(const EngineRun& run, int p, const time_part_t& part) {
       }
     }
     for (const decile_day_t& d : part.total_deciles[u]) {
-      if (std::abs(d.days) > kLastDecileDay) decile_day_beyond(run, p, 0, unit.block, kLastDecileDay);
+      if (std::abs(d.days) > kLastDecileDay)
+        decile_day_beyond(run, p, 0, unit.block, kLastDecileDay);
     }
   }
 }

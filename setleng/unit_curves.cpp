@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "setleng/consolidation_degree.h"
+#include "setleng/round_to.h"
 
 namespace setleng {
 
@@ -42,14 +43,31 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
   return curves;
 }
 
+double stage_curve_t::time_factor_at(double e) const {
+  if (f < 0.000000001 || length == 0) return stage_time_factor(cv, length, f, e);
+  const double numerator = cv * e;
+  if (numerator == 0) return 0;
+  // The radial factor rounds q = Ch e / de^2 to 0.001; round_to keeps the
+  // order of its arguments, so every q between two that round alike rounds
+  // that way too, and a slow unit's days skip the rounding.
+  const double q = numerator / (length * length);
+  if (q >= alike_from && q <= alike_to) return alike_factor;
+  alike_factor = stage_time_factor(cv, length, f, e);
+  alike_from = alike_to = q;
+  // The highest q before the next multiple's tie band, if it rounds alike.
+  const double reach = (std::round(alike_factor / 0.001) + 0.4998) * 0.001;
+  if (reach > q && round_to(reach, 0.001) == alike_factor) alike_to = reach;
+  return alike_factor;
+}
+
 double stage_curve_t::settlement_at(int t) const {
   const auto kept = static_cast<int>(by_day.size());
   if (t >= 1 && t <= kept) return by_day[t - 1];
-  // A radial time factor is rounded to 0.001, so a slow unit keeps it, and
-  // its degree, for many days in turn; the degree of the last factor is
-  // kept rather than worked out again.
+  // A slow unit keeps its time factor, and so its degree, for many days in
+  // turn; the degree of the last factor is kept rather than worked out
+  // again.
   const double s = stage_settlement_with(t, settlement, f, l, start, build, [this](double e) {
-    const double factor = stage_time_factor(cv, length, f, e);
+    const double factor = time_factor_at(e);
     if (factor != kept_factor) {  // also when either is not a number
       kept_factor = factor;
       kept_degree = stage_degree(factor, f, l);

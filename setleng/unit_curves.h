@@ -38,6 +38,15 @@ struct stage_curve_t {
   // The time factor last worked out and its degree.
   mutable double kept_factor = std::numeric_limits<double>::quiet_NaN();
   mutable double kept_degree = 0;
+  // A radial factor and the range of Ch e / de^2 known to round to it.
+  mutable double alike_factor = 0;
+  mutable double alike_from = std::numeric_limits<double>::quiet_NaN();
+  mutable double alike_to = std::numeric_limits<double>::quiet_NaN();
+
+ private:
+  // stage_time_factor at the elapsed time e, the rounding skipped where
+  // the kept range tells its result.
+  double time_factor_at(double e) const;
 };
 
 struct unit_curve_t {

@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"strip load of 1e300", StripLoadOf1e300, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
         ExtremeCase{"slowest clay", SlowestClay, 1,
-                    "計算位置「中央」(x=0.000m)の1段目で、S1 層の圧密日数が扱える範囲（999999日）を超えました。"}),
+                    "計算位置「中央」(x=0.000m)の1段目で、S1 "
+                    "層の圧密日数が扱える範囲（999999日）を超えました。"}),
     [](const testing::TestParamInfo<ExtremeCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -248,8 +249,8 @@ TEST(ExtremeResults, ASlowClayKeepsItsNinetyPercentDay) {
   const auto times = test::ReadTable(folder.path() / "tnk2.csv");
   ASSERT_EQ(times.size(), 4u);
   EXPECT_EQ(times[3][4], "84809");
-  const std::string report = common::FromCp932(
-      common::ReadFileBytes(folder.path() / "TK_DT_01.PDT").value_or(""));
+  const std::string report =
+      common::FromCp932(common::ReadFileBytes(folder.path() / "TK_DT_01.PDT").value_or(""));
   EXPECT_NE(report.find(" 84800"), std::string::npos);  // the unit's 90 % day
   EXPECT_NE(report.find(" 84809"), std::string::npos);  // the column's
   const std::string plot = common::ReadFileBytes(folder.path() / "TNJ_H_01.PZK").value_or("");

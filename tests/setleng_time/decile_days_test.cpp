@@ -248,9 +248,14 @@ TEST(DecileDaysMultiStage, UnitThatCannotConsolidateEndsItsSearchesAtOnce) {
     int settled;  // kLastSearchDay + 1: not settled
   };
   const Case cases[] = {
-      {true, 0, 0.1, 410},          {true, 1e-320, 0.1, 410}, {true, 1e-9, 0.1, 410},
-      {false, 0, 0.1, 410},         {true, 0, -0.3, 410},     {false, 0, -0.3, 410},
-      {true, 0.05, 0.1, kLastSearchDay + 1}, {false, 0.01, 0.1, kLastSearchDay + 1},
+      {true, 0, 0.1, 410},
+      {true, 1e-320, 0.1, 410},
+      {true, 1e-9, 0.1, 410},
+      {false, 0, 0.1, 410},
+      {true, 0, -0.3, 410},
+      {false, 0, -0.3, 410},
+      {true, 0.05, 0.1, kLastSearchDay + 1},
+      {false, 0.01, 0.1, kLastSearchDay + 1},
       {false, 1e-320, 0.1, kLastSearchDay + 1},
   };
   for (const Case& cs : cases) {

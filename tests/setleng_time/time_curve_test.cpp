@@ -84,8 +84,11 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
     int build;
   };
   const Case cases[] = {
-      {0.01, 2, 0, 0, 0},          {0.00001, 10, 0, 0, 45},  {0.075, 1.575, 2.254, 0.471, 0},
-      {0.000005, 1.575, 2.254, 0.471, 45}, {0, 1.575, 2.254, 0, 45},
+      {0.01, 2, 0, 0, 0},
+      {0.00001, 10, 0, 0, 45},
+      {0.075, 1.575, 2.254, 0.471, 0},
+      {0.000005, 1.575, 2.254, 0.471, 45},
+      {0, 1.575, 2.254, 0, 45},
   };
   for (const Case& cs : cases) {
     stage_curve_t st;
@@ -99,7 +102,8 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
     auto formula = [&](int t) {
       return stage_settlement_at(t, 0, cs.cv, cs.length, 0.3, cs.f, cs.l, 30, cs.build);
     };
-    for (int t = -5; t <= 20000; ++t) ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
+    for (int t = -5; t <= 20000; ++t)
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
     for (int t : {70000, 3, 9000, 8192, 8193, 72999, 100, 999999})
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
   }

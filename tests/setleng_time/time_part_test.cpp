@@ -121,8 +121,8 @@ TEST(TimePart, ASlowClayKeepsItsDaysBeyondTheSearch) {
 // message naming the position, the stage and the layer, and no plot.
 TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
   struct Case {
-    double cv;       // m2/day
-    bool complete;   // the 90 % day is within the bound
+    double cv;      // m2/day
+    bool complete;  // the 90 % day is within the bound
   };
   // 90 % at R(100 x 0.848 / Cv): 999,999 days at Cv 0.0000848001, one day
   // more at 0.0000848; far beyond at 1e-12 (past the int range).
