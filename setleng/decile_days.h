@@ -15,12 +15,12 @@ inline constexpr std::array<double, 10> kDecileTimeFactors{0.008, 0.031, 0.071, 
                                                            0.287, 0.403, 0.567, 0.848, 3.0};
 inline constexpr int kDeciles = 9;  // 10 % .. 90 %, the days the search finds
 inline constexpr int kLastSearchDay = 72999;
-// The greatest decile day a run reports and plots, about 2,700 years: the
-// six-digit day columns of the reports hold it, and the 90 % day of a real
-// section (even a thick clay without drains) stays well below it. A day
-// beyond it ends the run with a message rather than a wrong day, and it
-// bounds the days the time pass walks through.
-inline constexpr int kLastDecileDay = 999999;
+// The greatest decile day a run reports and plots: 10,000 years of 365.25
+// days. The 90 % day of a real section, even of a thick clay without
+// drains, stays far below it. A day beyond it ends the run with a message
+// rather than a wrong day, and it bounds the days the time pass walks
+// through for one position (each day costs every unit and stage).
+inline constexpr int kLastDecileDay = 3652500;
 
 struct decile_day_t {
   int days = 0;

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
         ExtremeCase{"slowest clay", SlowestClay, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 "
-                    "層の圧密日数が扱える範囲（999999日）を超えました。"}),
+                    "層の圧密日数が扱える範囲（3652500日）を超えました。"}),
     [](const testing::TestParamInfo<ExtremeCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

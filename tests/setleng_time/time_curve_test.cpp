@@ -38,12 +38,13 @@ TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
       {73000, 73100, 5000, 2, 1000},
       {84800, 84900, 5000, 2, 1000},
       {365250, 365300, 5000, 2, 1000},
-      {999999, 1000000, 5000, 2, 1000},
+      {2104186, 2104200, 5000, 2, 1000},
+      {3652500, 3652600, 5000, 2, 1000},
       // Beyond the greatest day a run reports (the time part ends the run
       // first), the axis stops there.
-      {1000000, 1000000, 5000, 2, 1000},
-      {21200000, 1000000, 5000, 2, 1000},
-      {std::numeric_limits<int>::max(), 1000000, 5000, 2, 1000},
+      {3652501, 3652600, 5000, 2, 1000},
+      {21200000, 3652600, 5000, 2, 1000},
+      {std::numeric_limits<int>::max(), 3652600, 5000, 2, 1000},
   };
   for (const Case& c : cases) {
     const time_curve_scales_t sc = time_curve_scales(c.greatest_day, 0.5);
@@ -104,7 +105,7 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
     };
     for (int t = -5; t <= 20000; ++t)
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
-    for (int t : {70000, 3, 9000, 8192, 8193, 72999, 100, 999999})
+    for (int t : {70000, 3, 9000, 8192, 8193, 72999, 100, 3652500})
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
   }
 }

@@ -124,9 +124,10 @@ TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
     double cv;      // m2/day
     bool complete;  // the 90 % day is within the bound
   };
-  // 90 % at R(100 x 0.848 / Cv): 999,999 days at Cv 0.0000848001, one day
-  // more at 0.0000848; far beyond at 1e-12 (past the int range).
-  const Case cases[] = {{0.0000848001, true}, {0.0000848, false}, {1e-12, false}};
+  // 90 % at R(100 x 0.848 / Cv): 3,652,500 days (10,000 years) at
+  // Cv = 84.8 / 3,652,500, one day more at 84.8 / 3,652,501; far beyond at
+  // 1e-12 (past the int range).
+  const Case cases[] = {{84.8 / 3652500, true}, {84.8 / 3652501, false}, {1e-12, false}};
   for (const Case& cs : cases) {
     test::TempFolder folder;
     TimeCase c;
@@ -138,7 +139,7 @@ TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
     c.block(1);
     c.unit(1, cs.cv, 10, 20, {0.8});
     if (cs.complete) {
-      EXPECT_EQ(run_time_curve(c.run(), 0).greatest_day, 999999);
+      EXPECT_EQ(run_time_curve(c.run(), 0).greatest_day, 3652500);
       continue;
     }
     try {
@@ -146,7 +147,7 @@ TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
       ADD_FAILURE() << cs.cv;
     } catch (const FatalError& e) {
       EXPECT_EQ(e.message,
-                "計算位置「No.1」(x=2.500m)の1段目で、S2 層の圧密日数が扱える範囲（999999日）を"
+                "計算位置「No.1」(x=2.500m)の1段目で、S2 層の圧密日数が扱える範囲（3652500日）を"
                 "超えました。")
           << cs.cv;
     }
