@@ -49,14 +49,17 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
 // (as passed in) up to kLastSearchDay whose unit_settlement_at reaches that
 // share. Returns 0 with the day in days, or 1 with days = 0 when the share
 // is not reached. settlement is the share (m). With one loaded stage the
-// single-stage day of stage 0, made positive.
+// single-stage day of stage 0, made positive. A unit whose settlement no
+// longer changes (settled_day) is not walked past that day: it reaches the
+// share there or never.
 int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days,
                             double& settlement);
 
 // The nine multi-stage decile days of unit u as the reports chain them: the
 // 10 % search starts at day 1 and each further one at the day found for the
 // previous one (day 0 after a share that was not reached). The same results
-// as the chain of decile_days_multi_stage calls, in one pass over the days.
+// as the chain of decile_days_multi_stage calls, in one pass over the days;
+// the searches after a share not reached read the days already walked.
 std::array<decile_day_t, kDeciles> multi_stage_decile_chain(const unit_curves_t& curves, int u);
 
 }  // namespace setleng
