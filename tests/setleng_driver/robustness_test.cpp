@@ -251,8 +251,12 @@ TEST(ExtremeResults, ASlowClayKeepsItsNinetyPercentDay) {
   EXPECT_EQ(times[3][4], "84809");
   const std::string report =
       common::FromCp932(common::ReadFileBytes(folder.path() / "TK_DT_01.PDT").value_or(""));
-  EXPECT_NE(report.find(" 84800"), std::string::npos);  // the unit's 90 % day
-  EXPECT_NE(report.find(" 84809"), std::string::npos);  // the column's
+  // The 90 % day (field 08) of the unit's rows, and of the whole column's
+  // row ("全") of the total table.
+  EXPECT_NE(report.find("\r\n08   84800\r\n"), std::string::npos);
+  const std::size_t column_row = report.find("\r\n09  全\r\n");
+  ASSERT_NE(column_row, std::string::npos);
+  EXPECT_NE(report.find("\r\n08   84809\r\n", column_row), std::string::npos);
   const std::string plot = common::ReadFileBytes(folder.path() / "TNJ_H_01.PZK").value_or("");
   EXPECT_NE(plot.find("\r\nL 3962  400 3962  350 0 2\r\n"), std::string::npos);
   EXPECT_EQ(plot.find("\r\nL 4000  400 4000  350 0 2\r\n"), std::string::npos);
