@@ -129,4 +129,26 @@ inline test::ConditionFile LargestProject() {
   return c;
 }
 
+// The largest project with its clays slowed: every Cv divided by 3,000, so
+// that the clays (with their drains) reach 90 % after some 1,000 years and
+// every decile search and the time pass walk their longest.
+inline test::ConditionFile LargestProjectSlowedClays() {
+  test::ConditionFile c = LargestProject();
+  for (test::CondSoil& soil : c.soils) {
+    for (auto& point : soil.cv) point.second /= 3000;
+  }
+  return c;
+}
+
+// The largest project with a drain coefficient alpha of 0 in every drain
+// line, as older projects stored a blank cell: no drained unit ever
+// consolidates.
+inline test::ConditionFile LargestProjectWithoutDrainCoefficient() {
+  test::ConditionFile c = LargestProject();
+  for (test::CondSoil& soil : c.soils) {
+    if (soil.improvement != 0) soil.detail[2] = 0;
+  }
+  return c;
+}
+
 }  // namespace bench

@@ -29,13 +29,18 @@ std::string layer_text(char kind, int block) {
       "error"};
 }
 
-[[noreturn]] void overflow_at_position(const EngineRun& run, int p, int stage,
-                                       const std::string& layer) {
+// "計算位置「No.1」(x=2.500m)の2段目で、" (no stage for stage 0).
+std::string position_text(const EngineRun& run, int p, int stage) {
   const calc_position_t& position = run.model.positions[p];
   const std::string name = common::FromCp932(position.name);
   const std::string where = stage > 0 ? common::Format("の%d段目で、", stage) : std::string("で、");
-  throw FatalError{common::Format("計算位置「%s」(x=%1.3lfm)%s%sの計算値が扱える範囲を超えました。",
-                                  name.c_str(), position.x, where.c_str(), layer.c_str()),
+  return common::Format("計算位置「%s」(x=%1.3lfm)%s", name.c_str(), position.x, where.c_str());
+}
+
+[[noreturn]] void overflow_at_position(const EngineRun& run, int p, int stage,
+                                       const std::string& layer) {
+  throw FatalError{common::Format("%s%sの計算値が扱える範囲を超えました。",
+                                  position_text(run, p, stage).c_str(), layer.c_str()),
                    "error"};
 }
 
@@ -121,6 +126,13 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
   }
   if (!within(row.ground_level) || !within(row.settlement))
     overflow_at_position(run, p, 0, layer_text('S', -1));
+}
+
+void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day) {
+  throw FatalError{
+      common::Format("%s%sの圧密日数が扱える範囲（%d日）を超えました。",
+                     position_text(run, p, stage).c_str(), layer_text('S', block).c_str(), max_day),
+      "error"};
 }
 
 }  // namespace setleng

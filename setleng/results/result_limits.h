@@ -29,4 +29,9 @@ void check_profile_point(const InputModel& model, const soil_column_t& column,
 // naming the position, the stage and the layer.
 void check_position_results(const EngineRun& run, int p, const profile_row_t& row);
 
+// Ends the run of position p because a decile day of the unit of soil
+// block `block` lies beyond max_day: throws FatalError naming the position,
+// the stage (stage 1-based; 0 for the unit's total) and the layer.
+[[noreturn]] void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day);
+
 }  // namespace setleng

@@ -15,8 +15,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Degree of consolidation at the elapsed time e (days) of one stage.
 double degree_at(double cv, double length, double f, double l, double e) {
-  if (f < 0.000000001) return degree_of_consolidation(time_factor(cv, length, e));
-  return radial_degree(radial_time_factor(cv, length, e), f, l);
+  return stage_degree(stage_time_factor(cv, length, f, e), f, l);
 }
 
 }  // namespace
@@ -53,9 +52,7 @@ int days_for_time_factor(double t_factor, double cv, double length) {
   return static_cast<int>(days);
 }
 
-double settlement_at_degree(double u, double s) {
-  return u * s;
-}
+double settlement_at_degree(double u, double s) { return u * s; }
 
 double radial_time_factor(double ch, double de, double t) {
   const double numerator = ch * t;
@@ -101,20 +98,20 @@ double ramped_settlement(int t, double s, int start, int c) {
   return s;
 }
 
-double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s, double f,
-                           double l, int start, int c) {
-  if (t <= start) return 0;
-  // A stage that adds nothing to the unit: the degree is finite and not
-  // negative whenever F + 0.8 L is finite, so the product is that zero
-  // itself, its sign included, and the degree need not be worked out.
-  if (s == 0 && std::isfinite(f + 0.8 * l)) return s;
-  const std::int64_t tau = std::int64_t{t} - start;
-  if (c > 0 && tau < c) {
-    const double u = degree_at(cv, length, f, l, tau / 2.0);
-    return u * tau / c * s;
-  }
-  if (c > 0) return degree_at(cv, length, f, l, tau - c / 2) * s;
-  return degree_at(cv, length, f, l, tau) * s;
+double stage_time_factor(double cv, double length, double f, double e) {
+  if (f < 0.000000001) return time_factor(cv, length, e);
+  return radial_time_factor(cv, length, e);
+}
+
+double stage_degree(double factor, double f, double l) {
+  if (f < 0.000000001) return degree_of_consolidation(factor);
+  return radial_degree(factor, f, l);
+}
+
+double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s,
+                           double f, double l, int start, int c) {
+  return stage_settlement_with(t, s, f, l, start, c,
+                               [&](double e) { return degree_at(cv, length, f, l, e); });
 }
 
 }  // namespace setleng

@@ -3,6 +3,9 @@
 // of vertical (Terzaghi) and radial (drain) consolidation, the drain factors
 // and the construction-period correction. Cv and Ch in m2/day, lengths in m,
 // times in days, settlements in m. Pure functions without state.
+#include <cmath>
+#include <cstdint>
+
 #include "setleng/input/input_model.h"
 
 namespace setleng {
@@ -46,7 +49,8 @@ struct drain_factors_t {
   double f = 0;
   double l = 0;
 };
-drain_factors_t drain_factors(int pattern, double spacing, double diameter, double kc_kw, double h);
+drain_factors_t drain_factors(int pattern, double spacing, double diameter, double kc_kw,
+                              double h);
 
 // Influence diameter de of a drain pattern (m): 1.05 d or 1.128 d rounded to
 // 0.001; the given length for any other pattern.
@@ -65,5 +69,30 @@ double ramped_settlement(int t, double s, int start, int c);
 // tau - c div 2. c <= 0 loads at once.
 double stage_settlement_at(int t, int stage_index, double cv, double length, double s, double f,
                            double l, int start, int c);
+
+// The time factor stage_settlement_at takes the degree from at the elapsed
+// time e: vertical (time_factor) for F < 1e-9, radial (radial_time_factor)
+// otherwise; and the degree it gives.
+double stage_time_factor(double cv, double length, double f, double e);
+double stage_degree(double factor, double f, double l);
+
+// stage_settlement_at with the degree at the elapsed time e taken from
+// degree(e), which must give stage_degree(stage_time_factor(.., e), ..):
+// for callers that keep the degrees they have worked out.
+template <class Degree>
+double stage_settlement_with(int t, double s, double f, double l, int start, int c,
+                             Degree&& degree) {
+  if (t <= start) return 0;
+  // A stage that adds nothing to the unit: the degree is finite and not
+  // negative whenever F + 0.8 L is finite, so the product is that zero
+  // itself, its sign included, and the degree need not be worked out.
+  if (s == 0 && std::isfinite(f + 0.8 * l)) return s;
+  // The elapsed days t - start are taken in 64 bits: the difference of two
+  // int days need not fit in an int.
+  const std::int64_t tau = std::int64_t{t} - start;
+  if (c > 0 && tau < c) return degree(tau / 2.0) * tau / c * s;
+  if (c > 0) return degree(static_cast<double>(tau - c / 2)) * s;
+  return degree(static_cast<double>(tau)) * s;
+}
 
 }  // namespace setleng

@@ -15,6 +15,12 @@ inline constexpr std::array<double, 10> kDecileTimeFactors{0.008, 0.031, 0.071, 
                                                            0.287, 0.403, 0.567, 0.848, 3.0};
 inline constexpr int kDeciles = 9;  // 10 % .. 90 %, the days the search finds
 inline constexpr int kLastSearchDay = 72999;
+// The greatest decile day a run reports and plots: 10,000 years of 365.25
+// days. The 90 % day of a real section, even of a thick clay without
+// drains, stays far below it. A day beyond it ends the run with a message
+// rather than a wrong day, and it bounds the days the time pass walks
+// through for one position (each day costs every unit and stage).
+inline constexpr int kLastDecileDay = 3652500;
 
 struct decile_day_t {
   int days = 0;
@@ -34,7 +40,8 @@ struct decile_day_t {
 //               the day is returned negative, -(start + tau) (tau = c - 1
 //               when none qualifies).
 // A day that no finite time factor gives (Cv <= 0, the 100 % decile with
-// drains) is 0.
+// drains) is 0. A day that exists but lies beyond the int range comes as
+// INT_MAX, so that the check against kLastDecileDay catches it.
 decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u, int k);
 
 // Day on which unit u reaches (k + 1) 10 % of its settlement after the last
@@ -42,14 +49,17 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
 // (as passed in) up to kLastSearchDay whose unit_settlement_at reaches that
 // share. Returns 0 with the day in days, or 1 with days = 0 when the share
 // is not reached. settlement is the share (m). With one loaded stage the
-// single-stage day of stage 0, made positive.
+// single-stage day of stage 0, made positive. A unit whose settlement no
+// longer changes (settled_day) is not walked past that day: it reaches the
+// share there or never.
 int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days,
                             double& settlement);
 
 // The nine multi-stage decile days of unit u as the reports chain them: the
 // 10 % search starts at day 1 and each further one at the day found for the
 // previous one (day 0 after a share that was not reached). The same results
-// as the chain of decile_days_multi_stage calls, in one pass over the days.
+// as the chain of decile_days_multi_stage calls, in one pass over the days;
+// the searches after a share not reached read the days already walked.
 std::array<decile_day_t, kDeciles> multi_stage_decile_chain(const unit_curves_t& curves, int u);
 
 }  // namespace setleng

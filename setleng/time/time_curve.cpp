@@ -13,10 +13,9 @@ namespace setleng {
 
 time_curve_scales_t time_curve_scales(int greatest_day, double final_settlement) {
   time_curve_scales_t sc;
-  // The axis reaches no further than the decile searches look; a one-stage
-  // day beyond that (closed form) would make the day loops run for years of
-  // days per unit.
-  const int day = std::min(greatest_day, kLastSearchDay);
+  // The time part ends the run before a decile day beyond kLastDecileDay
+  // gets here; the bound keeps the day loops finite for any other caller.
+  const int day = std::min(greatest_day, kLastDecileDay);
   sc.span = 100 * static_cast<int>(std::floor((day + 100) * 0.01));
   if (sc.span < 200) {
     sc.label_step = 20;

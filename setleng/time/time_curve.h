@@ -28,8 +28,9 @@ struct time_curve_scales_t {
 
 // Scales for the greatest decile day D and the final settlement Sf:
 //   span = 100 floor((D + 100) 0.01), Smax = 0.1 floor((Sf + 0.2) 10).
-// A final settlement below -0.1 m would make Smax zero or negative;
-// it gets the scale of a zero settlement, Smax = 0.2 m.
+// D is taken as at most kLastDecileDay (the time part ends the run on a
+// greater one). A final settlement below -0.1 m would make Smax zero or
+// negative; it gets the scale of a zero settlement, Smax = 0.2 m.
 time_curve_scales_t time_curve_scales(int greatest_day, double final_settlement);
 
 // The settlement of the whole column day by day.

@@ -1,7 +1,9 @@
 #include "setleng/time/time_part.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "setleng/results/result_limits.h"
 #include "setleng/time/time_curve.h"
 #include "setleng/time/time_curve_plot.h"
 
@@ -12,6 +14,27 @@ namespace {
 double final_settlement_of(const EngineRun& run) {
   const int n = run.snapshot.stage_count;
   return n > 0 ? run.stage_results.stage_total[n - 1] : 0;
+}
+
+// Ends the run when a decile day of a consolidating unit, of one stage or
+// of its total (k = 0 .. 8, the days the reports print), lies beyond
+// kLastDecileDay.
+void check_decile_days(const EngineRun& run, int p, const time_part_t& part) {
+  const unit_curves_t& units = part.units;
+  for (int u = 0; u < units.unit_count; ++u) {
+    const unit_curve_t& unit = units.unit[u];
+    if (!unit.consolidating) continue;
+    for (int s = 0; s < units.stage_count; ++s) {
+      for (int k = 0; k < kDeciles; ++k) {
+        if (std::abs(part.stage_deciles[s][u][k].days) > kLastDecileDay)
+          decile_day_beyond(run, p, s + 1, unit.block, kLastDecileDay);
+      }
+    }
+    for (const decile_day_t& d : part.total_deciles[u]) {
+      if (std::abs(d.days) > kLastDecileDay)
+        decile_day_beyond(run, p, 0, unit.block, kLastDecileDay);
+    }
+  }
 }
 
 }  // namespace
@@ -47,6 +70,7 @@ time_part_t run_time_curve(EngineRun& run, int p) {
     }
     part.total_deciles[u] = multi_stage_decile_chain(units, u);
   }
+  check_decile_days(run, p, part);
   part.greatest_day = greatest_decile_day(part);
 
   const column_curve_t column =

@@ -1,8 +1,11 @@
 #include "setleng/time/unit_curves.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "setleng/settlement/consolidation_degree.h"
+#include "setleng/geometry/round_to.h"
 
 namespace setleng {
 
@@ -40,11 +43,37 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
   return curves;
 }
 
+double stage_curve_t::time_factor_at(double e) const {
+  if (f < 0.000000001 || length == 0) return stage_time_factor(cv, length, f, e);
+  const double numerator = cv * e;
+  if (numerator == 0) return 0;
+  // The radial factor rounds q = Ch e / de^2 to 0.001; round_to keeps the
+  // order of its arguments, so every q between two that round alike rounds
+  // that way too, and a slow unit's days skip the rounding.
+  const double q = numerator / (length * length);
+  if (q >= alike_from && q <= alike_to) return alike_factor;
+  alike_factor = stage_time_factor(cv, length, f, e);
+  alike_from = alike_to = q;
+  // The highest q before the next multiple's tie band, if it rounds alike.
+  const double reach = (std::round(alike_factor / 0.001) + 0.4998) * 0.001;
+  if (reach > q && round_to(reach, 0.001) == alike_factor) alike_to = reach;
+  return alike_factor;
+}
+
 double stage_curve_t::settlement_at(int t) const {
   const auto kept = static_cast<int>(by_day.size());
   if (t >= 1 && t <= kept) return by_day[t - 1];
-  // The stage index is not used by the formula.
-  const double s = stage_settlement_at(t, 0, cv, length, settlement, f, l, start, build);
+  // A slow unit keeps its time factor, and so its degree, for many days in
+  // turn; the degree of the last factor is kept rather than worked out
+  // again.
+  const double s = stage_settlement_with(t, settlement, f, l, start, build, [this](double e) {
+    const double factor = time_factor_at(e);
+    if (factor != kept_factor) {  // also when either is not a number
+      kept_factor = factor;
+      kept_degree = stage_degree(factor, f, l);
+    }
+    return kept_degree;
+  });
   if (t == kept + 1 && t <= kKeptDays) by_day.push_back(s);
   return s;
 }
@@ -53,6 +82,44 @@ double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t) {
   double sum = 0;
   for (int s = 0; s < stage_count; ++s) sum += unit.stage[s].settlement_at(t);
   return sum;
+}
+
+namespace {
+
+bool same_value(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// The elapsed time at which stage_settlement_at takes the degree on day t,
+// once the stage is loaded in full.
+double loaded_elapsed_time(const stage_curve_t& st, std::int64_t t) {
+  const std::int64_t tau = t - st.start;
+  return static_cast<double>(st.build > 0 ? tau - st.build / 2 : tau);
+}
+
+}  // namespace
+
+int settled_day(const unit_curve_t& unit, int stage_count, int last) {
+  // Each stage's load is in full from the day start + max(c, 1) on; after
+  // that its share is the degree at the elapsed time times its increment.
+  std::int64_t from = 1;
+  for (int s = 0; s < stage_count; ++s) {
+    const stage_curve_t& st = unit.stage[s];
+    from = std::max<std::int64_t>(from, std::int64_t{st.start} + std::max(st.build, 1));
+  }
+  if (from > last) return last + 1;
+  // The time factors are the quotient of Cv e and a fixed square, the
+  // radial one rounded: with a rounding that keeps the order, as IEEE
+  // arithmetic and round_to do, they move one way only as e grows. The same
+  // factor at both ends is the same factor on every day between, hence the
+  // same degree and the same settlement.
+  for (int s = 0; s < stage_count; ++s) {
+    const stage_curve_t& st = unit.stage[s];
+    if (!same_value(stage_time_factor(st.cv, st.length, st.f, loaded_elapsed_time(st, from)),
+                    stage_time_factor(st.cv, st.length, st.f, loaded_elapsed_time(st, last))))
+      return last + 1;
+  }
+  return static_cast<int>(from);
 }
 
 }  // namespace setleng

@@ -8,6 +8,7 @@
 //
 // Units: m, m2/day, days.
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "setleng/input/input_model.h"
@@ -34,6 +35,18 @@ struct stage_curve_t {
   double settlement_at(int t) const;
   static constexpr int kKeptDays = 8192;
   mutable std::vector<double> by_day;  // day t at [t - 1]
+  // The time factor last worked out and its degree.
+  mutable double kept_factor = std::numeric_limits<double>::quiet_NaN();
+  mutable double kept_degree = 0;
+  // A radial factor and the range of Ch e / de^2 known to round to it.
+  mutable double alike_factor = 0;
+  mutable double alike_from = std::numeric_limits<double>::quiet_NaN();
+  mutable double alike_to = std::numeric_limits<double>::quiet_NaN();
+
+ private:
+  // stage_time_factor at the elapsed time e, the rounding skipped where
+  // the kept range tells its result.
+  double time_factor_at(double e) const;
 };
 
 struct unit_curve_t {
@@ -60,5 +73,14 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
 // Settlement of one unit at day t with every loaded stage superposed (m):
 // the sum over the stages, in stage order, of stage_settlement_at.
 double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t);
+
+// A day from which on unit_settlement_at gives the very same value on every
+// day up to last, or last + 1 when there is none to be sure of. Every stage
+// is then loaded in full, and the time factor of each stage is the same at
+// that day and at last: its coefficient is 0 (a drain coefficient alpha
+// of 0 in an older project) or so small that the rounded radial time factor
+// never leaves 0. A search for a share the unit has not reached by that day
+// can end there.
+int settled_day(const unit_curve_t& unit, int stage_count, int last);
 
 }  // namespace setleng

@@ -177,7 +177,7 @@ std::string DrainAlphaOf1e300() {
   return c.Bytes();
 }
 // Cv 0.01 cm2/day: 90 % of one stage takes some 21 million days, far beyond
-// what the time pass reaches.
+// the days a run reports.
 std::string SlowestClay() {
   ConditionFile c = Base();
   c.soils[0].cv = {{40, 0.01}};
@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
         ExtremeCase{"drain alpha of 1e300", DrainAlphaOf1e300, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
-        ExtremeCase{"slowest clay", SlowestClay, 0, ""}),
+        ExtremeCase{"slowest clay", SlowestClay, 1,
+                    "計算位置「中央」(x=0.000m)の1段目で、S1 "
+                    "層の圧密日数が扱える範囲（3652500日）を超えました。"}),
     [](const testing::TestParamInfo<ExtremeCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -245,21 +247,44 @@ TEST(ExtremeResults, AHugeSettlementIsWrittenAndItsPlotsStayOnTheirPage) {
   }
 }
 
-// The slowest clay's curve runs over the days the time pass reaches: its
-// time axis ends at day 73,000 and its 90 % day is not reached there.
-TEST(ExtremeResults, TheTimeAxisEndsWhereTheDecileSearchesEnd) {
+// One clay layer 20 m thick draining at both faces (drainage length
+// H = 10 m), Cv 10 cm2/day = 0.001 m2/day, under a strip load applied at
+// once. Worked out by hand:
+//   the unit's 90 % day t0 = R(H^2 Tv90 / Cv, 1) = R(100 x 0.848 / 0.001)
+//   = 84,800 (no construction period, so no shift), the greatest decile
+//   day D; the time axis spans 100 floor((D + 100) 0.01) = 84,900 days.
+//   The column reaches 90 % where U(Tv) = 0.9; beyond Tv 0.2 only the first
+//   term of the series counts (the second is below 1e-9 here):
+//   1 - (8 / pi^2) exp(-pi^2 Tv / 4) = 0.9 gives
+//   Tv = -(4 / pi^2) ln(0.1 pi^2 / 8) = 0.848085, t = Tv H^2 / Cv
+//   = 84,808.5 days, so the first whole day is 84,809.
+// Time ticks every 1000 days at 500 + trunc(t 3500 / 84,900): the last one,
+// day 84,000, at 3962; labels every 5000 days up to 80000.
+TEST(ExtremeResults, ASlowClayKeepsItsNinetyPercentDay) {
+  ConditionFile c = Base();
+  c.soils[0].outline = test::Rectangle(-100, 100, 0, -20);
+  c.soils[0].cv = {{40, 10}};
+  c.strips[0].build_days = 0;
   test::TempFolder folder;
-  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", SlowestClay()));
-  ASSERT_EQ(RunEngine(folder.path()).code, 0);
+  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", c.Bytes()));
+  const Outcome out = RunEngine(folder.path());
+  ASSERT_EQ(out.code, 0) << out.errors;
   const auto times = test::ReadTable(folder.path() / "tnk2.csv");
   ASSERT_EQ(times.size(), 4u);
-  EXPECT_EQ(times[3][4], "0");
+  EXPECT_EQ(times[3][4], "84809");
+  const std::string report =
+      common::FromCp932(common::ReadFileBytes(folder.path() / "TK_DT_01.PDT").value_or(""));
+  // The 90 % day (field 08) of the unit's rows, and of the whole column's
+  // row ("全") of the total table.
+  EXPECT_NE(report.find("\r\n08   84800\r\n"), std::string::npos);
+  const std::size_t column_row = report.find("\r\n09  全\r\n");
+  ASSERT_NE(column_row, std::string::npos);
+  EXPECT_NE(report.find("\r\n08   84809\r\n", column_row), std::string::npos);
   const std::string plot = common::ReadFileBytes(folder.path() / "TNJ_H_01.PZK").value_or("");
-  // Time ticks every 1000 days up to the axis end at plot x 4000, labels
-  // every 5000.
-  EXPECT_NE(plot.find("\r\nL 4000  400 4000  350 0 2\r\n"), std::string::npos);
-  EXPECT_NE(plot.find("\r\n70000\r\n"), std::string::npos);
-  EXPECT_EQ(plot.find("\r\n75000\r\n"), std::string::npos);
+  EXPECT_NE(plot.find("\r\nL 3962  400 3962  350 0 2\r\n"), std::string::npos);
+  EXPECT_EQ(plot.find("\r\nL 4000  400 4000  350 0 2\r\n"), std::string::npos);
+  EXPECT_NE(plot.find("\r\n80000\r\n"), std::string::npos);
+  EXPECT_EQ(plot.find("\r\n85000\r\n"), std::string::npos);
 }
 
 // A write that fails part-way (a full disk) leaves no partial condition

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "time_case.h"
 
 namespace setleng {
@@ -211,6 +213,72 @@ TEST(DecileDaysMultiStage, ChainEqualsTheSearchesOneByOne) {
       decile_days_multi_stage(curves, 0, k, days, settlement);
       EXPECT_EQ(chain[k].days, days) << cs.cv << " " << k;
       EXPECT_EQ(chain[k].settlement, settlement);
+    }
+  }
+}
+
+// The chain of searches as the reports make it, each one the plain walk day
+// by day up to the last search day: the reference for the searches that
+// stop early.
+std::array<int, kDeciles> chain_day_by_day(const unit_curves_t& curves, int u) {
+  const unit_curve_t& unit = curves.unit[u];
+  std::array<int, kDeciles> out{};
+  int from = 1;
+  for (int k = 0; k < kDeciles; ++k) {
+    const double target = (k + 1) * 0.1 * unit.cum_settlement;
+    int found = 0;
+    for (int t = from; t <= kLastSearchDay && found == 0; ++t)
+      if (unit_settlement_at(unit, curves.stage_count, t) >= target) found = t;
+    out[k] = found;
+    from = found;
+  }
+  return out;
+}
+
+// A unit whose degree cannot rise any more ends its searches once every
+// stage is loaded in full (day 410 here), with the days of the plain walk:
+// a drain coefficient alpha of 0 gives Ch 0, and one so small that the
+// rounded radial time factor stays 0 up to the last search day acts alike;
+// so does a Cv of 0 without drains. A unit that loses settlement in the
+// second stage has a negative total, whose shares it holds from the start.
+TEST(DecileDaysMultiStage, UnitThatCannotConsolidateEndsItsSearchesAtOnce) {
+  struct Case {
+    bool drains;
+    double cv, second_increment;
+    int settled;  // kLastSearchDay + 1: not settled
+  };
+  const Case cases[] = {
+      {true, 0, 0.1, 410},
+      {true, 1e-320, 0.1, 410},
+      {true, 1e-9, 0.1, 410},
+      {false, 0, 0.1, 410},
+      {true, 0, -0.3, 410},
+      {false, 0, -0.3, 410},
+      {true, 0.05, 0.1, kLastSearchDay + 1},
+      {false, 0.01, 0.1, kLastSearchDay + 1},
+      {false, 1e-320, 0.1, kLastSearchDay + 1},
+  };
+  for (const Case& cs : cases) {
+    TimeCase c;
+    c.stage(0, 30, 0.1);
+    c.stage(400, 10, 0.2);
+    soil_block_t& b = c.block(0);
+    if (cs.drains) {
+      b.improvement = 1;
+      b.drain_spacing = 1.5;
+      b.drain_diameter = 0.07875;
+    }
+    c.unit(0, cs.cv, cs.drains ? 1.575 : 2.5, 5, {0.1, cs.second_increment});
+    const unit_curves_t curves = c.curves();
+    EXPECT_EQ(settled_day(curves.unit[0], 2, kLastSearchDay), cs.settled) << cs.cv;
+    const auto chain = multi_stage_decile_chain(curves, 0);
+    const auto reference = chain_day_by_day(curves, 0);
+    for (int k = 0; k < kDeciles; ++k) {
+      EXPECT_EQ(chain[k].days, reference[k]) << cs.drains << " " << cs.cv << " " << k;
+      int days = k == 0 ? 1 : reference[k - 1];
+      double settlement = 0;
+      EXPECT_EQ(decile_days_multi_stage(curves, 0, k, days, settlement), reference[k] == 0 ? 1 : 0);
+      EXPECT_EQ(days, reference[k]) << cs.drains << " " << cs.cv << " " << k;
     }
   }
 }

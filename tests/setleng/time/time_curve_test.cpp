@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "setleng/settlement/consolidation_degree.h"
 #include "time_case.h"
 
 namespace setleng {
@@ -32,11 +33,18 @@ TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
       {4950, 5000, 2000, 2, 1000},
       {9900, 10000, 5000, 2, 1000},
       {72999, 73000, 5000, 2, 1000},
-      // A one-stage decile day beyond the last day the searches reach is
-      // plotted up to that day only.
-      {73000, 73000, 5000, 2, 1000},
-      {21200000, 73000, 5000, 2, 1000},
-      {std::numeric_limits<int>::max(), 73000, 5000, 2, 1000},
+      // A one-stage decile day (closed form) beyond the last day the
+      // multi-stage searches reach keeps its axis.
+      {73000, 73100, 5000, 2, 1000},
+      {84800, 84900, 5000, 2, 1000},
+      {365250, 365300, 5000, 2, 1000},
+      {2104186, 2104200, 5000, 2, 1000},
+      {3652500, 3652600, 5000, 2, 1000},
+      // Beyond the greatest day a run reports (the time part ends the run
+      // first), the axis stops there.
+      {3652501, 3652600, 5000, 2, 1000},
+      {21200000, 3652600, 5000, 2, 1000},
+      {std::numeric_limits<int>::max(), 3652600, 5000, 2, 1000},
   };
   for (const Case& c : cases) {
     const time_curve_scales_t sc = time_curve_scales(c.greatest_day, 0.5);
@@ -63,6 +71,42 @@ TEST(TimeCurveScales, SettlementAxisByFinalSettlement) {
     const time_curve_scales_t sc = time_curve_scales(50, c.sf);
     EXPECT_NEAR(sc.smax, c.smax, 1e-12) << c.sf;
     EXPECT_NEAR(sc.ys, c.ys, 1e-9) << c.sf;
+  }
+}
+
+// A stage's curve keeps the first days and the degree of its last time
+// factor; asked in turn and out of turn, each day is still the formula's
+// value bit for bit: vertical and radial, fast and slow (a radial factor that
+// stays put for hundreds of days), loaded at once or over 45 days (an odd
+// period, whose half is cut to 22 days).
+TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
+  struct Case {
+    double cv, length, f, l;
+    int build;
+  };
+  const Case cases[] = {
+      {0.01, 2, 0, 0, 0},
+      {0.00001, 10, 0, 0, 45},
+      {0.075, 1.575, 2.254, 0.471, 0},
+      {0.000005, 1.575, 2.254, 0.471, 45},
+      {0, 1.575, 2.254, 0, 45},
+  };
+  for (const Case& cs : cases) {
+    stage_curve_t st;
+    st.cv = cs.cv;
+    st.length = cs.length;
+    st.settlement = 0.3;
+    st.f = cs.f;
+    st.l = cs.l;
+    st.start = 30;
+    st.build = cs.build;
+    auto formula = [&](int t) {
+      return stage_settlement_at(t, 0, cs.cv, cs.length, 0.3, cs.f, cs.l, 30, cs.build);
+    };
+    for (int t = -5; t <= 20000; ++t)
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
+    for (int t : {70000, 3, 9000, 8192, 8193, 72999, 100, 3652500})
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
   }
 }
 

@@ -90,6 +90,74 @@ TEST(TimePart, NoLoadedStageHasNoTimePart) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+// One clay unit 20 m thick draining at both faces (drainage length 10 m),
+// Cv 0.001 m2/day, one stage loaded at once on day 0. By hand:
+//   the unit's 90 % day R(10^2 x 0.848 / 0.001, 1) = 84,800 is D, and the
+//   time axis spans 100 floor((84,800 + 100) 0.01) = 84,900 days;
+//   the column's 90 % day: beyond Tv 0.2 only the first term of U counts,
+//   1 - (8 / pi^2) exp(-pi^2 Tv / 4) = 0.9 at Tv = -(4 / pi^2)
+//   ln(0.1 pi^2 / 8) = 0.848085, that is t = 0.848085 x 100 / 0.001 =
+//   84,808.5 days: the first whole day is 84,809.
+//   Its 50 % day likewise: the first two terms give U = 0.5 at
+//   Tv = 0.1967306 (the third, 1.7e-7 there, moves t by about 0.01 day),
+//   t = 19,673.1 days: day 19,674.
+TEST(TimePart, ASlowClayKeepsItsDaysBeyondTheSearch) {
+  test::TempFolder folder;
+  TimeCase c;
+  c.run().folder = folder.path();
+  c.stage(0, 0, 0.8);
+  c.block(0);
+  c.unit(0, 0.001, 10, 20, {0.8});
+  c.model().leave_days = 180;
+  const time_part_t part = run_time_curve(c.run(), 0);
+  ASSERT_TRUE(part.present);
+  EXPECT_EQ(part.stage_deciles[0][0][8].days, 84800);
+  EXPECT_EQ(part.total_deciles[0][8].days, 84800);
+  EXPECT_EQ(part.greatest_day, 84800);
+  const time_results_t& r = c.run().time_results;
+  EXPECT_EQ(r.position[0].days_90, 84809);
+  EXPECT_EQ(r.decile[0].days[8], 84809);
+  EXPECT_EQ(r.decile[0].days[4], 19674);
+}
+
+// A decile day beyond the greatest day a run reports ends the run with a
+// message naming the position, the stage and the layer, and no plot.
+TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
+  struct Case {
+    double cv;      // m2/day
+    bool complete;  // the 90 % day is within the bound
+  };
+  // 90 % at R(100 x 0.848 / Cv): 3,652,500 days (10,000 years) at
+  // Cv = 84.8 / 3,652,500, one day more at 84.8 / 3,652,501; far beyond at
+  // 1e-12 (past the int range).
+  const Case cases[] = {{84.8 / 3652500, true}, {84.8 / 3652501, false}, {1e-12, false}};
+  for (const Case& cs : cases) {
+    test::TempFolder folder;
+    TimeCase c;
+    c.run().folder = folder.path();
+    c.model().positions[0].name = "No.1";
+    c.model().positions[0].x = 2.5;
+    c.stage(0, 0, 0.8);
+    c.block(0);
+    c.block(1);
+    c.unit(1, cs.cv, 10, 20, {0.8});
+    if (cs.complete) {
+      EXPECT_EQ(run_time_curve(c.run(), 0).greatest_day, 3652500);
+      continue;
+    }
+    try {
+      run_time_curve(c.run(), 0);
+      ADD_FAILURE() << cs.cv;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message,
+                "計算位置「No.1」(x=2.500m)の1段目で、S2 層の圧密日数が扱える範囲（3652500日）を"
+                "超えました。")
+          << cs.cv;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << cs.cv;
+  }
+}
+
 // No file access: the step runs the same in a folder that cannot be written.
 TEST(TimePart, NeedsNoWritableFolder) {
   Position pos;
