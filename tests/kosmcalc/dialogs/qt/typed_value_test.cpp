@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "kosmcalc/dialogs/forms/consolidation_curves_form.h"
-#include "kosmcalc/dialogs/forms/job_positions_form.h"
-#include "kosmcalc/dialogs/forms/pile_table_form.h"
-#include "kosmcalc/dialogs/forms/point_table_form.h"
+#include "kosmcalc/dialogs/qt/consolidation_curves_form.h"
+#include "kosmcalc/dialogs/qt/job_positions_form.h"
+#include "kosmcalc/dialogs/qt/pile_table_form.h"
+#include "kosmcalc/dialogs/qt/point_table_form.h"
 #include "platform/qt_message_box.h"
-#include "tests/kosmcalc/dialog_forms/qt_app.h"
-#include "tests/kosmcalc/dialogs_points/mode_buttons_log.h"
+#include "tests/kosmcalc/dialogs/qt/qt_app.h"
+#include "tests/kosmcalc/dialogs/mode_buttons_log.h"
 #include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/grid_user.h"
 #include "tests/support/scripted_message_box.h"
