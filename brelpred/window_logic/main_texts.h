@@ -9,8 +9,8 @@ inline constexpr const char* kCaptionPrefix = "Brelvisto Ver";
 inline constexpr const char* kUntitled = "無題";
 
 // Observation table.
-inline constexpr const char* kObservationHeaders[] = {"No", " 測定年月日  (yyyy/mm/dd)", "沈下量(m)",
-                                                      "備考", "SW"};
+inline constexpr const char* kObservationHeaders[] = {"No", " 測定年月日  (yyyy/mm/dd)",
+                                                      "沈下量(m)", "備考", "SW"};
 inline constexpr const char* kObservationTableName = "Td";
 inline constexpr const char* kEnterValidDate = "有効な日付を入力してください";
 
@@ -33,7 +33,8 @@ inline constexpr const char* kHelpClearOne = " ";
 inline constexpr const char* kHelpClearTwo = "  ";
 
 // Project commands.
-inline constexpr const char* kNotSavedText = "現在開いているデータが保存されていません。保存しますか？";
+inline constexpr const char* kNotSavedText =
+    "現在開いているデータが保存されていません。保存しますか？";
 // The closing question and the caption are the shell's, shared with the
 // update command.
 inline constexpr const char* kClosingText = shell::kConditionsChangedText;
@@ -44,5 +45,8 @@ inline constexpr int kDataFileFlags = 4108;
 // Printing: the report viewer and its switch.
 inline constexpr const char* kReportViewer = "VIEWQEL2007";
 inline constexpr const char* kReportViewerSwitch = "/PDTOPEN";
+// Tells the viewer to show only this program's reports: the settlement
+// program leaves its own in the same folder.
+inline constexpr const char* kReportOwnerSwitch = "/BRELPRED";
 
 }  // namespace brelpred::window_logic

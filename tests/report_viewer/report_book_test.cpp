@@ -42,6 +42,50 @@ TEST(FindReportFiles, OrdersReportsByKindAndNumberIgnoringCase) {
                                              "CHK00000.PDT", "BR_PRD2.PDT", "br_prd10.pdt"}));
 }
 
+// Both window programs leave their reports in the one program folder; each
+// asks the viewer for its own and must not get the other's.
+TEST(FindReportFiles, EachProgramGetsOnlyItsOwnReports) {
+  test::TempFolder folder;
+  for (const char* name : {"TK_DATA.PDT", "TK_DT_01.PDT", "TK_DT_40.PDT", "CHK00000.PDT",
+                           "C_LIST00.PFM", "BR_PRD1.PDT", "br_prd7.pdt", "YOSOKU1.PZK"}) {
+    std::ofstream(folder.path() / name) << "x";
+  }
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> names;
+  };
+  const std::vector<std::string> settlement{"TK_DATA.PDT", "TK_DT_01.PDT", "TK_DT_40.PDT",
+                                            "CHK00000.PDT"};
+  const std::vector<std::string> prediction{"BR_PRD1.PDT", "br_prd7.pdt"};
+  std::vector<std::string> every = settlement;
+  every.insert(every.end(), prediction.begin(), prediction.end());
+  const std::vector<Case> cases{
+      {{"/PDTOPEN", "/KOSMCALC"}, settlement},
+      {{"/PDTOPEN", "/BRELPRED"}, prediction},
+      {{"/pdtopen", "/brelpred"}, prediction},
+      {{"/BRELPRED"}, prediction},
+      {{"/PDTOPEN"}, every},  // no program named: everything, as before
+      {{}, every},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    for (const ReportFile& f : FindReportFiles(folder.path(), OwnerOfArguments(c.arguments))) {
+      names.push_back(f.path.filename());
+    }
+    EXPECT_EQ(names, c.names) << (c.arguments.empty() ? "" : c.arguments.back());
+  }
+}
+
+TEST(LoadReportBook, TheSettlementProgramsRunLeavesThePredictionReportOut) {
+  const ReportBook settlement = LoadReportBook(kRun, {}, ReportOwner::Settlement);
+  EXPECT_EQ(FileNames(settlement),
+            (std::vector<std::string>{"TK_DATA.PDT", "tk_dt_01.pdt", "CHK00000.PDT"}));
+  const ReportBook prediction = LoadReportBook(kRun, {}, ReportOwner::Prediction);
+  EXPECT_EQ(FileNames(prediction), (std::vector<std::string>{"BR_PRD1.PDT"}));
+  // A problem with a plot of the other program's report is not the asker's.
+  EXPECT_TRUE(prediction.problems.empty());
+}
+
 TEST(FindReportFiles, FolderThatDoesNotExistHoldsNoReport) {
   const ReportBook book = LoadReportBook("/nonexistent/report/folder");
   EXPECT_TRUE(book.documents.empty());
