@@ -3,12 +3,18 @@
 // with its first sheet painted, the memory it then holds, and printing every
 // report to a PDF file. The reports are made once, by running the engine on
 // the benchmark's largest project in a temporary folder.
+//
+//   build/bench/report_viewer_bench --benchmark_filter=Open
+//
+// Run one benchmark per process for the memory counters: the allocator
+// keeps what an earlier one freed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
+#include <QProcess>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,9 +22,6 @@
 
 #include "bench/largest_project.h"
 #include "common/line_file.h"
-#include "setleng/driver.h"
-#include "setleng/notices.h"
-#include "setleng/report_seam.h"
 #include "tests/support/temp_folder.h"
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/print_run.h"
@@ -27,10 +30,7 @@
 
 namespace {
 
-class QuietNotices : public setleng::Notices {
- public:
-  void Notice(const std::string&, const std::string&) override {}
-};
+const std::filesystem::path kProgramFolder = SUITE_PROGRAM_DIR;
 
 // The folder holding the largest project's reports, made on first use.
 const std::filesystem::path& ReportFolder() {
@@ -39,15 +39,16 @@ const std::filesystem::path& ReportFolder() {
     if (!common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", bench::LargestProject().Bytes())) {
       return false;
     }
-    QuietNotices notices;
-    setleng::ReportWriters reports;
-    return setleng::run_engine(folder.path(), notices, reports) == 0;
+    // The engine program itself, which writes the reports and plots.
+    QProcess engine;
+    engine.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+    engine.start(QString::fromStdString((kProgramFolder / "SETLENG").string()), {});
+    return engine.waitForFinished(600000) && engine.exitStatus() == QProcess::NormalExit &&
+           engine.exitCode() == 0;
   }();
   static const std::filesystem::path none;
   return made ? folder.path() : none;
 }
-
-const std::filesystem::path kProgramFolder = SUITE_PROGRAM_DIR;
 
 // Resident memory of this process in MB.
 double ResidentMegabytes() {
@@ -69,7 +70,7 @@ void BM_OpenLargestProjectReports(benchmark::State& state) {
   double shown_mb = 0, counted_mb = 0, documents = 0;
   for (auto _ : state) {
     auto window = std::make_unique<report_viewer::ViewerWindow>(
-        report_viewer::LoadReportBook(folder, kProgramFolder),
+        report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
     window->show();
     QApplication::processEvents();
@@ -80,7 +81,7 @@ void BM_OpenLargestProjectReports(benchmark::State& state) {
     }
     QApplication::processEvents();
     counted_mb = std::max(counted_mb, ResidentMegabytes());
-    documents = static_cast<double>(window->Book().documents.size());
+    documents = window->Documents();
     window.reset();
     state.ResumeTiming();
   }
@@ -98,11 +99,12 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     state.SkipWithError("the engine could not make the reports");
     return;
   }
-  const report_viewer::ReportBook book = report_viewer::LoadReportBook(folder, kProgramFolder);
   test::TempFolder out;
   int pages = 0;
   for (auto _ : state) {
-    report_viewer::LayoutCache layouts(book, report_viewer::FormLibrary(kProgramFolder));
+    report_viewer::LayoutCache layouts(
+        report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
+        report_viewer::FormLibrary(kProgramFolder));
     std::vector<report_viewer::PrintPart> parts;
     for (int d = 0; d < layouts.Documents(); ++d) parts.push_back({d, 0, -1});
     QPrinter printer(QPrinter::HighResolution);
@@ -118,6 +120,25 @@ void BM_PrintAllToPdf(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PrintAllToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading the reports and the plots they name, the part of the open that
+// comes before any layout.
+void BM_LoadReportBook(benchmark::State& state) {
+  const std::filesystem::path& folder = ReportFolder();
+  if (folder.empty()) {
+    state.SkipWithError("the engine could not make the reports");
+    return;
+  }
+  double mb = 0;
+  for (auto _ : state) {
+    const report_viewer::ReportBook book = report_viewer::LoadReportBook(folder, kProgramFolder);
+    state.PauseTiming();
+    mb = std::max(mb, ResidentMegabytes());
+    state.ResumeTiming();
+  }
+  state.counters["MB"] = mb;
+}
+BENCHMARK(BM_LoadReportBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // For comparison, the way the viewer worked before: every report laid out
 // before the window could show (timed), and printing from those sheets.

@@ -33,8 +33,7 @@ inline constexpr const char* kHelpClearOne = " ";
 inline constexpr const char* kHelpClearTwo = "  ";
 
 // Project commands.
-inline constexpr const char* kNotSavedText =
-    "現在開いているデータが保存されていません。保存しますか？";
+inline constexpr const char* kNotSavedText = "現在開いているデータが保存されていません。保存しますか？";
 // The closing question and the caption are the shell's, shared with the
 // update command.
 inline constexpr const char* kClosingText = shell::kConditionsChangedText;

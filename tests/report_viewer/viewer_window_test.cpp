@@ -285,7 +285,7 @@ TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
   std::unique_ptr<ViewerWindow> window(Open(kFixtures / "broken"));
   EXPECT_EQ(window->StartupMessage(), QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
                                                      "「YOSOKU2.PZK」の 5 行目を読めません。"));
-  EXPECT_EQ(window->Book().documents.size(), 2u);
+  EXPECT_EQ(window->Documents(), 2);
   EXPECT_TRUE(ShowsText(*window, "「C_LIST00.PFM」が見つかりません。"));
   window->TurnPages(1);
   EXPECT_TRUE(ShowsText(*window, "「YOSOKU2.PZK」の 5 行目を読めません。"));

@@ -5,11 +5,11 @@
 
 namespace report_viewer {
 
-LayoutCache::LayoutCache(const ReportBook& book, FormLibrary forms, std::size_t keep)
-    : book_(book),
+LayoutCache::LayoutCache(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, std::size_t keep)
+    : shelf_(std::move(shelf)),
       forms_(std::move(forms)),
       keep_(std::max<std::size_t>(keep, 1)),
-      counts_(book.documents.size()) {}
+      counts_(static_cast<std::size_t>(shelf_->Documents())) {}
 
 std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
   const auto at =
@@ -18,8 +18,8 @@ std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
     kept_.splice(kept_.begin(), kept_, at);
     return kept_.front().second;
   }
-  auto layout = std::make_shared<const DocumentLayout>(
-      LayOutDocument(book_.documents.at(static_cast<std::size_t>(d)), forms_));
+  auto layout =
+      std::make_shared<const DocumentLayout>(LayOutDocument(*shelf_->Document(d), forms_));
   counts_[static_cast<std::size_t>(d)] = static_cast<int>(layout->sheets.size());
   kept_.emplace_front(d, layout);
   if (kept_.size() > keep_) kept_.pop_back();
@@ -50,23 +50,20 @@ int LayoutCache::LayOutWithin(std::chrono::milliseconds budget) {
     } else {
       // Beyond what is kept only the count stays.
       SetSheetCount(
-          done,
-          static_cast<int>(LayOutDocument(book_.documents[static_cast<std::size_t>(done)], forms_)
-                               .sheets.size()));
+          done, static_cast<int>(LayOutDocument(*shelf_->Document(done), forms_).sheets.size()));
     }
     ++done;
   }
   return done;
 }
 
-SheetCounter::SheetCounter(const ReportBook& book, FormLibrary forms, std::vector<int> documents,
-                           std::function<void(int, int)> done) {
-  thread_ = std::thread([this, &book, forms = std::move(forms), documents = std::move(documents),
-                         done = std::move(done)]() mutable {
+SheetCounter::SheetCounter(std::shared_ptr<ReportShelf> shelf, FormLibrary forms,
+                           std::vector<int> documents, std::function<void(int, int)> done) {
+  thread_ = std::thread([this, shelf = std::move(shelf), forms = std::move(forms),
+                         documents = std::move(documents), done = std::move(done)]() mutable {
     for (int d : documents) {
       if (stop_) return;
-      const DocumentLayout layout =
-          LayOutDocument(book.documents[static_cast<std::size_t>(d)], forms);
+      const DocumentLayout layout = LayOutDocument(*shelf->Document(d), forms);
       if (stop_) return;
       done(d, static_cast<int>(layout.sheets.size()));
     }

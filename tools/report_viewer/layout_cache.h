@@ -16,18 +16,18 @@
 #include <vector>
 
 #include "tools/report_viewer/form_library.h"
-#include "tools/report_viewer/report_book.h"
+#include "tools/report_viewer/report_shelf.h"
 #include "tools/report_viewer/sheet_layout.h"
 
 namespace report_viewer {
 
 class LayoutCache {
  public:
-  // book must outlive the cache and stay unchanged; keep is how many laid
-  // out documents are held (at least 1).
-  LayoutCache(const ReportBook& book, FormLibrary forms, std::size_t keep = 4);
+  // keep is how many laid out documents are held (at least 1).
+  LayoutCache(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, std::size_t keep = 4);
 
-  int Documents() const { return static_cast<int>(book_.documents.size()); }
+  int Documents() const { return shelf_->Documents(); }
+  ReportShelf& Shelf() const { return *shelf_; }
 
   // Document d (0-based) laid out, from the kept ones or anew; held by the
   // caller for as long as it draws from it.
@@ -45,7 +45,7 @@ class LayoutCache {
   int LayOutWithin(std::chrono::milliseconds budget);
 
  private:
-  const ReportBook& book_;
+  std::shared_ptr<ReportShelf> shelf_;
   FormLibrary forms_;
   std::size_t keep_;
   std::vector<std::optional<int>> counts_;
@@ -58,7 +58,7 @@ class LayoutCache {
 // Stops early, and waits for the thread, when destroyed.
 class SheetCounter {
  public:
-  SheetCounter(const ReportBook& book, FormLibrary forms, std::vector<int> documents,
+  SheetCounter(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, std::vector<int> documents,
                std::function<void(int document, int sheets)> done);
   ~SheetCounter();
   SheetCounter(const SheetCounter&) = delete;

@@ -46,10 +46,15 @@ constexpr int kProgressSteps = 1000;
 
 ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent,
                            std::chrono::milliseconds lay_out_before_showing)
+    : ViewerWindow(ReportShelf::Holding(std::move(book)), std::move(forms), parent,
+                   lay_out_before_showing) {}
+
+ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent,
+                           std::chrono::milliseconds lay_out_before_showing)
     : QMainWindow(parent),
-      book_(std::move(book)),
+      shelf_(std::move(shelf)),
       forms_(std::move(forms)),
-      layouts_(std::make_unique<LayoutCache>(book_, forms_, kKeptLayouts)) {
+      layouts_(std::make_unique<LayoutCache>(shelf_, forms_, kKeptLayouts)) {
   const int laid_out = layouts_->LayOutWithin(lay_out_before_showing);
   setWindowTitle(kViewerTitle);
   contents_ = new QTreeWidget;
@@ -78,7 +83,7 @@ ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent,
   for (int d = laid_out; d < layouts_->Documents(); ++d) rest.push_back(d);
   if (!rest.empty()) {
     counter_ = std::make_unique<SheetCounter>(
-        book_, forms_, std::move(rest), [this](int document, int sheets) {
+        shelf_, forms_, std::move(rest), [this](int document, int sheets) {
           QMetaObject::invokeMethod(
               this, [this, document, sheets] { SheetsCounted(document, sheets); },
               Qt::QueuedConnection);
@@ -92,8 +97,7 @@ ViewerWindow::~ViewerWindow() {
 
 void ViewerWindow::BuildContents() {
   for (int d = 0; d < layouts_->Documents(); ++d) {
-    const ReportDocument& doc = book_.documents[static_cast<std::size_t>(d)];
-    auto* item = new QTreeWidgetItem(contents_, {DocumentCaption(doc)});
+    auto* item = new QTreeWidgetItem(contents_, {Caption(d)});
     item->setData(0, kDocumentRole, d);
     item->setData(0, kSheetRole, 0);
     AddSheetItems(d);
@@ -123,6 +127,11 @@ void ViewerWindow::AddSheetItems(int document) {
 void ViewerWindow::SheetsCounted(int document, int sheets) {
   if (!layouts_->SheetCount(document)) layouts_->SetSheetCount(document, sheets);
   AddSheetItems(document);
+  // Reports read behind the window may hold files that cannot be read: told
+  // once all are read, as the start-up message would have told them.
+  if (startup_shown_ && AllSheetsCounted() && shelf_->Problems().size() > problems_told_) {
+    QTimer::singleShot(0, this, [this] { ShowStartupMessage(); });
+  }
 }
 
 bool ViewerWindow::AllSheetsCounted() const {
@@ -200,20 +209,32 @@ void ViewerWindow::SetZoom(double zoom, bool fit_width) {
 }
 
 QString ViewerWindow::StartupMessage() const {
-  if (book_.documents.empty() && book_.problems.empty()) return kNoReportText;
+  return ProblemsMessage(0);
+}
+
+QString ViewerWindow::ProblemsMessage(std::size_t from) const {
+  const std::vector<LoadProblem> problems = shelf_->Problems();
+  if (shelf_->Documents() == 0 && problems.empty()) return kNoReportText;
   QStringList lines;
-  for (const LoadProblem& problem : book_.problems) {
-    if (problem.kind == LoadProblem::Kind::Unreadable) {
-      lines << QString::fromStdString(ProblemText(problem));
+  for (std::size_t k = from; k < problems.size(); ++k) {
+    if (problems[k].kind == LoadProblem::Kind::Unreadable) {
+      lines << QString::fromStdString(ProblemText(problems[k]));
     }
   }
-  if (book_.documents.empty()) lines << kNoReportText;
+  if (shelf_->Documents() == 0) lines << kNoReportText;
   return lines.join(QLatin1Char('\n'));
 }
 
 void ViewerWindow::ShowStartupMessage() {
-  const QString text = StartupMessage();
+  startup_shown_ = true;
+  const std::size_t from = problems_told_;
+  problems_told_ = shelf_->Problems().size();
+  const QString text = from == 0 ? StartupMessage() : ProblemsMessage(from);
   if (!text.isEmpty()) QMessageBox::warning(this, kViewerTitle, text);
+}
+
+QString ViewerWindow::Caption(int document) const {
+  return DocumentCaption(shelf_->FileName(document), shelf_->Title(document));
 }
 
 const Sheet* ViewerWindow::ShownSheet() const {
@@ -228,9 +249,8 @@ void ViewerWindow::ShowSheet(int document, int sheet) {
   shown_ = layouts_->Layout(document);
   AddSheetItems(document);
   view_->SetSheet(&shown_->sheets[static_cast<std::size_t>(sheet)]);
-  const ReportDocument& doc = book_.documents[static_cast<std::size_t>(document)];
   statusBar()->showMessage(
-      DocumentCaption(doc) + QStringLiteral("  ") +
+      Caption(document) + QStringLiteral("  ") +
       QString::fromStdString(SheetNumberText(sheet + 1, static_cast<int>(shown_->sheets.size()))));
   // Keep the contents list on the sheet shown, without coming back here.
   const QSignalBlocker block(contents_);
@@ -281,13 +301,13 @@ void ViewerWindow::closeEvent(QCloseEvent* event) {
 void ViewerWindow::Print(bool every_report) {
   if (current_.first < 0 || progress_) return;
   const int document = current_.first;
-  const ReportDocument& doc = book_.documents[static_cast<std::size_t>(document)];
   const int sheets = layouts_->SheetsOf(document);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setFullPage(true);
-  printer.setDocName(every_report ? kViewerTitle : QString::fromStdString(doc.file_name));
+  printer.setDocName(every_report ? kViewerTitle
+                                  : QString::fromStdString(shelf_->FileName(document)));
   std::vector<PrintPart> parts;
   {
     QPrintDialog dialog(&printer, this);
@@ -329,9 +349,8 @@ void ViewerWindow::Print(bool every_report) {
   print_->setEnabled(false);
   print_all_->setEnabled(false);
   const PrintResult result = PrintParts(printer, *layouts_, parts, [&](const PrintStep& step) {
-    const ReportDocument& d = book_.documents[static_cast<std::size_t>(step.document)];
-    progress.setLabelText(
-        PrintProgressText(d, step.sheet + 1, step.sheets, step.part + 1, step.parts));
+    progress.setLabelText(PrintProgressText(shelf_->FileName(step.document), step.sheet + 1,
+                                            step.sheets, step.part + 1, step.parts));
     progress.setValue(step.part * kProgressSteps + step.sheet * kProgressSteps / step.sheets);
     // Keeps the window painted and the cancel button live between sheets.
     QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/report_book.h"
+#include "tools/report_viewer/report_shelf.h"
 #include "tools/report_viewer/sheet_layout.h"
 
 class QAction;
@@ -31,17 +32,22 @@ inline constexpr std::chrono::milliseconds kLayOutBeforeShowing{200};
 
 class ViewerWindow : public QMainWindow {
  public:
+  // The reports of a book read beforehand.
   ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr,
+               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  // The reports of a shelf, read as they are needed.
+  ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent = nullptr,
                std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
   ~ViewerWindow() override;
 
-  const ReportBook& Book() const { return book_; }
+  int Documents() const { return shelf_->Documents(); }
 
   // What the viewer says once it is shown: no report at all, or every file
   // that exists but could not be read (missing plots and page files show in
   // their sheets). Empty when there is nothing to say.
   QString StartupMessage() const;
-  // Shows StartupMessage in a message box when it is not empty.
+  // Shows StartupMessage in a message box when it is not empty; called
+  // again, tells only the problems met since.
   void ShowStartupMessage();
 
   // Shows sheet (0-based) of document; out of range does nothing.
@@ -65,6 +71,8 @@ class ViewerWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QString ProblemsMessage(std::size_t from) const;
+  QString Caption(int document) const;
   void BuildContents();
   void BuildCommands();
   // Gives document's entry in the contents list its sheets, once known.
@@ -73,7 +81,7 @@ class ViewerWindow : public QMainWindow {
   void Print(bool every_report);
   void SetZoom(double zoom, bool fit_width);
 
-  ReportBook book_;
+  std::shared_ptr<ReportShelf> shelf_;
   FormLibrary forms_;  // a copy goes to the background count
   std::unique_ptr<LayoutCache> layouts_;
   std::shared_ptr<const DocumentLayout> shown_;  // the document of the sheet shown
@@ -85,6 +93,8 @@ class ViewerWindow : public QMainWindow {
   QAction* print_all_ = nullptr;
   QProgressDialog* progress_ = nullptr;  // while printing
   bool close_after_print_ = false;
+  bool startup_shown_ = false;
+  std::size_t problems_told_ = 0;
   bool fit_width_ = true;
   // Last member: stopped and joined before anything it reports to goes.
   std::unique_ptr<SheetCounter> counter_;
