@@ -27,7 +27,10 @@ class LayoutCache {
   LayoutCache(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, std::size_t keep = 4);
 
   int Documents() const { return shelf_->Documents(); }
-  ReportShelf& Shelf() const { return *shelf_; }
+  // The shelf and a copy of the form library, for laying out on another
+  // thread.
+  const std::shared_ptr<ReportShelf>& Shelf() const { return shelf_; }
+  FormLibrary Forms() const { return forms_; }
 
   // Document d (0-based) laid out, from the kept ones or anew; held by the
   // caller for as long as it draws from it.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <future>
+#include <memory>
 
 #include "tools/report_viewer/sheet_painter.h"
 
@@ -19,11 +21,24 @@ PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
   if (!painter.begin(&device)) return result;
   const QRectF paper(0, 0, device.width(), device.height());
   const int count = static_cast<int>(parts.size());
+  // The next report is laid out on another thread while this one is
+  // painted, so that laying out on demand adds nothing to a long print.
+  // One task at a time, so they share one form library.
+  std::future<std::shared_ptr<const DocumentLayout>> next;
+  FormLibrary forms = layouts.Forms();
+  auto lay_out_next = [&](int p) {
+    if (p >= count) return;
+    next = std::async(std::launch::async, [shelf = layouts.Shelf(), &forms,
+                                           d = parts[static_cast<std::size_t>(p)].document] {
+      return std::make_shared<const DocumentLayout>(LayOutDocument(*shelf->Document(d), forms));
+    });
+  };
   bool stop = false;
   for (int p = 0; p < count && !stop; ++p) {
     const PrintPart& part = parts[static_cast<std::size_t>(p)];
     // Held while its sheets are painted, whatever the cache lets go meanwhile.
-    const auto layout = layouts.Layout(part.document);
+    const auto layout = p == 0 ? layouts.Layout(part.document) : next.get();
+    lay_out_next(p + 1);
     const int sheets = static_cast<int>(layout->sheets.size());
     const int last = part.last < 0 ? sheets - 1 : std::min(part.last, sheets - 1);
     for (int s = std::max(part.first, 0); s <= last; ++s) {
@@ -39,6 +54,7 @@ PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
       ++result.printed;
     }
   }
+  if (next.valid()) next.wait();
   if (result.cancelled) {
     if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
   }
