@@ -23,6 +23,8 @@ ReportFault FaultOf(PlotFault fault) {
       return ReportFault::OutOfRange;
     case PlotFault::ZeroDivisor:
       return ReportFault::ZeroDivisor;
+    case PlotFault::BadRecord:
+      return ReportFault::BadRecord;
     default:
       return ReportFault::BadData;
   }
@@ -31,32 +33,40 @@ ReportFault FaultOf(PlotFault fault) {
 // Builds the station's three files in memory and writes them, the report
 // data last so that it never names a plot that is missing. A write that
 // fails takes back the files of the station already written.
-std::optional<ReportFault> WriteStation(const ProjectData& data, int i,
-                                        const reportdata::StampTime& now,
-                                        const std::filesystem::path& app_dir) {
+std::optional<StationReportFailure> WriteStation(const ProjectData& data, int i,
+                                                 const reportdata::StampTime& now,
+                                                 const std::filesystem::path& app_dir) {
   const StationRec& s = data.Station[i];
   const std::string time_name = TimeSettlementPlotName(i);
   const std::string regression_name = RegressionPlotName(i);
   const std::string report_name = ReportDataName(i);
 
+  auto failure = [i](ReportFault fault, const StationPlot* plot = nullptr) {
+    StationReportFailure f{i, fault};
+    if (plot) {
+      f.record = plot->record;
+      f.record_fault = plot->record_fault;
+    }
+    return f;
+  };
   StationPlot time_plot = TimeSettlementPlot(s, TimePlotOptionsOf(data), time_name);
-  if (time_plot.fault != PlotFault::None) return FaultOf(time_plot.fault);
+  if (time_plot.fault != PlotFault::None) return failure(FaultOf(time_plot.fault), &time_plot);
   StationPlot regression = RegressionPlot(s, regression_name);
-  if (regression.fault != PlotFault::None) return FaultOf(regression.fault);
+  if (regression.fault != PlotFault::None) return failure(FaultOf(regression.fault), &regression);
   auto report = PredictionReportData(data, i, now);
-  if (!report) return ReportFault::BadData;
+  if (!report) return failure(ReportFault::BadData);
 
   if (!time_plot.file.Save(common::PathForWrite(app_dir, time_name))) {
-    return ReportFault::WriteFailed;
+    return failure(ReportFault::WriteFailed);
   }
   if (!regression.file.Save(common::PathForWrite(app_dir, regression_name))) {
     common::RemoveFileNoCase(app_dir, time_name);
-    return ReportFault::WriteFailed;
+    return failure(ReportFault::WriteFailed);
   }
   if (!report->Save(common::PathForWrite(app_dir, report_name))) {
     common::RemoveFileNoCase(app_dir, time_name);
     common::RemoveFileNoCase(app_dir, regression_name);
-    return ReportFault::WriteFailed;
+    return failure(ReportFault::WriteFailed);
   }
   return std::nullopt;
 }
@@ -87,8 +97,8 @@ ReportRunResult WritePredictionReports(const ProjectData& data, const ReportCloc
   result.undeleted = DeleteReportFiles(app_dir);
   for (int i = 1; i <= stations; ++i) {
     if (data.Station[i].CurveLast < 1) continue;
-    if (auto fault = WriteStation(data, i, clock.Now(), app_dir)) {
-      result.failures.push_back({i, *fault});
+    if (auto failure = WriteStation(data, i, clock.Now(), app_dir)) {
+      result.failures.push_back(*failure);
     } else {
       result.written.push_back(i);
     }

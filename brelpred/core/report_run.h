@@ -11,6 +11,7 @@
 
 #include "brelpred/core/prediction.h"
 #include "brelpred/core/project_data.h"
+#include "brelpred/core/station_plot.h"
 #include "reportdata/pdt_file.h"
 
 namespace brelpred {
@@ -37,12 +38,15 @@ enum class ReportFault {
   OutOfRange,   // a plot coordinate does not fit 16 bits
   ZeroDivisor,  // a plot scale divides by 0
   BadData,      // the station's results do not match its records (not fitted by CalcPrediction)
+  BadRecord,    // an observation record cannot be drawn (record and record_fault say which, why)
   WriteFailed,  // a file could not be written
 };
 
 struct StationReportFailure {
   int station = 0;
   ReportFault fault = ReportFault::WriteFailed;
+  int record = 0;  // BadRecord: the record (1-based)
+  RecordFault record_fault = RecordFault::None;
   bool operator==(const StationReportFailure&) const = default;
 };
 

@@ -129,11 +129,34 @@ void SettlementAxis(PzkWriter& w, PlotUnits& u, const Scales& sc) {
   w.PlotText(0, 0, 160, 1850, kText, kText, 0, 2, "(m)");
 }
 
-void Observations(PzkWriter& w, PlotUnits& u, const StationRec& s, const Scales& sc) {
+// A marker of radius 8 at data coordinate v (plot units from the origin)
+// keeps all its written values (v + 500 - 8 .. v + 500) within 16 bits.
+bool MarkerFits(double v) {
+  return v + kOrigin - 8 >= -32768 && v + kOrigin <= 32767;
+}
+
+// The markers of every record; the first record whose marker leaves 16
+// bits is named in plot, so that the user learns which reading to mend.
+void Observations(PzkWriter& w, PlotUnits& u, const StationRec& s, const Scales& sc,
+                  StationPlot& plot) {
   for (int j = 1; j <= s.Count; ++j) {
-    w.PlotMarker(kOrigin, kOrigin, u.Floor((s.ObsDate[j] - sc.d1) * sc.kx),
-                 u.Floor(sc.ky * s.ObsSettle[j]), 8, 1);
+    const double x = std::floor((s.ObsDate[j] - sc.d1) * sc.kx);
+    const double y = std::floor(sc.ky * s.ObsSettle[j]);
+    if (plot.record == 0 && (!MarkerFits(x) || !MarkerFits(y))) {
+      plot.record = j;
+      plot.record_fault = MarkerFits(x) ? RecordFault::SettlementOffPlot : RecordFault::DateOffPlot;
+    }
+    w.PlotMarker(kOrigin, kOrigin, u.Floor(x), u.Floor(y), 8, 1);
   }
+}
+
+// The first record without a date: it would be drawn about 110 years left
+// of the others (or push them all into one corner when it is record 1).
+int FirstUndatedRecord(const StationRec& s) {
+  for (int j = 1; j <= s.Count; ++j) {
+    if (s.ObsDate[j] == 0) return j;
+  }
+  return 0;
 }
 
 // The curve day by day from the day before CurveFirst (or the origin), with
@@ -245,6 +268,12 @@ StationPlot TimeSettlementPlot(const StationRec& s, const TimePlotOptions& optio
     plot.fault = PlotFault::BadData;
     return plot;
   }
+  if (const int j = FirstUndatedRecord(s)) {
+    plot.fault = PlotFault::BadRecord;
+    plot.record = j;
+    plot.record_fault = RecordFault::NoDate;
+    return plot;
+  }
   Scales sc{};
   sc.d1 = s.ObsDate[1];
   auto first = SplitDate(sc.d1);
@@ -270,12 +299,14 @@ StationPlot TimeSettlementPlot(const StationRec& s, const TimePlotOptions& optio
   w.PlotText(0, 0, 1600, 200, 100, 100, 0, 2, "実測及び予想沈下経時曲線");
   w.PlotText(0, 0, 1900, 350, kText, kText, 0, 2, "経  過  時  間 (日)");
   SettlementAxis(w, u, sc);
-  Observations(w, u, s, sc);
+  Observations(w, u, s, sc, plot);
   PredictedCurve(w, u, s, sc);
   TargetAnnotation(w, u, s, options, sc);
   FitWindow(w, u, s, sc);
   FinalSettlement(w, u, s, sc);
-  if (!u.InRange() || !w.InRange()) plot.fault = PlotFault::OutOfRange;
+  if (!u.InRange() || !w.InRange()) {
+    plot.fault = plot.record != 0 ? PlotFault::BadRecord : PlotFault::OutOfRange;
+  }
   return plot;
 }
 

@@ -29,9 +29,11 @@ struct TimePlotOptions {
 
 TimePlotOptions TimePlotOptionsOf(const ProjectData& data);
 
-// Builds the plot named name (its first line). Faults: ZeroDivisor when Ymax
-// or FinalSettle is 0; OutOfRange when any coordinate leaves 16 bits;
-// BadData when the station's counts, window or curve do not fit its arrays.
+// Builds the plot named name (its first line). Faults: BadRecord, naming the
+// record, when a record holds no date or its marker leaves 16 bits;
+// ZeroDivisor when Ymax or FinalSettle is 0; OutOfRange when any other
+// coordinate leaves 16 bits; BadData when the station's counts, window or
+// curve do not fit its arrays.
 StationPlot TimeSettlementPlot(const StationRec& station, const TimePlotOptions& options,
                                std::string_view name);
 

@@ -47,5 +47,8 @@ inline constexpr int kDataFileFlags = 4108;
 // Printing: the report viewer and its switch.
 inline constexpr const char* kReportViewer = "VIEWQEL2007";
 inline constexpr const char* kReportViewerSwitch = "/PDTOPEN";
+// Tells the viewer to show only this program's reports: the settlement
+// program leaves its own in the same folder.
+inline constexpr const char* kReportOwnerSwitch = "/BRELPRED";
 
 }  // namespace brelpred::window_logic

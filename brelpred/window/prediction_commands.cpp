@@ -78,6 +78,42 @@ void PredictionCommands::TakeWindowAndTable() {
   CopyGridToStation(p_.window.ObservationGrid(), station);
 }
 
+std::string ReportFailureLine(const StationReportFailure& f) {
+  const std::string record = "記録 " + std::to_string(f.record);
+  std::string why;
+  switch (f.fault) {
+    case ReportFault::BadRecord:
+      switch (f.record_fault) {
+        case RecordFault::NoDate:
+          why = record + " の日付がありません。";
+          break;
+        case RecordFault::DateOffPlot:
+          why = record + " の日付が記録 1 から離れすぎていて、図に描けません。";
+          break;
+        case RecordFault::SettlementOffPlot:
+          why = record + " の沈下量が大きすぎて、図に描けません。";
+          break;
+        case RecordFault::None:
+          why = record + " を図に描けません。";
+          break;
+      }
+      break;
+    case ReportFault::OutOfRange:
+      why = "図の座標が描ける範囲を超えます。";
+      break;
+    case ReportFault::ZeroDivisor:
+      why = "最終沈下量が 0 などのため、図の縮尺を決められません。";
+      break;
+    case ReportFault::BadData:
+      why = "予測結果が観測データと合いません。";
+      break;
+    case ReportFault::WriteFailed:
+      why = "ファイルを書き込めません。";
+      break;
+  }
+  return "No" + std::to_string(f.station) + "：" + why;
+}
+
 std::string StationFitMessage(int station, const std::string& name, const std::string& message) {
   std::string text = "観測所 " + std::to_string(station);
   if (!name.empty()) text += "「" + name + "」";
@@ -119,7 +155,7 @@ void PredictionCommands::cal_tnk_Click() {
   const ReportRunResult run = WritePredictionReports(s_.data, p_.clock, s_.AppDir);
   if (!run.Complete()) {
     std::string text = kReportsIncompleteText;
-    for (const auto& f : run.failures) text += "\r\nNo" + std::to_string(f.station);
+    for (const auto& f : run.failures) text += "\r\n" + ReportFailureLine(f);
     for (const auto& name : run.undeleted) text += "\r\n" + name;
     Message m;
     m.text = text;
@@ -136,7 +172,7 @@ void PredictionCommands::printout_Click() {
   ports::ProgramRun run;
   run.program =
       common::FindFileNoCase(s_.AppDir, kReportViewer).value_or(s_.AppDir / kReportViewer);
-  run.arguments = {kReportViewerSwitch};
+  run.arguments = {kReportViewerSwitch, kReportOwnerSwitch};
   run.folder = s_.AppDir;
   const auto code = p_.process.RunAndWait(run);
   p_.window.SetEnabled(true);

@@ -22,6 +22,10 @@ namespace brelpred::window_logic {
 inline constexpr const char* kReportsIncompleteText = "帳票データを作成できませんでした。";
 inline constexpr const char* kViewerFailedText = "帳票ビューアを起動できません。";
 
+// A station the calculate command could not write reports for, as its
+// message lists it: "No2" and why ("No2：記録 6 の日付がありません。").
+std::string ReportFailureLine(const StationReportFailure& failure);
+
 // A fit's refusal as the calculate command shows it: a line naming the
 // station ("観測所 3「測点B」", the name left out when empty), then the
 // message.

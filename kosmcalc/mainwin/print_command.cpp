@@ -32,7 +32,7 @@ PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
   ports::ProgramRun viewer;
   viewer.program = common::FindFileNoCase(files.AppDir, kReportViewerProgram)
                        .value_or(files.AppDir / kReportViewerProgram);
-  viewer.arguments = {kReportViewerArgument};
+  viewer.arguments = {kReportViewerArgument, kReportOwnerArgument};
   viewer.folder = files.AppDir;
   ports.window.SetEnabled(false);
   const auto code = ports.process.RunAndWait(viewer);

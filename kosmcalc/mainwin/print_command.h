@@ -1,6 +1,6 @@
 #pragma once
 // Printing (menu 帳票印刷, toolbar button 6): starts the report viewer
-// "VIEWQEL2007 /PDTOPEN" on the report data of the last calculation in the
+// "VIEWQEL2007 /PDTOPEN /KOSMCALC" on the report data of the last calculation in the
 // program folder and waits for it with the main window disabled.
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/file_commands.h"
@@ -12,6 +12,9 @@ namespace kosmcalc::mainwin {
 
 inline constexpr const char* kReportViewerProgram = "VIEWQEL2007";
 inline constexpr const char* kReportViewerArgument = "/PDTOPEN";
+// Tells the viewer to show only this program's reports: the prediction
+// program leaves its own in the same folder.
+inline constexpr const char* kReportOwnerArgument = "/KOSMCALC";
 inline constexpr const char* kPrintCaption = "帳票印刷";
 inline constexpr const char* kNothingToPrintText = "未計算の為、印刷する帳票はありません。";
 inline constexpr const char* kViewerMissingText = "帳票ビューアを起動できません。";

@@ -59,6 +59,34 @@ TEST(PlotBounds, CoversLinesBoxesMarkersAndTextAnchors) {
   EXPECT_EQ(PlotBounds(Plot("")), QRectF(0, 0, 1000, 1000));
 }
 
+// An observation whose year was mistyped lies far left of the time axis,
+// still inside the 16-bit range the plot writer allows; the plot keeps the
+// scale of its page and frame, and the stray mark is clipped.
+TEST(PaintPlot, StrayMarkOffThePageKeepsThePlotsScale) {
+  // As the prediction program writes it: frame, axes, one observation.
+  const reportdata::PzkFile plain = reportdata::ReadPzk(
+      "YOSOKU1.PZK\r\n45,30\r\n# c\r\n"
+      "L    0    0 4200    0 0 2\r\nL 4200    0 4200 2700 0 2\r\n"
+      "L 4200 2700    0 2700 0 2\r\nL    0 2700    0    0 0 2\r\n"
+      "L  500  500 4100  500 0 2\r\nL  500  500  500 2600 0 2\r\n"
+      "P 1492 1492 1500 1500 1492 1492 1\r\n");
+  for (const std::string& stray : {std::string("P -30553  492 -30545  500 -30553  492 1\r\n"),
+                                   std::string("P 2000 -30000 2008 -29992 2000 -30000 1\r\n"),
+                                   std::string("L  500  500 32000  900 0 1\r\n")}) {
+    reportdata::PzkFile with_stray = plain;
+    const reportdata::PzkFile extra = Plot(stray);
+    with_stray.commands.push_back(extra.commands.at(0));
+    EXPECT_EQ(PlotBounds(with_stray), PlotBounds(plain)) << stray;
+    // Frame 0..4200 by 0..2700 at 0.1 px per unit.
+    const QImage a = Render(plain, {440, 290}, QRectF(10, 10, 420, 270));
+    const QImage b = Render(with_stray, {440, 290}, QRectF(10, 10, 420, 270));
+    EXPECT_TRUE(DarkNear(b, 430, 100)) << stray;  // the right side of the frame, at full scale
+    if (stray.front() == 'P') {
+      EXPECT_EQ(a, b) << stray;  // nothing of the stray mark reaches the sheet
+    }
+  }
+}
+
 TEST(PaintPlot, MapsPlotUnitsOntoTheTargetWithYDown) {
   const reportdata::PzkFile plot =
       reportdata::ReadPzkFile(kFixtures / "report_viewer" / "run" / "KT_ZUMEN.PZK");

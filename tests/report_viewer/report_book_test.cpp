@@ -9,6 +9,7 @@
 #include "common/cp932.h"
 #include "reportdata/pdt_reader.h"
 #include "tests/support/temp_folder.h"
+#include "tools/report_viewer/report_shelf.h"
 
 namespace report_viewer {
 namespace {
@@ -40,6 +41,50 @@ TEST(FindReportFiles, OrdersReportsByKindAndNumberIgnoringCase) {
   for (const ReportFile& f : FindReportFiles(folder.path())) names.push_back(f.path.filename());
   EXPECT_EQ(names, (std::vector<std::string>{"Tk_Data.pdt", "tk_dt_01.PDT", "TK_DT_02.PDT",
                                              "CHK00000.PDT", "BR_PRD2.PDT", "br_prd10.pdt"}));
+}
+
+// Both window programs leave their reports in the one program folder; each
+// asks the viewer for its own and must not get the other's.
+TEST(FindReportFiles, EachProgramGetsOnlyItsOwnReports) {
+  test::TempFolder folder;
+  for (const char* name : {"TK_DATA.PDT", "TK_DT_01.PDT", "TK_DT_40.PDT", "CHK00000.PDT",
+                           "C_LIST00.PFM", "BR_PRD1.PDT", "br_prd7.pdt", "YOSOKU1.PZK"}) {
+    std::ofstream(folder.path() / name) << "x";
+  }
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> names;
+  };
+  const std::vector<std::string> settlement{"TK_DATA.PDT", "TK_DT_01.PDT", "TK_DT_40.PDT",
+                                            "CHK00000.PDT"};
+  const std::vector<std::string> prediction{"BR_PRD1.PDT", "br_prd7.pdt"};
+  std::vector<std::string> every = settlement;
+  every.insert(every.end(), prediction.begin(), prediction.end());
+  const std::vector<Case> cases{
+      {{"/PDTOPEN", "/KOSMCALC"}, settlement},
+      {{"/PDTOPEN", "/BRELPRED"}, prediction},
+      {{"/pdtopen", "/brelpred"}, prediction},
+      {{"/BRELPRED"}, prediction},
+      {{"/PDTOPEN"}, every},  // no program named: everything, as before
+      {{}, every},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    for (const ReportFile& f : FindReportFiles(folder.path(), OwnerOfArguments(c.arguments))) {
+      names.push_back(f.path.filename());
+    }
+    EXPECT_EQ(names, c.names) << (c.arguments.empty() ? "" : c.arguments.back());
+  }
+}
+
+TEST(LoadReportBook, TheSettlementProgramsRunLeavesThePredictionReportOut) {
+  const ReportBook settlement = LoadReportBook(kRun, {}, ReportOwner::Settlement);
+  EXPECT_EQ(FileNames(settlement),
+            (std::vector<std::string>{"TK_DATA.PDT", "tk_dt_01.pdt", "CHK00000.PDT"}));
+  const ReportBook prediction = LoadReportBook(kRun, {}, ReportOwner::Prediction);
+  EXPECT_EQ(FileNames(prediction), (std::vector<std::string>{"BR_PRD1.PDT"}));
+  // A problem with a plot of the other program's report is not the asker's.
+  EXPECT_TRUE(prediction.problems.empty());
 }
 
 TEST(FindReportFiles, FolderThatDoesNotExistHoldsNoReport) {
@@ -138,6 +183,36 @@ TEST(LoadReportBook, BrokenFilesAreReportedAndTheRestIsShown) {
   const ReportBlock& plot = book.documents[1].pages.at(0).blocks.at(1);
   EXPECT_FALSE(plot.plot_data);
   EXPECT_EQ(plot.plot, "YOSOKU2.PZK");
+}
+
+// The viewer opens on a shelf that reads a report only when it is asked
+// for: the list needs nothing but names and titles, a report no one holds
+// is let go, and each problem is told once however often it is met.
+TEST(ReportShelf, ReadsAReportWhenItIsAskedFor) {
+  const auto shelf = ReportShelf::Open(kBroken, {}, ReportOwner::Any);
+  ASSERT_EQ(shelf->Documents(), 3);
+  EXPECT_EQ(shelf->FileName(0), "TK_DATA.PDT");
+  EXPECT_EQ(shelf->FileName(2), "BR_PRD2.PDT");
+  EXPECT_EQ(shelf->Title(2), "沈下算出点-No.2");
+  EXPECT_TRUE(shelf->Problems().empty());
+  EXPECT_FALSE(shelf->AllRead());
+
+  // A report that cannot be read comes as a sheet naming its problem.
+  const auto unreadable = shelf->Document(0);
+  ASSERT_EQ(unreadable->pages.size(), 1u);
+  EXPECT_EQ(unreadable->pages[0].blocks.at(0).plot_problem,
+            (LoadProblem{LoadProblem::Kind::Unreadable, "TK_DATA.PDT", 4}));
+  const auto prediction = shelf->Document(2);
+  EXPECT_EQ(prediction->title, "沈下算出点-No.2");
+  EXPECT_EQ(shelf->Document(2), prediction);  // held: the same one
+  shelf->Document(1);
+  shelf->Document(1);  // read twice: its problem is told once
+  EXPECT_TRUE(shelf->AllRead());
+  EXPECT_EQ(shelf->Problems(), (std::vector<LoadProblem>{
+                                   {LoadProblem::Kind::Unreadable, "TK_DATA.PDT", 4},
+                                   {LoadProblem::Kind::Unreadable, "YOSOKU2.PZK", 5},
+                                   {LoadProblem::Kind::Missing, "C_LIST00.PFM", 0},
+                               }));
 }
 
 TEST(LoadReportBook, NamesWithAFolderPartReachNothingOutsideTheFolder) {

@@ -7,16 +7,21 @@
 
 #include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <string_view>
 
+#include "brelpred/core/data_file.h"
+#include "brelpred/core/report_run.h"
 #include "common/line_file.h"
 #include "tests/report_viewer/example_reports.h"
 #include "tests/report_viewer/pdf_text.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/temp_folder.h"
+#include "tools/report_viewer/block_strips.h"
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/sheet_layout.h"
@@ -119,6 +124,55 @@ TEST_F(ReportPdf, PredictionReportGivesTheFitCoefficients) {
   EXPECT_TRUE(HasLine(text, "係数 β \\(1/m\\) +-?[0-9]+\\.[0-9]{4}"));
   EXPECT_TRUE(HasLine(text, "係数 α \\(日/m\\) +-?[0-9]+\\.[0-9]{4}"));
   EXPECT_TRUE(HasLine(text, "最終沈下量 Sf +[0-9]+\\.[0-9]{3}m"));
+}
+
+// A switched-off reading whose year was mistyped lies far left of the time
+// axis, still inside the 16-bit range the plot writer allows: the report is
+// written, and the viewer draws the plot at the size it has without it.
+TEST(PredictionPlot, AStrayReadingKeepsThePlotAtItsOwnScale) {
+  test::QtApp();
+  brelpred::ProjectData data;
+  ASSERT_FALSE(ReadDataFile(data, fs::path(SUITE_FIXTURES) / "brelpred" / "two_stations.brl"));
+  data.StationCount = 1;
+  brelpred::RefitAllStations(data);
+  test::TempFolder plain_folder;
+  ASSERT_TRUE(
+      brelpred::WritePredictionReports(data, test::FixedClock(), plain_folder.path()).Complete());
+
+  // The farthest typo of whole years that the writer still takes.
+  const fs::path stray_folder = kReviewFolder / "stray_reading";
+  bool written = false;
+  for (int years = 40; years >= 1 && !written; --years) {
+    brelpred::ProjectData stray = data;
+    brelpred::StationRec& s = stray.Station[1];
+    s.Count += 1;
+    s.ObsDate.push_back(s.ObsDate[1] - 365.25 * years);
+    s.ObsSettle.push_back(s.ObsSettle[1]);
+    s.ObsNote.push_back("");
+    s.ObsSW.push_back(1);  // left out of the fit
+    brelpred::RefitAllStations(stray);
+    fs::remove_all(stray_folder);
+    fs::create_directories(stray_folder);
+    written = brelpred::WritePredictionReports(stray, test::FixedClock(), stray_folder).Complete();
+  }
+  ASSERT_TRUE(written);
+
+  FormLibrary forms{fs::path(SUITE_PROGRAM_DIR)};
+  auto time_plot = [&forms](const fs::path& folder) {
+    const ReportBook book = LoadReportBook(folder, fs::path(SUITE_PROGRAM_DIR));
+    EXPECT_EQ(book.documents.size(), 1u);
+    const DocumentLayout layout = LayOutDocument(book.documents.at(0), forms);
+    return layout.sheets.at(0).plots.at(0);
+  };
+  const SheetPlot plain = time_plot(plain_folder.path());
+  const SheetPlot with_stray = time_plot(stray_folder);
+  EXPECT_EQ(with_stray.box, plain.box);
+  // The stray reading is in the file, far left of the frame.
+  const auto& commands = with_stray.plot->commands;
+  EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [](const reportdata::PlotCommand& c) {
+    return c.kind == reportdata::PlotCommandKind::Marker && c.numbers[2] < -10000;
+  }));
+  EXPECT_GT(with_stray.box.w, kBodyWidth * 0.9);  // the frame spans the body, not a corner of it
 }
 
 }  // namespace

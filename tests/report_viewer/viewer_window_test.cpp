@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -201,11 +205,87 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   EXPECT_NE(prediction, std::string::npos);
 }
 
+// Print-all shows which report and sheet it is printing, and its cancel
+// button stops it without leaving a half-written file; the window is
+// usable again afterwards.
+TEST(ViewerWindow, PrintAllShowsItsProgressAndCanBeCancelled) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "all.pdf";
+  QString label;
+  WhenPrintDialogOpens([&](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    // Cancel as soon as the progress dialog shows, as a user would.
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, &label, &window] {
+      auto* progress = window->findChild<QProgressDialog*>();
+      if (!progress || !progress->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      label = progress->findChild<QLabel*>()->text();
+      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    timer->start();
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  auto* bar = window->findChild<QToolBar*>();
+  Click(bar, window->PrintAllAction());
+  // The first report's sheet being printed, whichever the click caught.
+  EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral("TK_DATA.PDT  ページ [1-3] / 3"))))
+      << label.toStdString();
+  EXPECT_TRUE(label.contains(QStringLiteral("帳票 1 / 4"))) << label.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(window->statusBar()->currentMessage(), kPrintCancelledText);
+  EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
+  EXPECT_TRUE(window->PrintAllAction()->isEnabled());
+}
+
+// Many reports: the window shows the first at once, lays out a report when
+// it is turned to, and the contents list gets every report's sheets from
+// the background count.
+TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
+  test::QtApp();
+  ReportBook many = LoadReportBook(kFixtures / "run", kProgramFolder, ReportOwner::Settlement);
+  ASSERT_EQ(many.documents.size(), 3u);
+  const ReportDocument conditions = many.documents.front();
+  for (int k = 0; k < 60; ++k) many.documents.push_back(conditions);
+  const std::size_t documents = many.documents.size();
+  // Only the first report is laid out before the window shows.
+  ViewerWindow window(std::move(many), FormLibrary(kProgramFolder), nullptr,
+                      std::chrono::milliseconds(0));
+  window.show();
+  EXPECT_FALSE(window.AllSheetsCounted());
+  EXPECT_EQ(window.CurrentDocument(), 0);
+  EXPECT_TRUE(ShowsText(window, "ページ 1 / 3"));
+  // Turning back from the first sheet of the last report lands on the last
+  // sheet of the one before, counted or not.
+  window.ShowSheet(static_cast<int>(documents) - 1, 0);
+  window.TurnPages(-1);
+  EXPECT_EQ(window.CurrentDocument(), static_cast<int>(documents) - 2);
+  EXPECT_EQ(window.CurrentSheet(), 2);
+  EXPECT_TRUE(ShowsText(window, "ページ 3 / 3"));
+  for (int k = 0; k < 500 && !window.AllSheetsCounted(); ++k) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  QApplication::processEvents();
+  ASSERT_TRUE(window.AllSheetsCounted());
+  auto* contents = window.findChild<QTreeWidget*>();
+  ASSERT_EQ(contents->topLevelItemCount(), static_cast<int>(documents));
+  for (int d = 0; d < contents->topLevelItemCount(); ++d) {
+    EXPECT_EQ(contents->topLevelItem(d)->childCount(), d == 1 ? 1 : d == 2 ? 2 : 3) << d;
+  }
+  // Counting did not move the sheet shown.
+  EXPECT_EQ(window.CurrentDocument(), static_cast<int>(documents) - 2);
+  EXPECT_EQ(window.CurrentSheet(), 2);
+}
+
 TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
   std::unique_ptr<ViewerWindow> window(Open(kFixtures / "broken"));
   EXPECT_EQ(window->StartupMessage(), QStringLiteral("「TK_DATA.PDT」の 4 行目を読めません。\n"
                                                      "「YOSOKU2.PZK」の 5 行目を読めません。"));
-  EXPECT_EQ(window->Book().documents.size(), 2u);
+  EXPECT_EQ(window->Documents(), 2);
   EXPECT_TRUE(ShowsText(*window, "「C_LIST00.PFM」が見つかりません。"));
   window->TurnPages(1);
   EXPECT_TRUE(ShowsText(*window, "「YOSOKU2.PZK」の 5 行目を読めません。"));

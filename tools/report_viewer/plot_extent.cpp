@@ -11,9 +11,91 @@ using reportdata::PlotCommandKind;
 
 // The size line gives the page in hundreds of plot units.
 constexpr double kSizeLineUnits = 100.0;
+// Texts hang over their anchors by a character (50..140 units in the
+// writers' plots) and pens are a few units wide: the clip leaves this much
+// round the page.
+constexpr double kClipMargin = 200.0;
 
 double N(const PlotCommand& c, int i) {
   return static_cast<double>(c.numbers[static_cast<std::size_t>(i)]);
+}
+
+// Gathers the bounding rectangle of the points handed to it.
+class Bounds {
+ public:
+  void Take(double xa, double ya, double xb, double yb) {
+    if (!any_) {
+      e_ = {xa, ya, xb, yb};
+      any_ = true;
+      return;
+    }
+    e_ = {std::min(e_.x0, xa), std::min(e_.y0, ya), std::max(e_.x1, xb), std::max(e_.y1, yb)};
+  }
+  void Take(double x, double y) { Take(x, y, x, y); }
+  bool Any() const { return any_; }
+  PlotExtent Extent() const { return e_; }
+
+ private:
+  PlotExtent e_;
+  bool any_ = false;
+};
+
+// The commands' points, each only when within region (every point
+// without one).
+Bounds PointsOf(const reportdata::PzkFile& plot, const std::optional<PlotExtent>& region) {
+  Bounds b;
+  auto take = [&](double x, double y) {
+    if (!region || region->Contains(x, y)) b.Take(x, y);
+  };
+  for (const PlotCommand& c : plot.commands) {
+    switch (c.kind) {
+      case PlotCommandKind::Line:
+      case PlotCommandKind::Box:
+        take(N(c, 0), N(c, 1));
+        take(N(c, 2), N(c, 3));
+        break;
+      case PlotCommandKind::Text:
+        take(N(c, 0), N(c, 1));
+        break;
+      case PlotCommandKind::Marker: {
+        if (region && !region->Contains(N(c, 2), N(c, 3))) break;
+        const double r = MarkerRadius(c);
+        b.Take(N(c, 2) - r, N(c, 3) - r, N(c, 2) + r, N(c, 3) + r);
+        break;
+      }
+    }
+  }
+  return b;
+}
+
+// The frame every writer draws first: a box, or four axis-parallel lines
+// that each lie on an edge of the rectangle they span.
+std::optional<PlotExtent> FrameOf(const reportdata::PzkFile& plot) {
+  const auto& c = plot.commands;
+  if (!c.empty() && c[0].kind == PlotCommandKind::Box) {
+    Bounds b;
+    b.Take(N(c[0], 0), N(c[0], 1));
+    b.Take(N(c[0], 2), N(c[0], 3));
+    const PlotExtent e = b.Extent();
+    if (e.Width() > 0 && e.Height() > 0) return e;
+    return std::nullopt;
+  }
+  if (c.size() < 4) return std::nullopt;
+  Bounds b;
+  for (int i = 0; i < 4; ++i) {
+    if (c[static_cast<std::size_t>(i)].kind != PlotCommandKind::Line) return std::nullopt;
+    b.Take(N(c[static_cast<std::size_t>(i)], 0), N(c[static_cast<std::size_t>(i)], 1));
+    b.Take(N(c[static_cast<std::size_t>(i)], 2), N(c[static_cast<std::size_t>(i)], 3));
+  }
+  const PlotExtent e = b.Extent();
+  if (e.Width() <= 0 || e.Height() <= 0) return std::nullopt;
+  for (int i = 0; i < 4; ++i) {
+    const PlotCommand& l = c[static_cast<std::size_t>(i)];
+    const bool on_side = N(l, 0) == N(l, 2) && (N(l, 0) == e.x0 || N(l, 0) == e.x1);
+    const bool on_end = N(l, 1) == N(l, 3) && (N(l, 1) == e.y0 || N(l, 1) == e.y1);
+    if (!on_side && !on_end) return std::nullopt;
+  }
+  return e;
 }
 
 }  // namespace
@@ -22,43 +104,35 @@ double MarkerRadius(const PlotCommand& marker) {
   return std::abs(N(marker, 2) - N(marker, 0));
 }
 
-PlotExtent PlotExtentOf(const reportdata::PzkFile& plot) {
-  PlotExtent e;
-  bool any = false;
-  auto take = [&](double xa, double ya, double xb, double yb) {
-    if (!any) {
-      e = {xa, ya, xb, yb};
-      any = true;
-      return;
-    }
-    e = {std::min(e.x0, xa), std::min(e.y0, ya), std::max(e.x1, xb), std::max(e.y1, yb)};
-  };
-  for (const PlotCommand& c : plot.commands) {
-    switch (c.kind) {
-      case PlotCommandKind::Line:
-      case PlotCommandKind::Box:
-        take(std::min(N(c, 0), N(c, 2)), std::min(N(c, 1), N(c, 3)), std::max(N(c, 0), N(c, 2)),
-             std::max(N(c, 1), N(c, 3)));
-        break;
-      case PlotCommandKind::Text:
-        take(N(c, 0), N(c, 1), N(c, 0), N(c, 1));
-        break;
-      case PlotCommandKind::Marker: {
-        const double r = MarkerRadius(c);
-        take(N(c, 2) - r, N(c, 3) - r, N(c, 2) + r, N(c, 3) + r);
-        break;
-      }
-    }
+std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot) {
+  std::optional<PlotExtent> region = FrameOf(plot);
+  if (region && plot.size_x > 0 && plot.size_y > 0) {
+    region = PlotExtent{std::min(region->x0, 0.0), std::min(region->y0, 0.0),
+                        std::max(region->x1, plot.size_x * kSizeLineUnits),
+                        std::max(region->y1, plot.size_y * kSizeLineUnits)};
   }
-  if (!any) {
+  return region;
+}
+
+PlotExtent PlotExtentOf(const reportdata::PzkFile& plot) {
+  const Bounds b = PointsOf(plot, PlotRegion(plot));
+  if (!b.Any()) {
     if (plot.size_x > 0 && plot.size_y > 0) {
       return {0, 0, plot.size_x * kSizeLineUnits, plot.size_y * kSizeLineUnits};
     }
     return {};
   }
+  PlotExtent e = b.Extent();
   e.x1 = std::max(e.x1, e.x0 + 1);
   e.y1 = std::max(e.y1, e.y0 + 1);
   return e;
+}
+
+std::optional<PlotExtent> PlotClip(const reportdata::PzkFile& plot) {
+  const std::optional<PlotExtent> region = PlotRegion(plot);
+  if (!region) return std::nullopt;
+  return PlotExtent{region->x0 - kClipMargin, region->y0 - kClipMargin, region->x1 + kClipMargin,
+                    region->y1 + kClipMargin};
 }
 
 }  // namespace report_viewer

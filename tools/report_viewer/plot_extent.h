@@ -1,6 +1,8 @@
 #pragma once
 // The part of the plane a plot file draws on, in plot units. Standard
 // library only.
+#include <optional>
+
 #include "reportdata/pzk_file.h"
 
 namespace report_viewer {
@@ -9,14 +11,29 @@ struct PlotExtent {
   double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
   double Width() const { return x1 - x0; }
   double Height() const { return y1 - y0; }
+  bool Contains(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
   bool operator==(const PlotExtent&) const = default;
 };
 
-// The smallest rectangle that holds every command's points (text anchors,
-// marker circles); a plot without commands gives the page of its size line
-// (hundreds of plot units), or a unit square. Never narrower or lower than
-// one unit, so that a single point or a straight line can be scaled.
+// The part of the plane the plot's writer drew it on: its frame (the
+// closed rectangle its first commands draw, four lines or a box) together
+// with the page of its size line ("45,30": 4500 by 3000 plot units from the
+// origin). Nothing when the plot draws no frame first.
+std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot);
+
+// The smallest rectangle that holds every point of the commands (line and
+// box corners, text anchors, marker circles) within the plot's region: the
+// frame and what the writer placed in it. A point outside (an observation
+// with a mistyped year far left of the time axis) is left out, so it cannot
+// shrink the drawing to a corner of its box; the painter clips it. Without
+// a region every point counts. A plot without commands gives the page of
+// its size line, or a unit square. Never narrower or lower than one unit,
+// so that a single point or a straight line can be scaled.
 PlotExtent PlotExtentOf(const reportdata::PzkFile& plot);
+
+// Where drawing stops: the region with a margin for texts and pens that
+// reach over its edge; nothing (no clip) without a region.
+std::optional<PlotExtent> PlotClip(const reportdata::PzkFile& plot);
 
 // Markers repeat the corner below the centre; the centre minus it is the
 // radius.

@@ -82,6 +82,11 @@ void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF&
   painter.translate(target.center());
   painter.scale(scale, scale);
   painter.translate(-bounds.center());
+  // What lies off the plot's page stays off the sheet.
+  if (const auto clip = PlotClip(plot)) {
+    painter.setClipRect(QRectF(QPointF(clip->x0, clip->y0), QPointF(clip->x1, clip->y1)),
+                        Qt::IntersectClip);
+  }
   for (const PlotCommand& c : plot.commands) {
     // Markers carry a style and no pen; they draw with pen 1.
     const std::int64_t pen = c.kind == PlotCommandKind::Marker ? 1 : c.numbers[5];

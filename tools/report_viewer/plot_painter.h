@@ -17,13 +17,13 @@ namespace report_viewer {
 // Plot units of the pen width per pen number (pen 2 is twice pen 1).
 inline constexpr double kPenWidthUnits = 3.0;
 
-// The smallest rectangle that holds every command's points (text anchors,
-// marker circles) in plot units; a plot without commands gives the page of
-// its size line, or a unit square.
+// The rectangle the plot is scaled to, in plot units: the points of its
+// commands that lie on the page of its size line (PlotExtentOf).
 QRectF PlotBounds(const reportdata::PzkFile& plot);
 
 // Draws the plot scaled uniformly so that PlotBounds fits target (device
-// units), centred in it. Lines, boxes and markers are outlines in black.
+// units), centred in it, clipped to its page (PlotClip). Lines, boxes and
+// markers are outlines in black.
 void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF& target);
 
 }  // namespace report_viewer

@@ -118,13 +118,35 @@ ReportBlock FormBlock(const reportdata::PdtRecord& r) {
 
 }  // namespace
 
-std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder) {
+ReportOwner OwnerOfArguments(const std::vector<std::string>& arguments) {
+  for (const std::string& a : arguments) {
+    const std::string upper = UpperName(a);
+    if (upper == kSettlementArgument) return ReportOwner::Settlement;
+    if (upper == kPredictionArgument) return ReportOwner::Prediction;
+  }
+  return ReportOwner::Any;
+}
+
+bool Owns(ReportOwner owner, ReportKind kind) {
+  switch (owner) {
+    case ReportOwner::Any:
+      return true;
+    case ReportOwner::Settlement:
+      return kind != ReportKind::Prediction;
+    case ReportOwner::Prediction:
+      return kind == ReportKind::Prediction;
+  }
+  return true;
+}
+
+std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder, ReportOwner owner) {
   std::vector<ReportFile> found;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    if (auto file = Classify(it->path())) found.push_back(*file);
+    auto file = Classify(it->path());
+    if (file && Owns(owner, file->kind)) found.push_back(*file);
   }
   std::sort(found.begin(), found.end(), [](const ReportFile& a, const ReportFile& b) {
     return std::tuple(a.kind, a.number, a.path.filename().string()) <
@@ -200,9 +222,9 @@ std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& fo
 }
 
 ReportBook LoadReportBook(const std::filesystem::path& folder,
-                          const std::filesystem::path& own_folder) {
+                          const std::filesystem::path& own_folder, ReportOwner owner) {
   ReportBook book;
-  for (const ReportFile& file : FindReportFiles(folder)) {
+  for (const ReportFile& file : FindReportFiles(folder, owner)) {
     if (auto doc = LoadReportDocument(folder, file, book.problems, own_folder)) {
       book.documents.push_back(std::move(*doc));
     }

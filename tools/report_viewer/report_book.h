@@ -23,6 +23,28 @@ enum class ReportKind {
   Prediction,  // the prediction program's "BR_PRD<station>.PDT"
 };
 
+// The program that started the viewer, told by its start-up argument: the
+// two window programs share the program folder, and each shows and prints
+// only the reports it makes (the settlement program those of its engine
+// and its check list), never the other's, which may be left from an
+// unrelated earlier project.
+enum class ReportOwner {
+  Any,         // no program named: every report of the folder
+  Settlement,  // "/KOSMCALC": the condition and position reports, the check list
+  Prediction,  // "/BRELPRED": the prediction reports
+};
+
+// The start-up argument that names owner ("/KOSMCALC", "/BRELPRED").
+inline constexpr std::string_view kSettlementArgument = "/KOSMCALC";
+inline constexpr std::string_view kPredictionArgument = "/BRELPRED";
+
+// The owner named among the start-up arguments (letters compared without
+// regard to case); Any when none names one.
+ReportOwner OwnerOfArguments(const std::vector<std::string>& arguments);
+
+// Whether owner shows reports of kind.
+bool Owns(ReportOwner owner, ReportKind kind);
+
 // A report file found in the folder, under the name it has there.
 struct ReportFile {
   ReportKind kind = ReportKind::Conditions;
@@ -82,8 +104,9 @@ struct ReportBook {
 // The report files of the last runs in folder, names compared without
 // regard to case, in reading order: the condition report, the position
 // reports by number, the check list, then the prediction reports by station.
-// Other files are left out.
-std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder);
+// Other files, and the reports that owner does not make, are left out.
+std::vector<ReportFile> FindReportFiles(const std::filesystem::path& folder,
+                                        ReportOwner owner = ReportOwner::Any);
 
 // Splits the records into pages. A page record opens a page; a block record
 // adds to the current one, except that in the check list every page file
@@ -101,9 +124,11 @@ std::optional<ReportDocument> LoadReportDocument(const std::filesystem::path& fo
                                                  std::vector<LoadProblem>& problems,
                                                  const std::filesystem::path& own_folder = {});
 
-// Every report of the folder, as FindReportFiles orders them.
+// Every report of the folder that owner makes, as FindReportFiles orders
+// them.
 ReportBook LoadReportBook(const std::filesystem::path& folder,
-                          const std::filesystem::path& own_folder = {});
+                          const std::filesystem::path& own_folder = {},
+                          ReportOwner owner = ReportOwner::Any);
 
 // name with its ASCII letters in upper case: the folder's file names are
 // compared without regard to case.

@@ -10,8 +10,15 @@ namespace report_viewer {
 inline const QString kViewerTitle = QStringLiteral("帳票ビューア");
 inline const QString kNoReportText = QStringLiteral("表示する帳票データがありません。");
 inline const QString kPrintFailedText = QStringLiteral("印刷できませんでした。");
+inline const QString kPrintCancelledText = QStringLiteral("印刷を中止しました。");
 
 // The report in the contents list: file name and title.
 QString DocumentCaption(const ReportDocument& doc);
+QString DocumentCaption(const std::string& file_name, const std::string& title);
+
+// The progress of a print: the report and its sheet being printed, and
+// which of the reports printed it is ("TK_DT_05.PDT  ページ 3 / 60" over
+// "帳票 6 / 41").
+QString PrintProgressText(const std::string& file_name, int sheet, int sheets, int part, int parts);
 
 }  // namespace report_viewer

@@ -1,23 +1,30 @@
 #include "tools/report_viewer/viewer_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <chrono>
 
-#include "tools/report_viewer/sheet_painter.h"
+#include "tools/report_viewer/print_run.h"
 #include "tools/report_viewer/sheet_view.h"
 #include "tools/report_viewer/viewer_problems.h"
 #include "tools/report_viewer/viewer_texts.h"
@@ -28,12 +35,27 @@ namespace {
 constexpr int kDocumentRole = Qt::UserRole;
 constexpr int kSheetRole = Qt::UserRole + 1;
 constexpr double kZoomStep = 1.25;
+// Laid-out reports held at once: the one shown, the one printing and a few
+// the user turns back to. The largest report lays out in a few tenths of a
+// second, and a report takes some megabytes laid out.
+constexpr std::size_t kKeptLayouts = 4;
+// The progress bar's steps per report.
+constexpr int kProgressSteps = 1000;
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent)
-    : QMainWindow(parent), book_(std::move(book)) {
-  for (const ReportDocument& doc : book_.documents) layouts_.push_back(LayOutDocument(doc, forms));
+ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent,
+                           std::chrono::milliseconds lay_out_before_showing)
+    : ViewerWindow(ReportShelf::Holding(std::move(book)), std::move(forms), parent,
+                   lay_out_before_showing) {}
+
+ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent,
+                           std::chrono::milliseconds lay_out_before_showing)
+    : QMainWindow(parent),
+      shelf_(std::move(shelf)),
+      forms_(std::move(forms)),
+      layouts_(std::make_unique<LayoutCache>(shelf_, forms_, kKeptLayouts)) {
+  const int laid_out = layouts_->LayOutWithin(lay_out_before_showing);
   setWindowTitle(kViewerTitle);
   contents_ = new QTreeWidget;
   contents_->setHeaderLabel(QStringLiteral("帳票"));
@@ -52,31 +74,71 @@ ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent)
   resize(1100, 860);
   BuildContents();
   BuildCommands();
-  if (!order_.empty()) {
-    ShowSheet(order_.front().first, order_.front().second);
+  if (layouts_->Documents() > 0) {
+    ShowSheet(0, 0);
   } else {
     statusBar()->showMessage(kNoReportText);
   }
+  std::vector<int> rest;
+  for (int d = laid_out; d < layouts_->Documents(); ++d) rest.push_back(d);
+  if (!rest.empty()) {
+    counter_ = std::make_unique<SheetCounter>(
+        shelf_, forms_, std::move(rest), [this](int document, int sheets) {
+          QMetaObject::invokeMethod(
+              this, [this, document, sheets] { SheetsCounted(document, sheets); },
+              Qt::QueuedConnection);
+        });
+  }
+}
+
+ViewerWindow::~ViewerWindow() {
+  counter_.reset();
 }
 
 void ViewerWindow::BuildContents() {
-  for (int d = 0; d < static_cast<int>(book_.documents.size()); ++d) {
-    const ReportDocument& doc = book_.documents[static_cast<std::size_t>(d)];
-    auto* item = new QTreeWidgetItem(contents_, {DocumentCaption(doc)});
+  for (int d = 0; d < layouts_->Documents(); ++d) {
+    auto* item = new QTreeWidgetItem(contents_, {Caption(d)});
     item->setData(0, kDocumentRole, d);
     item->setData(0, kSheetRole, 0);
-    const int sheets = static_cast<int>(layouts_[static_cast<std::size_t>(d)].sheets.size());
-    for (int s = 0; s < sheets; ++s) {
-      auto* sheet = new QTreeWidgetItem(item, {QStringLiteral("%1 ページ").arg(s + 1)});
-      sheet->setData(0, kDocumentRole, d);
-      sheet->setData(0, kSheetRole, s);
-      order_.emplace_back(d, s);
-    }
+    AddSheetItems(d);
   }
-  contents_->expandAll();
   connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item) ShowSheet(item->data(0, kDocumentRole).toInt(), item->data(0, kSheetRole).toInt());
   });
+}
+
+void ViewerWindow::AddSheetItems(int document) {
+  QTreeWidgetItem* item = contents_->topLevelItem(document);
+  const auto sheets = layouts_->SheetCount(document);
+  if (!item || !sheets || item->childCount() > 0) return;
+  QList<QTreeWidgetItem*> children;
+  for (int s = 0; s < *sheets; ++s) {
+    auto* sheet = new QTreeWidgetItem({QStringLiteral("%1 ページ").arg(s + 1)});
+    sheet->setData(0, kDocumentRole, document);
+    sheet->setData(0, kSheetRole, s);
+    children.push_back(sheet);
+  }
+  // Adding the sheets must not move the selection or show another sheet.
+  const QSignalBlocker block(contents_);
+  item->addChildren(children);
+  item->setExpanded(true);
+}
+
+void ViewerWindow::SheetsCounted(int document, int sheets) {
+  if (!layouts_->SheetCount(document)) layouts_->SetSheetCount(document, sheets);
+  AddSheetItems(document);
+  // Reports read behind the window may hold files that cannot be read: told
+  // once all are read, as the start-up message would have told them.
+  if (startup_shown_ && AllSheetsCounted() && shelf_->Problems().size() > problems_told_) {
+    QTimer::singleShot(0, this, [this] { ShowStartupMessage(); });
+  }
+}
+
+bool ViewerWindow::AllSheetsCounted() const {
+  for (int d = 0; d < layouts_->Documents(); ++d) {
+    if (!layouts_->SheetCount(d)) return false;
+  }
+  return true;
 }
 
 void ViewerWindow::BuildCommands() {
@@ -147,20 +209,32 @@ void ViewerWindow::SetZoom(double zoom, bool fit_width) {
 }
 
 QString ViewerWindow::StartupMessage() const {
-  if (book_.documents.empty() && book_.problems.empty()) return kNoReportText;
+  return ProblemsMessage(0);
+}
+
+QString ViewerWindow::ProblemsMessage(std::size_t from) const {
+  const std::vector<LoadProblem> problems = shelf_->Problems();
+  if (shelf_->Documents() == 0 && problems.empty()) return kNoReportText;
   QStringList lines;
-  for (const LoadProblem& problem : book_.problems) {
-    if (problem.kind == LoadProblem::Kind::Unreadable) {
-      lines << QString::fromStdString(ProblemText(problem));
+  for (std::size_t k = from; k < problems.size(); ++k) {
+    if (problems[k].kind == LoadProblem::Kind::Unreadable) {
+      lines << QString::fromStdString(ProblemText(problems[k]));
     }
   }
-  if (book_.documents.empty()) lines << kNoReportText;
+  if (shelf_->Documents() == 0) lines << kNoReportText;
   return lines.join(QLatin1Char('\n'));
 }
 
 void ViewerWindow::ShowStartupMessage() {
-  const QString text = StartupMessage();
+  startup_shown_ = true;
+  const std::size_t from = problems_told_;
+  problems_told_ = shelf_->Problems().size();
+  const QString text = from == 0 ? StartupMessage() : ProblemsMessage(from);
   if (!text.isEmpty()) QMessageBox::warning(this, kViewerTitle, text);
+}
+
+QString ViewerWindow::Caption(int document) const {
+  return DocumentCaption(shelf_->FileName(document), shelf_->Title(document));
 }
 
 const Sheet* ViewerWindow::ShownSheet() const {
@@ -168,15 +242,16 @@ const Sheet* ViewerWindow::ShownSheet() const {
 }
 
 void ViewerWindow::ShowSheet(int document, int sheet) {
-  if (std::find(order_.begin(), order_.end(), std::pair(document, sheet)) == order_.end()) return;
+  if (document < 0 || document >= layouts_->Documents() || sheet < 0) return;
+  if (sheet >= layouts_->SheetsOf(document)) return;
   if (current_ != std::pair(document, sheet)) sheet_area_->verticalScrollBar()->setValue(0);
   current_ = {document, sheet};
-  const DocumentLayout& layout = layouts_[static_cast<std::size_t>(document)];
-  view_->SetSheet(&layout.sheets[static_cast<std::size_t>(sheet)]);
-  const ReportDocument& doc = book_.documents[static_cast<std::size_t>(document)];
+  shown_ = layouts_->Layout(document);
+  AddSheetItems(document);
+  view_->SetSheet(&shown_->sheets[static_cast<std::size_t>(sheet)]);
   statusBar()->showMessage(
-      DocumentCaption(doc) + QStringLiteral("  ") +
-      QString::fromStdString(SheetNumberText(sheet + 1, static_cast<int>(layout.sheets.size()))));
+      Caption(document) + QStringLiteral("  ") +
+      QString::fromStdString(SheetNumberText(sheet + 1, static_cast<int>(shown_->sheets.size()))));
   // Keep the contents list on the sheet shown, without coming back here.
   const QSignalBlocker block(contents_);
   QTreeWidgetItem* item = contents_->topLevelItem(document);
@@ -185,51 +260,114 @@ void ViewerWindow::ShowSheet(int document, int sheet) {
 }
 
 void ViewerWindow::TurnPages(int delta) {
-  const auto at = std::find(order_.begin(), order_.end(), current_);
-  if (at == order_.end()) return;
-  const auto index = std::clamp<std::ptrdiff_t>((at - order_.begin()) + delta, 0,
-                                                static_cast<std::ptrdiff_t>(order_.size()) - 1);
-  ShowSheet(order_[static_cast<std::size_t>(index)].first,
-            order_[static_cast<std::size_t>(index)].second);
+  auto [d, s] = current_;
+  if (d < 0) return;
+  // Every report has at least one sheet; the counts of the reports passed
+  // over are known or found here.
+  for (; delta > 0; --delta) {
+    if (s + 1 < layouts_->SheetsOf(d)) {
+      ++s;
+    } else if (d + 1 < layouts_->Documents()) {
+      ++d;
+      s = 0;
+    } else {
+      break;
+    }
+  }
+  for (; delta < 0; ++delta) {
+    if (s > 0) {
+      --s;
+    } else if (d > 0) {
+      --d;
+      s = layouts_->SheetsOf(d) - 1;
+    } else {
+      break;
+    }
+  }
+  ShowSheet(d, s);
+}
+
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+  // Closing while printing stops the print first; the window closes after.
+  if (progress_) {
+    close_after_print_ = true;
+    progress_->cancel();
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void ViewerWindow::Print(bool every_report) {
-  if (current_.first < 0) return;
-  const ReportDocument& doc = book_.documents[static_cast<std::size_t>(current_.first)];
-  const std::vector<Sheet>& sheets = layouts_[static_cast<std::size_t>(current_.first)].sheets;
+  if (current_.first < 0 || progress_) return;
+  const int document = current_.first;
+  const int sheets = layouts_->SheetsOf(document);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setFullPage(true);
-  printer.setDocName(every_report ? kViewerTitle : QString::fromStdString(doc.file_name));
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(every_report ? QStringLiteral("すべての帳票を印刷")
-                                     : QStringLiteral("帳票印刷"));
-  if (!every_report) {
-    dialog.setMinMax(1, static_cast<int>(sheets.size()));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-  } else {
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  }
-  if (dialog.exec() != QDialog::Accepted) return;
-  std::vector<const Sheet*> chosen;
-  if (every_report) {
-    for (const DocumentLayout& layout : layouts_) {
-      for (const Sheet& s : layout.sheets) chosen.push_back(&s);
+  printer.setDocName(every_report ? kViewerTitle
+                                  : QString::fromStdString(shelf_->FileName(document)));
+  std::vector<PrintPart> parts;
+  {
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(every_report ? QStringLiteral("すべての帳票を印刷")
+                                       : QStringLiteral("帳票印刷"));
+    if (!every_report) {
+      dialog.setMinMax(1, sheets);
+      dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+      dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    } else {
+      dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  if (every_report) {
+    for (int d = 0; d < layouts_->Documents(); ++d) parts.push_back({d, 0, -1});
   } else if (printer.printRange() == QPrinter::CurrentPage) {
-    chosen.push_back(&sheets[static_cast<std::size_t>(current_.second)]);
+    parts.push_back({document, current_.second, current_.second});
   } else {
     int first = 1;
-    int last = static_cast<int>(sheets.size());
+    int last = sheets;
     if (printer.printRange() == QPrinter::PageRange) {
       first = std::max(first, printer.fromPage());
       last = std::min(last, printer.toPage());
     }
-    for (int s = first; s <= last; ++s) chosen.push_back(&sheets[static_cast<std::size_t>(s - 1)]);
+    if (first > last) return;
+    parts.push_back({document, first - 1, last - 1});
   }
-  if (PrintSheets(printer, chosen) == 0) QMessageBox::warning(this, kViewerTitle, kPrintFailedText);
+
+  QProgressDialog progress(QString(), QStringLiteral("中止"), 0,
+                           static_cast<int>(parts.size()) * kProgressSteps, this);
+  progress.setWindowTitle(every_report ? QStringLiteral("すべての帳票を印刷")
+                                       : QStringLiteral("帳票印刷"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  progress.setAutoReset(false);
+  progress.setAutoClose(false);
+  progress_ = &progress;
+  print_->setEnabled(false);
+  print_all_->setEnabled(false);
+  const PrintResult result = PrintParts(printer, *layouts_, parts, [&](const PrintStep& step) {
+    progress.setLabelText(PrintProgressText(shelf_->FileName(step.document), step.sheet + 1,
+                                            step.sheets, step.part + 1, step.parts));
+    progress.setValue(step.part * kProgressSteps + step.sheet * kProgressSteps / step.sheets);
+    // Keeps the window painted and the cancel button live between sheets.
+    QApplication::processEvents();
+    return !progress.wasCanceled();
+  });
+  progress_ = nullptr;
+  print_->setEnabled(true);
+  print_all_->setEnabled(true);
+  progress.close();
+  if (result.cancelled) {
+    // A cancelled print leaves no half-written file behind.
+    if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
+    statusBar()->showMessage(kPrintCancelledText);
+  } else if (result.printed == 0) {
+    QMessageBox::warning(this, kViewerTitle, kPrintFailedText);
+  }
+  if (close_after_print_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 }  // namespace report_viewer

@@ -1,17 +1,24 @@
 #pragma once
 // The viewer's window: the reports and their sheets in a contents list on
 // the left, the chosen sheet as paper on the right, and commands to turn
-// sheets, zoom and print. It only builds widgets and forwards; the reports
-// are laid out once, when the window is made.
+// sheets, zoom and print. It only builds widgets and forwards. The window
+// shows at once: what can be laid out in a moment is laid out before it
+// shows, every other report when it is first shown or printed, and the
+// contents list gets each report's sheets as a background count finds them.
 #include <QMainWindow>
+#include <chrono>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "tools/report_viewer/form_library.h"
+#include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/report_book.h"
+#include "tools/report_viewer/report_shelf.h"
 #include "tools/report_viewer/sheet_layout.h"
 
 class QAction;
+class QProgressDialog;
 class QScrollArea;
 class QTreeWidget;
 
@@ -19,17 +26,28 @@ namespace report_viewer {
 
 class SheetView;
 
+// What is laid out before the window shows, at most (at least the first
+// report); the rest is counted behind it.
+inline constexpr std::chrono::milliseconds kLayOutBeforeShowing{200};
+
 class ViewerWindow : public QMainWindow {
  public:
-  ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr);
+  // The reports of a book read beforehand.
+  ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr,
+               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  // The reports of a shelf, read as they are needed.
+  ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent = nullptr,
+               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  ~ViewerWindow() override;
 
-  const ReportBook& Book() const { return book_; }
+  int Documents() const { return shelf_->Documents(); }
 
   // What the viewer says once it is shown: no report at all, or every file
   // that exists but could not be read (missing plots and page files show in
   // their sheets). Empty when there is nothing to say.
   QString StartupMessage() const;
-  // Shows StartupMessage in a message box when it is not empty.
+  // Shows StartupMessage in a message box when it is not empty; called
+  // again, tells only the problems met since.
   void ShowStartupMessage();
 
   // Shows sheet (0-based) of document; out of range does nothing.
@@ -41,6 +59,8 @@ class ViewerWindow : public QMainWindow {
   // The sheet shown, or nullptr.
   const Sheet* ShownSheet() const;
   SheetView* View() const { return view_; }
+  // Whether the background count of sheets has reached every report.
+  bool AllSheetsCounted() const;
 
   // The print commands (for the toolbar and the menu).
   QAction* PrintAction() const { return print_; }
@@ -48,23 +68,36 @@ class ViewerWindow : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  QString ProblemsMessage(std::size_t from) const;
+  QString Caption(int document) const;
   void BuildContents();
   void BuildCommands();
+  // Gives document's entry in the contents list its sheets, once known.
+  void AddSheetItems(int document);
+  void SheetsCounted(int document, int sheets);
   void Print(bool every_report);
   void SetZoom(double zoom, bool fit_width);
 
-  ReportBook book_;
-  std::vector<DocumentLayout> layouts_;     // one per document of book_
-  std::vector<std::pair<int, int>> order_;  // every (document, sheet) in reading order
+  std::shared_ptr<ReportShelf> shelf_;
+  FormLibrary forms_;  // a copy goes to the background count
+  std::unique_ptr<LayoutCache> layouts_;
+  std::shared_ptr<const DocumentLayout> shown_;  // the document of the sheet shown
   std::pair<int, int> current_{-1, -1};
   QTreeWidget* contents_ = nullptr;
   QScrollArea* sheet_area_ = nullptr;
   SheetView* view_ = nullptr;
   QAction* print_ = nullptr;
   QAction* print_all_ = nullptr;
+  QProgressDialog* progress_ = nullptr;  // while printing
+  bool close_after_print_ = false;
+  bool startup_shown_ = false;
+  std::size_t problems_told_ = 0;
   bool fit_width_ = true;
+  // Last member: stopped and joined before anything it reports to goes.
+  std::unique_ptr<SheetCounter> counter_;
 };
 
 }  // namespace report_viewer

@@ -144,11 +144,53 @@ TEST(WritePredictionReports, AStationFailingInTheMiddleLeavesTheOthersComplete) 
 
   ReportRunResult r = WritePredictionReports(data, FixedClock(kRunTime), dir.path());
   EXPECT_EQ(r.written, (std::vector<int>{1, 3}));
-  EXPECT_EQ(r.failures, (std::vector<StationReportFailure>{{2, ReportFault::OutOfRange}}));
+  // Record 6, dated 14 years before record 1, would lie far left of the axis.
+  EXPECT_EQ(r.failures, (std::vector<StationReportFailure>{
+                            {2, ReportFault::BadRecord, 6, RecordFault::DateOffPlot}}));
   EXPECT_FALSE(r.Complete());
   ExpectFiles(dir.path(), data, 1);
   ExpectFiles(dir.path(), data, 3);
   ExpectNoFiles(dir.path(), 2);
+}
+
+// A reading the fit leaves out (switched off) is still drawn on the
+// time-settlement plot; one that cannot be drawn is named with its record
+// number and what is wrong with it, and the station gets no files.
+TEST(WritePredictionReports, ARecordThePlotCannotDrawIsNamed) {
+  struct Case {
+    const char* what;
+    double date;    // 0: no date; else days after record 1
+    double settle;  // m
+    RecordFault fault;
+  };
+  const double d1 = report_fixture::DateOf("2024-04-01");
+  const std::vector<Case> cases{
+      {"no date", 0, 0.5, RecordFault::NoDate},
+      // 32767 plot units at 35 units a day (Xmax 100): about 2.6 years.
+      {"year typo", report_fixture::DateOf("2014-04-01") - d1, 0.5, RecordFault::DateOffPlot},
+      // ky = 2000 / 1.0 m for a final settlement near 0.8 m: 20 m is 40,000 units.
+      {"settlement typo", 9, 20.0, RecordFault::SettlementOffPlot},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder dir;
+    ProjectData data = HandProject();
+    data.StationCount = 2;
+    StationRec& s = data.Station[2] = HandStation();
+    s.Count = 6;
+    s.ObsDate.push_back(c.date == 0 ? 0 : d1 + c.date);
+    s.ObsSettle.push_back(c.settle);
+    s.ObsNote.push_back("");
+    s.ObsSW.push_back(1);  // left out of the fit
+    auto outcomes = RefitAllStations(data);
+    ASSERT_EQ(outcomes[1].status, FitStatus::Fitted) << c.what;
+
+    ReportRunResult r = WritePredictionReports(data, FixedClock(kRunTime), dir.path());
+    EXPECT_EQ(r.written, (std::vector<int>{1})) << c.what;
+    EXPECT_EQ(r.failures,
+              (std::vector<StationReportFailure>{{2, ReportFault::BadRecord, 6, c.fault}}))
+        << c.what;
+    ExpectNoFiles(dir.path(), 2);
+  }
 }
 
 TEST(WritePredictionReports, AFailedWriteTakesBackTheStationsFiles) {

@@ -392,12 +392,12 @@ TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
       {"Sf 0 divides the tenth marks", [](StationRec& s) { s.FinalSettle = 0; },
        PlotFault::ZeroDivisor},
       {"a record 2000 days before record 1 (x -70000)", [](StationRec& s) { s.ObsDate[2] -= 2000; },
-       PlotFault::OutOfRange},
+       PlotFault::BadRecord},
       {"a settlement of 40 m (y 80000)", [](StationRec& s) { s.ObsSettle[2] = 40; },
-       PlotFault::OutOfRange},
+       PlotFault::BadRecord},
       // 16.25 m gives y = 32500, which fits; 500 + 32500 does not
       {"a sum with the origin beyond 32767", [](StationRec& s) { s.ObsSettle[2] = 16.25; },
-       PlotFault::OutOfRange},
+       PlotFault::BadRecord},
       {"a curve shorter than CurveLast", [](StationRec& s) { s.Curve.resize(5); },
        PlotFault::BadData},
       {"a window past the last record", [](StationRec& s) { s.SaEnd = 3; }, PlotFault::BadData},
@@ -407,6 +407,8 @@ TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
     c.change(s);
     StationPlot plot = TimeSettlementPlot(s, {}, "Y");
     EXPECT_EQ(plot.fault, c.fault) << c.what;
+    // A reading that cannot be drawn is named.
+    EXPECT_EQ(plot.record, c.fault == PlotFault::BadRecord ? 2 : 0) << c.what;
   }
   StationRec fits = Synthetic(10, 0.8);
   fits.ObsSettle[2] = 16.0;  // y 32000, 32500 with the origin

@@ -203,6 +203,43 @@ TEST_F(PredictionCommandsTest, CalculateNamesTheStationOfEachRefusal) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD2.PDT"));
 }
 
+// A switched-off reading without a date passes the fit but cannot be drawn
+// on the report's plot: the message names the station, the record and why.
+TEST_F(PredictionCommandsTest, CalculateNamesTheRecordAReportCannotDraw) {
+  session.data.StationCount = 2;
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
+  StationRec& bad = session.data.Station[2];
+  CopyGridToStation(window.grid, bad);
+  bad.Sa = 1;
+  bad.SaEnd = 4;
+  bad.Count = 5;
+  bad.ObsDate.push_back(0);
+  bad.ObsSettle.push_back(0.95);
+  bad.ObsNote.push_back("");
+  bad.ObsSW.push_back(1);
+  commands.cal_tnk_Click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            std::string(kReportsIncompleteText) + "\r\nNo2：記録 5 の日付がありません。");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD2.PDT"));
+}
+
+TEST(ReportFailureLine, SaysWhyEachStationGotNoReport) {
+  const std::vector<std::pair<StationReportFailure, std::string>> cases{
+      {{2, ReportFault::BadRecord, 5, RecordFault::NoDate}, "No2：記録 5 の日付がありません。"},
+      {{3, ReportFault::BadRecord, 7, RecordFault::DateOffPlot},
+       "No3：記録 7 の日付が記録 1 から離れすぎていて、図に描けません。"},
+      {{4, ReportFault::BadRecord, 1, RecordFault::SettlementOffPlot},
+       "No4：記録 1 の沈下量が大きすぎて、図に描けません。"},
+      {{12, ReportFault::WriteFailed}, "No12：ファイルを書き込めません。"},
+      {{1, ReportFault::ZeroDivisor}, "No1：最終沈下量が 0 などのため、図の縮尺を決められません。"},
+  };
+  for (const auto& [failure, line] : cases) EXPECT_EQ(ReportFailureLine(failure), line);
+}
+
 TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
   for (int code : {0, 1, 2}) {
     process.Script({code});
@@ -212,7 +249,7 @@ TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
   }
   ASSERT_EQ(process.runs.size(), 3u);
   EXPECT_EQ(process.runs[0].program, dir.path() / "VIEWQEL2007");
-  EXPECT_EQ(process.runs[0].arguments, (std::vector<std::string>{"/PDTOPEN"}));
+  EXPECT_EQ(process.runs[0].arguments, (std::vector<std::string>{"/PDTOPEN", "/BRELPRED"}));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "KOSM_BRL.EDT"));
   EXPECT_TRUE(messages.lines.empty());
 }

@@ -30,7 +30,7 @@ TEST_F(PrintCommandTest, UpToDateResultsGoStraightToTheViewer) {
   Calculated();
   EXPECT_EQ(Print(), PrintEnd::Printed);
   EXPECT_EQ(log, (Lines{"window disabled", "window enabled"}));
-  EXPECT_EQ(process.lines, Lines{"run VIEWQEL2007 /PDTOPEN"});
+  EXPECT_EQ(process.lines, Lines{"run VIEWQEL2007 /PDTOPEN /KOSMCALC"});
   EXPECT_EQ(process.runs[0].folder, dir.path());
 }
 

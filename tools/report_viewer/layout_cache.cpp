@@ -1,0 +1,78 @@
+#include "tools/report_viewer/layout_cache.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace report_viewer {
+
+LayoutCache::LayoutCache(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, std::size_t keep)
+    : shelf_(std::move(shelf)),
+      forms_(std::move(forms)),
+      keep_(std::max<std::size_t>(keep, 1)),
+      counts_(static_cast<std::size_t>(shelf_->Documents())) {}
+
+std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
+  const auto at =
+      std::find_if(kept_.begin(), kept_.end(), [d](const auto& k) { return k.first == d; });
+  if (at != kept_.end()) {
+    kept_.splice(kept_.begin(), kept_, at);
+    return kept_.front().second;
+  }
+  auto layout =
+      std::make_shared<const DocumentLayout>(LayOutDocument(*shelf_->Document(d), forms_));
+  counts_[static_cast<std::size_t>(d)] = static_cast<int>(layout->sheets.size());
+  kept_.emplace_front(d, layout);
+  if (kept_.size() > keep_) kept_.pop_back();
+  return layout;
+}
+
+std::optional<int> LayoutCache::SheetCount(int d) const {
+  if (d < 0 || d >= Documents()) return std::nullopt;
+  return counts_[static_cast<std::size_t>(d)];
+}
+
+int LayoutCache::SheetsOf(int d) {
+  if (auto n = SheetCount(d)) return *n;
+  return static_cast<int>(Layout(d)->sheets.size());
+}
+
+void LayoutCache::SetSheetCount(int d, int sheets) {
+  if (d >= 0 && d < Documents()) counts_[static_cast<std::size_t>(d)] = sheets;
+}
+
+int LayoutCache::LayOutWithin(std::chrono::milliseconds budget) {
+  const auto start = std::chrono::steady_clock::now();
+  int done = 0;
+  while (done < Documents()) {
+    if (done > 0 && std::chrono::steady_clock::now() - start >= budget) break;
+    if (done < static_cast<int>(keep_)) {
+      Layout(done);
+    } else {
+      // Beyond what is kept only the count stays.
+      SetSheetCount(
+          done, static_cast<int>(LayOutDocument(*shelf_->Document(done), forms_).sheets.size()));
+    }
+    ++done;
+  }
+  return done;
+}
+
+SheetCounter::SheetCounter(std::shared_ptr<ReportShelf> shelf, FormLibrary forms,
+                           std::vector<int> documents, std::function<void(int, int)> done) {
+  thread_ = std::thread([this, shelf = std::move(shelf), forms = std::move(forms),
+                         documents = std::move(documents), done = std::move(done)]() mutable {
+    for (int d : documents) {
+      if (stop_) return;
+      const DocumentLayout layout = LayOutDocument(*shelf->Document(d), forms);
+      if (stop_) return;
+      done(d, static_cast<int>(layout.sheets.size()));
+    }
+  });
+}
+
+SheetCounter::~SheetCounter() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace report_viewer
