@@ -164,8 +164,9 @@ TEST(WritePredictionReports, ARecordThePlotCannotDrawIsNamed) {
     RecordFault fault;
   };
   const double d1 = report_fixture::DateOf("2024-04-01");
+  // A record without a date never gets this far: the fit's station check
+  // refuses it first, naming the record.
   const std::vector<Case> cases{
-      {"no date", 0, 0.5, RecordFault::NoDate},
       // 32767 plot units at 35 units a day (Xmax 100): about 2.6 years.
       {"year typo", report_fixture::DateOf("2014-04-01") - d1, 0.5, RecordFault::DateOffPlot},
       // ky = 2000 / 1.0 m for a final settlement near 0.8 m: 20 m is 40,000 units.

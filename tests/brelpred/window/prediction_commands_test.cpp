@@ -203,8 +203,9 @@ TEST_F(PredictionCommandsTest, CalculateNamesTheStationOfEachRefusal) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD2.PDT"));
 }
 
-// A switched-off reading without a date passes the fit but cannot be drawn
-// on the report's plot: the message names the station, the record and why.
+// A switched-off reading with a mistyped year (ten years before record 1)
+// passes the fit but cannot be drawn on the report's plot: the message
+// names the station, the record and why.
 TEST_F(PredictionCommandsTest, CalculateNamesTheRecordAReportCannotDraw) {
   session.data.StationCount = 2;
   window.grid.Rows(kHyperbola);
@@ -215,14 +216,15 @@ TEST_F(PredictionCommandsTest, CalculateNamesTheRecordAReportCannotDraw) {
   bad.Sa = 1;
   bad.SaEnd = 4;
   bad.Count = 5;
-  bad.ObsDate.push_back(0);
+  bad.ObsDate.push_back(bad.ObsDate[1] - 3650);
   bad.ObsSettle.push_back(0.95);
   bad.ObsNote.push_back("");
   bad.ObsSW.push_back(1);
   commands.cal_tnk_Click();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
-            std::string(kReportsIncompleteText) + "\r\nNo2：記録 5 の日付がありません。");
+            std::string(kReportsIncompleteText) +
+                "\r\nNo2：記録 5 の日付が記録 1 から離れすぎていて、図に描けません。");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD2.PDT"));
 }
