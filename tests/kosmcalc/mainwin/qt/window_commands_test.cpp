@@ -80,6 +80,19 @@ class WindowCommandsTest : public test::Form1Test {
     ClickToolbarButton(2);
     ASSERT_GT(project.Counts.PointCount, 0);
   }
+  // A calculation through the toolbar whose engine leaves a settlement of
+  // 1 m at every point of the profile and at both positions.
+  void CalculateWithSettledSurface() {
+    process.on_run = [](const ports::ProgramRun& run) {
+      std::string rows;
+      for (int i = 0; i < 1000; ++i) rows += std::to_string(i * 0.03) + ",0.000000,1.000000\r\n";
+      common::WriteFileBytes(run.folder / "tnk.csv", rows);
+      common::WriteFileBytes(run.folder / "tnk1.csv", "20,0,1\r\n10.5,0,1\r\n");
+      common::WriteFileBytes(run.folder / "CHK_LIST.TMP", "x\r\n");
+    };
+    ClickToolbarButton(5);
+    ASSERT_EQ(messages.lines, Lines{});
+  }
   // The DXF import through the file menu, the pre-converter leaving the
   // outline (0, 0), (30, 0), (30, -5), (0, -5) of the fixture project.
   void ImportOutline() {
@@ -149,15 +162,7 @@ TEST_F(WindowCommandsTest, IncompleteConditionFileLeavesNothingToPrint) {
 // surface of the previous run is no longer drawn.
 TEST_F(WindowCommandsTest, EngineWithoutResultTableIsAFailureAndTheOldSurfaceGoes) {
   OpenSmallProject();
-  process.on_run = [](const ports::ProgramRun& run) {
-    std::string rows;
-    for (int i = 0; i < 1000; ++i) rows += std::to_string(i * 0.03) + ",0.000000,1.000000\r\n";
-    common::WriteFileBytes(run.folder / "tnk.csv", rows);
-    common::WriteFileBytes(run.folder / "tnk1.csv", "20,0,1\r\n10.5,0,1\r\n");
-    common::WriteFileBytes(run.folder / "CHK_LIST.TMP", "x\r\n");
-  };
-  ClickToolbarButton(5);
-  ASSERT_EQ(messages.lines, Lines{});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithSettledSurface());
   const int with_surface = LitPixels();
   EXPECT_DOUBLE_EQ(project.ProfileResult[10].Settlement, 1.0);
 
@@ -361,15 +366,7 @@ TEST_F(WindowCommandsTest, CloseBoxDoesNothingWhileTheWindowWaitsForAProgram) {
 // settled surface or position values of the calculation before it.
 TEST_F(WindowCommandsTest, DxfImportDropsTheResultsOfTheOldDrawing) {
   OpenSmallProject();
-  process.on_run = [](const ports::ProgramRun& run) {
-    std::string rows;
-    for (int i = 0; i < 1000; ++i) rows += std::to_string(i * 0.03) + ",0.000000,1.000000\r\n";
-    common::WriteFileBytes(run.folder / "tnk.csv", rows);
-    common::WriteFileBytes(run.folder / "tnk1.csv", "20,0,1\r\n10.5,0,1\r\n");
-    common::WriteFileBytes(run.folder / "CHK_LIST.TMP", "x\r\n");
-  };
-  ClickToolbarButton(5);
-  ASSERT_EQ(messages.lines, Lines{});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithSettledSurface());
   ASSERT_DOUBLE_EQ(project.ProfileResult[10].Settlement, 1.0);
 
   ImportOutline();
