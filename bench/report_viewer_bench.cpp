@@ -22,6 +22,7 @@
 
 #include "bench/largest_project.h"
 #include "common/line_file.h"
+#include "exchange/exchanged_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/print_run.h"
@@ -36,7 +37,8 @@ const std::filesystem::path kProgramFolder = SUITE_PROGRAM_DIR;
 const std::filesystem::path& ReportFolder() {
   static test::TempFolder folder;
   static bool made = [] {
-    if (!common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", bench::LargestProject().Bytes())) {
+    if (!common::WriteFileBytes(folder.path() / exchange::kConditionFile,
+                                bench::LargestProject().Bytes())) {
       return false;
     }
     // The engine program itself, which writes the reports and plots.

@@ -7,6 +7,9 @@ namespace exchange {
 
 // The whole calculation input, written by the section editor.
 inline constexpr char kConditionFile[] = "CAL_TNK.DAT";
+// The condition file whatever its last letter, as the section editor clears
+// it with the engine's outputs.
+inline constexpr char kConditionFilePattern[] = "CAL_TN?.DAT";
 
 // Written by the engine, read by the section editor:
 inline constexpr char kCheckListFile[] = "CHK_LIST.TMP";  // echo of the conditions

@@ -18,15 +18,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const shell::ShellProfile& profile = shell::kKosmcalcProfile;
   platform::SetProgramTitle(std::string(profile.ProgramTitle));
-  shell::forms::SetUpProgram(app, profile);
+  shell::qt::SetUpProgram(app, profile);
 
   shell::ShellState state;
-  shell::forms::PlatformInstance instance(profile.SettingsApp);
-  shell::forms::PlatformSettings settings;
-  shell::forms::PlatformDocuments documents;
+  shell::qt::PlatformInstance instance(profile.SettingsApp);
+  shell::qt::PlatformSettings settings;
+  shell::qt::PlatformDocuments documents;
   platform::QtMessageBox messages;
   platform::EventProcessPort process;
-  shell::forms::frmSplash splash(profile, state);
+  shell::qt::frmSplash splash(profile, state);
 
   // The view and pick state live beside the project for the whole run.
   kosmcalc::model::ViewState view;

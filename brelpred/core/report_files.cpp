@@ -4,15 +4,15 @@
 
 namespace brelpred {
 std::string ReportDataName(int station) {
-  return "BR_PRD" + std::to_string(station) + ".PDT";
+  return exchange::kPredictionReport.Name(station);
 }
 
 std::string TimeSettlementPlotName(int station) {
-  return "YOSOKU" + std::to_string(station) + ".PZK";
+  return exchange::kTimeSettlementPlot.Name(station);
 }
 
 std::string RegressionPlotName(int station) {
-  return "KAIKI_" + std::to_string(station) + ".PZK";
+  return exchange::kRegressionPlot.Name(station);
 }
 
 std::vector<std::string> DeleteReportFiles(const std::filesystem::path& app_dir) {

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "common/app_dir.h"
+#include "exchange/report_files.h"
 
 namespace brelpred {
 
 // The names of all report files, in the order they are deleted.
-inline constexpr std::array<std::string_view, 3> kReportFilePatterns{"BR_PRD*.PDT", "YOSOKU*.PZK",
-                                                                     "KAIKI_*.PZK"};
+inline const std::array<std::string, 3> kReportFilePatterns{
+    exchange::kPredictionReport.AnyNumber(),
+    exchange::kTimeSettlementPlot.AnyNumber(),
+    exchange::kRegressionPlot.AnyNumber(),
+};
 
 std::string ReportDataName(int station);          // "BR_PRD7.PDT"
 std::string TimeSettlementPlotName(int station);  // "YOSOKU7.PZK"

@@ -4,7 +4,7 @@
 
 #include "common/format.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 // Reads 1..max_digits digits at pos; nothing when there are none or more.
@@ -54,4 +54,4 @@ std::string GridDateText(Date date) {
   return common::Format("%04d/%02d/%02d", parts->year, parts->month, parts->day);
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

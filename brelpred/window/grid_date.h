@@ -7,7 +7,7 @@
 
 #include "brelpred/core/ole_date.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 // A cell text recognised as a date: year, month and day separated by "/"
 // or "-" (one or two digits for month and day, blanks around allowed), a
@@ -19,4 +19,4 @@ std::optional<Date> ParseGridDate(std::string_view text);
 // Empty for a date outside the years 100..9999.
 std::string GridDateText(Date date);
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 std::optional<MainLayout> ComputeMainLayout(double H, double W, double table_width,
                                             double panel_width) {
@@ -29,4 +29,4 @@ std::optional<MainLayout> ComputeMainLayout(double H, double W, double table_wid
   return l;
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

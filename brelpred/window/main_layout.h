@@ -4,7 +4,7 @@
 // width (frame, title bar and menu bar included).
 #include <optional>
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 // Fixed positions of the design, twips.
 inline constexpr double kP1Left = 4680;
@@ -35,4 +35,4 @@ struct MainLayout {
 std::optional<MainLayout> ComputeMainLayout(double H, double W, double table_width = kTableWidth,
                                             double panel_width = kPanelWidth);
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -3,7 +3,7 @@
 
 #include "shell/shell_texts.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 inline constexpr const char* kCaptionPrefix = "Brelvisto Ver";
 inline constexpr const char* kUntitled = "無題";
@@ -51,4 +51,4 @@ inline constexpr const char* kReportViewerSwitch = "/PDTOPEN";
 // program leaves its own in the same folder.
 inline constexpr const char* kReportOwnerSwitch = "/BRELPRED";
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -8,7 +8,7 @@
 #include "brelpred/core/result_text.h"
 #include "brelpred/window/observation_table.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 class MainWindowPort {
  public:
@@ -57,4 +57,4 @@ class FileDialogPort {
   virtual std::optional<std::string> ShowSave() = 0;
 };
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

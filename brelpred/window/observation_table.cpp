@@ -7,7 +7,7 @@
 #include "common/item_reader.h"
 #include "common/number_text.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 std::vector<ObservationRow> StationRows(const StationRec& s) {
   std::vector<ObservationRow> rows;
@@ -64,4 +64,4 @@ void CopyGridToStation(const GridReader& grid, StationRec& s) {
   }
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

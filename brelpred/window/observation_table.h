@@ -10,7 +10,7 @@
 
 #include "brelpred/core/project_data.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 inline constexpr int kObservationRows = kMaxRecords + 1;  // header row + 500 records
 inline constexpr int kObservationCols = 5;
@@ -55,4 +55,4 @@ std::string SwCellShown(std::string_view text);
 // 0.12345 m shown as "0.123" stays 0.12345.
 void CopyGridToStation(const GridReader& grid, StationRec& station);
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

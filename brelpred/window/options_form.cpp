@@ -3,7 +3,7 @@
 #include "common/format.h"
 #include "common/number_text.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 constexpr std::array<const char*, 3> kT1LeaveMasks{"0", "0.000", "0"};
@@ -43,4 +43,4 @@ void StoreOptions(const OptionsForm& f, ProjectData& d) {
   d.TimeAxisMode = static_cast<std::int16_t>(f.O3);
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

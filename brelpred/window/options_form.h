@@ -8,7 +8,7 @@
 
 #include "brelpred/core/project_data.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 struct OptionsForm {
   std::string T2;                 // end of the curve, % of Sf
@@ -32,4 +32,4 @@ std::string LeaveT2(std::string_view text);
 // that still reads as it did on opening keeps its stored value whole.
 void StoreOptions(const OptionsForm& form, ProjectData& data);
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -10,7 +10,7 @@
 #include "common/app_dir.h"
 #include "common/number_text.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 using ports::Message;
@@ -184,4 +184,4 @@ void PredictionCommands::printout_Click() {
   }
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

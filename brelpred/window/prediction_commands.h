@@ -15,7 +15,7 @@
 #include "ports/message_box.h"
 #include "ports/process_port.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 // Shown when the calculate command could not write every report file, and
 // when the report viewer cannot be started.
@@ -76,4 +76,4 @@ class PredictionCommands {
   PredictionPorts p_;
 };
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -7,7 +7,7 @@
 #include "common/app_dir.h"
 #include "shell/project_save.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 using ports::Message;
@@ -195,4 +195,4 @@ void ProjectCommands::ShowFailure(const char* text, const std::string& detail) {
   p_.messages.Show(m);
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -12,7 +12,7 @@
 #include "ports/message_box.h"
 #include "shell/shell_ports.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 // Shown when a project file cannot be read or written.
 inline constexpr const char* kReadFailedText = "データファイルが読み込めません。";
@@ -80,4 +80,4 @@ class ProjectCommands : public shell::ProjectSavePort {
   ProjectPorts p_;
 };
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -7,7 +7,7 @@
 
 #include "brelpred/core/project_data.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 struct Session {
   ProjectData data;
@@ -22,4 +22,4 @@ struct Session {
   std::int16_t AUTO_SW = 0;
 };
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

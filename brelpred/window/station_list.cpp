@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 bool StationListFull(int count_before, int last_data_row) {
   return count_before >= kMaxStations && last_data_row >= kMaxStations;
@@ -41,4 +41,4 @@ void ApplyStationListOk(ProjectData& d, const std::string& job, int last_data_ro
   }
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -7,7 +7,7 @@
 
 #include "brelpred/core/project_data.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 // Shown when rows are to be inserted into a list that holds 20 stations.
 inline constexpr const char* kStationListFullText =
@@ -30,4 +30,4 @@ void ApplyStationRowsChanged(ProjectData& data, int row, int last_data_row);
 void ApplyStationListOk(ProjectData& data, const std::string& job, int last_data_row,
                         const std::vector<std::string>& names);
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

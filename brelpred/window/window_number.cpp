@@ -4,7 +4,7 @@
 #include "common/format.h"
 #include "common/number_text.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 
 std::optional<std::int16_t> WindowNumberToStore(std::string_view text) {
   const double value = common::ReadLeadingNumber(text);
@@ -16,4 +16,4 @@ std::string WholeNumberText(std::string_view text) {
   return common::FormatMask(common::ReadLeadingNumber(text), "0");
 }
 
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -17,7 +17,7 @@ reportdata::StampTime StampOf(const model::CalcConditions& c) {
 }  // namespace
 
 std::string CheckListPageName(int page) {
-  return common::Format("C_LIST%02d.PFM", page);
+  return exchange::kCheckListPage.Name(page);
 }
 
 std::string ReportFileTitle(std::string_view data_file_path) {

@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "exchange/exchanged_files.h"
+#include "exchange/report_files.h"
 #include "kosmcalc/model/project.h"
 
 namespace kosmcalc::mainwin {
 
 inline constexpr const char* kCheckListSource = exchange::kCheckListFile;
-inline constexpr const char* kCheckListReport = "CHK00000.PDT";
+inline constexpr const char* kCheckListReport = exchange::kCheckListReport;
 inline constexpr const char* kCheckListTitle = "入力条件チェックリスト";
 inline constexpr int kMaxCheckListPages = 10000;  // pages 0..9999
 

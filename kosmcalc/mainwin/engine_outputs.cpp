@@ -5,7 +5,7 @@
 
 namespace kosmcalc::mainwin {
 
-void DeleteOutputs(const std::filesystem::path& folder, std::span<const std::string_view> names) {
+void DeleteOutputs(const std::filesystem::path& folder, std::span<const std::string> names) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;

@@ -7,22 +7,24 @@
 #include <array>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/app_dir.h"
 #include "exchange/exchanged_files.h"
+#include "exchange/report_files.h"
 
 namespace kosmcalc::mainwin {
 
 // Deleted before a run, in this order, followed by kEarlierRunReports.
 // "tnk2.csv" and "ork_check.csv" are overwritten by the next run instead.
-inline constexpr std::array<std::string_view, 9> kRunOutputs{
-    "TK_DATA.PDT",
-    "TK_DT_*.PDT",
-    "KT_ZUMEN.PZK",
-    "TNJ_H_*.PZK",
-    "TNK_Z_*.PZK",
-    "CAL_TN?.DAT",
+inline const std::array<std::string, 9> kRunOutputs{
+    exchange::kConditionReport,
+    exchange::kPositionReport.AnyNumber(),
+    exchange::kSectionPlot,
+    exchange::kTimeCurvePlot.AnyNumber(),
+    exchange::kSettlementPlot.AnyNumber(),
+    exchange::kConditionFilePattern,
     exchange::kProfileTable,
     exchange::kPositionTable,
     exchange::kCheckListFile,
@@ -33,17 +35,23 @@ inline constexpr std::array<std::string_view, 9> kRunOutputs{
 // go with the run outputs, so that a run that stops early (an incomplete
 // condition file, a failed engine, unreadable results) leaves no report of
 // an earlier project for the viewer to show as this one's.
-inline constexpr std::array<std::string_view, 3> kEarlierRunReports{
-    "CHK00000.PDT",
-    "C_LIST*.PFM",
-    "TNK_MAX.PZK",
+inline const std::array<std::string, 3> kEarlierRunReports{
+    exchange::kCheckListReport,
+    exchange::kCheckListPage.AnyNumber(),
+    exchange::kGreatestSettlementPlot,
 };
 
 // Deleted when the project in memory changes to another one; "TNK1.CSV"
 // stays.
-inline constexpr std::array<std::string_view, 8> kStaleOutputs{
-    "TK_DATA.PDT", "TK_DT_*.PDT", "KT_ZUMEN.PZK",          "TNJ_H_*.PZK",
-    "TNK_Z_*.PZK", "CAL_TN?.DAT", exchange::kProfileTable, exchange::kCheckListFile,
+inline const std::array<std::string, 8> kStaleOutputs{
+    exchange::kConditionReport,
+    exchange::kPositionReport.AnyNumber(),
+    exchange::kSectionPlot,
+    exchange::kTimeCurvePlot.AnyNumber(),
+    exchange::kSettlementPlot.AnyNumber(),
+    exchange::kConditionFilePattern,
+    exchange::kProfileTable,
+    exchange::kCheckListFile,
 };
 
 // Output names match their patterns without regard to case.
@@ -52,6 +60,6 @@ using common::MatchesNoCase;
 // Deletes every regular file in folder that matches one of the names, name
 // by name in list order. A file that cannot be deleted stays; the next run
 // overwrites it.
-void DeleteOutputs(const std::filesystem::path& folder, std::span<const std::string_view> names);
+void DeleteOutputs(const std::filesystem::path& folder, std::span<const std::string> names);
 
 }  // namespace kosmcalc::mainwin

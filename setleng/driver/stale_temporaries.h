@@ -6,19 +6,36 @@
 // program folder; the next run removes them before it starts.
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "exchange/exchanged_files.h"
+#include "exchange/report_files.h"
+
 namespace setleng {
+
+// The temporary of an output named (or matched by) output: ".tnk.csv.??????".
+inline std::string TemporaryPattern(std::string_view output) {
+  return "." + std::string(output) + ".??????";
+}
 
 // The engine's own temporaries, matched without regard to case (an output
 // may replace a file whose name differs in case, and its temporary takes
 // that name); "?" stands for any one character. Nothing else in the folder
 // matches: every pattern ends in exactly six characters after the output's
 // full name.
-inline constexpr std::array<std::string_view, 11> kTemporaryPatterns{
-    ".tnk.csv.??????",      ".tnk1.csv.??????",     ".tnk2.csv.??????",     ".ork_check.csv.??????",
-    ".CHK_LIST.TMP.??????", ".TK_DATA.PDT.??????",  ".TK_DT_??.PDT.??????", ".KT_ZUMEN.PZK.??????",
-    ".TNK_MAX.PZK.??????",  ".TNK_Z_??.PZK.??????", ".TNJ_H_??.PZK.??????",
+inline const std::array<std::string, 11> kTemporaryPatterns{
+    TemporaryPattern(exchange::kProfileTable),
+    TemporaryPattern(exchange::kPositionTable),
+    TemporaryPattern(exchange::kTimeResultTable),
+    TemporaryPattern(exchange::kStressCheckTable),
+    TemporaryPattern(exchange::kCheckListFile),
+    TemporaryPattern(exchange::kConditionReport),
+    TemporaryPattern(exchange::kPositionReport.ShortNumber()),
+    TemporaryPattern(exchange::kSectionPlot),
+    TemporaryPattern(exchange::kGreatestSettlementPlot),
+    TemporaryPattern(exchange::kSettlementPlot.ShortNumber()),
+    TemporaryPattern(exchange::kTimeCurvePlot.ShortNumber()),
 };
 
 // Removes every regular file in folder whose name matches one of the

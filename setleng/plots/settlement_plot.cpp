@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "exchange/report_files.h"
 #include "setleng/geometry/block_outline.h"
 #include "setleng/plots/section_drawing.h"
 #include "setleng/plots/section_layout.h"
@@ -133,7 +134,8 @@ settlement_axis_t get_settlement_axis(const ProfileView& profile) {
 }
 
 std::string settlement_plot_name(int p) {
-  return p == kWholeSection ? std::string("TNK_MAX.PZK") : common::Format("TNK_Z_%02d.PZK", p + 1);
+  return p == kWholeSection ? std::string(exchange::kGreatestSettlementPlot)
+                            : exchange::kSettlementPlot.Name(p + 1);
 }
 
 settlement_plot_parts_t settlement_plot_parts(const InputModel& model, const ProfileView& profile) {

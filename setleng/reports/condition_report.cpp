@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "exchange/report_files.h"
 #include "setleng/reports/condition_report_forms.h"
 #include "setleng/reports/report_texts.h"
 #include "setleng/settlement/curve_lookup.h"
@@ -198,8 +199,8 @@ void put_strip_loads(const InputModel& m, PdtWriter& pdt) {
 // The section plot, the plot of the greatest settlement and the viewer's
 // own sample plot, one page each.
 void put_plot_pages(PdtWriter& pdt) {
-  pdt.Page("", "KT_ZUMEN.PZK");
-  pdt.Page("", "TNK_MAX.PZK");
+  pdt.Page("", exchange::kSectionPlot);
+  pdt.Page("", exchange::kGreatestSettlementPlot);
   pdt.Page(form_name(ConditionForm::kTimeCorrection), kTimeCorrectionPlot);
 }
 

@@ -9,12 +9,13 @@
 //
 // Reads the model as the driver leaves it: no cut block unless cut blocks
 // act, and every sand block non-consolidating unless sand settles at once.
+#include "exchange/report_files.h"
 #include "reportdata/pdt_writer.h"
 #include "setleng/results/engine_run.h"
 
 namespace setleng {
 
-inline constexpr char kConditionReportName[] = "TK_DATA.PDT";
+inline constexpr const char* kConditionReportName = exchange::kConditionReport;
 
 // The whole report.
 reportdata::PdtWriter condition_report(const EngineRun& run);

@@ -1,6 +1,7 @@
 #include "setleng/reports/position_report.h"
 
 #include "common/format.h"
+#include "exchange/report_files.h"
 #include "setleng/geometry/round_to.h"
 #include "setleng/reports/position_report_forms.h"
 #include "setleng/reports/report_texts.h"
@@ -263,11 +264,11 @@ void put_summary(const EngineRun& run, int first, PdtWriter& pdt) {
 }  // namespace
 
 std::string position_report_name(int p) {
-  return Format("TK_DT_%02d.PDT", p + 1);
+  return exchange::kPositionReport.Name(p + 1);
 }
 
 std::string position_plot_name(int p) {
-  return Format("TNK_Z_%02d.PZK", p + 1);
+  return exchange::kSettlementPlot.Name(p + 1);
 }
 
 reportdata::PdtWriter start_position_report(const EngineRun& run, int p) {

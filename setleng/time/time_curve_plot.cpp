@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "exchange/report_files.h"
 #include "setleng/geometry/round_to.h"
 #include "setleng/plots/section_layout.h"
 
@@ -165,7 +166,7 @@ void draw_load_axis(PzkWriter& plot, int n) {
 }  // namespace
 
 std::string time_curve_plot_name(int p) {
-  return common::Format("TNJ_H_%02d.PZK", p + 1);
+  return exchange::kTimeCurvePlot.Name(p + 1);
 }
 
 PzkWriter draw_time_curve(const InputModel& model, const unit_curves_t& units,

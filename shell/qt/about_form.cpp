@@ -8,7 +8,7 @@
 
 #include "shell/shell_texts.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 namespace {
 
@@ -74,4 +74,4 @@ void AboutBox::ShowModal() {
   box.exec();
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

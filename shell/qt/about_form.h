@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace shell::forms {
+namespace shell::qt {
 
 class frmAbout : public QDialog {
  public:
@@ -48,4 +48,4 @@ class AboutBox : public AboutBoxPort {
   QWidget* owner_;
 };
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace shell::forms {
+namespace shell::qt {
 
 HelpMenu AddHelpMenu(QMenuBar& bar, ShellCommands& commands) {
   HelpMenu m;
@@ -32,4 +32,4 @@ HelpMenu AddHelpMenu(QMenuBar& bar, ShellCommands& commands) {
   return m;
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -7,7 +7,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace shell::forms {
+namespace shell::qt {
 
 struct HelpMenu {
   QMenu* mnu_hlp = nullptr;
@@ -25,4 +25,4 @@ struct HelpMenu {
 // to quit. commands must outlive the menu.
 HelpMenu AddHelpMenu(QMenuBar& bar, ShellCommands& commands);
 
-}  // namespace shell::forms
+}  // namespace shell::qt

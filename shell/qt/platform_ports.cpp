@@ -3,7 +3,7 @@
 #include "platform/open_document.h"
 #include "platform/settings_store.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 std::string PlatformSettings::GetSetting(std::string_view app, std::string_view section,
                                          std::string_view key, std::string_view default_value) {
@@ -29,4 +29,4 @@ bool PlatformDocuments::Open(const std::string& target) {
   return platform::OpenWithAssociatedProgram(target);
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -8,7 +8,7 @@
 #include "shell/settings_port.h"
 #include "shell/shell_ports.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 // SettingsPort over the per-user store, one file per application.
 class PlatformSettings : public SettingsPort {
@@ -35,4 +35,4 @@ class PlatformDocuments : public DocumentOpenPort {
   bool Open(const std::string& target) override;
 };
 
-}  // namespace shell::forms
+}  // namespace shell::qt

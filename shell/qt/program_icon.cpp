@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace shell::forms {
+namespace shell::qt {
 
 namespace {
 
@@ -78,4 +78,4 @@ QIcon ProgramIcon(const ShellProfile& profile) {
   return icon;
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -8,8 +8,8 @@
 
 #include "shell/shell_profile.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 QIcon ProgramIcon(const ShellProfile& profile);
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -6,7 +6,7 @@
 
 #include "shell/qt/program_icon.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 void SetUpProgram(QApplication& app, const ShellProfile& profile) {
   QApplication::setWindowIcon(ProgramIcon(profile));
@@ -28,4 +28,4 @@ bool LoadJapaneseQtTexts(QCoreApplication& app) {
   return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -8,7 +8,7 @@
 
 #include "shell/shell_profile.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 void SetUpProgram(QApplication& app, const ShellProfile& profile);
 
@@ -17,4 +17,4 @@ void SetUpProgram(QApplication& app, const ShellProfile& profile);
 // then stay in English.
 bool LoadJapaneseQtTexts(QCoreApplication& app);
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-namespace shell::forms {
+namespace shell::qt {
 
 RecentFileMenu::RecentFileMenu(QMenu& file_menu, std::function<void(std::int16_t)> on_click) {
   items_[0] = file_menu.addSeparator();
@@ -32,4 +32,4 @@ void RecentFileMenu::SetVisible(std::int16_t index, bool visible) {
   Item(index)->setVisible(visible);
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

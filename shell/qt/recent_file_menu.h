@@ -12,7 +12,7 @@
 class QAction;
 class QMenu;
 
-namespace shell::forms {
+namespace shell::qt {
 
 class RecentFileMenu : public RecentFileMenuPort {
  public:
@@ -31,4 +31,4 @@ class RecentFileMenu : public RecentFileMenuPort {
   std::array<QAction*, kRecentFileItemCount> items_{};
 };
 
-}  // namespace shell::forms
+}  // namespace shell::qt

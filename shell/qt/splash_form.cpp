@@ -8,7 +8,7 @@
 
 #include "shell/shell_texts.h"
 
-namespace shell::forms {
+namespace shell::qt {
 
 frmSplash::frmSplash(const ShellProfile& profile, const ShellState& state)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -70,4 +70,4 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
   close();
 }
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace shell::forms {
+namespace shell::qt {
 
 class frmSplash : public QWidget, public SplashPort {
  public:
@@ -37,4 +37,4 @@ class frmSplash : public QWidget, public SplashPort {
   const ShellState& state_;
 };
 
-}  // namespace shell::forms
+}  // namespace shell::qt

@@ -10,6 +10,7 @@
 #include "common/app_dir.h"
 #include "common/cp932.h"
 #include "common/format.h"
+#include "exchange/report_files.h"
 #include "reportdata/pdt_reader.h"
 #include "reportdata/pfm_page.h"
 #include "reportdata/pzk_reader.h"
@@ -18,36 +19,41 @@
 namespace report_viewer {
 namespace {
 
-// Name patterns of the report files: a fixed name, or a prefix, a decimal
-// number and ".PDT".
-struct ReportName {
+// The report files each kind is found by: a fixed name, or a numbered one
+// (prefix, decimal number, extension).
+struct FixedReport {
   ReportKind kind;
-  std::string_view prefix;
-  bool numbered;
+  std::string_view name;
 };
-constexpr std::array<ReportName, 4> kReportNames{{
-    {ReportKind::Conditions, "TK_DATA", false},
-    {ReportKind::Position, "TK_DT_", true},
-    {ReportKind::CheckList, "CHK00000", false},
-    {ReportKind::Prediction, "BR_PRD", true},
+constexpr std::array<FixedReport, 2> kFixedReports{{
+    {ReportKind::Conditions, exchange::kConditionReport},
+    {ReportKind::CheckList, exchange::kCheckListReport},
 }};
-constexpr std::string_view kReportExtension = ".PDT";
+struct NumberedReport {
+  ReportKind kind;
+  exchange::NumberedFile file;
+};
+constexpr std::array<NumberedReport, 2> kNumberedReports{{
+    {ReportKind::Position, exchange::kPositionReport},
+    {ReportKind::Prediction, exchange::kPredictionReport},
+}};
 
 std::optional<ReportFile> Classify(const std::filesystem::path& path) {
   const std::string name = UpperName(path.filename().string());
-  if (name.size() <= kReportExtension.size() || !name.ends_with(kReportExtension)) {
-    return std::nullopt;
+  for (const FixedReport& r : kFixedReports) {
+    if (name == UpperName(r.name)) return ReportFile{r.kind, 0, path};
   }
-  const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
-  for (const ReportName& r : kReportNames) {
-    if (!r.numbered) {
-      if (stem == r.prefix) return ReportFile{r.kind, 0, path};
+  for (const NumberedReport& r : kNumberedReports) {
+    const std::string prefix = UpperName(r.file.prefix);
+    const std::string extension = UpperName(r.file.extension);
+    if (name.size() <= prefix.size() + extension.size() || !name.starts_with(prefix) ||
+        !name.ends_with(extension)) {
       continue;
     }
-    if (!stem.starts_with(r.prefix)) continue;
-    const std::string_view digits = stem.substr(r.prefix.size());
+    const std::string_view digits = std::string_view(name).substr(
+        prefix.size(), name.size() - prefix.size() - extension.size());
     // Positions run to 40 and stations to 20; more digits are no report of ours.
-    if (digits.empty() || digits.size() > 4) continue;
+    if (digits.size() > 4) continue;
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       continue;
     }

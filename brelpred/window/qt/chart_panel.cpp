@@ -5,10 +5,10 @@
 #include "brelpred/window/main_layout.h"
 #include "brelpred/window/qt/twips.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
-using window_logic::kP1Left;
-using window_logic::kP1Top;
+using window::kP1Left;
+using window::kP1Top;
 
 ChartPanel BuildChartPanel(QWidget* client, QObject* owner, const ProjectData& data,
                            ChartPanelHooks hooks) {
@@ -51,4 +51,4 @@ void RefreshChart(QWidget* chart) {
   static_cast<charts::ChartBox*>(chart)->Refresh();
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -14,7 +14,7 @@ class QLineEdit;
 class QObject;
 class QWidget;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 struct ChartPanel {
   QWidget* P1 = nullptr;
@@ -46,4 +46,4 @@ std::vector<charts::ChartRect> CoveredRegions(const QWidget* chart,
 // Repaints a chart from the model (it draws everything at each paint).
 void RefreshChart(QWidget* chart);
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

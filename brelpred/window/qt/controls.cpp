@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 QString U(const std::string& text) {
   return QString::fromStdString(text);
@@ -25,4 +25,4 @@ QPushButton* MakeButton(QWidget* parent, const char* text, QRect r) {
   return b;
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

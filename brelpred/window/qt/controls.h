@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 QString U(const std::string& text);
 QString U(const char* text);
@@ -23,4 +23,4 @@ QPushButton* MakeButton(QWidget* parent, const char* text, QRect r);
 // the mouse is over it.
 using StatusHelp = std::function<void(QWidget* control, const char* text)>;
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -18,16 +18,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const shell::ShellProfile& profile = shell::kBrelpredProfile;
   platform::SetProgramTitle(std::string(profile.ProgramTitle));
-  shell::forms::SetUpProgram(app, profile);
+  shell::qt::SetUpProgram(app, profile);
 
   shell::ShellState state;
-  brelpred::window_logic::Session session;
-  shell::forms::PlatformSettings settings;
-  shell::forms::PlatformInstance instance(profile.SettingsApp);
+  brelpred::window::Session session;
+  shell::qt::PlatformSettings settings;
+  shell::qt::PlatformInstance instance(profile.SettingsApp);
   platform::QtMessageBox messages;
   platform::EventProcessPort process;
-  shell::forms::frmSplash splash(profile, state);
-  brelpred::window::f2 main_form(session, state, settings, &splash);
+  shell::qt::frmSplash splash(profile, state);
+  brelpred::window::qt::f2 main_form(session, state, settings, &splash);
 
   const shell::StartupPorts ports{instance, messages, settings, splash, process, main_form};
   const auto folder = QCoreApplication::applicationDirPath().toStdString();

@@ -8,7 +8,7 @@
 #include "brelpred/window/qt/controls.h"
 #include "shell/qt/help_menu.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 namespace {
 
 void AddItem(QMenu& menu, const char* text, const std::function<void()>& run) {
@@ -37,7 +37,7 @@ QAction* BuildMenus(QMenuBar& bar, const MainCommands& c, shell::ShellCommands& 
   QMenu* cal = bar.addMenu(U("予測計算"));
   AddItem(*cal, "計算実行", c.calculate);
 
-  return shell::forms::AddHelpMenu(bar, shell_commands).newver;
+  return shell::qt::AddHelpMenu(bar, shell_commands).newver;
 }
 
 void BuildToolbar(QToolBar& toolbar, const QStyle& style, const MainCommands& c) {
@@ -65,4 +65,4 @@ void BuildToolbar(QToolBar& toolbar, const QStyle& style, const MainCommands& c)
   }
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

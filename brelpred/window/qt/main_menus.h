@@ -10,7 +10,7 @@ class QMenuBar;
 class QStyle;
 class QToolBar;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 struct MainCommands {
   std::function<void()> new_project;  // 新規作成
@@ -34,4 +34,4 @@ QAction* BuildMenus(QMenuBar& bar, const MainCommands& commands,
 
 void BuildToolbar(QToolBar& toolbar, const QStyle& style, const MainCommands& commands);
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

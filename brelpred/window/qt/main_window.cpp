@@ -28,9 +28,7 @@
 #include "brelpred/window/window_number.h"
 #include "shell/shell_profile.h"
 
-namespace brelpred::window {
-
-using namespace window_logic;
+namespace brelpred::window::qt {
 
 f2::f2(Session& session, shell::ShellState& shell_state, shell::SettingsPort& settings,
        shell::SplashPort* splash)
@@ -129,7 +127,7 @@ MainCommands f2::Commands() {
       .help = [this] { shell_commands_.help_Click(); },
       .add_recent_files =
           [this](QMenu& file) {
-            recent_menu_ = std::make_unique<shell::forms::RecentFileMenu>(
+            recent_menu_ = std::make_unique<shell::qt::RecentFileMenu>(
                 file,
                 [this](std::int16_t i) { project_.mnuRecentFile_Click(recent_menu_->Caption(i)); });
             recent_ = std::make_unique<shell::RecentFiles>(
@@ -217,7 +215,7 @@ void f2::Form_Load() {
 }
 
 void f2::InitObservationGrid() {
-  window::InitObservationGrid(*QELFLG);
+  qt::InitObservationGrid(*QELFLG);
   // The table is never narrower than its columns, which are never narrower
   // than their headers; the charts beside it move over when it is wider
   // than designed.
@@ -230,11 +228,11 @@ void f2::InitObservationGrid() {
 }
 
 void f2::EnableStationButtons() {
-  window::EnableStationButtons(Opt_p, session_.data.StationCount);
+  qt::EnableStationButtons(Opt_p, session_.data.StationCount);
 }
 
 void f2::DeselectStationButtons() {
-  window::DeselectStationButtons(*station_group, Opt_p);
+  qt::DeselectStationButtons(*station_group, Opt_p);
 }
 
 void f2::SelectFirstStation() {
@@ -436,4 +434,4 @@ void f2::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -29,12 +29,12 @@
 class QLabel;
 class QToolBar;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 // The controls of the station bar, the charts and the result panel are the
 // window's own, under their design names, as their builders return them.
 class f2 : public QMainWindow,
-           public window_logic::MainWindowPort,
+           public window::MainWindowPort,
            public ResetListener,
            public shell::MainFormPort,
            public StationBar,
@@ -42,7 +42,7 @@ class f2 : public QMainWindow,
            public ResultPanel {
  public:
   // splash, when given, is closed by the load.
-  f2(window_logic::Session& session, shell::ShellState& shell_state, shell::SettingsPort& settings,
+  f2(window::Session& session, shell::ShellState& shell_state, shell::SettingsPort& settings,
      shell::SplashPort* splash = nullptr);
   ~f2() override;
 
@@ -59,7 +59,7 @@ class f2 : public QMainWindow,
   void Ccal_Click() { prediction_.Ccal_Click(); }
   void cal_tnk_Click() { prediction_.cal_tnk_Click(); }
   void printout_Click() { prediction_.printout_Click(); }
-  window_logic::ProjectCommands& Project() { return project_; }
+  window::ProjectCommands& Project() { return project_; }
 
   // What the charts read besides the model.
   std::int16_t CurStation() const { return session_.CurStation; }
@@ -72,7 +72,7 @@ class f2 : public QMainWindow,
   std::string ResultText(int index) const;  // Lbl(2), (3), (4), (7)
 
   // MainWindowPort.
-  const window_logic::GridReader& ObservationGrid() const override { return grid_view_; }
+  const window::GridReader& ObservationGrid() const override { return grid_view_; }
   void CommitTableEdit() override { QELFLG->CommitEdit(); }
   void InitObservationGrid() override;
   void EnableStationButtons() override;
@@ -126,23 +126,23 @@ class f2 : public QMainWindow,
   bool ShowsHelpFor(QObject* watched, QEvent* event) const;
 
   shell::SettingsPort& settings_;
-  window_logic::Session& session_;
+  window::Session& session_;
   shell::ShellState& shell_state_;
   shell::SplashPort* splash_;
   platform::QtMessageBox messages_;
   platform::EventProcessPort process_;
   ProjectFileDialog dlg1_;
-  shell::forms::PlatformDocuments documents_;
-  shell::forms::AboutBox about_;
+  shell::qt::PlatformDocuments documents_;
+  shell::qt::AboutBox about_;
   LocalClock clock_;
   GridView grid_view_;
-  window_logic::ProjectCommands project_;
-  window_logic::PredictionCommands prediction_;
+  window::ProjectCommands project_;
+  window::PredictionCommands prediction_;
   shell::ShellCommands shell_commands_;
-  std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;
+  std::unique_ptr<shell::qt::RecentFileMenu> recent_menu_;
   std::unique_ptr<shell::RecentFiles> recent_;
   std::map<QObject*, const char*> hover_help_;
   std::set<QObject*> surfaces_;
 };
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

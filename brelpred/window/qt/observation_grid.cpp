@@ -7,9 +7,7 @@
 #include "brelpred/window/observation_table.h"
 #include "brelpred/window/qt/twips.h"
 
-namespace brelpred::window {
-
-using namespace window_logic;
+namespace brelpred::window::qt {
 
 void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* owner,
                           std::function<void()> after_edit) {
@@ -74,4 +72,4 @@ void ShowStationRows(platform::QelGrid& grid, const StationRec& station) {
   grid.SetRedraw(true);
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

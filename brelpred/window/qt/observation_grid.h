@@ -9,7 +9,7 @@
 class QObject;
 class QWidget;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 // Puts the grid on the client area. owner filters the cells' focus events
 // and holds the connection through which after_edit runs when the user has
@@ -26,4 +26,4 @@ void ClearStationGrid(platform::QelGrid& grid);
 // The station's readings in the rows below the headers; redraws the grid.
 void ShowStationRows(platform::QelGrid& grid, const StationRec& station);
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

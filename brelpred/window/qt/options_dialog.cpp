@@ -10,7 +10,7 @@
 #include "brelpred/window/options_form.h"
 #include "brelpred/window/qt/twips.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 namespace {
 
 QGroupBox* Frame(QWidget* parent, const char* caption, QRect r) {
@@ -75,7 +75,7 @@ Dialog1::Dialog1(ProjectData& data, QWidget* owner) : QDialog(owner), data_(data
 }
 
 void Dialog1::Form_Load() {
-  const window_logic::OptionsForm f = window_logic::LoadOptions(data_);
+  const window::OptionsForm f = window::LoadOptions(data_);
   T2->setText(QString::fromStdString(f.T2));
   for (int i = 0; i < 3; ++i) T1[i]->setText(QString::fromStdString(f.T1[i]));
   O2[f.O2]->setChecked(true);
@@ -86,19 +86,18 @@ bool Dialog1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     for (int i = 0; i < 3; ++i) {
       if (watched == T1[i]) {
-        T1[i]->setText(
-            QString::fromStdString(window_logic::LeaveT1(i, T1[i]->text().toStdString())));
+        T1[i]->setText(QString::fromStdString(window::LeaveT1(i, T1[i]->text().toStdString())));
       }
     }
     if (watched == T2) {
-      T2->setText(QString::fromStdString(window_logic::LeaveT2(T2->text().toStdString())));
+      T2->setText(QString::fromStdString(window::LeaveT2(T2->text().toStdString())));
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void Dialog1::OKButton_Click() {
-  window_logic::OptionsForm f;
+  window::OptionsForm f;
   f.T2 = T2->text().toStdString();
   for (int i = 0; i < 3; ++i) f.T1[i] = T1[i]->text().toStdString();
   for (int i = 0; i < 4; ++i) {
@@ -107,7 +106,7 @@ void Dialog1::OKButton_Click() {
   for (int i = 0; i < 2; ++i) {
     if (O3[i]->isChecked()) f.O3 = i;
   }
-  window_logic::StoreOptions(f, data_);
+  window::StoreOptions(f, data_);
   accept();
 }
 
@@ -115,4 +114,4 @@ void Dialog1::CancelButton_Click() {
   reject();
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

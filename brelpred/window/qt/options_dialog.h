@@ -10,7 +10,7 @@ class QLineEdit;
 class QRadioButton;
 class QPushButton;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 class Dialog1 : public QDialog {
  public:
@@ -34,4 +34,4 @@ class Dialog1 : public QDialog {
   ProjectData& data_;
 };
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -2,12 +2,12 @@
 
 #include "brelpred/window/main_texts.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 ProjectFileDialog::ProjectFileDialog(QWidget* owner) : dialog_(owner) {
-  dialog_.SetFilter(window_logic::kDataFileFilter);
-  dialog_.SetFlags(window_logic::kDataFileFlags);
-  dialog_.SetFileName(window_logic::kUntitled);
+  dialog_.SetFilter(window::kDataFileFilter);
+  dialog_.SetFlags(window::kDataFileFlags);
+  dialog_.SetFileName(window::kUntitled);
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

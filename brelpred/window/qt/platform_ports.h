@@ -9,10 +9,10 @@
 #include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 // dlg1 with the project file's filter and flags.
-class ProjectFileDialog : public window_logic::FileDialogPort {
+class ProjectFileDialog : public window::FileDialogPort {
  public:
   explicit ProjectFileDialog(QWidget* owner);
   std::string FileName() const override { return dialog_.FileName(); }
@@ -25,7 +25,7 @@ class ProjectFileDialog : public window_logic::FileDialogPort {
 };
 
 // A grid as the logic reads it.
-class GridView : public window_logic::GridReader {
+class GridView : public window::GridReader {
  public:
   explicit GridView(const platform::QelGrid& grid) : grid_(grid) {}
   int LastDataRow() const override { return grid_.LastDataRow(); }
@@ -38,4 +38,4 @@ class GridView : public window_logic::GridReader {
   const platform::QelGrid& grid_;
 };
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -11,7 +11,7 @@
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 F1::F1(ProjectData& data, QWidget* owner) : QDialog(owner), data_(data) {
   setObjectName("F1");
@@ -72,15 +72,15 @@ void F1::Form_Load() {
 }
 
 void F1::QELFLG_AfterEdit() {
-  window_logic::ApplyStationRowsChanged(data_, QELFLG->Row(), QELFLG->LastDataRow());
+  window::ApplyStationRowsChanged(data_, QELFLG->Row(), QELFLG->LastDataRow());
 }
 
 void F1::RowsInserted() {
   // The list's after-edit handler, which counts the stations anew, comes
   // later from the event loop: StationCount is still the count before.
-  if (!window_logic::StationListFull(data_.StationCount, QELFLG->LastDataRow())) return;
+  if (!window::StationListFull(data_.StationCount, QELFLG->LastDataRow())) return;
   ports::Message m;
-  m.text = window_logic::kStationListFullText;
+  m.text = window::kStationListFullText;
   m.icon = ports::MessageIcon::Warning;
   platform::QtMessageBox(this).Show(m);
 }
@@ -91,11 +91,10 @@ void F1::Command1_Click() {
   QELFLG->CommitEdit();
   std::vector<std::string> names;
   for (int i = 1; i <= QELFLG->LastDataRow(); ++i) names.push_back(QELFLG->TextMatrix(i, 1));
-  window_logic::ApplyStationListOk(data_, Text1->text().toStdString(), QELFLG->LastDataRow(),
-                                   names);
+  window::ApplyStationListOk(data_, Text1->text().toStdString(), QELFLG->LastDataRow(), names);
   first_name = QELFLG->TextMatrix(1, 1);
   stored = true;
   accept();
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

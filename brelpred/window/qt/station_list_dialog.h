@@ -14,7 +14,7 @@ namespace platform {
 class QelGrid;
 }
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 class F1 : public QDialog {
  public:
@@ -39,4 +39,4 @@ class F1 : public QDialog {
   ProjectData& data_;
 };
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

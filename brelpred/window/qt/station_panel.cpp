@@ -14,9 +14,7 @@
 #include "brelpred/window/main_texts.h"
 #include "brelpred/window/qt/twips.h"
 
-namespace brelpred::window {
-
-using namespace window_logic;
+namespace brelpred::window::qt {
 
 StationBar BuildStationBar(QWidget* client, QObject* owner, const StatusHelp& help,
                            std::function<void(int)> station_clicked,
@@ -180,4 +178,4 @@ void ClearResultTexts(const ResultLabels& Lbl) {
   for (int i : {2, 3, 4, 7}) Lbl.at(i)->setText(" ");
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -22,7 +22,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 using StationButtons = std::array<QPushButton*, kMaxStations>;
 using ResultLabels = std::map<int, QLabel*>;
@@ -76,4 +76,4 @@ void ShowResultTexts(const ResultLabels& Lbl, const ResultTexts& texts);
 // The result boxes blank (one space, as the design leaves them).
 void ClearResultTexts(const ResultLabels& Lbl);
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

@@ -4,11 +4,11 @@
 
 #include "platform/screen_twips.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 
 inline QRect TwipsRect(double left, double top, double width, double height) {
   return QRect(platform::TwipsToPixelsX(left), platform::TwipsToPixelsY(top),
                platform::TwipsToPixelsX(width), platform::TwipsToPixelsY(height));
 }
 
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

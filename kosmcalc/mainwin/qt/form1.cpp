@@ -75,13 +75,13 @@ Form1::Form1(const Form1Context& context)
   setCentralWidget(central);
   BuildStatusBar();
 
-  about_box_ = std::make_unique<shell::forms::AboutBox>(
-      shell::kKosmcalcProfile, context.shell_state, windowIcon(), this);
+  about_box_ = std::make_unique<shell::qt::AboutBox>(shell::kKosmcalcProfile, context.shell_state,
+                                                     windowIcon(), this);
   shell_commands_ = std::make_unique<shell::ShellCommands>(
       shell::kKosmcalcProfile, context.shell_state,
       shell::CommandPorts{context.settings, context.messages, programs_, context.documents,
                           *about_box_, *this, *file_commands_});
-  help_menu = shell::forms::AddHelpMenu(*menuBar(), *shell_commands_);
+  help_menu = shell::qt::AddHelpMenu(*menuBar(), *shell_commands_);
 }
 
 Form1::~Form1() = default;
@@ -95,7 +95,7 @@ void Form1::BuildMenus() {
   save = mnu_file->addAction(Text("上書き保存（&S）"));
   add_save = mnu_file->addAction(Text("名前を付けて保存（&A）"));
   printout = mnu_file->addAction(Text("帳票印刷（&P）"));
-  recent_menu_ = std::make_unique<shell::forms::RecentFileMenu>(
+  recent_menu_ = std::make_unique<shell::qt::RecentFileMenu>(
       *mnu_file, [this](std::int16_t index) { mnuRecentFile_Click(index); });
   recent_ = std::make_unique<shell::RecentFiles>(
       context_.settings, std::string(shell::kKosmcalcProfile.SettingsApp), *recent_menu_);

@@ -40,7 +40,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 
-namespace shell::forms {
+namespace shell::qt {
 class AboutBox;
 }
 
@@ -177,7 +177,7 @@ class Form1 : public QMainWindow,
   QMenu* mnu_cal = nullptr;
   QAction* cal_tnk = nullptr;
   QAction* cal_jkn = nullptr;
-  shell::forms::HelpMenu help_menu;
+  shell::qt::HelpMenu help_menu;
   // Toolbar1 buttons by index 1..12 (separators 4, 7 and 11 hold none).
   std::array<QAction*, kToolbarButtonCount + 1> toolbar_buttons{};
 
@@ -199,10 +199,10 @@ class Form1 : public QMainWindow,
   WaitingProcess programs_;
   std::unique_ptr<MainFrame> frame_;
   std::unique_ptr<QtModeForms> mode_forms_;
-  std::unique_ptr<shell::forms::RecentFileMenu> recent_menu_;
+  std::unique_ptr<shell::qt::RecentFileMenu> recent_menu_;
   std::unique_ptr<shell::RecentFiles> recent_;
   std::unique_ptr<FileCommands> file_commands_;
-  std::unique_ptr<shell::forms::AboutBox> about_box_;
+  std::unique_ptr<shell::qt::AboutBox> about_box_;
   std::unique_ptr<shell::ShellCommands> shell_commands_;
   QActionGroup* zoom_group_ = nullptr;
   QButtonGroup* mode_group_ = nullptr;

@@ -11,7 +11,7 @@
 
 namespace test {
 
-class FakeGrid : public brelpred::window_logic::GridReader {
+class FakeGrid : public brelpred::window::GridReader {
  public:
   int last = 0;
   std::map<std::pair<int, int>, std::string> cells;
@@ -38,7 +38,7 @@ class FakeGrid : public brelpred::window_logic::GridReader {
   std::map<std::pair<int, int>, double> values;  // numbers kept behind untouched cells
 };
 
-class FakeMainWindow : public brelpred::window_logic::MainWindowPort {
+class FakeMainWindow : public brelpred::window::MainWindowPort {
  public:
   FakeGrid grid;
   std::string ts = "0", te = "0";
@@ -46,7 +46,7 @@ class FakeMainWindow : public brelpred::window_logic::MainWindowPort {
 
   int commits = 0;  // CommitTableEdit calls
 
-  const brelpred::window_logic::GridReader& ObservationGrid() const override { return grid; }
+  const brelpred::window::GridReader& ObservationGrid() const override { return grid; }
   void CommitTableEdit() override { ++commits; }
   void InitObservationGrid() override { log.push_back("init grid"); }
   void EnableStationButtons() override { log.push_back("enable buttons"); }

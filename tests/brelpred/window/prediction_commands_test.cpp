@@ -8,7 +8,7 @@
 #include "tests/support/scripted_process.h"
 #include "tests/support/temp_folder.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 class FixedClock : public ReportClock {
@@ -265,4 +265,4 @@ TEST_F(PredictionCommandsTest, ViewerThatCannotStartIsReported) {
 }
 
 }  // namespace
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

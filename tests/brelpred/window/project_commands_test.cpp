@@ -12,7 +12,7 @@
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 using Answer = ports::MessageAnswer;
@@ -304,4 +304,4 @@ TEST_F(ProjectCommandsTest, FailedOpenOfAnUntitledProjectKeepsItUntitled) {
 }
 
 }  // namespace
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -8,7 +8,7 @@
 #include "brelpred/window/window_number.h"
 #include "fake_main_window.h"
 
-namespace brelpred::window_logic {
+namespace brelpred::window {
 namespace {
 
 // 2020-04-01 is day 43922 of the OLE calendar (1900-01-01 is day 2).
@@ -283,4 +283,4 @@ TEST(MainLayout, SmallWindowsKeepTheLayout) {
 }
 
 }  // namespace
-}  // namespace brelpred::window_logic
+}  // namespace brelpred::window

@@ -33,7 +33,7 @@ class ShellFormsTest : public test::ShellFixture {
 };
 
 TEST_F(ShellFormsTest, SplashShowsTitleAndVersion) {
-  shell::forms::frmSplash splash(shell::kKosmcalcProfile, state);
+  shell::qt::frmSplash splash(shell::kKosmcalcProfile, state);
   splash.Show();
   EXPECT_TRUE(splash.isVisible());
   EXPECT_EQ(splash.size(), QSize(320, 200));
@@ -44,7 +44,7 @@ TEST_F(ShellFormsTest, SplashShowsTitleAndVersion) {
 }
 
 TEST_F(ShellFormsTest, SplashReadsTheVersionWhenShown) {
-  shell::forms::frmSplash splash(shell::kBrelpredProfile, state);
+  shell::qt::frmSplash splash(shell::kBrelpredProfile, state);
   state.VersionText = "2.0";
   splash.Show();
   EXPECT_EQ(splash.lblProductName->text(), "Brelvista");
@@ -52,7 +52,7 @@ TEST_F(ShellFormsTest, SplashReadsTheVersionWhenShown) {
 }
 
 TEST_F(ShellFormsTest, AnyKeyClosesTheSplash) {
-  shell::forms::frmSplash splash(shell::kKosmcalcProfile, state);
+  shell::qt::frmSplash splash(shell::kKosmcalcProfile, state);
   splash.Show();
   QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QCoreApplication::sendEvent(&splash, &key);
@@ -61,7 +61,7 @@ TEST_F(ShellFormsTest, AnyKeyClosesTheSplash) {
 
 TEST_F(ShellFormsTest, AboutBoxCaptionAndLabels) {
   QWidget owner;
-  shell::forms::frmAbout about(shell::kBrelpredProfile, state, QIcon(), &owner);
+  shell::qt::frmAbout about(shell::kBrelpredProfile, state, QIcon(), &owner);
   EXPECT_EQ(about.windowTitle(), "Brelvistaのﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(about.lblTitle->text(), "Brelvista");
   EXPECT_EQ(about.lblVersion->text(), "ﾊﾞｰｼﾞｮﾝ 1.2.3");
@@ -72,10 +72,10 @@ TEST_F(ShellFormsTest, AboutBoxCaptionAndLabels) {
 
 TEST_F(ShellFormsTest, AboutBoxClosesOnOk) {
   QWidget owner;
-  shell::forms::AboutBox box(shell::kKosmcalcProfile, state, QIcon(), &owner);
+  shell::qt::AboutBox box(shell::kKosmcalcProfile, state, QIcon(), &owner);
   bool seen = false;
   QTimer::singleShot(0, [&] {
-    auto* about = owner.findChild<shell::forms::frmAbout*>();
+    auto* about = owner.findChild<shell::qt::frmAbout*>();
     ASSERT_NE(about, nullptr);
     seen = about->isVisible() && about->windowTitle() == "Kosmaraのﾊﾞｰｼﾞｮﾝ情報";
     about->cmdOK->click();
@@ -86,17 +86,16 @@ TEST_F(ShellFormsTest, AboutBoxClosesOnOk) {
 
 // Each program has an icon of its own, and its version box shows it.
 TEST_F(ShellFormsTest, ProgramsHaveIconsOfTheirOwnThatTheVersionBoxShows) {
-  const QImage section =
-      shell::forms::ProgramIcon(shell::kKosmcalcProfile).pixmap(32, 32).toImage();
-  const QImage curve = shell::forms::ProgramIcon(shell::kBrelpredProfile).pixmap(32, 32).toImage();
+  const QImage section = shell::qt::ProgramIcon(shell::kKosmcalcProfile).pixmap(32, 32).toImage();
+  const QImage curve = shell::qt::ProgramIcon(shell::kBrelpredProfile).pixmap(32, 32).toImage();
   ASSERT_FALSE(section.isNull());
   ASSERT_FALSE(curve.isNull());
   EXPECT_NE(section, curve);
   EXPECT_EQ(section.size(), QSize(32, 32));
 
-  shell::forms::SetUpProgram(*qApp, shell::kBrelpredProfile);
+  shell::qt::SetUpProgram(*qApp, shell::kBrelpredProfile);
   QWidget owner;
-  shell::forms::frmAbout about(shell::kBrelpredProfile, state, QIcon(), &owner);
+  shell::qt::frmAbout about(shell::kBrelpredProfile, state, QIcon(), &owner);
   EXPECT_EQ(about.picIcon->pixmap().toImage().convertToFormat(curve.format()), curve);
   EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage(), curve);
 }
@@ -104,7 +103,7 @@ TEST_F(ShellFormsTest, ProgramsHaveIconsOfTheirOwnThatTheVersionBoxShows) {
 // Qt's own texts (file dialogs, standard buttons) in Japanese, from the
 // translations the project's scripts install.
 TEST_F(ShellFormsTest, QtTextsAreJapanese) {
-  ASSERT_TRUE(shell::forms::LoadJapaneseQtTexts(*qApp));
+  ASSERT_TRUE(shell::qt::LoadJapaneseQtTexts(*qApp));
   for (const auto& [context, text] :
        {std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileDialog", "File &name:"},
         std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "&Yes"}}) {
@@ -123,7 +122,7 @@ class HelpMenuTest : public ShellFormsTest {
       shell::kKosmcalcProfile, state,
       shell::CommandPorts{settings, messages, process, documents, about_box, main_form, project}};
   QMenuBar bar;
-  shell::forms::HelpMenu menu = shell::forms::AddHelpMenu(bar, commands);
+  shell::qt::HelpMenu menu = shell::qt::AddHelpMenu(bar, commands);
 };
 
 TEST_F(HelpMenuTest, ItemsInOrderWithTheirCaptions) {
@@ -174,7 +173,7 @@ TEST_F(ShellFormsTest, RecentFileItemsAtTheEndOfTheFileMenu) {
   QMenu file_menu;
   file_menu.addAction("上書き保存（&S）");
   std::vector<std::int16_t> clicked;
-  shell::forms::RecentFileMenu items(file_menu, [&](std::int16_t i) { clicked.push_back(i); });
+  shell::qt::RecentFileMenu items(file_menu, [&](std::int16_t i) { clicked.push_back(i); });
   file_menu.addAction("システムの終了");
 
   const QList<QAction*> actions = file_menu.actions();

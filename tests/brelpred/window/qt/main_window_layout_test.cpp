@@ -23,7 +23,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 namespace {
 
 std::string Name(const QWidget* w) {
@@ -132,7 +132,7 @@ class MainWindowLayoutTest : public ::testing::TestWithParam<QSize> {
   test::TempFolder dir;
   shell::ShellState state;
   test::MemorySettingsStore settings;
-  window_logic::Session session;
+  window::Session session;
   platform::ScopedMessageAnswerer answerer{
       [](const ports::Message&) { return ports::MessageAnswer::Ok; }};
   f2 form{session, state, settings};
@@ -178,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowLayoutTest,
                          ::testing::Values(QSize(800, 600), QSize(1280, 800)));
 
 }  // namespace
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt

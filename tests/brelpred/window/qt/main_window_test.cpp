@@ -32,7 +32,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 namespace {
 
 void Settle() {
@@ -104,7 +104,7 @@ class MainWindowTest : public ::testing::Test {
   test::TempFolder dir;
   shell::ShellState state;
   test::MemorySettingsStore settings;
-  window_logic::Session session;
+  window::Session session;
   std::vector<std::string> answered;
   platform::ScopedMessageAnswerer answerer{[this](const ports::Message& m) {
     answered.push_back(m.text);
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, StationTypedAndFittedShowsItsResults) {
   }
   EXPECT_TRUE(answered.empty());
   EXPECT_EQ(session.data.Station[1].Count, 4);
-  EXPECT_EQ(form.StatusText(), window_logic::kHelpObservationTable);
+  EXPECT_EQ(form.StatusText(), window::kHelpObservationTable);
 
   form.TS->setText("1");
   form.UpDown1->setValue(4);
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, SettlementBeforeItsDateIsRejected) {
   Settle();
   Type(1, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n\nNo.1");
+  EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) + "\n\nNo.1");
   EXPECT_EQ(form.QELFLG->TextMatrix(1, 2), "");
 }
 
@@ -209,7 +209,7 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   // Typed two rows below the readings, where no date is: refused.
   test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(window_logic::kEnterValidDate) + "\n\nNo.5");
+  EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) + "\n\nNo.5");
   EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
   // The next edit copies three records, not five.
@@ -236,7 +236,7 @@ TEST_F(ObservationTableTest, RowsLeftEmptyNeverBecomeRecords) {
   ASSERT_EQ(answered.size(), 2u);
   test::TypeIntoCell(*form.QELFLG, 6, 1, "2020/07/01");
   ASSERT_EQ(answered.size(), 3u);
-  EXPECT_EQ(answered[2], std::string(window_logic::kFillRowsInOrder) + "\n\nNo.4");
+  EXPECT_EQ(answered[2], std::string(window::kFillRowsInOrder) + "\n\nNo.4");
   EXPECT_EQ(form.QELFLG->TextMatrix(6, 1), "");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
   const StationRec& s = session.data.Station[1];
@@ -334,7 +334,7 @@ TEST_F(ObservationTableTest, CommandsTakeTheValueStillBeingTyped) {
        [&] {
          EXPECT_TRUE(form.isVisible());
          ASSERT_FALSE(answered.empty());
-         EXPECT_EQ(answered.back(), window_logic::kClosingText);
+         EXPECT_EQ(answered.back(), window::kClosingText);
        }},
   };
   for (const Case& c : cases) {
@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, FailedOpenLeavesTheOpenProjectAndItsFile) {
   chosen = damaged;
   ClickTool("開く");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0].rfind(window_logic::kReadFailedText, 0), 0u);
+  EXPECT_EQ(answered[0].rfind(window::kReadFailedText, 0), 0u);
   EXPECT_EQ(form.windowTitle(), caption);
   EXPECT_EQ(form.Label2->text().toStdString(), "現場A");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 2);
@@ -433,16 +433,16 @@ TEST_F(MainWindowTest, StatusHelpFollowsTheMouse) {
   };
   const QPoint centre(-1, -1);
   const Case cases[] = {
-      {form.Ccal, centre, window_logic::kHelpCcal},
-      {form.cmd_op, centre, window_logic::kHelpCmdOp},
-      {form.Command1, centre, window_logic::kHelpCommand1},
-      {form.Command2, centre, window_logic::kHelpCommand2},
-      {form.Opt_p[0], centre, window_logic::kHelpStationButton},
-      {form.UpDown1, QPoint(4, 4), window_logic::kHelpUpDown},
-      {form.UpDown1, QPoint(form.UpDown1->width() - 4, 4), window_logic::kHelpUpDown},
+      {form.Ccal, centre, window::kHelpCcal},
+      {form.cmd_op, centre, window::kHelpCmdOp},
+      {form.Command1, centre, window::kHelpCommand1},
+      {form.Command2, centre, window::kHelpCommand2},
+      {form.Opt_p[0], centre, window::kHelpStationButton},
+      {form.UpDown1, QPoint(4, 4), window::kHelpUpDown},
+      {form.UpDown1, QPoint(form.UpDown1->width() - 4, 4), window::kHelpUpDown},
       {form.ChartP1(), QPoint(form.ChartP1()->width() / 2, form.ChartP1()->height() - 20),
-       window_logic::kHelpP1},
-      {form.ChartP2(), centre, window_logic::kHelpP2},
+       window::kHelpP1},
+      {form.ChartP2(), centre, window::kHelpP2},
       {form.Fra1, QPoint(form.Fra1->width() - 3, form.Fra1->height() - 3), " "},
       {form.centralWidget(), QPoint(form.centralWidget()->width() - 3, form.Label1->y() + 2), " "},
       {form.Lbl.at(0), centre, nullptr},
@@ -485,17 +485,17 @@ TEST_F(MainWindowTest, ClosingAfterAChangeAsks) {
   session.data.JobName = "changed";
   form.close();
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], window_logic::kClosingText);
+  EXPECT_EQ(answered[0], window::kClosingText);
 }
 
 }  // namespace
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt
 
 #include "brelpred/window/qt/options_dialog.h"
 #include "brelpred/window/qt/station_list_dialog.h"
 #include "brelpred/window/station_list.h"
 
-namespace brelpred::window {
+namespace brelpred::window::qt {
 namespace {
 
 TEST(Dialog1, ShowsTheDefaultsAndStoresOnOkOnly) {
@@ -576,11 +576,11 @@ TEST(F1, InsertingBeyondTwentyStationsSaysWhy) {
       EXPECT_EQ(data.Station[6].Name, "S5");  // moved down by the new row
     } else {
       ASSERT_EQ(answered.size(), 1u);
-      EXPECT_EQ(answered[0], window_logic::kStationListFullText);
+      EXPECT_EQ(answered[0], window::kStationListFullText);
       EXPECT_EQ(data.Station[5].Name, "S5");
     }
   }
 }
 
 }  // namespace
-}  // namespace brelpred::window
+}  // namespace brelpred::window::qt
