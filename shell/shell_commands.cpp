@@ -34,7 +34,11 @@ void ShellCommands::faq_Click() {
 
 void ShellCommands::revrec_Click() {
   const auto target = UpdateHistoryTarget(state_.AppDir);
-  if (!target || ports_.documents.Open(*target)) return;
+  if (!target) {
+    ShowWarning(kNoUpdateHistoryEntryText);
+    return;
+  }
+  if (ports_.documents.Open(*target)) return;
   // A web address needs a browser; a file needs to exist and a program for
   // its type.
   const char* text = kNoBrowserText;

@@ -41,8 +41,9 @@ class ShellCommands {
   // Opens the FAQ page; when no browser opens it, says so with the address
   // (warning).
   void faq_Click();
-  // Opens what line 7 of "Novabump.inf" names; nothing is reported when
-  // the file or the line is missing. When the document cannot be opened,
+  // Opens what line 7 of "Novabump.inf" names; when the file or the line
+  // is missing, says that no update history is registered. When the
+  // document cannot be opened,
   // says why (no browser, a missing file, no program for its type) with
   // the address or file (warning).
   void revrec_Click();

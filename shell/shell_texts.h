@@ -26,6 +26,9 @@ inline constexpr const char* kNoBrowserText = "ページを表示するブラウ
 inline constexpr const char* kNoDocumentApplicationText =
     "ファイルに関連づけられたアプリケーションが見つかりません。";
 inline constexpr const char* kNoUpdateHistoryText = "更新履歴のファイルが見つかりません。";
+// "Novabump.inf" is missing, unreadable or names nothing on its line 7.
+inline constexpr const char* kNoUpdateHistoryEntryText =
+    "更新履歴の場所が登録されていません（Novabump.inf の7行目）。";
 
 // Update command.
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";

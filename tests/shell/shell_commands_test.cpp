@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/shell_texts.h"
 #include "tests/support/shell_fixture.h"
 
 namespace {
@@ -126,7 +127,10 @@ TEST_F(ShellCommandsTest, UpdateHistoryCases) {
     if (c.inf) PutFile("Novabump.inf", c.inf);
     log.clear();
     commands.revrec_Click();
-    EXPECT_EQ(log, c.opened.empty() ? Lines{} : Lines{"open " + c.opened})
+    // Nothing to open is said, not passed over in silence.
+    EXPECT_EQ(log, c.opened.empty() ? Lines{"message warning ok default=0 [Kosmara] " +
+                                            std::string(shell::kNoUpdateHistoryEntryText)}
+                                    : Lines{"open " + c.opened})
         << (c.inf ? c.inf : "none");
   }
 }
@@ -193,10 +197,14 @@ TEST_F(ShellCommandsTest, UpdateOnChangedProjectAsksFirst) {
   const Case cases[] = {
       {Answer::Cancel, "無題", true, {}},
       {Answer::No, "無題", true, {"run Novabump"}},
-      {Answer::Yes, "無題", true, {"save as", "write snapshot EDT", "compare EDT ORG",
-                                  "run Novabump"}},
-      {Answer::Yes, "/p/a.ksm", true, {"save", "write snapshot EDT", "compare EDT ORG",
-                                      "run Novabump"}},
+      {Answer::Yes,
+       "無題",
+       true,
+       {"save as", "write snapshot EDT", "compare EDT ORG", "run Novabump"}},
+      {Answer::Yes,
+       "/p/a.ksm",
+       true,
+       {"save", "write snapshot EDT", "compare EDT ORG", "run Novabump"}},
       // A save that did not go through: the updater, which may end the
       // program, is not started over the changes.
       {Answer::Yes, "無題", false, {"save as", "write snapshot EDT", "compare EDT ORG"}},

@@ -16,6 +16,7 @@
 #include "shell/qt/recent_file_menu.h"
 #include "shell/qt/splash_form.h"
 #include "shell/recent_files.h"
+#include "shell/shell_texts.h"
 #include "tests/shell/qt/qt_app.h"
 #include "tests/support/shell_fixture.h"
 
@@ -144,13 +145,15 @@ TEST_F(HelpMenuTest, ItemsRunTheirCommands) {
   menu.ver->trigger();
   menu.help->trigger();  // no manual in the folder
   menu.newver->trigger();
-  menu.revrec->trigger();  // no information file: nothing
+  menu.revrec->trigger();  // no information file: said so
   menu.update->trigger();
-  EXPECT_EQ(log,
-            (Lines{"open https://faq.invalid/", "about box",
-                   "message warning ok default=0 [Kosmara] "
-                   "操作説明書（操作説明.pdf）がインストールされていません。",
-                   "newver checked", "write snapshot EDT", "compare EDT ORG", "run Novabump"}));
+  EXPECT_EQ(log, (Lines{"open https://faq.invalid/", "about box",
+                        "message warning ok default=0 [Kosmara] "
+                        "操作説明書（操作説明.pdf）がインストールされていません。",
+                        "newver checked",
+                        "message warning ok default=0 [Kosmara] " +
+                            std::string(shell::kNoUpdateHistoryEntryText),
+                        "write snapshot EDT", "compare EDT ORG", "run Novabump"}));
   EXPECT_TRUE(state.VerCheckFlag);
   EXPECT_TRUE(menu.newver->isChecked());
 }
