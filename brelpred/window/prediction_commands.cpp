@@ -16,10 +16,6 @@ namespace {
 using ports::Message;
 using ports::MessageIcon;
 
-}  // namespace
-
-namespace {
-
 // The first row after the station's records and before row that holds no
 // date, 0 when there is none. Such a row was left empty (what was typed in
 // it was refused), and would become a record without a date.
