@@ -15,29 +15,22 @@
 #include <filesystem>
 
 #include "brelpred/core/data_file.h"
-#include "brelpred/window/qt/main_window.h"
 #include "brelpred/window/qt/station_list_dialog.h"
 #include "common/cp932.h"
 #include "common/line_file.h"
 #include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
-#include "platform/qt_message_box.h"
+#include "tests/brelpred/window/qt/loaded_window.h"
 #include "tests/support/grid_user.h"
-#include "tests/support/memory_settings_store.h"
-#include "tests/support/qt_app.h"
-#include "tests/support/temp_folder.h"
 
 namespace brelpred::window::qt {
 namespace {
 
 constexpr char kRefused[] = "次の文字はファイルに保存できないため、入力できません。\n";
 
-class TypedNamesTest : public ::testing::Test {
+class TypedNamesTest : public ::testing::Test, protected LoadedWindow {
  protected:
   TypedNamesTest() {
-    state.AppDir = dir.path();
-    state.VersionText = "2.1";
-    form.Form_Load();
     session.data.StationCount = 1;
     StationRec& s = session.data.Station[1];
     s.Name = "A-1";
@@ -74,20 +67,9 @@ class TypedNamesTest : public ::testing::Test {
     return *bytes;
   }
 
-  QApplication& app = test::QtApp();
-  test::TempFolder dir;
   std::filesystem::path saved = dir.path() / "saved.brl";
   platform::ScopedFileDialogAnswerer dialogs{
       [this](const platform::FileDialogRequest&) { return std::optional(saved.string()); }};
-  shell::ShellState state;
-  test::MemorySettingsStore settings;
-  window::Session session;
-  std::vector<std::string> answered;
-  platform::ScopedMessageAnswerer answerer{[this](const ports::Message& m) {
-    answered.push_back(m.text);
-    return ports::MessageAnswer::Ok;
-  }};
-  f2 form{session, state, settings};
 };
 
 TEST_F(TypedNamesTest, ARemarkIsRefusedAndSaveWritesNoQuestionMark) {
