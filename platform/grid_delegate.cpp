@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/cell_format.h"
+#include "platform/typed_text.h"
 
 namespace platform {
 
@@ -64,7 +65,14 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (combo->currentIndex() < 0) return;
     text = combo->currentText();
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-    text = edit->text();
+    // What the files cannot hold is refused here, before it is the cell's.
+    const TypedText typed = CheckTypedText(edit->text());
+    if (typed.refused()) {
+      emit TextRefused(index.row(), index.column(), edit->text(),
+                       QString::fromStdString(typed.refusal));
+      return;
+    }
+    text = typed.text;
   } else {
     return;
   }

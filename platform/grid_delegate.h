@@ -1,8 +1,9 @@
 #pragma once
 // Shows and edits the cells of a QelGrid: the column's display format for
 // what is shown, a line edit or a drop-down list for editing, and a signal
-// when the user has changed a cell's text. Writes by the program never pass
-// through here, which is how the grid tells them apart.
+// when the user has changed a cell's text (or one when it refused the text:
+// platform/typed_text.h). Writes by the program never pass through here,
+// which is how the grid tells them apart.
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -53,6 +54,10 @@ class GridDelegate : public QStyledItemDelegate {
   // The user committed a new text into the table's cell (row, column); the
   // number kept behind the old text is gone.
   void CellCommitted(int table_row, int table_column) const;
+  // The user's text for the table's cell (row, column) was refused and not
+  // stored (characters the files cannot hold); message names them.
+  void TextRefused(int table_row, int table_column, const QString& typed,
+                   const QString& message) const;
 
  protected:
   // Return commits at once (the view would queue it), so that keys typed

@@ -13,6 +13,7 @@
 
 #include "platform/grid_header_text.h"
 #include "platform/grid_table_view.h"
+#include "platform/qt_message_box.h"
 #include "platform/screen_twips.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ QelGrid::QelGrid(QWidget* parent) : QWidget(parent), columns_(1) {
   delegate_ = new GridDelegate(columns_, this);
   table_->setItemDelegate(delegate_);
   connect(delegate_, &GridDelegate::CellCommitted, this, &QelGrid::OnCellCommitted);
+  connect(delegate_, &GridDelegate::TextRefused, this, &QelGrid::OnTextRefused);
 
   table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   table_->setWordWrap(false);
@@ -335,9 +337,30 @@ void QelGrid::DeliverAfterEdits() {
   }
 }
 
-void QelGrid::CommitEdit() {
+void QelGrid::OnTextRefused(int table_row, int, const QString& typed, const QString& message) {
+  // Shown once the editor has closed, as an AfterEdit is, or at once by
+  // CommitEdit.
+  refusal_ = message + QStringLiteral("\n\nNo.") + QString::number(table_row + 1) +
+             QStringLiteral("：「") + typed + QStringLiteral("」");
+  QMetaObject::invokeMethod(
+      this, [this] { ReportRefusal(); }, Qt::QueuedConnection);
+}
+
+bool QelGrid::ReportRefusal() {
+  if (!refusal_) return false;
+  ports::Message message;
+  message.text = refusal_->toStdString();
+  message.icon = ports::MessageIcon::Warning;
+  refusal_.reset();
+  QtMessageBox(window()).Show(message);
+  return true;
+}
+
+bool QelGrid::CommitEdit() {
   static_cast<GridTableView*>(table_)->CommitOpenEditor();
+  const bool refused = ReportRefusal();
   DeliverAfterEdits();
+  return !refused;
 }
 
 std::pair<int, int> QelGrid::SelectedRows() const {

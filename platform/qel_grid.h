@@ -13,6 +13,11 @@
 // delivered, Row and Col name the cell edited, or the first row inserted or
 // deleted.
 //
+// Text the user types is taken as the project files will hold it (marks
+// composed); a text holding characters they cannot hold is refused: the cell
+// keeps what it had, no AfterEdit follows, and a message names the
+// characters, the row and the text typed.
+//
 // Keys, as in a spreadsheet: typing on a cell edits it; Return commits and
 // moves down one row, Tab moves right (wrapping to the next row); Delete
 // empties the selected cells as if the user had typed an empty text into
@@ -121,8 +126,9 @@ class QelGrid : public QWidget {
   // acts: commits a cell editor that is still open and delivers every
   // AfterEdit still waiting, before this returns. Whatever reads or replaces
   // the table's data (a save, a station or curve change, OK, Cancel, the
-  // close box) calls it first.
-  void CommitEdit();
+  // close box) calls it first. False when the text typed was refused (its
+  // message has then been shown): a dialog's OK stays open for it.
+  bool CommitEdit();
 
   // The inner table view, for focus, layout and tests.
   QTableWidget* view() const { return table_; }
@@ -151,6 +157,10 @@ class QelGrid : public QWidget {
   };
 
   void OnCellCommitted(int table_row, int table_column);
+  void OnTextRefused(int table_row, int table_column, const QString& typed, const QString& message);
+  // Shows the message of a refused text not shown yet; true when there was
+  // one.
+  bool ReportRefusal();
   void InsertSelectedRows();
   void DeleteSelectedRows();
   bool InsertRows(int row, int count);
@@ -185,6 +195,8 @@ class QelGrid : public QWidget {
   int header_height_ = -1;        // pixels asked for; -1: the view's default
   std::optional<Cell> reported_;  // set while AfterEdit is delivered
   std::deque<Cell> pending_;      // AfterEdits raised, not yet delivered
+  // The message of a text refused, not yet shown.
+  std::optional<QString> refusal_;
   // LastDataRow before the user's typing last raised it, and the row it
   // rose to; cleared by every other change of the data rows.
   std::optional<std::pair<int, int>> typed_below_;

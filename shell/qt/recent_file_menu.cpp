@@ -20,12 +20,15 @@ RecentFileMenu::RecentFileMenu(QMenu& file_menu, std::function<void(std::int16_t
   }
 }
 
+// A menu takes "&" as the mark of its access key ("R&D" would show as
+// "RD"); a path shows every "&" it has, so each is doubled in the item's
+// text and undoubled when the caption is read back.
 std::string RecentFileMenu::Caption(std::int16_t index) {
-  return Item(index)->text().toStdString();
+  return Item(index)->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
 }
 
 void RecentFileMenu::SetCaption(std::int16_t index, const std::string& caption) {
-  Item(index)->setText(QString::fromStdString(caption));
+  Item(index)->setText(QString::fromStdString(caption).replace(QChar('&'), QStringLiteral("&&")));
 }
 
 void RecentFileMenu::SetVisible(std::int16_t index, bool visible) {

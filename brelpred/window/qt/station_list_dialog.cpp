@@ -10,6 +10,7 @@
 #include "brelpred/window/station_list.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
+#include "platform/typed_text.h"
 
 namespace brelpred::window::qt {
 
@@ -87,8 +88,9 @@ void F1::RowsInserted() {
 
 void F1::Command1_Click() {
   // Rows inserted or deleted just before the click move the stations first,
-  // so that the names below land on the stations they stand beside.
-  QELFLG->CommitEdit();
+  // so that the names below land on the stations they stand beside. A name
+  // or job title refused keeps the list open.
+  if (!platform::CommitTyping(*this)) return;
   std::vector<std::string> names;
   for (int i = 1; i <= QELFLG->LastDataRow(); ++i) names.push_back(QELFLG->TextMatrix(i, 1));
   window::ApplyStationListOk(data_, Text1->text().toStdString(), QELFLG->LastDataRow(), names);

@@ -5,6 +5,7 @@
 
 #include "kosmcalc/dialogs/table_frame.h"
 #include "platform/qel_grid.h"
+#include "platform/typed_text.h"
 
 namespace kosmcalc::dialogs::forms {
 
@@ -22,7 +23,8 @@ TableDialogForm::TableDialogForm(const char* form_name, const QString& caption, 
   CancelButton->setAutoDefault(false);
   // Through lambdas, so the derived dialog's handlers run.
   connect(OKButton, &QPushButton::clicked, this, [this] {
-    CommitGridEdits();
+    // Text that was refused keeps the dialog open for the user to mend.
+    if (!platform::CommitTyping(*this)) return;
     OKButton_Click();
   });
   connect(CancelButton, &QPushButton::clicked, this, [this] {

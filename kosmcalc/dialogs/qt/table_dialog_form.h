@@ -11,6 +11,8 @@
 // handed to the grid's AfterEdit, counts as entered: OK, Cancel, Escape and
 // the close box first commit every grid of the dialog, so OK keeps it and
 // Cancel's restore undoes it, whatever the event loop has done meanwhile.
+// OK also checks the dialog's text boxes, and does nothing more when a text
+// typed into a cell or a box was refused (platform/typed_text.h).
 #include <QDialog>
 
 class QPushButton;

@@ -205,4 +205,20 @@ TEST_F(ShellFormsTest, RecentFileItemsAtTheEndOfTheFileMenu) {
   EXPECT_EQ(clicked, std::vector<std::int16_t>{2});
 }
 
+// A menu takes "&" for the mark of an access key; a path shows each of its
+// own, and its caption reads back as the path.
+TEST_F(ShellFormsTest, RecentFileItemsShowEveryAmpersandOfThePath) {
+  QMenu file_menu;
+  shell::qt::RecentFileMenu items(file_menu, {});
+  test::MemorySettingsStore store;
+  shell::RecentFiles recent(store, "Kosm_SUB", items);
+  const std::string path = "/R&D 設計/r&&d.KSM";
+  recent.UpdateFileMenu(path);
+  EXPECT_EQ(items.Item(1)->iconText().toStdString(), path);  // as the menu shows it
+  EXPECT_EQ(items.Caption(1), path);
+  recent.UpdateFileMenu("/b.KSM");
+  recent.UpdateFileMenu(path);  // found in the menu, not added twice
+  EXPECT_EQ(store.Values("Kosm_SUB", "Recent Files"), (Lines{path, "/b.KSM"}));
+}
+
 }  // namespace

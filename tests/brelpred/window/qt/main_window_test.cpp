@@ -27,8 +27,8 @@
 #include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
+#include "tests/brelpred/window/qt/loaded_window.h"
 #include "tests/support/grid_user.h"
-#include "tests/support/memory_settings_store.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,12 +39,9 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected LoadedWindow {
  protected:
   MainWindowTest() {
-    state.AppDir = dir.path();
-    state.VersionText = "2.1";
-    form.Form_Load();
     form.show();
     Settle();
   }
@@ -99,18 +96,6 @@ class MainWindowTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no menu " << menu;
   }
-
-  QApplication& app = test::QtApp();
-  test::TempFolder dir;
-  shell::ShellState state;
-  test::MemorySettingsStore settings;
-  window::Session session;
-  std::vector<std::string> answered;
-  platform::ScopedMessageAnswerer answerer{[this](const ports::Message& m) {
-    answered.push_back(m.text);
-    return ports::MessageAnswer::Ok;
-  }};
-  f2 form{session, state, settings};
 };
 
 TEST_F(MainWindowTest, LoadsUntitledWithNoStation) {

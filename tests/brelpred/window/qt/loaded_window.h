@@ -1,0 +1,36 @@
+#pragma once
+// The prediction program's main window, loaded on a program folder of its
+// own, with every message box answered OK and its text kept.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "brelpred/window/qt/main_window.h"
+#include "platform/qt_message_box.h"
+#include "tests/support/memory_settings_store.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace brelpred::window::qt {
+
+struct LoadedWindow {
+  LoadedWindow() {
+    state.AppDir = dir.path();
+    state.VersionText = "2.1";
+    form.Form_Load();
+  }
+
+  QApplication& app = test::QtApp();
+  test::TempFolder dir;
+  shell::ShellState state;
+  test::MemorySettingsStore settings;
+  window::Session session;
+  std::vector<std::string> answered;
+  platform::ScopedMessageAnswerer answerer{[this](const ports::Message& m) {
+    answered.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  f2 form{session, state, settings};
+};
+
+}  // namespace brelpred::window::qt

@@ -1,0 +1,128 @@
+// The job name, station names and remarks typed into the prediction
+// program's windows go into its CP932 project file: what that cannot hold is
+// refused where it is typed, with a message naming it, and nothing reaches
+// the file as "?".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/window/qt/station_list_dialog.h"
+#include "common/cp932.h"
+#include "common/line_file.h"
+#include "platform/file_dialog.h"
+#include "platform/qel_grid.h"
+#include "tests/brelpred/window/qt/loaded_window.h"
+#include "tests/support/grid_user.h"
+
+namespace brelpred::window::qt {
+namespace {
+
+constexpr char kRefused[] = "次の文字はファイルに保存できないため、入力できません。\n";
+
+class TypedNamesTest : public ::testing::Test, protected LoadedWindow {
+ protected:
+  TypedNamesTest() {
+    session.data.StationCount = 1;
+    StationRec& s = session.data.Station[1];
+    s.Name = "A-1";
+    s.Count = 2;
+    s.ObsDate = {0, 43922, 43932};  // 2020/04/01, 04/11
+    s.ObsSettle = {0, 0.1, 0.2};
+    s.ObsNote = {"", "", "盛土"};
+    s.ObsSW = {0, 0, 0};
+    form.EnableStationButtons();
+    EXPECT_TRUE(test::Activate(form));
+    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+    test::SettleEvents();
+  }
+
+  // The toolbar's save, clicked at once: nothing queued has run.
+  void QuickSave() {
+    for (QAction* a : form.Toolbar1->actions()) {
+      if (a->toolTip() == QString::fromUtf8("上書き保存")) {
+        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no save button";
+  }
+
+  // The saved file's bytes, with nothing in them written as "?".
+  std::string SavedBytes() {
+    const auto bytes = common::ReadFileBytes(saved);
+    if (!bytes) {
+      ADD_FAILURE() << "not saved";
+      return {};
+    }
+    EXPECT_EQ(bytes->find('?'), std::string::npos);
+    return *bytes;
+  }
+
+  std::filesystem::path saved = dir.path() / "saved.brl";
+  platform::ScopedFileDialogAnswerer dialogs{
+      [this](const platform::FileDialogRequest&) { return std::optional(saved.string()); }};
+};
+
+TEST_F(TypedNamesTest, ARemarkIsRefusedAndSaveWritesNoQuestionMark) {
+  test::TypeWithoutReturn(*form.QELFLG, 2, 3, "沈下😀");
+  QuickSave();
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], std::string(kRefused) + "「😀」(U+1F600)\n\nNo.2：「沈下😀」");
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "盛土");
+  EXPECT_NE(SavedBytes().find(common::ToCp932(",\"盛土\",")), std::string::npos);
+
+  test::TypeWithoutReturn(*form.QELFLG, 2, 3, "か\u3099〜−");
+  QuickSave();
+  EXPECT_EQ(answered.size(), 1u);
+  EXPECT_EQ(session.data.Station[1].ObsNote[2], "が～－");
+  EXPECT_NE(SavedBytes().find(common::ToCp932(",\"が～－\",")), std::string::npos);
+}
+
+// The station list through its button: the job title and a station name
+// refused keep it open; mended, OK stores them as the file holds them.
+TEST_F(TypedNamesTest, JobAndStationNamesAreRefusedInTheStationList) {
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    auto* list = dynamic_cast<F1*>(QApplication::activeModalWidget());
+    ASSERT_NE(list, nullptr);
+    const auto close = qScopeGuard([list] { list->reject(); });
+    ASSERT_TRUE(test::Activate(*list));
+    test::TypeIntoBox(*list->Text1, "業務𠀋");
+    test::TypeWithoutReturn(*list->QELFLG, 1, 1, "A😀");
+    QTest::mouseClick(list->Command1, Qt::LeftButton);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0], std::string(kRefused) + "「😀」(U+1F600)\n\nNo.1：「A😀」");
+    EXPECT_TRUE(list->isVisible());
+    QTest::mouseClick(list->Command1, Qt::LeftButton);
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[1], std::string(kRefused) + "「𠀋」(U+2000B)");
+    EXPECT_TRUE(list->isVisible());
+
+    test::TypeIntoBox(*list->Text1, "業務か\u3099");
+    test::TypeWithoutReturn(*list->QELFLG, 1, 1, "Aは\u309A");
+    QTest::mouseClick(list->Command1, Qt::LeftButton);
+    EXPECT_EQ(answered.size(), 2u);
+    EXPECT_FALSE(list->isVisible());
+    driven = true;
+  });
+  QTest::mouseClick(form.cmd_ks, Qt::LeftButton);
+  ASSERT_TRUE(driven);
+  EXPECT_EQ(session.data.JobName, "業務が");
+  EXPECT_EQ(session.data.Station[1].Name, "Aぱ");
+  QuickSave();
+  const std::string bytes = SavedBytes();
+  EXPECT_NE(bytes.find(common::ToCp932("\"業務が\"")), std::string::npos);
+  EXPECT_NE(bytes.find(common::ToCp932("\"Aぱ\"")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brelpred::window::qt
