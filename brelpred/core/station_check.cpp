@@ -6,14 +6,18 @@
 
 namespace brelpred {
 
-StationCheck CheckStationData(const StationRec& s, const PredictionSettings& settings) {
-  // A record still on the zero date never had a date typed for it (a row
-  // left empty, or one whose dates were all refused): days would count
-  // from 1899 and the fit fail without saying where.
+int FirstUndatedRecord(const StationRec& s) {
   const std::size_t dated = s.ObsDate.size();
   for (int j = 1; j <= s.Count && static_cast<std::size_t>(j) < dated; ++j)
-    if (s.ObsDate[static_cast<std::size_t>(j)] == kZeroDate)
-      return {1, "No" + std::to_string(j) + "の日付が不正です"};
+    if (s.ObsDate[static_cast<std::size_t>(j)] == kZeroDate) return j;
+  return 0;
+}
+
+StationCheck CheckStationData(const StationRec& s, const PredictionSettings& settings) {
+  // A record without a date would have its days counted from 1899 and the
+  // fit fail without saying where.
+  if (const int j = FirstUndatedRecord(s))
+    return {1, "No" + std::to_string(j) + "の日付が不正です"};
   auto refuse = [](const char* message) { return StationCheck{2, message}; };
   if (!(s.Sa >= 1 && s.Sa < s.SaEnd)) return refuse("Saが不正です");
   if (!(s.SaEnd <= s.Count)) return refuse("Sa'が不正です");

@@ -18,9 +18,13 @@ struct StationCheck {
   std::string message;  // empty when result is 0
 };
 
+// The first record 1..Count without a date, 0 when every record has one. A
+// record on the zero date never had a date: its row was inserted or emptied,
+// or its date cell held no date when the table was copied.
+int FirstUndatedRecord(const StationRec& station);
+
 // Tests in order, stopping at the first that fails: every record 1..Count
-// has a date other than the zero date (which only a record whose date cell
-// was never recognised holds), 1 <= Sa < SaEnd,
+// has a date (FirstUndatedRecord), 1 <= Sa < SaEnd,
 // SaEnd <= Count, then by SettleOption: 0 LeaveDays > 0,
 // 1 0 <= ConsolPercent <= 99, 2 ResidualSettle > 0 (3 and any other value
 // need nothing).

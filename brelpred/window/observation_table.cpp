@@ -14,7 +14,8 @@ std::vector<ObservationRow> StationRows(const StationRec& s) {
   if (!HoldsRecords(s)) return rows;
   rows.reserve(static_cast<std::size_t>(s.Count));
   for (int j = 1; j <= s.Count; ++j) {
-    rows.push_back({std::to_string(j), GridDateText(s.ObsDate[j]),
+    const Date date = s.ObsDate[j];
+    rows.push_back({std::to_string(j), date == kZeroDate ? std::string() : GridDateText(date),
                     common::FormatMask(s.ObsSettle[j], "0.000"), s.ObsNote[j],
                     s.ObsSW[j] == 1 ? "1" : ""});
   }
@@ -53,7 +54,8 @@ void CopyGridToStation(const GridReader& grid, StationRec& s) {
   if (s.ObsNote.size() < size) s.ObsNote.resize(size);
   if (s.ObsSW.size() < size) s.ObsSW.resize(size, 0);
   for (int j = 1; j <= count; ++j) {
-    if (auto date = ParseGridDate(grid.TextMatrix(j, kDateCol))) s.ObsDate[j] = *date;
+    s.ObsDate[j] = grid.CellValue(j, kDateCol)
+                       .value_or(ParseGridDate(grid.TextMatrix(j, kDateCol)).value_or(kZeroDate));
     s.ObsSettle[j] = grid.CellValue(j, kSettleCol)
                          .value_or(common::ReadLeadingNumber(grid.TextMatrix(j, kSettleCol)));
     s.ObsNote[j] = grid.TextMatrix(j, kNoteCol);

@@ -34,7 +34,8 @@ class GridReader {
 using ObservationRow = std::array<std::string, kObservationCols>;
 
 // Rows 1..Count of a station as the table shows them: the number, the date
-// in the short date form, the settlement "0.000", the note and "1" or "".
+// in the short date form (empty for a record without a date, which holds
+// the zero date), the settlement "0.000", the note and "1" or "".
 std::vector<ObservationRow> StationRows(const StationRec& station);
 
 // The cells of a row joined by Tabs, as the last record is written.
@@ -48,11 +49,13 @@ std::string SwCellShown(std::string_view text);
 
 // CopyGridToStation: Count := LastDataRow (limited to 0..500, the table's
 // data rows); the record arrays resized keeping their contents; per row the
-// date when the cell is recognised as one (else the record keeps its
-// date), the settlement read from the start of column 2, the note, and
-// SW 1 when column 4 reads 1, else 0. A settlement or SW cell the user did
-// not edit gives back the number it was filled with, so a reading of
-// 0.12345 m shown as "0.123" stays 0.12345.
+// date when the cell is recognised as one, else the zero date (no date:
+// the row's record is what the row shows, whatever record stood there
+// before rows were inserted or deleted above it), the settlement read from
+// the start of column 2, the note, and SW 1 when column 4 reads 1, else 0.
+// A date, settlement or SW cell the user did not edit gives back the number
+// it was filled with, so a reading of 0.12345 m shown as "0.123" stays
+// 0.12345 and a date keeps its time of day.
 void CopyGridToStation(const GridReader& grid, StationRec& station);
 
 }  // namespace brelpred::window

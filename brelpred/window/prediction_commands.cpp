@@ -6,6 +6,7 @@
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/grid_date.h"
 #include "brelpred/window/main_texts.h"
+#include "brelpred/window/station_label.h"
 #include "brelpred/window/window_number.h"
 #include "common/app_dir.h"
 #include "common/number_text.h"
@@ -27,10 +28,15 @@ int FirstUndatedRowBefore(const GridReader& grid, int records, int row) {
 
 }  // namespace
 
-TableEdit PredictionCommands::ObservationAfterEdit(int row, int /*col*/) {
+TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   const GridReader& grid = p_.window.ObservationGrid();
   StationRec& station = s_.data.Station[s_.CurStation];
-  if (grid.LastDataRow() >= station.Count) {
+  // Only an entry is refused. A cell the user emptied, or rows inserted
+  // (which are empty) or deleted, leave nothing to take back: the table is
+  // copied as it stands, and a row left without a date becomes a record
+  // without one, which the fit and Save name.
+  const bool entry = !grid.TextMatrix(row, col).empty();
+  if (entry && grid.LastDataRow() >= station.Count) {
     std::string refusal;
     if (!ParseGridDate(grid.TextMatrix(row, kDateCol))) {
       refusal = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
@@ -111,9 +117,7 @@ std::string ReportFailureLine(const StationReportFailure& f) {
 }
 
 std::string StationFitMessage(int station, const std::string& name, const std::string& message) {
-  std::string text = "観測所 " + std::to_string(station);
-  if (!name.empty()) text += "「" + name + "」";
-  return text + "\r\n" + message;
+  return StationLabel(station, name) + "\r\n" + message;
 }
 
 void PredictionCommands::ShowFit(const FitOutcome& outcome, std::optional<int> station) {

@@ -47,13 +47,16 @@ class PredictionCommands {
  public:
   PredictionCommands(Session& session, const PredictionPorts& ports) : s_(session), p_(ports) {}
 
-  // QELFLG_AfterEdit after its status help: with at least as many data rows
-  // as the station has records, a current row whose date cell is no date is
-  // rejected ("有効な日付を入力してください"), and so is an edit of a new
-  // row below rows left without a date ("観測データは上の行から順に入力して
-  // ください", naming the first), which would become records without one;
-  // otherwise the table is copied into the current station, P1 redrawn and
-  // the up-down range set to 1..LastDataRow.
+  // QELFLG_AfterEdit after its status help, for the cell (row, col) edited
+  // or the first row inserted or deleted: a text entered (the cell is not
+  // empty) while the table has at least as many data rows as the station
+  // has records is rejected, once, when its row's date cell is no date
+  // ("有効な日付を入力してください") or when its row is a new one below
+  // rows left without a date ("観測データは上の行から順に入力してください",
+  // naming the first), which would become records without one. Otherwise
+  // (an emptied cell and inserted or deleted rows included) the table is
+  // copied into the current station, P1 redrawn and the up-down range set
+  // to 1..LastDataRow.
   TableEdit ObservationAfterEdit(int row, int col);
 
   // TS_Change / TE_Change: a value up to 500 is stored as Sa or SaEnd of

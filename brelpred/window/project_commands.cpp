@@ -1,9 +1,13 @@
 #include "brelpred/window/project_commands.h"
 
+#include <algorithm>
+
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/report_files.h"
 #include "brelpred/core/snapshots.h"
+#include "brelpred/core/station_check.h"
 #include "brelpred/window/main_texts.h"
+#include "brelpred/window/station_label.h"
 #include "common/app_dir.h"
 #include "shell/project_save.h"
 
@@ -113,12 +117,13 @@ void ProjectCommands::save_Click() {
     add_save_Click();
     return;
   }
-  if (!WriteProject()) return;
+  if (RefuseUndatedRecords() || !WriteProject()) return;
   WriteOriginal();
 }
 
 void ProjectCommands::add_save_Click() {
   p_.window.CommitTableEdit();
+  if (RefuseUndatedRecords()) return;
   auto chosen = p_.dialog.ShowSave();
   if (!chosen) return;
   TakePath(*chosen);
@@ -172,6 +177,21 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   read.Station[0] = std::move(s_.data.Station[0]);
   s_.data = std::move(read);
   return true;
+}
+
+bool ProjectCommands::RefuseUndatedRecords() {
+  for (int i = 1; i <= std::min<int>(s_.data.StationCount, kMaxStations); ++i) {
+    const StationRec& station = s_.data.Station[i];
+    if (const int j = FirstUndatedRecord(station)) {
+      Message m;
+      m.text = std::string(kUndatedRecordText) + "\r\n" + StationLabel(i, station.Name) + " No" +
+               std::to_string(j);
+      m.icon = MessageIcon::Warning;
+      p_.messages.Show(m);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ProjectCommands::WriteProject() {

@@ -1,5 +1,6 @@
 #include "brelpred/window/qt/observation_grid.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 #include <vector>
 
@@ -17,6 +18,20 @@ void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* own
   grid.view()->installEventFilter(owner);
   QObject::connect(&grid, &platform::QelGrid::AfterEdit, owner, std::move(after_edit));
 }
+
+namespace {
+
+// Row 1 in view and its date cell current, wherever the table stood for the
+// station or project shown before: a station's first readings are seen,
+// and the first reading of a new one goes into row 1.
+void ShowFirstRow(platform::QelGrid& grid) {
+  QTableWidget* view = grid.view();
+  view->setCurrentCell(0, kDateCol - 1);
+  view->scrollToTop();
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+}
+
+}  // namespace
 
 void InitObservationGrid(platform::QelGrid& grid) {
   grid.SetRedraw(false);
@@ -40,6 +55,7 @@ void InitObservationGrid(platform::QelGrid& grid) {
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);
   grid.SetRedraw(true);
+  ShowFirstRow(grid);
 }
 
 void ClearStationGrid(platform::QelGrid& grid) {
@@ -61,8 +77,10 @@ void ShowStationRows(platform::QelGrid& grid, const StationRec& station) {
     for (int c = 0; c < kObservationCols; ++c) grid.SetTextMatrix(j, c, rows[j - 1][c]);
   }
   if (count > 0) grid.SetRowText(count, RowText(rows[count - 1]));
-  // The readings as stored stay behind their rounded texts.
+  // The readings as stored stay behind their rounded texts, and move with
+  // their rows when rows are inserted or deleted above them.
   for (int j = 1; j <= count; ++j) {
+    if (!rows[j - 1][kDateCol].empty()) grid.SetCellValue(j, kDateCol, station.ObsDate[j]);
     grid.SetCellValue(j, kSettleCol, station.ObsSettle[j]);
     grid.SetCellValue(j, kSwCol, station.ObsSW[j]);
   }
@@ -70,6 +88,7 @@ void ShowStationRows(platform::QelGrid& grid, const StationRec& station) {
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);
   grid.SetRedraw(true);
+  ShowFirstRow(grid);
 }
 
 }  // namespace brelpred::window::qt

@@ -17,13 +17,15 @@ namespace brelpred::window::qt {
 void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* owner,
                           std::function<void()> after_edit);
 
-// InitObservationGrid: the headers and column layout over empty rows.
+// InitObservationGrid: the headers and column layout over empty rows, row 1
+// in view and current.
 void InitObservationGrid(platform::QelGrid& grid);
 
 // The first part of showing a station: the grid cleared to its headers and
 // number formats, redrawing held off until ShowStationRows.
 void ClearStationGrid(platform::QelGrid& grid);
-// The station's readings in the rows below the headers; redraws the grid.
+// The station's readings in the rows below the headers, row 1 in view and
+// current; redraws the grid.
 void ShowStationRows(platform::QelGrid& grid, const StationRec& station);
 
 }  // namespace brelpred::window::qt

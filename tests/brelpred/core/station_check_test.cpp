@@ -67,14 +67,15 @@ TEST(CheckStationData, ARecordWithoutADateComesFirst) {
     int sa, sa_end;
     int result;
     const char* message;
+    int undated;  // FirstUndatedRecord
   };
   const Date d = 43922;  // 2020/04/01
   const Case cases[] = {
-      {{d, d + 10, d + 20}, 1, 3, 0, ""},
-      {{d, kZeroDate, d + 20}, 1, 3, 1, "No2の日付が不正です"},
-      {{kZeroDate, kZeroDate, d}, 1, 3, 1, "No1の日付が不正です"},
-      {{d, d + 10, kZeroDate}, 0, 9, 1, "No3の日付が不正です"},  // before the window
-      {{d, d + 10, d + 20}, 0, 3, 2, "Saが不正です"},
+      {{d, d + 10, d + 20}, 1, 3, 0, "", 0},
+      {{d, kZeroDate, d + 20}, 1, 3, 1, "No2の日付が不正です", 2},
+      {{kZeroDate, kZeroDate, d}, 1, 3, 1, "No1の日付が不正です", 1},
+      {{d, d + 10, kZeroDate}, 0, 9, 1, "No3の日付が不正です", 3},  // before the window
+      {{d, d + 10, d + 20}, 0, 3, 2, "Saが不正です", 0},
   };
   for (const Case& c : cases) {
     StationRec s = StationWithWindow(static_cast<int>(c.dates.size()), c.sa, c.sa_end);
@@ -85,9 +86,11 @@ TEST(CheckStationData, ARecordWithoutADateComesFirst) {
     const StationCheck check = CheckStationData(s, settings);
     EXPECT_EQ(check.result, c.result) << c.message;
     EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(FirstUndatedRecord(s), c.undated) << c.message;
   }
   StationRec short_arrays = StationWithWindow(5, 1, 3);  // ObsDate holds record 0 only
   EXPECT_EQ(CheckStationData(short_arrays, {}).result, 0);
+  EXPECT_EQ(FirstUndatedRecord(short_arrays), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brelpred/core/snapshots.h"
+#include "brelpred/window/grid_date.h"
 #include "fake_main_window.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_process.h"
@@ -137,6 +138,41 @@ TEST_F(PredictionCommandsTest, EditCopiesTheTable) {
   EXPECT_EQ(session.data.Station[1].Count, 1);
   EXPECT_DOUBLE_EQ(session.data.Station[1].ObsSettle[1], 0.1);
   EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1", "updown 1 1"}));
+}
+
+// Nothing entered, nothing refused: a row inserted between readings, or a
+// record whose cells were emptied, is copied as the row stands, a record
+// without a date (which the fit and Save name); the records below follow
+// their rows.
+TEST_F(PredictionCommandsTest, InsertedAndEmptiedRowsAreCopiedAsTheyStand) {
+  const std::vector<std::string> first = {"2020/04/01", "0", "", ""};
+  const std::vector<std::string> second = {"2020/04/11", "0.5", "b", "1"};
+  const std::vector<std::string> empty = {"", "", "", ""};
+  window.grid.Rows({first, second});
+  ASSERT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::Copied);
+  const StationRec& s = session.data.Station[1];
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> rows;
+    int row, col;  // the cell the grid reports
+  };
+  const Case cases[] = {
+      {"row inserted at 2", {first, empty, second}, 2, 1},
+      {"record 2 emptied, its settlement cell reported", {first, empty, second}, 2, 2},
+      {"inserted row deleted again", {first, second}, 2, 1},
+  };
+  for (const Case& c : cases) {
+    window.grid.Rows(c.rows);
+    EXPECT_EQ(commands.ObservationAfterEdit(c.row, c.col), TableEdit::Copied) << c.what;
+    EXPECT_TRUE(messages.lines.empty()) << c.what;
+    ASSERT_EQ(s.Count, static_cast<int>(c.rows.size())) << c.what;
+    for (int j = 1; j <= s.Count; ++j) {
+      const auto& row = c.rows[static_cast<std::size_t>(j - 1)];
+      EXPECT_EQ(s.ObsDate[j], ParseGridDate(row[0]).value_or(kZeroDate)) << c.what << j;
+      EXPECT_EQ(s.ObsNote[j], row[2]) << c.what << j;
+      EXPECT_EQ(s.ObsSW[j], row[3] == "1" ? 1 : 0) << c.what << j;
+    }
+  }
 }
 
 TEST_F(PredictionCommandsTest, DeletedRowsSkipTheDateTest) {

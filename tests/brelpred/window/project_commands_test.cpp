@@ -227,6 +227,51 @@ TEST_F(ProjectCommandsTest, SaveOnATitledProjectWritesItsFileAndTheOriginal) {
   EXPECT_TRUE(messages.lines.empty());
 }
 
+// A record without a date (a row inserted or emptied and left so) is no
+// reading: Save and Save As name the first such record and write nothing,
+// Save As before its dialog; the close prompt's Yes then keeps the window.
+TEST_F(ProjectCommandsTest, ARecordWithoutADateIsNotSaved) {
+  const std::string path = (dir.path() / "p.brl").string();
+  session.data.StationCount = 2;
+  session.data.Station[1].Name = "A-1";
+  StationRec& s = session.data.Station[2];
+  s.Name = "B-2";
+  s.Count = 3;
+  s.ObsDate = {kZeroDate, 43922, kZeroDate, 43952};
+  s.ObsSettle = {0, 0.1, 0, 0.3};
+  s.ObsNote = {"", "", "", ""};
+  s.ObsSW = {0, 0, 0, 0};
+  const std::string refusal = "message warning ok default=0 [] " + std::string(kUndatedRecordText) +
+                              "\r\n観測所 2「B-2」 No2";
+
+  commands.add_save_Click();
+  EXPECT_TRUE(dialog.shown.empty());
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{refusal}));
+
+  dialog.name = path;
+  session.DataFilePath = path;
+  messages.lines.clear();
+  commands.save_Click();
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{refusal}));
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  messages.lines.clear();
+  messages.Script({Answer::Yes});
+  EXPECT_FALSE(commands.QueryUnload());
+  ASSERT_EQ(messages.lines.size(), 2u);
+  EXPECT_EQ(messages.lines[1], refusal);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // Dated, it is saved.
+  s.ObsDate[2] = 43932;
+  messages.lines.clear();
+  commands.save_Click();
+  EXPECT_TRUE(messages.lines.empty());
+  ProjectData back;
+  ASSERT_FALSE(ReadDataFile(back, path));
+  EXPECT_EQ(back.Station[2].ObsDate[2], 43932);
+}
+
 TEST_F(ProjectCommandsTest, UnreadableRecentFileIsReported) {
   commands.mnuRecentFile_Click((dir.path() / "gone.brl").string());
   ASSERT_EQ(messages.shown.size(), 1u);

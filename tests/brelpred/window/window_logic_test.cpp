@@ -40,23 +40,34 @@ TEST(GridDate, ShortDateTextReadsBack) {
   EXPECT_EQ(ParseGridDate(GridDateText(kZeroDate)), kZeroDate);
 }
 
-TEST(CopyGridToStation, TakesEveryRowAndKeepsDatesThatAreNoDates) {
+// Each record is what its row shows: a date cell that holds no date gives
+// a record without one (the zero date), never the date the record had
+// before; a date the user did not edit keeps its time of day.
+TEST(CopyGridToStation, TakesEveryRowAsItStands) {
   test::FakeGrid grid;
   grid.Rows({{"2020/04/01", "0.012", "盛土1.5", ""},
              {"bad", "0.5m", "", "1"},
-             {"2020/04/03", "", "", "2"}});
+             {"2020/04/03", "", "", "2"},
+             {"", "", "", ""},
+             {"2020/04/05", "0.1", "", ""}});
+  grid.values[{5, kDateCol}] = kApril1 + 4.25;
   StationRec s;
-  s.Count = 2;
-  s.ObsDate = {kZeroDate, kZeroDate, kApril1 + 7};
-  s.ObsSettle = {0, 0, 0};
-  s.ObsNote = {"", "", ""};
-  s.ObsSW = {0, 0, 0};
+  s.Count = 4;
+  s.ObsDate = {kZeroDate, kZeroDate, kApril1 + 7, kApril1 + 8, kApril1 + 9};
+  s.ObsSettle = {0, 0, 0, 0, 0.4};
+  s.ObsNote = {"", "", "", "", "x"};
+  s.ObsSW = {0, 0, 0, 0, 1};
   CopyGridToStation(grid, s);
-  ASSERT_EQ(s.Count, 3);
+  ASSERT_EQ(s.Count, 5);
   ASSERT_TRUE(HoldsRecords(s));
   EXPECT_EQ(s.ObsDate[1], kApril1);
-  EXPECT_EQ(s.ObsDate[2], kApril1 + 7);  // kept: the cell is no date
+  EXPECT_EQ(s.ObsDate[2], kZeroDate);  // the cell is no date
   EXPECT_EQ(s.ObsDate[3], kApril1 + 2);
+  EXPECT_EQ(s.ObsDate[4], kZeroDate);  // an empty row
+  EXPECT_EQ(s.ObsSettle[4], 0.0);
+  EXPECT_EQ(s.ObsNote[4], "");
+  EXPECT_EQ(s.ObsSW[4], 0);
+  EXPECT_EQ(s.ObsDate[5], kApril1 + 4.25);
   EXPECT_DOUBLE_EQ(s.ObsSettle[1], 0.012);
   EXPECT_DOUBLE_EQ(s.ObsSettle[2], 0.5);
   EXPECT_DOUBLE_EQ(s.ObsSettle[3], 0.0);
@@ -98,7 +109,7 @@ TEST(StationRows, ShowsRecordsAsTheTableDoes) {
   auto rows = StationRows(s);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(RowText(rows[0]), "1\t2020/04/01\t0.123\ta\t");
-  EXPECT_EQ(RowText(rows[1]), "2\t1899/12/30\t1.000\t\t1");
+  EXPECT_EQ(RowText(rows[1]), "2\t\t1.000\t\t1");  // no date shows none
 }
 
 TEST(WindowNumber, StoresUpTo500HalvesToEven) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -165,7 +167,7 @@ class ObservationTableTest : public MainWindowTest {
     session.data.StationCount = 1;
     StationRec& s = session.data.Station[1];
     s.Count = 3;
-    s.ObsDate = {0, 43922, 43932, 43952};  // 2020/04/01, 04/11, 05/01
+    s.ObsDate = {0, 43922, 43932.25, 43952};  // 2020/04/01, 04/11 06:00, 05/01
     s.ObsSettle = {0, 0.0004, 0.123456, 0.2501};
     s.ObsNote = {"", "", "a", ""};
     s.ObsSW = {0, 0, 0, 0};
@@ -187,7 +189,7 @@ TEST_F(ObservationTableTest, EditingOneCellKeepsEveryOtherReadingExact) {
   EXPECT_EQ(s.ObsSettle[1], 0.0004);
   EXPECT_EQ(s.ObsSettle[2], 0.123456);
   EXPECT_EQ(s.ObsSettle[3], 0.3);
-  EXPECT_EQ(s.ObsDate[2], 43932);
+  EXPECT_EQ(s.ObsDate[2], 43932.25);  // its time of day kept
 }
 
 TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
@@ -273,6 +275,216 @@ void ClickMenu(QMainWindow& window, const QString& menu, const QString& item) {
     }
   }
   ADD_FAILURE() << menu.toStdString() << " > " << item.toStdString() << " not found";
+}
+
+// Presses a key as the platform sends it: Delete and Backspace carry no
+// text.
+void PressWithoutText(Qt::Key key) {
+  QWidget* target = test::KeyTarget();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+  QApplication::sendEvent(target, &release);
+}
+
+// A project on file, opened through the toolbar: station 1 "A-1" with
+// thirty readings on s = x / (10 + x) m, x = 0, 10, .. 290 days after
+// 2020/04/01, and its window 1..30; station 2 with six readings; station 3
+// with none.
+class SavedReadingsTest : public MainWindowTest {
+ protected:
+  static constexpr Date kFirstDay = 43922;  // 2020/04/01
+
+  SavedReadingsTest() {
+    ProjectData project;
+    project.StationCount = 3;
+    const int counts[] = {30, 6, 0};
+    for (int i = 1; i <= 3; ++i) {
+      StationRec& s = project.Station[i];
+      s.Name = i == 1 ? "A-1" : i == 2 ? "B-2" : "C-3";
+      s.Count = static_cast<std::int16_t>(counts[i - 1]);
+      s.ObsDate = {kZeroDate};
+      s.ObsSettle = {0};
+      s.ObsNote = {""};
+      s.ObsSW = {0};
+      for (int j = 1; j <= s.Count; ++j) {
+        s.ObsDate.push_back(Day(j));
+        s.ObsSettle.push_back(Settlement(j));
+        s.ObsNote.push_back("");
+        s.ObsSW.push_back(0);
+      }
+      s.Sa = 1;
+      s.SaEnd = s.Count;
+    }
+    EXPECT_TRUE(WriteProjectFile(project, file));
+    EXPECT_TRUE(test::Activate(form));
+    OpenTheFile();
+    EXPECT_TRUE(answered.empty());
+    EXPECT_EQ(session.CurStation, 1);
+  }
+
+  static Date Day(int record) { return kFirstDay + 10.0 * (record - 1); }
+  static double Settlement(int record) {
+    const double x = 10.0 * (record - 1);
+    return x / (10 + x);
+  }
+
+  void OpenTheFile() {
+    platform::ScopedFileDialogAnswerer dialogs{
+        [&](const platform::FileDialogRequest&) { return std::optional(file.string()); }};
+    ClickTool("開く");
+  }
+
+  ProjectData ReadBack() {
+    ProjectData read;
+    EXPECT_FALSE(ReadDataFile(read, file).has_value());
+    return read;
+  }
+
+  void ClickFit() {
+    QTest::mouseClick(form.Ccal, Qt::LeftButton);
+    Settle();
+  }
+
+  const std::filesystem::path file = dir.path() / "site.brl";
+};
+
+// Ctrl+Insert on record 21 leaves an empty row and asks nothing. The fit
+// and Save name it, once each, and the file keeps what it held; typed in,
+// it is a reading, and the readings below keep theirs.
+TEST_F(SavedReadingsTest, AnInsertedRowIsNoReadingUntilFilledIn) {
+  const std::string bytes = *common::ReadFileBytes(file);
+  test::ClickCell(*form.QELFLG, 21, 1);
+  QTest::keyClick(test::KeyTarget(), Qt::Key_Insert, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  ASSERT_EQ(form.QELFLG->LastDataRow(), 31);
+  EXPECT_EQ(form.QELFLG->TextMatrix(21, 1), "");
+  EXPECT_EQ(form.QELFLG->TextMatrix(22, 1), "2020/10/18");
+
+  ClickFit();
+  EXPECT_EQ(answered, (std::vector<std::string>{"観測所 1「A-1」\r\nNo21の日付が不正です"}));
+  EXPECT_EQ(form.ResultText(4), "       0.000 ");
+  answered.clear();
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered, (std::vector<std::string>{std::string(window::kUndatedRecordText) +
+                                                "\r\n観測所 1「A-1」 No21"}));
+  EXPECT_EQ(*common::ReadFileBytes(file), bytes);
+
+  // 2020/10/13 lies between records 20 and 21, x = 195.
+  answered.clear();
+  test::TypeIntoCell(*form.QELFLG, 21, 1, "2020/10/13");
+  test::TypeIntoCell(*form.QELFLG, 21, 2, "0.951");
+  ClickFit();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(session.data.Station[1].RegCount, 29);  // records 2..30 of the window 1..30
+  ClickMenu(form, "ファイル", "上書き保存（&S）");
+  EXPECT_TRUE(answered.empty());
+  const ProjectData read = ReadBack();
+  const StationRec& s = read.Station[1];
+  ASSERT_EQ(s.Count, 31);
+  EXPECT_EQ(s.ObsDate[21], kFirstDay + 195);
+  EXPECT_EQ(s.ObsSettle[21], 0.951);
+  for (int j = 22; j <= 31; ++j) {
+    EXPECT_EQ(s.ObsDate[j], Day(j - 1)) << j;
+    EXPECT_EQ(s.ObsSettle[j], Settlement(j - 1)) << j;
+  }
+}
+
+// Delete over the four cells of record 21 empties them without a word; the
+// emptied record is no reading for the fit nor for Save. Deleted with
+// Ctrl+Delete, the records below move up with their rows.
+TEST_F(SavedReadingsTest, ARecordEmptiedWithDeleteIsNoReading) {
+  const std::string bytes = *common::ReadFileBytes(file);
+  QTableWidget* view = form.QELFLG->view();
+  test::ClickCell(*form.QELFLG, 21, 1);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    view->visualRect(view->model()->index(20, 3)).center());
+  PressWithoutText(Qt::Key_Delete);
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(form.QELFLG->TextMatrix(21, c), "") << c;
+  EXPECT_EQ(session.data.Station[1].ObsDate[21], kZeroDate);
+
+  ClickFit();
+  EXPECT_EQ(answered, (std::vector<std::string>{"観測所 1「A-1」\r\nNo21の日付が不正です"}));
+  answered.clear();
+  ClickMenu(form, "ファイル", "上書き保存（&S）");
+  EXPECT_EQ(answered, (std::vector<std::string>{std::string(window::kUndatedRecordText) +
+                                                "\r\n観測所 1「A-1」 No21"}));
+  EXPECT_EQ(*common::ReadFileBytes(file), bytes);
+
+  answered.clear();
+  test::ClickCell(*form.QELFLG, 21, 1);
+  QTest::keyClick(test::KeyTarget(), Qt::Key_Delete, Qt::ControlModifier);
+  Settle();
+  ASSERT_EQ(form.QELFLG->LastDataRow(), 29);
+  test::TypeIntoBox(*form.TE, "29");
+  ClickFit();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_GT(session.data.Station[1].RegCount, 0);
+  ClickTool("上書き保存");
+  EXPECT_TRUE(answered.empty());
+  const ProjectData read = ReadBack();
+  const StationRec& s = read.Station[1];
+  ASSERT_EQ(s.Count, 29);
+  EXPECT_EQ(s.SaEnd, 29);
+  for (int j = 1; j <= 29; ++j) {
+    const int was = j < 21 ? j : j + 1;
+    EXPECT_EQ(s.ObsDate[j], Day(was)) << j;
+    EXPECT_EQ(s.ObsSettle[j], Settlement(was)) << j;
+  }
+}
+
+// Whatever row the table was scrolled to, a station button, Open and New
+// show row 1 with its date cell current; the first reading of a station
+// without any goes into the row 1 the user sees.
+TEST_F(SavedReadingsTest, StationsAndProjectsShowRow1) {
+  QTableWidget* view = form.QELFLG->view();
+  const auto row1_shown = [&] {
+    const QRect cell = view->visualRect(view->model()->index(0, 0));
+    return view->verticalScrollBar()->value() == 0 && form.QELFLG->Row() == 1 &&
+           form.QELFLG->Col() == 1 && view->viewport()->rect().contains(cell.center());
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+  };
+  const Case cases[] = {
+      {"station 2", [&] { QTest::mouseClick(form.Opt_p[1], Qt::LeftButton); }},
+      {"station 3, no readings", [&] { QTest::mouseClick(form.Opt_p[2], Qt::LeftButton); }},
+      {"open", [&] { OpenTheFile(); }},
+      {"new", [&] { ClickTool("新規"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+    Settle();
+    test::ClickCell(*form.QELFLG, 60, 2);
+    Settle();
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+    ASSERT_FALSE(row1_shown());
+    c.command();
+    Settle();
+    EXPECT_TRUE(row1_shown());
+    EXPECT_TRUE(answered.empty());
+  }
+
+  OpenTheFile();
+  QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+  Settle();
+  test::ClickCell(*form.QELFLG, 60, 2);
+  QTest::mouseClick(form.Opt_p[2], Qt::LeftButton);
+  Settle();
+  // Clicked where row 1 shows, without scrolling.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    view->visualRect(view->model()->index(0, 0)).center());
+  test::TypeKeys("2020/04/01");
+  test::PressKey(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(session.data.Station[3].Count, 1);
+  EXPECT_EQ(session.data.Station[3].ObsDate[1], kFirstDay);
 }
 
 // Headless there is no browser: the FAQ page and the update history said
