@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -25,7 +26,9 @@ namespace kosmcalc::mainwin::qt {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 // Design sizes, twips.
 constexpr int kModeButtonWidth = 855;
@@ -42,15 +45,15 @@ struct ToolbarButtonSpec {
 };
 
 constexpr ToolbarButtonSpec kToolbarButtons[] = {
-    {1, "新規", "", false},   {2, "開く", "", false},     {3, "上書き保存", "", false},
-    {4, nullptr, "", false},  {5, "計算", "計", false},   {6, "印刷", "印", false},
-    {7, nullptr, "", false},  {8, "全表示", "全", true},  {9, "拡大", "+", true},
-    {10, "縮小", "-", true},  {11, nullptr, "", false},   {12, "ヘルプ", "?", false},
+    {1, "新規", "", false},  {2, "開く", "", false},    {3, "上書き保存", "", false},
+    {4, nullptr, "", false}, {5, "計算", "計", false},  {6, "印刷", "印", false},
+    {7, nullptr, "", false}, {8, "全表示", "全", true}, {9, "拡大", "+", true},
+    {10, "縮小", "-", true}, {11, nullptr, "", false},  {12, "ヘルプ", "?", false},
 };
 
 // Pictures of the mode buttons by index.
 constexpr const char* kModeGlyphs[kModeButtonCount] = {"位", "点", "線", "塊", "荷",
-                                                       "切", "工", "", "矢"};
+                                                       "切", "工", "",   "矢"};
 
 }  // namespace
 
@@ -84,7 +87,9 @@ Form1::Form1(const Form1Context& context)
   help_menu = shell::qt::AddHelpMenu(*menuBar(), *shell_commands_);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  if (busy_pointer_) QGuiApplication::restoreOverrideCursor();
+}
 
 void Form1::BuildMenus() {
   QMenuBar* bar = menuBar();
@@ -103,7 +108,7 @@ void Form1::BuildMenus() {
   file_commands_ = std::make_unique<FileCommands>(
       MainWindowModel{context_.project, context_.files, context_.view, context_.picks},
       FileCommandPorts{context_.messages, programs_, *frame_, *this, *this, dxf_scale, dlg1, *this,
-                       *this, *recent_});
+                       *this, *recent_, *this, *this});
   connect(new_, &QAction::triggered, this, [this] { file_commands_->new_Click(); });
   connect(open, &QAction::triggered, this, [this] { file_commands_->open_Click(); });
   connect(dxf_open, &QAction::triggered, this, [this] { file_commands_->dxf_open_Click(); });
@@ -158,8 +163,8 @@ void Form1::BuildToolbar() {
       Toolbar1->addSeparator();
       continue;
     }
-    const QIcon icon = spec.index <= 3 ? standard[spec.index - 1]
-                                       : GlyphIcon(Text(spec.glyph), QColor(0, 0, 128));
+    const QIcon icon =
+        spec.index <= 3 ? standard[spec.index - 1] : GlyphIcon(Text(spec.glyph), QColor(0, 0, 128));
     QAction* button = Toolbar1->addAction(icon, QString());
     button->setToolTip(Text(spec.tooltip));
     if (spec.in_zoom_group) {

@@ -1,18 +1,19 @@
 // Form1's event handlers and its window ports.
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "kosmcalc/mainwin/close_prompt.h"
-#include "kosmcalc/mainwin/qt/form1.h"
-#include "kosmcalc/mainwin/mouse_dispatch.h"
-#include "kosmcalc/mainwin/section_drawing.h"
 #include "kosmcalc/mainwin/calc_run.h"
+#include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
+#include "kosmcalc/mainwin/mouse_dispatch.h"
 #include "kosmcalc/mainwin/print_command.h"
 #include "kosmcalc/mainwin/project_title.h"
+#include "kosmcalc/mainwin/qt/form1.h"
+#include "kosmcalc/mainwin/section_drawing.h"
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/project_reset.h"
 #include "kosmcalc/model/snapshots.h"
@@ -71,9 +72,9 @@ void Form1::SetEnabled(bool enabled) {
 }
 
 void Form1::cal_tnk_Click() {
-  mainwin::cal_tnk_Click(
-      context_.project, context_.files, *file_commands_,
-      CalcRunPorts{context_.messages, programs_, *frame_, *this, *this, calc_options});
+  mainwin::cal_tnk_Click(context_.project, context_.files, *file_commands_,
+                         CalcRunPorts{context_.messages, programs_, *frame_, *this, *this,
+                                      calc_options, *this, *this});
 }
 
 void Form1::printout_Click() {
@@ -90,7 +91,9 @@ void Form1::Show() {
   show();
 }
 
-void Form1::Unload() { close(); }
+void Form1::Unload() {
+  close();
+}
 
 void Form1::SetNewVerChecked(bool checked) {
   if (help_menu.newver != nullptr) help_menu.newver->setChecked(checked);
@@ -129,16 +132,35 @@ void Form1::SelectModeButton(int index) {
 
 void Form1::Toolbar1_ButtonClick(int index) {
   switch (index) {
-    case 1: file_commands_->new_Click(); break;
-    case 2: file_commands_->open_Click(); break;
-    case 3: file_commands_->save_Click(); break;
-    case 5: cal_tnk_Click(); break;
-    case 6: printout_Click(); break;
-    case model::kFitAllButton: frame_->ZoomAll(); break;
-    case model::kZoomInButton: frame_->ZoomInMode(); break;
-    case model::kZoomOutButton: frame_->ZoomOutMode(); break;
-    case 12: shell_commands_->help_Click(); break;
-    default: break;
+    case 1:
+      file_commands_->new_Click();
+      break;
+    case 2:
+      file_commands_->open_Click();
+      break;
+    case 3:
+      file_commands_->save_Click();
+      break;
+    case 5:
+      cal_tnk_Click();
+      break;
+    case 6:
+      printout_Click();
+      break;
+    case model::kFitAllButton:
+      frame_->ZoomAll();
+      break;
+    case model::kZoomInButton:
+      frame_->ZoomInMode();
+      break;
+    case model::kZoomOutButton:
+      frame_->ZoomOutMode();
+      break;
+    case 12:
+      shell_commands_->help_Click();
+      break;
+    default:
+      break;
   }
 }
 
@@ -150,7 +172,7 @@ void Form1::pic_gm_Paint(ports::Canvas& canvas) {
 }
 
 MousePorts Form1::MouseEditingPorts() {
-  return MousePorts{*frame_, *this, *this, *this, *this, *this, *this, pic_gm->canvas(),
+  return MousePorts{*frame_,          *this, *this, *this, *this, *this, *this, pic_gm->canvas(),
                     context_.messages};
 }
 
@@ -170,9 +192,13 @@ void Form1::pic_gm_MouseMove(std::int16_t button, float x, float y) {
                             MakeClick(context_.view, button, x, y));
 }
 
-void Form1::Refresh() { pic_gm->RequestPaint(); }
+void Form1::Refresh() {
+  pic_gm->RequestPaint();
+}
 
-void Form1::Paint() { pic_gm->PaintNow(); }
+void Form1::Paint() {
+  pic_gm->PaintNow();
+}
 
 void Form1::SetPanelText(int panel, const std::string& text) {
   if (panel < 1 || panel > static_cast<int>(panels_.size())) return;
@@ -184,7 +210,20 @@ std::string Form1::PanelText(int panel) const {
   return panels_[static_cast<std::size_t>(panel - 1)]->text().toStdString();
 }
 
-void Form1::SetMousePointer(std::int16_t pointer) { pic_gm->SetMousePointer(pointer); }
+void Form1::SetMousePointer(std::int16_t pointer) {
+  // A disabled window shows no pointer of its own: the busy one is the
+  // application's, over all its windows.
+  const bool busy = pointer == model::kBusyPointer;
+  if (busy != busy_pointer_) {
+    if (busy) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QGuiApplication::restoreOverrideCursor();
+    }
+    busy_pointer_ = busy;
+  }
+  if (!busy) pic_gm->SetMousePointer(pointer);
+}
 
 void Form1::SetButtonValue(int index, std::int16_t value) {
   if (index < 1 || index > kToolbarButtonCount) return;
