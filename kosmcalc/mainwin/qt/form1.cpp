@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -238,6 +239,12 @@ void Form1::BuildStatusBar() {
     panels_[i] = new QLabel(stv_gm);
     panels_[i]->setFrameShape(QFrame::StyledPanel);
     panels_[i]->setFrameShadow(QFrame::Sunken);
+    // While the window waits for a program, disabled, panel 1 says what for:
+    // the text keeps its colour then instead of greying out.
+    QPalette palette = panels_[i]->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    panels_[i]->setPalette(palette);
   }
   stv_gm->addWidget(panels_[0], 3);
   stv_gm->addWidget(panels_[1], 1);

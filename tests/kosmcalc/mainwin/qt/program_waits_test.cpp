@@ -8,9 +8,12 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -83,6 +86,7 @@ class ProgramWaitsTest : public test::Form1Test {
       if (!fs::exists(folder.path() / "started")) return;
       watch_.stop();
       seen = Now();
+      status_darkest = DarkestStatusPixel();
       act();
       common::WriteFileBytes(folder.path() / "end", "");
     });
@@ -92,6 +96,18 @@ class ProgramWaitsTest : public test::Form1Test {
     const QCursor* busy = QGuiApplication::overrideCursor();
     return {form->isEnabled(), busy ? std::optional(busy->shape()) : std::nullopt,
             form->PanelText(1)};
+  }
+
+  // The lightness (0..255) of the darkest pixel of the status bar as shown:
+  // black text stays dark, greyed text does not.
+  int DarkestStatusPixel() const {
+    const QImage shown = form->stv_gm->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x)
+        darkest = std::min(darkest, shown.pixelColor(x, y).lightness());
+    }
+    return darkest;
   }
 
   // A menu item chosen as a user does: the menu's title in the menu bar
@@ -117,6 +133,7 @@ class ProgramWaitsTest : public test::Form1Test {
         return project_file.string();
       }};
   Seen seen;
+  int status_darkest = 255;
 
  private:
   QTimer watch_;
@@ -135,6 +152,7 @@ TEST_F(ProgramWaitsTest, ConverterWaitTakesNoOtherCommand) {
   ClickDxfImport();
 
   EXPECT_EQ(seen, (Seen{false, Qt::WaitCursor, kosmcalc::mainwin::kDxfWaitText}));
+  EXPECT_LT(status_darkest, 80);
   EXPECT_EQ(dialogs, Lines{kosmcalc::mainwin::kDxfFilter});
   EXPECT_EQ(Runs("DXF_FIXUP"), 1);
   EXPECT_EQ(project.Counts.PointCount, 3);
@@ -168,6 +186,7 @@ TEST_F(ProgramWaitsTest, EngineWaitShowsItWaitsAndTakesNoOtherCommand) {
   ClickToolbarButton(5);
 
   EXPECT_EQ(seen, (Seen{false, Qt::WaitCursor, kosmcalc::mainwin::kCalcWaitText}));
+  EXPECT_LT(status_darkest, 80);  // the text, not greyed out
   EXPECT_EQ(dialogs, Lines{});
   EXPECT_EQ(Runs("SETLENG"), 1);
   EXPECT_EQ(project.Counts.PointCount, test::SmallProject()->Counts.PointCount);
