@@ -22,8 +22,7 @@ const fs::path kFixtures = fs::path(SUITE_FIXTURES) / "dxf";
 
 std::vector<std::string> FolderContents(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   return names;
 }
 
@@ -37,8 +36,7 @@ std::vector<std::string> Entities(const fs::path& file) {
     return {};
   }
   EXPECT_TRUE(bytes->ends_with("\r\n"));
-  for (std::size_t at = bytes->find('\n'); at != std::string::npos;
-       at = bytes->find('\n', at + 1)) {
+  for (std::size_t at = bytes->find('\n'); at != std::string::npos; at = bytes->find('\n', at + 1)) {
     EXPECT_TRUE(at > 0 && (*bytes)[at - 1] == '\r') << "bare LF at byte " << at;
   }
   const std::vector<std::string> lines = common::SplitLines(*bytes);
@@ -67,9 +65,7 @@ std::vector<std::string> Entities(const fs::path& file) {
 class DxfFixupRun : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(fs::exists(kProgram)) << kProgram; }
-  int Run(const std::vector<std::string>& args) {
-    return test::RunProgram(kProgram, args, folder_.path());
-  }
+  int Run(const std::vector<std::string>& args) { return test::RunProgram(kProgram, args, folder_.path()); }
   fs::path Output() const { return folder_.path() / "custom.dxf"; }
 
   test::TempFolder folder_;
@@ -81,23 +77,23 @@ TEST_F(DxfFixupRun, R12LinesAndPolylinesInFileOrder) {
   // closed polyline comes back open with its first vertex repeated. No
   // figure meets another; every z is 0 (the line at x = -3.5 was at 1.5).
   EXPECT_EQ(Entities(Output()), (std::vector<std::string>{
-                                    "LINE 10=0 20=0 30=0 11=40 21=0 31=0",
-                                    "LINE 10=0.00049 20=1 30=0 11=10.0004 21=1 31=0",
-                                    "POLYLINE 66=1 70=0 10=0 20=0 30=0",
-                                    "VERTEX 10=0 20=-5 30=0",
-                                    "VERTEX 10=12.5 20=-5.25 30=0",
-                                    "VERTEX 10=27.125 20=-4.75 30=0",
-                                    "VERTEX 10=40 20=-5 30=0",
-                                    "SEQEND",
-                                    "POLYLINE 66=1 70=0 10=0 20=0 30=0",
-                                    "VERTEX 10=5 20=2 30=0",
-                                    "VERTEX 10=15 20=2 30=0",
-                                    "VERTEX 10=15 20=6 30=0",
-                                    "VERTEX 10=5 20=6 30=0",
-                                    "VERTEX 10=5 20=2 30=0",
-                                    "SEQEND",
-                                    "LINE 10=-3.5 20=2.25 30=0 11=-3.5 21=8.75 31=0",
-                                }));
+      "LINE 10=0 20=0 30=0 11=40 21=0 31=0",
+      "LINE 10=0.00049 20=1 30=0 11=10.0004 21=1 31=0",
+      "POLYLINE 66=1 70=0 10=0 20=0 30=0",
+      "VERTEX 10=0 20=-5 30=0",
+      "VERTEX 10=12.5 20=-5.25 30=0",
+      "VERTEX 10=27.125 20=-4.75 30=0",
+      "VERTEX 10=40 20=-5 30=0",
+      "SEQEND",
+      "POLYLINE 66=1 70=0 10=0 20=0 30=0",
+      "VERTEX 10=5 20=2 30=0",
+      "VERTEX 10=15 20=2 30=0",
+      "VERTEX 10=15 20=6 30=0",
+      "VERTEX 10=5 20=6 30=0",
+      "VERTEX 10=5 20=2 30=0",
+      "SEQEND",
+      "LINE 10=-3.5 20=2.25 30=0 11=-3.5 21=8.75 31=0",
+  }));
   EXPECT_EQ(FolderContents(folder_.path()), std::vector<std::string>{"custom.dxf"});
 }
 
@@ -113,30 +109,29 @@ TEST_F(DxfFixupRun, R2000LightweightPolylines) {
   // first point); those three lose the shared steps and become open runs.
   // The 3D polyline's closing step from (80, 0) back to (60, 0) passes the
   // line's end (60.5, 0) and splits there; its last piece is the line's.
-  EXPECT_EQ(Entities(Output()),
-            (std::vector<std::string>{
-                "LINE 10=-20 20=0 30=0 11=0 21=0 31=0",
-                "LINE 10=0 20=0 30=0 11=30 21=0 31=0",
-                "LINE 10=30 20=0 30=0 11=40 21=0 31=0",
-                "LINE 10=40 20=0 30=0 11=60 21=0 31=0",
-                "LINE 10=60 20=0 30=0 11=60.5 21=0 31=0",
-                "LWPOLYLINE 90=4 70=0 10=30 20=0 10=25 20=5 10=5 20=5 10=0 20=0",
-                "LWPOLYLINE 90=3 70=0 10=0 20=-3 10=15 20=-3.5 10=30 20=-3",
-                "LWPOLYLINE 90=2 70=0 10=40 20=0 10=50 20=2",
-                "LWPOLYLINE 90=3 70=1 10=100 20=100 10=110 20=100 10=110 20=90",
-                "LWPOLYLINE 90=2 70=0 10=-1 20=7 10=-4 20=7",
-                "POLYLINE 66=1 70=0 10=0 20=0 30=0",
-                "VERTEX 10=-10 20=-8 30=0",
-                "VERTEX 10=0 20=-8.125 30=0",
-                "VERTEX 10=12345.678 20=-8 30=0",
-                "SEQEND",
-                "POLYLINE 66=1 70=0 10=0 20=0 30=0",
-                "VERTEX 10=60 20=0 30=0",
-                "VERTEX 10=70 20=-1 30=0",
-                "VERTEX 10=80 20=0 30=0",
-                "VERTEX 10=60.5 20=0 30=0",
-                "SEQEND",
-            }));
+  EXPECT_EQ(Entities(Output()), (std::vector<std::string>{
+      "LINE 10=-20 20=0 30=0 11=0 21=0 31=0",
+      "LINE 10=0 20=0 30=0 11=30 21=0 31=0",
+      "LINE 10=30 20=0 30=0 11=40 21=0 31=0",
+      "LINE 10=40 20=0 30=0 11=60 21=0 31=0",
+      "LINE 10=60 20=0 30=0 11=60.5 21=0 31=0",
+      "LWPOLYLINE 90=4 70=0 10=30 20=0 10=25 20=5 10=5 20=5 10=0 20=0",
+      "LWPOLYLINE 90=3 70=0 10=0 20=-3 10=15 20=-3.5 10=30 20=-3",
+      "LWPOLYLINE 90=2 70=0 10=40 20=0 10=50 20=2",
+      "LWPOLYLINE 90=3 70=1 10=100 20=100 10=110 20=100 10=110 20=90",
+      "LWPOLYLINE 90=2 70=0 10=-1 20=7 10=-4 20=7",
+      "POLYLINE 66=1 70=0 10=0 20=0 30=0",
+      "VERTEX 10=-10 20=-8 30=0",
+      "VERTEX 10=0 20=-8.125 30=0",
+      "VERTEX 10=12345.678 20=-8 30=0",
+      "SEQEND",
+      "POLYLINE 66=1 70=0 10=0 20=0 30=0",
+      "VERTEX 10=60 20=0 30=0",
+      "VERTEX 10=70 20=-1 30=0",
+      "VERTEX 10=80 20=0 30=0",
+      "VERTEX 10=60.5 20=0 30=0",
+      "SEQEND",
+  }));
 }
 
 TEST_F(DxfFixupRun, OutlineSplitWhereTheLayerLineAndTheMarkerMeetIt) {
@@ -144,70 +139,68 @@ TEST_F(DxfFixupRun, OutlineSplitWhereTheLayerLineAndTheMarkerMeetIt) {
   // marker stands on the top edge and (40, -5) and (0, -5) where the layer
   // line ends on the sides; layer line and marker stay whole.
   ASSERT_EQ(Run({(kFixtures / "rectangle_layers.dxf").string()}), 0);
-  EXPECT_EQ(Entities(Output()),
-            (std::vector<std::string>{
-                "LWPOLYLINE 90=7 70=1 10=0 20=0 10=18 20=0 10=40 20=0 10=40 20=-5 10=40 20=-12 "
-                "10=0 20=-12 10=0 20=-5",
-                "LINE 10=0 20=-5 30=0 11=40 21=-5 31=0",
-                "LINE 10=18 20=0 30=0 11=18 21=1.5 31=0",
-            }));
+  EXPECT_EQ(Entities(Output()), (std::vector<std::string>{
+      "LWPOLYLINE 90=7 70=1 10=0 20=0 10=18 20=0 10=40 20=0 10=40 20=-5 10=40 20=-12 "
+      "10=0 20=-12 10=0 20=-5",
+      "LINE 10=0 20=-5 30=0 11=40 21=-5 31=0",
+      "LINE 10=18 20=0 30=0 11=18 21=1.5 31=0",
+  }));
   // Drawn as four lines, each line splits on its own.
   ASSERT_EQ(Run({(kFixtures / "rectangle_layers_lines.dxf").string()}), 0);
   EXPECT_EQ(Entities(Output()), (std::vector<std::string>{
-                                    "LINE 10=0 20=0 30=0 11=18 21=0 31=0",
-                                    "LINE 10=18 20=0 30=0 11=40 21=0 31=0",
-                                    "LINE 10=40 20=0 30=0 11=40 21=-5 31=0",
-                                    "LINE 10=40 20=-5 30=0 11=40 21=-12 31=0",
-                                    "LINE 10=40 20=-12 30=0 11=0 21=-12 31=0",
-                                    "LINE 10=0 20=-12 30=0 11=0 21=-5 31=0",
-                                    "LINE 10=0 20=-5 30=0 11=0 21=0 31=0",
-                                    "POLYLINE 66=1 70=0 10=0 20=0 30=0",
-                                    "VERTEX 10=0 20=-5 30=0",
-                                    "VERTEX 10=40 20=-5 30=0",
-                                    "SEQEND",
-                                    "LINE 10=18 20=0 30=0 11=18 21=1.5 31=0",
-                                }));
+      "LINE 10=0 20=0 30=0 11=18 21=0 31=0",
+      "LINE 10=18 20=0 30=0 11=40 21=0 31=0",
+      "LINE 10=40 20=0 30=0 11=40 21=-5 31=0",
+      "LINE 10=40 20=-5 30=0 11=40 21=-12 31=0",
+      "LINE 10=40 20=-12 30=0 11=0 21=-12 31=0",
+      "LINE 10=0 20=-12 30=0 11=0 21=-5 31=0",
+      "LINE 10=0 20=-5 30=0 11=0 21=0 31=0",
+      "POLYLINE 66=1 70=0 10=0 20=0 30=0",
+      "VERTEX 10=0 20=-5 30=0",
+      "VERTEX 10=40 20=-5 30=0",
+      "SEQEND",
+      "LINE 10=18 20=0 30=0 11=18 21=1.5 31=0",
+  }));
 }
 
 TEST_F(DxfFixupRun, CrossingLinesSplitEachOther) {
   ASSERT_EQ(Run({(kFixtures / "crossing_lines.dxf").string()}), 0);
-  EXPECT_EQ(Entities(Output()),
-            (std::vector<std::string>{
-                // The diagonals cross each other and y = 10 at (10, 10), and y = 4 at
-                // (4, 4) and (16, 4).
-                "LINE 10=0 20=0 30=0 11=4 21=4 31=0",
-                "LINE 10=4 20=4 30=0 11=10 21=10 31=0",
-                "LINE 10=10 20=10 30=0 11=20 21=20 31=0",
-                "LINE 10=0 20=20 30=0 11=10 21=10 31=0",
-                "LINE 10=10 20=10 30=0 11=16 21=4 31=0",
-                "LINE 10=16 20=4 30=0 11=20 21=0 31=0",
-                "LINE 10=0 20=10 30=0 11=10 21=10 31=0",
-                "LINE 10=10 20=10 30=0 11=20 21=10 31=0",
-                // y = 4 also meets the zigzag at 7 and 9.
-                "LINE 10=0 20=4 30=0 11=4 21=4 31=0",
-                "LINE 10=4 20=4 30=0 11=7 21=4 31=0",
-                "LINE 10=7 20=4 30=0 11=9 21=4 31=0",
-                "LINE 10=9 20=4 30=0 11=16 21=4 31=0",
-                "LINE 10=16 20=4 30=0 11=20 21=4 31=0",
-                // The two along y = -2 overlap from 6 to 12: the first keeps that
-                // piece, the second only the rest; the zigzag crosses at 4.
-                "LINE 10=-5 20=-2 30=0 11=4 21=-2 31=0",
-                "LINE 10=4 20=-2 30=0 11=6 21=-2 31=0",
-                "LINE 10=6 20=-2 30=0 11=12 21=-2 31=0",
-                "LINE 10=12 20=-2 30=0 11=25 21=-2 31=0",
-                // y = 10 again, reversed, and the zero-length line are gone. The
-                // zigzag keeps its vertices, with its crossings inserted, and passes
-                // through the end (12, -2).
-                "POLYLINE 66=1 70=0 10=0 20=0 30=0",
-                "VERTEX 10=2 20=-6 30=0",
-                "VERTEX 10=4 20=-2 30=0",
-                "VERTEX 10=7 20=4 30=0",
-                "VERTEX 10=8 20=6 30=0",
-                "VERTEX 10=9 20=4 30=0",
-                "VERTEX 10=12 20=-2 30=0",
-                "VERTEX 10=14 20=-6 30=0",
-                "SEQEND",
-            }));
+  EXPECT_EQ(Entities(Output()), (std::vector<std::string>{
+      // The diagonals cross each other and y = 10 at (10, 10), and y = 4 at
+      // (4, 4) and (16, 4).
+      "LINE 10=0 20=0 30=0 11=4 21=4 31=0",
+      "LINE 10=4 20=4 30=0 11=10 21=10 31=0",
+      "LINE 10=10 20=10 30=0 11=20 21=20 31=0",
+      "LINE 10=0 20=20 30=0 11=10 21=10 31=0",
+      "LINE 10=10 20=10 30=0 11=16 21=4 31=0",
+      "LINE 10=16 20=4 30=0 11=20 21=0 31=0",
+      "LINE 10=0 20=10 30=0 11=10 21=10 31=0",
+      "LINE 10=10 20=10 30=0 11=20 21=10 31=0",
+      // y = 4 also meets the zigzag at 7 and 9.
+      "LINE 10=0 20=4 30=0 11=4 21=4 31=0",
+      "LINE 10=4 20=4 30=0 11=7 21=4 31=0",
+      "LINE 10=7 20=4 30=0 11=9 21=4 31=0",
+      "LINE 10=9 20=4 30=0 11=16 21=4 31=0",
+      "LINE 10=16 20=4 30=0 11=20 21=4 31=0",
+      // The two along y = -2 overlap from 6 to 12: the first keeps that
+      // piece, the second only the rest; the zigzag crosses at 4.
+      "LINE 10=-5 20=-2 30=0 11=4 21=-2 31=0",
+      "LINE 10=4 20=-2 30=0 11=6 21=-2 31=0",
+      "LINE 10=6 20=-2 30=0 11=12 21=-2 31=0",
+      "LINE 10=12 20=-2 30=0 11=25 21=-2 31=0",
+      // y = 10 again, reversed, and the zero-length line are gone. The
+      // zigzag keeps its vertices, with its crossings inserted, and passes
+      // through the end (12, -2).
+      "POLYLINE 66=1 70=0 10=0 20=0 30=0",
+      "VERTEX 10=2 20=-6 30=0",
+      "VERTEX 10=4 20=-2 30=0",
+      "VERTEX 10=7 20=4 30=0",
+      "VERTEX 10=8 20=6 30=0",
+      "VERTEX 10=9 20=4 30=0",
+      "VERTEX 10=12 20=-2 30=0",
+      "VERTEX 10=14 20=-6 30=0",
+      "SEQEND",
+  }));
 }
 
 TEST_F(DxfFixupRun, EndsAFewMicrometresOffAreJoined) {
@@ -218,19 +211,19 @@ TEST_F(DxfFixupRun, EndsAFewMicrometresOffAreJoined) {
   // short of the bottom stays apart.
   ASSERT_EQ(Run({(kFixtures / "micrometre_ends.dxf").string()}), 0);
   EXPECT_EQ(Entities(Output()), (std::vector<std::string>{
-                                    "LINE 10=0 20=0 30=0 11=30 21=0.000002 31=0",
-                                    "LINE 10=30 20=0.000002 30=0 11=29.999997 21=-4 31=0",
-                                    "LINE 10=29.999997 20=-4 30=0 11=30 21=-10 31=0",
-                                    "LINE 10=30 20=-10 30=0 11=10 21=-10.000003 31=0",
-                                    "LINE 10=10 20=-10.000003 30=0 11=0 21=-10 31=0",
-                                    "LINE 10=0 20=-10 30=0 11=0.000004 21=-4 31=0",
-                                    "LINE 10=0.000004 20=-4 30=0 11=0 21=0 31=0",
-                                    "LINE 10=0.000004 20=-4 30=0 11=10 21=-4 31=0",
-                                    "LINE 10=10 20=-4 30=0 11=20 21=-4 31=0",
-                                    "LINE 10=20 20=-4 30=0 11=29.999997 21=-4 31=0",
-                                    "LINE 10=10 20=-4 30=0 11=10 21=-10.000003 31=0",
-                                    "LINE 10=20 20=-4 30=0 11=20 21=-9.999 31=0",
-                                }));
+      "LINE 10=0 20=0 30=0 11=30 21=0.000002 31=0",
+      "LINE 10=30 20=0.000002 30=0 11=29.999997 21=-4 31=0",
+      "LINE 10=29.999997 20=-4 30=0 11=30 21=-10 31=0",
+      "LINE 10=30 20=-10 30=0 11=10 21=-10.000003 31=0",
+      "LINE 10=10 20=-10.000003 30=0 11=0 21=-10 31=0",
+      "LINE 10=0 20=-10 30=0 11=0.000004 21=-4 31=0",
+      "LINE 10=0.000004 20=-4 30=0 11=0 21=0 31=0",
+      "LINE 10=0.000004 20=-4 30=0 11=10 21=-4 31=0",
+      "LINE 10=10 20=-4 30=0 11=20 21=-4 31=0",
+      "LINE 10=20 20=-4 30=0 11=29.999997 21=-4 31=0",
+      "LINE 10=10 20=-4 30=0 11=10 21=-10.000003 31=0",
+      "LINE 10=20 20=-4 30=0 11=20 21=-9.999 31=0",
+  }));
 }
 
 TEST_F(DxfFixupRun, PathWithBlanksAndJapaneseComesAsOneArgument) {

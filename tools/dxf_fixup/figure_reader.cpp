@@ -115,8 +115,7 @@ class FigureCollector final : public DL_CreationAdapter {
     NoteBadCoordinate();
     const bool lightweight = HandedOver().name == "LWPOLYLINE";
     out_.figures.push_back({lightweight ? FigureKind::LightweightPolyline : FigureKind::Polyline,
-                            (d.flags & kClosed) != 0,
-                            {}});
+                            (d.flags & kClosed) != 0, {}});
     polyline_open_ = true;
     // A 3D polyline has world-coordinate vertices; a 2D one lies in the
     // plane of its extrusion direction at its elevation.
@@ -130,8 +129,7 @@ class FigureCollector final : public DL_CreationAdapter {
   void addVertex(const DL_VertexData& d) override {
     if (!polyline_open_) return;
     NoteBadCoordinate();
-    const Point3 point =
-        planar_ ? OcsToWcs({d.x, d.y, elevation_}, normal_) : Point3{d.x, d.y, d.z};
+    const Point3 point = planar_ ? OcsToWcs({d.x, d.y, elevation_}, normal_) : Point3{d.x, d.y, d.z};
     out_.figures.back().points.push_back(point);
   }
 
@@ -201,9 +199,7 @@ class ClassicLocale {
   std::locale streams_;
 };
 
-bool Usable(double v) {
-  return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
-}
+bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
 
 std::string CoordinateError(const std::vector<Figure>& figures) {
   for (const Figure& figure : figures) {

@@ -27,9 +27,7 @@ namespace kosmcalc::mainwin::qt {
 
 namespace {
 
-QString Text(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Design sizes, twips.
 constexpr int kModeButtonWidth = 855;
@@ -46,15 +44,15 @@ struct ToolbarButtonSpec {
 };
 
 constexpr ToolbarButtonSpec kToolbarButtons[] = {
-    {1, "新規", "", false},  {2, "開く", "", false},    {3, "上書き保存", "", false},
-    {4, nullptr, "", false}, {5, "計算", "計", false},  {6, "印刷", "印", false},
-    {7, nullptr, "", false}, {8, "全表示", "全", true}, {9, "拡大", "+", true},
-    {10, "縮小", "-", true}, {11, nullptr, "", false},  {12, "ヘルプ", "?", false},
+    {1, "新規", "", false},   {2, "開く", "", false},     {3, "上書き保存", "", false},
+    {4, nullptr, "", false},  {5, "計算", "計", false},   {6, "印刷", "印", false},
+    {7, nullptr, "", false},  {8, "全表示", "全", true},  {9, "拡大", "+", true},
+    {10, "縮小", "-", true},  {11, nullptr, "", false},   {12, "ヘルプ", "?", false},
 };
 
 // Pictures of the mode buttons by index.
 constexpr const char* kModeGlyphs[kModeButtonCount] = {"位", "点", "線", "塊", "荷",
-                                                       "切", "工", "",   "矢"};
+                                                       "切", "工", "", "矢"};
 
 }  // namespace
 
@@ -164,8 +162,8 @@ void Form1::BuildToolbar() {
       Toolbar1->addSeparator();
       continue;
     }
-    const QIcon icon =
-        spec.index <= 3 ? standard[spec.index - 1] : GlyphIcon(Text(spec.glyph), QColor(0, 0, 128));
+    const QIcon icon = spec.index <= 3 ? standard[spec.index - 1]
+                                       : GlyphIcon(Text(spec.glyph), QColor(0, 0, 128));
     QAction* button = Toolbar1->addAction(icon, QString());
     button->setToolTip(Text(spec.tooltip));
     if (spec.in_zoom_group) {

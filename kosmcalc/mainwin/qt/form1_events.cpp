@@ -6,14 +6,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "kosmcalc/mainwin/calc_run.h"
 #include "kosmcalc/mainwin/close_prompt.h"
-#include "kosmcalc/mainwin/engine_outputs.h"
+#include "kosmcalc/mainwin/qt/form1.h"
 #include "kosmcalc/mainwin/mouse_dispatch.h"
+#include "kosmcalc/mainwin/section_drawing.h"
+#include "kosmcalc/mainwin/calc_run.h"
+#include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/print_command.h"
 #include "kosmcalc/mainwin/project_title.h"
-#include "kosmcalc/mainwin/qt/form1.h"
-#include "kosmcalc/mainwin/section_drawing.h"
 #include "kosmcalc/model/project_file.h"
 #include "kosmcalc/model/project_reset.h"
 #include "kosmcalc/model/snapshots.h"
@@ -91,9 +91,7 @@ void Form1::Show() {
   show();
 }
 
-void Form1::Unload() {
-  close();
-}
+void Form1::Unload() { close(); }
 
 void Form1::SetNewVerChecked(bool checked) {
   if (help_menu.newver != nullptr) help_menu.newver->setChecked(checked);
@@ -132,35 +130,16 @@ void Form1::SelectModeButton(int index) {
 
 void Form1::Toolbar1_ButtonClick(int index) {
   switch (index) {
-    case 1:
-      file_commands_->new_Click();
-      break;
-    case 2:
-      file_commands_->open_Click();
-      break;
-    case 3:
-      file_commands_->save_Click();
-      break;
-    case 5:
-      cal_tnk_Click();
-      break;
-    case 6:
-      printout_Click();
-      break;
-    case model::kFitAllButton:
-      frame_->ZoomAll();
-      break;
-    case model::kZoomInButton:
-      frame_->ZoomInMode();
-      break;
-    case model::kZoomOutButton:
-      frame_->ZoomOutMode();
-      break;
-    case 12:
-      shell_commands_->help_Click();
-      break;
-    default:
-      break;
+    case 1: file_commands_->new_Click(); break;
+    case 2: file_commands_->open_Click(); break;
+    case 3: file_commands_->save_Click(); break;
+    case 5: cal_tnk_Click(); break;
+    case 6: printout_Click(); break;
+    case model::kFitAllButton: frame_->ZoomAll(); break;
+    case model::kZoomInButton: frame_->ZoomInMode(); break;
+    case model::kZoomOutButton: frame_->ZoomOutMode(); break;
+    case 12: shell_commands_->help_Click(); break;
+    default: break;
   }
 }
 
@@ -172,7 +151,7 @@ void Form1::pic_gm_Paint(ports::Canvas& canvas) {
 }
 
 MousePorts Form1::MouseEditingPorts() {
-  return MousePorts{*frame_,          *this, *this, *this, *this, *this, *this, pic_gm->canvas(),
+  return MousePorts{*frame_, *this, *this, *this, *this, *this, *this, pic_gm->canvas(),
                     context_.messages};
 }
 
@@ -192,13 +171,9 @@ void Form1::pic_gm_MouseMove(std::int16_t button, float x, float y) {
                             MakeClick(context_.view, button, x, y));
 }
 
-void Form1::Refresh() {
-  pic_gm->RequestPaint();
-}
+void Form1::Refresh() { pic_gm->RequestPaint(); }
 
-void Form1::Paint() {
-  pic_gm->PaintNow();
-}
+void Form1::Paint() { pic_gm->PaintNow(); }
 
 void Form1::SetPanelText(int panel, const std::string& text) {
   if (panel < 1 || panel > static_cast<int>(panels_.size())) return;
