@@ -1,6 +1,7 @@
 #include "kosmcalc/mainwin/calc_run.h"
 
 #include "common/app_dir.h"
+#include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/mainwin/check_list_report.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/result_reader.h"
@@ -96,9 +97,9 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   engine.program =
       common::FindFileNoCase(files.AppDir, kEngineProgram).value_or(files.AppDir / kEngineProgram);
   engine.folder = files.AppDir;
-  ports.window.SetEnabled(false);
-  const auto code = ports.process.RunAndWait(engine);
-  ports.window.SetEnabled(true);
+  BusyWindowProcess engine_wait(ports.process, {ports.window, ports.pointer, ports.status},
+                                kCalcWaitText);
+  const auto code = engine_wait.RunAndWait(engine);
   if (!code) {
     ShowWarning(ports.messages, kCalcFailureText);
     return CalcRunEnd::Failed;

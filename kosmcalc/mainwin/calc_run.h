@@ -3,7 +3,8 @@
 // stages, asks for the calculation options, offers to save a changed
 // project, freezes the model as sent to the engine ("KOSM_JKN.CAL"), clears
 // the outputs and reports of the previous run, writes "CAL_TNK.DAT", runs
-// SETLENG in the program folder with the window disabled, reads "TNK.CSV"
+// SETLENG in the program folder with the window disabled, the busy pointer
+// and a text in the status bar, reads "TNK.CSV"
 // and "TNK1.CSV" back into the result tables, paints, stamps the time and
 // writes the check-list report. The only place the engine is started.
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "kosmcalc/model/pick_mode.h"
 #include "kosmcalc/model/program_files.h"
 #include "kosmcalc/model/project.h"
+#include "kosmcalc/model/window_ports.h"
 #include "ports/message_box.h"
 #include "ports/process_port.h"
 
@@ -22,6 +24,8 @@ namespace kosmcalc::mainwin {
 // The engine in the program folder (started by its full path).
 inline constexpr const char* kEngineProgram = "SETLENG";
 inline constexpr const char* kCalcFailureText = "計算過程でエラーが発生しました。";
+// Status panel 1 while the engine runs.
+inline constexpr const char* kCalcWaitText = "沈下計算中です。しばらくお待ちください。";
 
 struct CalcRunPorts {
   ports::MessageBoxPort& messages;
@@ -30,6 +34,8 @@ struct CalcRunPorts {
   FramePort& frame;
   WindowEnablePort& window;
   CalcOptionsDialogPort& options;
+  model::MousePointerPort& pointer;
+  model::StatusBarPort& status;
 };
 
 // How a run ended; the window has nothing more to do in any case.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/app_dir.h"
+#include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/project_title.h"
 #include "kosmcalc/mainwin/result_reader.h"
@@ -111,8 +112,10 @@ void FileCommands::dxf_open_Click() {
     return;
   }
   ResetPicks();
+  BusyWindowProcess converter(ports_.process, {ports_.window, ports_.pointer, ports_.status_bar},
+                              kDxfWaitText);
   model::ImportDxf(model_.project, model_.files.AppDir, *path,
-                   {ports_.process, ports_.messages, ports_.status_bar, ports_.scale_dialog});
+                   {converter, ports_.messages, ports_.status_bar, ports_.scale_dialog});
   // The results belong to the section they were calculated on: the settled
   // surface and the position values must not be drawn over the new one.
   ClearProfileResult(model_.project);

@@ -32,6 +32,8 @@ inline constexpr const char* kNotSavedText =
     "現在開いているデータが保存されていません。保存しますか？";
 // Asked before a calculation, on closing the window and before an update.
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";
+// Status panel 1 while the DXF pre-converter runs.
+inline constexpr const char* kDxfWaitText = "DXFファイルを変換中です。しばらくお待ちください。";
 
 struct FileCommandPorts {
   ports::MessageBoxPort& messages;
@@ -44,6 +46,9 @@ struct FileCommandPorts {
   CaptionPort& caption;
   FramePort& frame;
   shell::RecentFiles& recent_files;
+  // Disabled, with the busy pointer, while the DXF pre-converter runs.
+  WindowEnablePort& window;
+  model::MousePointerPort& pointer;
 };
 
 class FileCommands : public shell::ProjectSavePort {

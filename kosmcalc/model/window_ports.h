@@ -29,6 +29,9 @@ class StatusBarPort {
 // The pointer over the section drawing.
 inline constexpr std::int16_t kDefaultPointer = 0;
 inline constexpr std::int16_t kZoomPointer = 99;  // the drawing's own zoom cursor
+// The hourglass, over the whole program (its disabled window included)
+// while it waits for a program it started; any other pointer ends it.
+inline constexpr std::int16_t kBusyPointer = 11;
 
 class MousePointerPort {
  public:

@@ -303,6 +303,22 @@ TEST_F(DxfFixupRun, CoordinateDrawingsConvertWithANumberThere) {
   }
 }
 
+// A coordinate that is only partly a number fails the conversion with exit
+// code 1 and names its line (see figure_reader_test.cpp for the values).
+TEST_F(DxfFixupRun, CoordinateThatIsNotWhollyANumberIsNamed) {
+  const fs::path drawing =
+      folder_.path().parent_path() / (folder_.path().filename().string() + ".dxf");
+  const fs::path errors = drawing.string() + ".err";
+  ASSERT_TRUE(common::WriteFileBytes(drawing, DrawingWithCoordinate("LINE", "12abc")));
+  EXPECT_EQ(test::RunProgram(kProgram, {drawing.string()}, folder_.path(), errors), 1);
+  EXPECT_EQ(common::ReadFileBytes(errors).value_or(""),
+            "DXF_FIXUP: " + drawing.string() +
+                ": line 14: a coordinate \"12abc\" is not a finite number\n");
+  EXPECT_TRUE(FolderContents(folder_.path()).empty());
+  fs::remove(drawing);
+  fs::remove(errors);
+}
+
 TEST_F(DxfFixupRun, UnreadableDrawingFailsAndWritesNothing) {
   const fs::path drawings = folder_.path() / "drawings";
   fs::create_directory(drawings);

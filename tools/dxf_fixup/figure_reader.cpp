@@ -4,16 +4,19 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
-#include <cctype>
+#include <clocale>
 #include <cmath>
 #include <exception>
 #include <istream>
+#include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "common/format.h"
+#include "common/item_reader.h"
 #include "common/line_file.h"
 #include "tools/dxf_fixup/declared_counts.h"
 #include "tools/dxf_fixup/dxf_framing.h"
@@ -30,13 +33,12 @@ constexpr int kClosed = 1;
 
 // Where each entity's name ends in the file: the offset just past the value
 // line of every pair with code 0, and that value; with the line of the
-// first of its coordinates that is spelt as an infinity or not-a-number
-// (0 when none is).
+// first of its coordinates that is not a finite number (0 when none is).
 struct EntityStart {
   std::size_t end;
   std::string_view name;
-  int nonfinite_line = 0;
-  std::string_view nonfinite_value;
+  int bad_line = 0;
+  std::string_view bad_value;
 };
 
 // Group codes of coordinates: points and elevation (10..38) and the
@@ -45,15 +47,17 @@ bool IsCoordinateCode(int code) {
   return (code >= 10 && code <= 38) || (code >= 210 && code <= 230);
 }
 
-// dxflib reads "nan", "inf" or "infinity" (any case, signed or not) as 0,
-// which would move the point to the origin without a word; such a value
-// stands for no place at all.
-bool SpeltNonFinite(std::string_view value) {
-  value = CoreValue(value);
-  if (!value.empty() && (value.front() == '+' || value.front() == '-')) value.remove_prefix(1);
-  std::string word(value);
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return word == "inf" || word == "infinity" || word == "nan" || word.starts_with("nan(");
+// dxflib reads any text as a number without a word: "abc", an empty line,
+// "nan" or "0x1p3" as 0, "12abc" as 12, "1,5" as 1.5, each a place the
+// drawing never named. A coordinate is taken only as DXF writers spell a
+// number: a sign, digits with at most one point ("1." and ".5" too), an
+// exponent with "e" or "E", and a finite value (the pair reader trimmed the
+// blanks around it). ParseDecimal reads that whatever the locale; the
+// Fortran "D" exponent it also takes is refused, as dxflib would stop at it.
+bool IsFiniteNumber(std::string_view value) {
+  if (value.find_first_of("dD") != std::string_view::npos) return false;
+  const std::optional<double> number = common::ParseDecimal(value);
+  return number.has_value() && std::isfinite(*number);
 }
 
 std::vector<EntityStart> EntityStarts(std::string_view bytes) {
@@ -63,10 +67,10 @@ std::vector<EntityStart> EntityStarts(std::string_view bytes) {
   while (reader.Next(pair)) {
     if (pair.number == 0) {
       starts.push_back({pair.end, CoreValue(pair.value), 0, {}});
-    } else if (!starts.empty() && starts.back().nonfinite_line == 0 &&
-               IsCoordinateCode(pair.number) && SpeltNonFinite(pair.value)) {
-      starts.back().nonfinite_line = pair.line + 1;
-      starts.back().nonfinite_value = CoreValue(pair.value);
+    } else if (!starts.empty() && starts.back().bad_line == 0 && IsCoordinateCode(pair.number) &&
+               !IsFiniteNumber(pair.value)) {
+      starts.back().bad_line = pair.line + 1;
+      starts.back().bad_value = pair.value;
     }
   }
   return starts;
@@ -91,14 +95,14 @@ class FigureCollector final : public DL_CreationAdapter {
   }
   void endBlock() override { in_block_ = false; }
 
-  // The first kept entity's coordinate that is no finite number, as
-  // "line N: value"; empty when there is none.
-  const std::string& nonfinite() const { return nonfinite_; }
+  // The first kept entity's coordinate that is not a finite number, as
+  // "line N: ..."; empty when there is none.
+  const std::string& bad_coordinate() const { return bad_coordinate_; }
 
   void addLine(const DL_LineData& d) override {
     polyline_open_ = false;
     if (!InModelSpace()) return;
-    NoteNonFinite();
+    NoteBadCoordinate();
     Figure line{FigureKind::Line, false, {}};
     line.points.push_back({d.x1, d.y1, d.z1});
     line.points.push_back({d.x2, d.y2, d.z2});
@@ -108,7 +112,7 @@ class FigureCollector final : public DL_CreationAdapter {
   void addPolyline(const DL_PolylineData& d) override {
     polyline_open_ = false;
     if (!InModelSpace() || (d.flags & (kPolygonMesh | kPolyfaceMesh)) != 0) return;
-    NoteNonFinite();
+    NoteBadCoordinate();
     const bool lightweight = HandedOver().name == "LWPOLYLINE";
     out_.figures.push_back({lightweight ? FigureKind::LightweightPolyline : FigureKind::Polyline,
                             (d.flags & kClosed) != 0, {}});
@@ -124,7 +128,7 @@ class FigureCollector final : public DL_CreationAdapter {
 
   void addVertex(const DL_VertexData& d) override {
     if (!polyline_open_) return;
-    NoteNonFinite();
+    NoteBadCoordinate();
     const Point3 point = planar_ ? OcsToWcs({d.x, d.y, elevation_}, normal_) : Point3{d.x, d.y, d.z};
     out_.figures.back().points.push_back(point);
   }
@@ -151,11 +155,11 @@ class FigureCollector final : public DL_CreationAdapter {
     return count >= 2 ? starts_[count - 2] : kNone;
   }
 
-  void NoteNonFinite() {
+  void NoteBadCoordinate() {
     const EntityStart& entity = HandedOver();
-    if (!nonfinite_.empty() || entity.nonfinite_line == 0) return;
-    nonfinite_ = common::Format("line %d: a coordinate \"%s\" is not a finite number",
-                                entity.nonfinite_line, std::string(entity.nonfinite_value).c_str());
+    if (!bad_coordinate_.empty() || entity.bad_line == 0) return;
+    bad_coordinate_ = common::Format("line %d: a coordinate \"%s\" is not a finite number",
+                                     entity.bad_line, std::string(entity.bad_value).c_str());
   }
 
   DrawingRead& out_;
@@ -167,7 +171,32 @@ class FigureCollector final : public DL_CreationAdapter {
   bool planar_ = true;
   Point3 normal_{0.0, 0.0, 1.0};
   double elevation_ = 0.0;
-  std::string nonfinite_;
+  std::string bad_coordinate_;
+};
+
+// dxflib reads numbers through streams of the global C++ locale: under one
+// whose decimal mark is a comma it would read "1234.5" as 12345. While it
+// reads, the global locale is the classic one; setting it also sets the C
+// library's, so both are put back afterwards.
+class ClassicLocale {
+ public:
+  ClassicLocale()
+      : c_library_(CurrentCLocale()), streams_(std::locale::global(std::locale::classic())) {}
+  ~ClassicLocale() {
+    std::locale::global(streams_);
+    std::setlocale(LC_ALL, c_library_.c_str());
+  }
+  ClassicLocale(const ClassicLocale&) = delete;
+  ClassicLocale& operator=(const ClassicLocale&) = delete;
+
+ private:
+  static std::string CurrentCLocale() {
+    const char* name = std::setlocale(LC_ALL, nullptr);
+    return name != nullptr ? name : "C";
+  }
+
+  std::string c_library_;
+  std::locale streams_;
 };
 
 bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= kMaxCoordinate; }
@@ -199,9 +228,10 @@ DrawingRead ReadFiguresFromBytes(std::string_view bytes) {
     // dxflib reads the bytes that were checked, not the file again.
     std::istringstream stream{std::string(bytes)};
     FigureCollector collector(read, stream, EntityStarts(bytes), bytes.size());
+    const ClassicLocale classic;
     DL_Dxf dxf;
     if (!dxf.in(stream, &collector)) read.error = "dxflib cannot read the file";
-    if (read.error.empty()) read.error = collector.nonfinite();
+    if (read.error.empty()) read.error = collector.bad_coordinate();
   } catch (const std::exception& e) {
     read.error = e.what();
   } catch (...) {

@@ -31,11 +31,12 @@ inline constexpr double kMaxCoordinate = 1e9;
 // other kind (arcs, circles, ellipses, splines, texts, dimensions, hatches).
 // Fails when the file cannot be read, is larger than kMaxDrawingBytes, is
 // not a whole ASCII DXF (binary, truncated, a spoilt group code), declares a
-// count of items that it cannot hold (DeclaredCountError), or when a kept
-// point has a coordinate that is not finite or beyond kMaxCoordinate, a
-// kept entity's coordinate spelt "nan" or "inf" included (dxflib would read
-// it as 0). Any other value that is no number reads as 0, as dxflib reads
-// it.
+// count of items that it cannot hold (DeclaredCountError), when a kept
+// entity has a coordinate (codes 10..38 and 210..230) whose value line is
+// not wholly a finite decimal number ("abc", an empty line, "12abc", "1,5",
+// "nan", "0x1p3", "1e999"; dxflib would read each as some number), naming
+// that line, or when a kept point lies beyond kMaxCoordinate. Numbers are
+// read with a decimal point whatever the locale.
 DrawingRead ReadFigures(const std::filesystem::path& path);
 
 // The same for the bytes of a drawing.

@@ -4,10 +4,12 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -84,7 +86,9 @@ Form1::Form1(const Form1Context& context)
   help_menu = shell::qt::AddHelpMenu(*menuBar(), *shell_commands_);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  if (busy_pointer_) QGuiApplication::restoreOverrideCursor();
+}
 
 void Form1::BuildMenus() {
   QMenuBar* bar = menuBar();
@@ -103,7 +107,7 @@ void Form1::BuildMenus() {
   file_commands_ = std::make_unique<FileCommands>(
       MainWindowModel{context_.project, context_.files, context_.view, context_.picks},
       FileCommandPorts{context_.messages, programs_, *frame_, *this, *this, dxf_scale, dlg1, *this,
-                       *this, *recent_});
+                       *this, *recent_, *this, *this});
   connect(new_, &QAction::triggered, this, [this] { file_commands_->new_Click(); });
   connect(open, &QAction::triggered, this, [this] { file_commands_->open_Click(); });
   connect(dxf_open, &QAction::triggered, this, [this] { file_commands_->dxf_open_Click(); });
@@ -233,6 +237,12 @@ void Form1::BuildStatusBar() {
     panels_[i] = new QLabel(stv_gm);
     panels_[i]->setFrameShape(QFrame::StyledPanel);
     panels_[i]->setFrameShadow(QFrame::Sunken);
+    // While the window waits for a program, disabled, panel 1 says what for:
+    // the text keeps its colour then instead of greying out.
+    QPalette palette = panels_[i]->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    panels_[i]->setPalette(palette);
   }
   stv_gm->addWidget(panels_[0], 3);
   stv_gm->addWidget(panels_[1], 1);

@@ -207,6 +207,7 @@ class Form1 : public QMainWindow,
   QActionGroup* zoom_group_ = nullptr;
   QButtonGroup* mode_group_ = nullptr;
   std::array<QLabel*, 2> panels_{};
+  bool busy_pointer_ = false;  // the application's busy pointer is set
 };
 
 }  // namespace kosmcalc::mainwin::qt

@@ -1,6 +1,7 @@
 // Form1's event handlers and its window ports.
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
@@ -71,9 +72,9 @@ void Form1::SetEnabled(bool enabled) {
 }
 
 void Form1::cal_tnk_Click() {
-  mainwin::cal_tnk_Click(
-      context_.project, context_.files, *file_commands_,
-      CalcRunPorts{context_.messages, programs_, *frame_, *this, *this, calc_options});
+  mainwin::cal_tnk_Click(context_.project, context_.files, *file_commands_,
+                         CalcRunPorts{context_.messages, programs_, *frame_, *this, *this,
+                                      calc_options, *this, *this});
 }
 
 void Form1::printout_Click() {
@@ -184,7 +185,20 @@ std::string Form1::PanelText(int panel) const {
   return panels_[static_cast<std::size_t>(panel - 1)]->text().toStdString();
 }
 
-void Form1::SetMousePointer(std::int16_t pointer) { pic_gm->SetMousePointer(pointer); }
+void Form1::SetMousePointer(std::int16_t pointer) {
+  // A disabled window shows no pointer of its own: the busy one is the
+  // application's, over all its windows.
+  const bool busy = pointer == model::kBusyPointer;
+  if (busy != busy_pointer_) {
+    if (busy) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QGuiApplication::restoreOverrideCursor();
+    }
+    busy_pointer_ = busy;
+  }
+  if (!busy) pic_gm->SetMousePointer(pointer);
+}
 
 void Form1::SetButtonValue(int index, std::int16_t value) {
   if (index < 1 || index > kToolbarButtonCount) return;

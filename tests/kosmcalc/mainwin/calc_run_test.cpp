@@ -46,6 +46,8 @@ class CalcRunTest : public test::CommandFixture {
     process.on_run = [this](const ports::ProgramRun& run) {
       engine_saw_conditions = std::filesystem::exists(run.folder / "CAL_TNK.DAT");
       engine_window_enabled = main_window.enabled;
+      engine_pointer = window.pointer;
+      engine_status = window.panels[0];
       common::WriteFileBytes(run.folder / "tnk.csv", Table(1000, 0.5));
       common::WriteFileBytes(run.folder / "tnk1.csv", Table(2, 0.25));
       common::WriteFileBytes(run.folder / "CHK_LIST.TMP", common::ToCp932("条件\r\n"));
@@ -56,10 +58,12 @@ class CalcRunTest : public test::CommandFixture {
   CalcRunEnd Run() { return cal_tnk_Click(*project, files, commands, ports, TestTime); }
 
   test::ScriptedOptionsDialog options{log};
-  CalcRunPorts ports{messages, process, window, main_window, main_window, options};
+  CalcRunPorts ports{messages, process, window, main_window, main_window, options, window, window};
   bool engine_saw_conditions = false;
   double painted_settlement = -9;
   bool engine_window_enabled = true;
+  std::int16_t engine_pointer = model::kDefaultPointer;
+  std::string engine_status;
 };
 
 TEST_F(CalcRunTest, UnchangedProjectRunsStraightThrough) {
@@ -69,12 +73,15 @@ TEST_F(CalcRunTest, UnchangedProjectRunsStraightThrough) {
   EXPECT_EQ(Run(), CalcRunEnd::Done);
 
   EXPECT_EQ(log, (Lines{"neutral mode", "cmd_mode 0", "options dialog", "window disabled",
-                        "window enabled", "paint"}));
+                        "pointer 11", "status 1 沈下計算中です。しばらくお待ちください。",
+                        "status 1 ", "pointer 0", "window enabled", "paint"}));
   EXPECT_EQ(process.lines, Lines{"run SETLENG"});
   EXPECT_EQ(process.runs[0].folder, dir.path());
   EXPECT_TRUE(process.runs[0].arguments.empty());
   EXPECT_TRUE(engine_saw_conditions);
   EXPECT_FALSE(engine_window_enabled);
+  EXPECT_EQ(engine_pointer, model::kBusyPointer);
+  EXPECT_EQ(engine_status, kCalcWaitText);
   EXPECT_FALSE(Exists("TK_DT_01.PDT"));
   EXPECT_TRUE(Exists("KOSM_JKN.CAL"));
   EXPECT_EQ(commands.SnapshotsDiffer(model::kSnapshotCalculated, model::kSnapshotOriginal), 0);
@@ -164,6 +171,30 @@ TEST_F(CalcRunTest, EngineThatCannotStartIsReported) {
   EXPECT_EQ(Run(), CalcRunEnd::Failed);
   EXPECT_EQ(MessageLines(), Lines{kFailureMessage});
   EXPECT_TRUE(main_window.enabled);
+}
+
+// However the engine ends, the window is enabled again and shows neither
+// the busy pointer nor the waiting text.
+TEST_F(CalcRunTest, EveryEndOfTheEngineUndoesTheWait) {
+  const struct {
+    const char* what;
+    std::optional<int> code;
+    CalcRunEnd end;
+  } cases[] = {
+      {"done", 0, CalcRunEnd::Done},
+      {"failed", 1, CalcRunEnd::EngineFailed},
+      {"not started", std::nullopt, CalcRunEnd::Failed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    process.Script({c.code});
+    EXPECT_EQ(Run(), c.end);
+    EXPECT_EQ(engine_pointer, model::kBusyPointer);
+    EXPECT_EQ(engine_status, kCalcWaitText);
+    EXPECT_TRUE(main_window.enabled);
+    EXPECT_EQ(window.pointer, model::kDefaultPointer);
+    EXPECT_EQ(window.panels[0], "");
+  }
 }
 
 TEST_F(CalcRunTest, ShortPositionTableIsReportedAfterTheProfileWasRead) {
@@ -284,7 +315,8 @@ TEST_F(CalcRunTest, RealEngineResultsAreReadBack) {
   ASSERT_TRUE(engine);
   std::filesystem::copy_file(*engine, dir.path() / "SETLENG");
   ports::PosixProcessPort real_process;
-  CalcRunPorts real{messages, real_process, window, main_window, main_window, options};
+  CalcRunPorts real{messages,    real_process, window, main_window,
+                    main_window, options,      window, window};
 
   EXPECT_EQ(cal_tnk_Click(*project, files, commands, real, TestTime), CalcRunEnd::Done);
 

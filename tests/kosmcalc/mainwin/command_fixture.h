@@ -68,7 +68,7 @@ class CommandFixture : public ::testing::Test {
   kosmcalc::mainwin::FileCommands commands{
       {*project, files, view, picks},
       {messages, process, window, pan_bars, window, scale_dialog, file_dialog, main_window,
-       main_window, recent_files}};
+       main_window, recent_files, main_window, window}};
 };
 
 }  // namespace test

@@ -255,7 +255,10 @@ TEST_F(FileCommandsTest, DxfCancelledUntitlesTheProject) {
 TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
   files.DataFilePath = "/data/abc.ksm";
   common::WriteFileBytes(dir.path() / "CAL_TNK.DAT", "x");
+  Lines during;
   process.on_run = [&](const ports::ProgramRun& run) {
+    during = {main_window.enabled ? "enabled" : "disabled",
+              "pointer " + std::to_string(window.pointer), window.panels[0]};
     common::WriteFileBytes(run.folder / "custom.dxf",
                            "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\n0\r\n20\r\n1\r\n"
                            "11\r\n10\r\n21\r\n1\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
@@ -266,6 +269,11 @@ TEST_F(FileCommandsTest, DxfImportReplacesThePointsAndCountsAsUnchanged) {
   commands.dxf_open_Click();
 
   EXPECT_EQ(process.lines, Lines{"run DXF_FIXUP /drawings/section.dxf"});
+  // No other command can start while the converter runs.
+  EXPECT_EQ(during, (Lines{"disabled", "pointer 11", kDxfWaitText}));
+  EXPECT_TRUE(main_window.enabled);
+  EXPECT_EQ(window.pointer, model::kDefaultPointer);
+  EXPECT_EQ(window.panels[0], "");
   EXPECT_EQ(project->Counts.PointCount, 2);
   EXPECT_EQ(project->Counts.LineCount, 1);
   EXPECT_EQ(log.back(), "zoom all");
