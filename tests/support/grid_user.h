@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -38,8 +39,17 @@ inline QWidget* KeyTarget() {
   return QApplication::activeWindow();
 }
 
-// Presses and releases a key where the focus is.
+// Presses and releases a key where the focus is. Backspace and Delete come
+// as a keyboard gives them, without text (QTest would give them "\b" and
+// DEL, which a view takes as typed text).
 inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && modifiers == Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(KeyTarget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(KeyTarget(), &release);
+    return;
+  }
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
@@ -57,7 +67,8 @@ inline void TypeKeys(const QString& text) {
     qsizetype end = i;
     while (end < text.size() && text[end].unicode() >= 0x80) ++end;
     QWidget* target = KeyTarget();
-    if (qobject_cast<QAbstractItemView*>(target) && !qobject_cast<platform::GridTableView*>(target)) {
+    if (qobject_cast<QAbstractItemView*>(target) &&
+        !qobject_cast<platform::GridTableView*>(target)) {
       PressKey(Qt::Key_F2);
       PressKey(Qt::Key_A, Qt::ControlModifier);
     }
