@@ -61,13 +61,20 @@ StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtons
   grid_.SetRedraw(true);
 }
 
-void StageTable::OKButton_Click() {
+bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
+  if (const int row = FirstEmptiedRow(grid_, kColumns)) {
+    ports::Message message;
+    message.text = RowNamed(kEmptyRowMessage, row);
+    messages.Show(message);
+    return false;
+  }
   const int fixed = grid_.FixedRows();
   const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
   for (int r = fixed; r < fixed + rows; ++r) {
     project_.Stages.StartDay[r - fixed] = CellInt16(grid_, r, 1);
     project_.Stages.ConstructionDays[r - fixed] = CellInt16(grid_, r, 2);
   }
+  return true;
 }
 
 void StageTable::Form_Unload() {
