@@ -62,12 +62,8 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
 
 bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
                          ports::MessageBoxPort& messages) {
-  if (const int row = FirstEmptiedRow(grid, kColumns)) {
-    ports::Message message;
-    message.text = RowNamed(kEmptiedBlockRowMessage, row);
-    messages.Show(message);
-    return false;
-  }
+  // The layer stays in the section, so its row cannot be emptied away.
+  if (RefuseEmptiedRow(grid, kColumns, kEmptiedBlockRowMessage, messages)) return false;
   const int first = grid.FixedRows();
   // The rows are locked to the blocks; a count from a damaged project file
   // must still not write past the tables.

@@ -107,6 +107,16 @@ int FirstEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> colu
   return 0;
 }
 
+bool RefuseEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
+                      std::string_view text, ports::MessageBoxPort& messages) {
+  const int row = FirstEmptiedRow(grid, columns);
+  if (row == 0) return false;
+  ports::Message message;
+  message.text = RowNamed(text, row);
+  messages.Show(message);
+  return true;
+}
+
 std::vector<int> FilledRows(const TableGridPort& grid, std::span<const TableColumn> columns) {
   std::vector<int> rows;
   const int first = grid.FixedRows();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kosmcalc/dialogs/table_grid.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -109,6 +110,10 @@ bool RowEmptied(const TableGridPort& grid, int row, std::span<const TableColumn>
 // The first data row so emptied; 0 when there is none.
 int FirstEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
                     int fixed_cols = 1);
+// OK's check of a table that refuses emptied rows: when there is one, shows
+// text naming the first (OK only, no icon, the program's title) and is true.
+bool RefuseEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
+                      std::string_view text, ports::MessageBoxPort& messages);
 // The data rows not so emptied, in order: the items of a table that closes
 // up the rows emptied among its data.
 std::vector<int> FilledRows(const TableGridPort& grid, std::span<const TableColumn> columns);

@@ -416,9 +416,7 @@ TEST_F(QelGridUserTest, ReturnCommitsAndMovesDownARow) {
 // number kept behind a cell is gone.
 TEST_F(QelGridUserTest, DeleteEmptiesTheSelectedCellsAsTypingWould) {
   grid.SetCellValue(2, 1, 7.000001);
-  test::ClickCell(grid, 1, 1);
-  QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                    grid.view()->visualRect(IndexOf(2, 2)).center());
+  test::SelectCells(grid, 1, 1, 2, 2);
   test::PressKey(Qt::Key_Delete);
   test::SettleEvents();
   for (int r : {1, 2})
@@ -464,9 +462,7 @@ TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
   grid.SetColType(2, 1);
   grid.SetColComboList(2, "0.000|1.000");
   grid.SetRowText(3, "3\t3.000\t0.000\t9");
-  test::ClickCell(grid, 2, 1);
-  QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                    grid.view()->visualRect(IndexOf(3, 3)).center());
+  test::SelectCells(grid, 2, 1, 3, 3);
   test::PressKey(Qt::Key_Delete);
   test::SettleEvents();
   EXPECT_EQ(grid.TextMatrix(3, 3), "");
@@ -491,9 +487,7 @@ TEST_F(QelGridUserTest, RowsEmptiedAtTheEndStopBeingDataRows) {
   for (bool by_delete : {true, false}) {
     SCOPED_TRACE(by_delete);
     seen.clear();
-    test::ClickCell(grid, 2, 1);
-    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid.view()->visualRect(IndexOf(3, 2)).center());
+    test::SelectCells(grid, 2, 1, 3, 2);
     test::PressKey(Qt::Key_Delete, by_delete ? Qt::NoModifier : Qt::ControlModifier);
     test::SettleEvents();
     EXPECT_EQ(grid.LastDataRow(), 1);
@@ -508,9 +502,7 @@ TEST_F(QelGridUserTest, RowsEmptiedAtTheEndStopBeingDataRows) {
 }
 
 TEST_F(QelGridUserTest, ARowEmptiedAmongTheDataStaysADataRow) {
-  test::ClickCell(grid, 2, 1);
-  QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                    grid.view()->visualRect(IndexOf(2, 2)).center());
+  test::SelectCells(grid, 2, 1, 2, 2);
   test::PressKey(Qt::Key_Delete);
   test::SettleEvents();
   EXPECT_EQ(grid.LastDataRow(), 3);
@@ -530,9 +522,7 @@ TEST_F(QelGridUserTest, TheDeletionGoesAheadOfWaitingEdits) {
   test::ClickCell(grid, 1, 2);
   test::TypeKeys("5");
   test::PressKey(Qt::Key_Return);
-  test::ClickCell(grid, 2, 1);
-  QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                    grid.view()->visualRect(IndexOf(3, 2)).center());
+  test::SelectCells(grid, 2, 1, 3, 2);
   test::PressKey(Qt::Key_Delete);
   test::SettleEvents();
   EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 1}, {1, 2, 1}}));
@@ -545,9 +535,7 @@ TEST_F(QelGridUserTest, LockedRowsAndKeptRowsStayWhenEmptied) {
     seen.clear();
     grid.SetLockRows(locked);
     grid.SetKeepEmptiedRows(!locked);
-    test::ClickCell(grid, 3, 1);
-    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid.view()->visualRect(IndexOf(3, 2)).center());
+    test::SelectCells(grid, 3, 1, 3, 2);
     test::PressKey(Qt::Key_Delete);
     test::SettleEvents();
     EXPECT_EQ(grid.LastDataRow(), 3);

@@ -94,6 +94,32 @@ inline void ClickCell(platform::QelGrid& grid, int row, int col) {
   ClickCell(*grid.view(), row - 1, col - 1);
 }
 
+// Selects the cells from (row, col) to (last_row, last_col): a click on
+// the first, a Shift+click on the last.
+inline void SelectCells(platform::QelGrid& grid, int row, int col, int last_row, int last_col) {
+  ClickCell(grid, row, col);
+  QTableWidget& view = *grid.view();
+  const QModelIndex last = view.model()->index(last_row - 1, last_col - 1);
+  view.scrollTo(last);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    view.visualRect(last).center());
+}
+
+// Selects rows first..last whole by their "No." cells: a click on the
+// first, a Shift+click on the last.
+inline void SelectRows(platform::QelGrid& grid, int first, int last) {
+  QTableWidget& view = *grid.view();
+  QHeaderView* numbers = view.verticalHeader();
+  auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+    view.scrollTo(view.model()->index(row - 1, 0));
+    const QPoint at(numbers->width() / 2,
+                    numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(row - 1) / 2);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, modifiers, at);
+  };
+  click(first, Qt::NoModifier);
+  click(last, Qt::ShiftModifier);
+}
+
 // Clicks a cell, types the text and commits it with Return (which moves the
 // current cell down a row); the AfterEdit that follows has run when this
 // returns.

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -135,14 +134,11 @@ TEST_F(Dialog5FormTest, EmptiedRowsAreNoPointsOfTheCurveOrTheChart) {
   Type(3, 1, "400");
   Type(3, 2, "1.1");
   auto empty_row = [this](int row) {
-    test::ClickCell(*dialog->Qflg_GD, row, 1);
-    QTest::mouseClick(dialog->Qflg_GD->view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      dialog->Qflg_GD->view()
-                          ->visualRect(dialog->Qflg_GD->view()->model()->index(row - 1, 1))
-                          .center());
+    test::SelectCells(*dialog->Qflg_GD, row, 1, row, 2);
     test::PressKey(Qt::Key_Delete);
     test::SettleEvents();
   };
+
   const auto& e = project->ELogPCurves[0];
   empty_row(2);
   EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 3);

@@ -11,7 +11,6 @@
 // - Backspace, Left, 7, Return on a clicked cell stores 7 there.
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -332,15 +331,7 @@ class EmptiedRowsTest : public testing::Test {
   // Delete (or Ctrl+Delete).
   static void DeleteRows(platform::QelGrid& grid, int first, int last, Qt::KeyboardModifiers with) {
     test::ClickCell(grid, first > 1 ? first - 1 : last + 1, grid.Cols() - 1);
-    QHeaderView* numbers = grid.view()->verticalHeader();
-    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
-      grid.view()->scrollTo(grid.view()->model()->index(row - 1, 0));
-      const QPoint at(numbers->width() / 2, numbers->sectionViewportPosition(row - 1) +
-                                                numbers->sectionSize(row - 1) / 2);
-      QTest::mouseClick(numbers->viewport(), Qt::LeftButton, modifiers, at);
-    };
-    click(first, Qt::NoModifier);
-    click(last, Qt::ShiftModifier);
+    test::SelectRows(grid, first, last);
     test::PressKey(Qt::Key_Delete, with);
   }
 
