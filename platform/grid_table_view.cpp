@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -89,6 +90,11 @@ void GridTableView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Delete:
         ClearSelectedCells();
         return;
+      case Qt::Key_Backspace:
+        // A keyboard's Backspace carries no text, so the view would not
+        // open the cell for it as it does for a key that types.
+        EditEmpty();
+        return;
       default:
         break;
     }
@@ -112,6 +118,14 @@ void GridTableView::ClearSelectedCells() {
   });
   for (const QModelIndex& cell : cells)
     if (delegate->Clearable(cell)) delegate->CommitText(model(), cell, QString());
+}
+
+void GridTableView::EditEmpty() {
+  const QModelIndex index = currentIndex();
+  const auto* delegate = qobject_cast<GridDelegate*>(itemDelegate());
+  if (!index.isValid() || !delegate || !delegate->Clearable(index)) return;
+  if (!edit(index, EditKeyPressed, nullptr)) return;
+  if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) line->clear();
 }
 
 }  // namespace platform

@@ -11,8 +11,9 @@
 // Return commits the edit and moves down one row (also on a cell not being
 // edited), so that a column of values is typed value, Return, value, Return.
 // Delete empties the selected cells through the delegate, exactly as typing
-// an empty text into each would. Backspace, like any other key, opens the
-// cell's editor with its text selected, so it starts the cell empty.
+// an empty text into each would; cells of a fixed column and drop-down cells
+// keep their text. Backspace opens the current cell's editor empty (a
+// drop-down or fixed cell stays as it is).
 #include <QAbstractItemDelegate>
 #include <QModelIndex>
 #include <QTableWidget>
@@ -42,6 +43,7 @@ class GridTableView : public QTableWidget {
  private:
   void MoveDown(const QModelIndex& from);
   void ClearSelectedCells();
+  void EditEmpty();
 
   // The cell pressed while it was already the current cell.
   QPersistentModelIndex pressed_current_;

@@ -173,6 +173,10 @@ bool QelGrid::LockRows() const {
   return lock_rows_;
 }
 
+void QelGrid::SetKeepEmptiedRows(bool keep) {
+  keep_emptied_rows_ = keep;
+}
+
 void QelGrid::Clear() {
   table_->clearContents();
   corner_text_.clear();
@@ -310,16 +314,45 @@ void QelGrid::OnCellCommitted(int table_row, int table_column) {
     last_data_row_ = cell.row;
     NumberDataRows();
   }
+  if (TextMatrix(cell.row, cell.col).empty() && DropEmptiedRows(cell)) return;
   RaiseAfterEdit(cell);
 }
 
-void QelGrid::RaiseAfterEdit(Cell cell) {
+bool QelGrid::RowEmpty(int row) const {
+  for (int c = 1; c < Cols(); ++c)
+    if (!TextMatrix(row, c).empty()) return false;
+  return true;
+}
+
+bool QelGrid::DropEmptiedRows(Cell cell) {
+  // An empty row at the end is no data, so it must not stay counted just
+  // because it once held some: the table reads as the user sees it.
+  if (lock_rows_ || keep_emptied_rows_ || cell.row > last_data_row_) return false;
+  int last = last_data_row_;
+  while (last >= FixedRows() && RowEmpty(last)) --last;
+  if (last >= cell.row) return false;
+  const int first = last + 1;
+  for (int r = first; r <= last_data_row_; ++r) SetTextMatrix(r, 0, "");
+  last_data_row_ = last;
+  // The edits still waiting in the dropped rows are part of the deletion.
+  // It goes first, so that a handler that tells a deletion by the fall of
+  // LastDataRow meets it at the first delivery, with the rows it names.
+  std::erase_if(pending_, [first](const Cell& waiting) { return waiting.row >= first; });
+  RaiseAfterEdit({first, cell.col}, true);
+  return true;
+}
+
+void QelGrid::RaiseAfterEdit(Cell cell, bool first) {
   // Queued, so that the handler (which may show a message box or rewrite
   // the cell) runs after the editor has closed, not inside its commit. A
   // command that acts before the event loop comes round delivers it first
   // through CommitEdit; the queued call then finds nothing left.
-  pending_.push_back(cell);
-  if (pending_.size() == 1)
+  const bool idle = pending_.empty();
+  if (first)
+    pending_.push_front(cell);
+  else
+    pending_.push_back(cell);
+  if (idle)
     QMetaObject::invokeMethod(
         this, [this] { DeliverAfterEdits(); }, Qt::QueuedConnection);
 }

@@ -21,7 +21,8 @@
 // Keys, as in a spreadsheet: typing on a cell edits it; Return commits and
 // moves down one row, Tab moves right (wrapping to the next row); Delete
 // empties the selected cells as if the user had typed an empty text into
-// each; Backspace opens the current cell with an empty text.
+// each, leaving fixed and drop-down cells as they are; Backspace opens the
+// current cell with an empty text.
 //
 // LastDataRow is the last row holding data: 0 when empty, raised by
 // SetRowText to the row written and by the user typing text below it,
@@ -30,6 +31,15 @@
 // as many as the table has empty rows at its end. When the program refuses
 // what the user typed below the data by emptying the cell again (from the
 // AfterEdit handler), the rows that typing added stop being data rows.
+//
+// Rows the user leaves wholly empty at the end of the data (Delete over
+// them, or their texts emptied one by one) stop being data rows too, as if
+// they had been deleted: one AfterEdit reports it as a deletion does, with
+// Row the first row dropped, ahead of the edits still waiting. A row
+// emptied among the data rows stays one; what it means is the program's
+// to say. Locked rows always stay, as do the rows of a table that keeps
+// its emptied rows (SetKeepEmptiedRows), whose rows stand for more than
+// their cells show.
 //
 // A cell the program fills with a rounded text ("100.000") can keep the
 // exact number behind it (SetCellValue); that number moves with its row and
@@ -92,6 +102,8 @@ class QelGrid : public QWidget {
   // True: the user can neither insert nor delete rows.
   void SetLockRows(bool locked);
   bool LockRows() const;
+  // True: rows the user empties at the end stay data rows.
+  void SetKeepEmptiedRows(bool keep);
 
   // Empties every cell, headers included, and LastDataRow; keeps the
   // counts, sizes, formats and lists.
@@ -165,7 +177,13 @@ class QelGrid : public QWidget {
   void DeleteSelectedRows();
   bool InsertRows(int row, int count);
   bool DeleteRows(int row, int count);
-  void RaiseAfterEdit(Cell cell);
+  // first: ahead of the AfterEdits still waiting.
+  void RaiseAfterEdit(Cell cell, bool first = false);
+  // After the user emptied a cell: drops the wholly empty rows at the end of
+  // the data when the cell is among them, and reports that. False when
+  // nothing was dropped.
+  bool DropEmptiedRows(Cell cell);
+  bool RowEmpty(int row) const;
   void DeliverAfterEdits();
   // The current row and the number of selected rows from it.
   std::pair<int, int> SelectedRows() const;
@@ -191,6 +209,7 @@ class QelGrid : public QWidget {
   int fixed_cols_ = 1;
   int last_data_row_ = 0;
   bool lock_rows_ = false;
+  bool keep_emptied_rows_ = false;
   int width_twips_ = 0;
   int header_height_ = -1;        // pixels asked for; -1: the view's default
   std::optional<Cell> reported_;  // set while AfterEdit is delivered

@@ -39,8 +39,9 @@ class EmbBlockTable {
   // Form_Load: copies the embankment blocks, sets Qflg_MB up and fills it.
   EmbBlockTable(model::Project& project, TableGridPort& grid);
 
-  // OKButton_Click: true when every stage passed and the blocks (and
-  // StageCount) were stored, so the dialog closes; false after the message.
+  // OKButton_Click: true when no row was emptied of every value and every
+  // stage passed, and the blocks (and StageCount) were stored, so the
+  // dialog closes; false after the message.
   bool Ok(ports::MessageBoxPort& messages);
   void Cancel() { kept_.Cancel(); }
   void QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }

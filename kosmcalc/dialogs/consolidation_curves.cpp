@@ -73,6 +73,13 @@ double StoredNumber(const TableGridPort& grid, int row, int col, double stored_p
 
 }  // namespace
 
+std::vector<int> CurvePointRows(const TableGridPort& points) {
+  std::vector<int> rows = FilledRows(points, kPointColumns);
+  if (rows.size() > static_cast<std::size_t>(model::kMaxCurvePoints))
+    rows.resize(model::kMaxCurvePoints);
+  return rows;
+}
+
 ConsolidationCurves::ConsolidationCurves(model::Project& project, SelectorGridPort& selector,
                                          TableGridPort& points, CurveEditorScreen& screen)
     : project_(project),
@@ -191,12 +198,11 @@ void ConsolidationCurves::Qflg_GD_AfterEdit() {
   if (!CurveChosen()) return;
   const CurveKind& kind = kKinds[cl_ - 2];
   model::CurveTable& curve = Chosen();
-  const int first = points_.FixedRows();
-  const int count = std::min(DataRowCount(points_), model::kMaxCurvePoints);
-  curve.Count = static_cast<std::int16_t>(count);
-  for (int i = 0; i < count; ++i) {
-    curve.P[i] = StoredNumber(points_, first + i, 1, kPressureStored);
-    curve.V[i] = StoredNumber(points_, first + i, 2, kind.stored);
+  const std::vector<int> rows = CurvePointRows(points_);
+  curve.Count = static_cast<std::int16_t>(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    curve.P[i] = StoredNumber(points_, rows[i], 1, kPressureStored);
+    curve.V[i] = StoredNumber(points_, rows[i], 2, kind.stored);
   }
   selector_.SetTextMatrix(c_rw_, cl_, Mark(curve));
   screen_.RedrawChart();

@@ -14,6 +14,7 @@
 // point table stores nothing, so it takes no typing either.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "kosmcalc/dialogs/selector_grid.h"
 #include "kosmcalc/dialogs/table_frame.h"
@@ -43,6 +44,11 @@ class CurveEditorScreen {
   // Whether the point table takes typing and row insertions and deletions.
   virtual void SetPointTableEditable(bool editable) = 0;
 };
+
+// The rows of the point table that are the curve's points, in order: a row
+// emptied among them is closed up, as its curve has no point there. Both
+// the store and the chart take these.
+std::vector<int> CurvePointRows(const TableGridPort& points);
 
 // The copy kept while the dialog is open: the three soil-layer curve tables.
 using CurveTablesCopy = KeptCopy<model::CurveTables, model::CurveTables, model::CurveTables>;

@@ -89,8 +89,11 @@ bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
   if (rows > model::kBlockSlots) rows = model::kBlockSlots;
   for (int i = 0; i < rows; ++i) {
     const int r = first + i;
+    // The layer stays in the section, so its row cannot be emptied away.
     const std::string refusal =
-        RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method));
+        RowEmptied(grid, r, kColumns, kFixedCols)
+            ? RowNamed(kEmptiedBlockRowMessage, r)
+            : RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method));
     if (!refusal.empty()) {
       ports::Message message;
       // OK only, no icon, the program's title.

@@ -33,6 +33,7 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
 
 // OK: rows FixedRows .. LastDataRow back into Improvements, then β of each.
 // A method cell holding none of the three texts keeps the stored method.
+// A row whose every number was emptied is refused (its layer stays).
 // A row that will have drains must give the engine's radial consolidation
 // a meaning: Ch = α·Cv needs α > 0 (with α 0 the layer never consolidates
 // and the run searches its whole time span in vain), and the well

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace kosmcalc::dialogs {
 
@@ -35,14 +36,15 @@ void JobPositions::JobNameChanged(const std::string& text) {
 }
 
 void JobPositions::AfterEdit() {
-  // The grid keeps LastDataRow below its 41 rows; the bound guards the
-  // 41-slot arrays all the same.
-  const int count = std::min(DataRowCount(grid_), model::kMaxPositions);
+  // A row emptied among the others is no position: the positions close up
+  // over it. The grid keeps LastDataRow below its 41 rows; the bound guards
+  // the 41-slot arrays all the same.
+  const std::vector<int> rows = FilledRows(grid_, kPositionColumns);
+  const int count = std::min(static_cast<int>(rows.size()), model::kMaxPositions);
   model::CalcConditions& conditions = project_.Conditions;
   for (int i = 0; i < count; ++i) {
-    const int r = i + grid_.FixedRows();
-    conditions.PositionName[i] = grid_.TextMatrix(r, 1);
-    conditions.PositionX[i] = CellNumber(grid_, r, 2);
+    conditions.PositionName[i] = grid_.TextMatrix(rows[i], 1);
+    conditions.PositionX[i] = CellNumber(grid_, rows[i], 2);
   }
   project_.Counts.PositionCount = static_cast<std::int16_t>(count);
   window_.Refresh();

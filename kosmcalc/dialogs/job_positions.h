@@ -32,7 +32,8 @@ class JobPositions {
   const std::string& JobNameText() const { return project_.Conditions.JobName; }
   // txt_dg7_Change: the box's whole text, as typed.
   void JobNameChanged(const std::string& text);
-  // Qflg_KP_AfterEdit: every position anew from the table, then a repaint.
+  // Qflg_KP_AfterEdit: every position anew from the table (a row emptied
+  // among them is closed up), then a repaint.
   void AfterEdit();
   void Cancel() { kept_.Cancel(); }
   void QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }

@@ -39,15 +39,15 @@ PileTable::PileTable(model::Project& project, TableGridPort& grid, ModeButtonsPo
 }
 
 void PileTable::AfterEdit() {
-  const int fixed = grid_.FixedRows();
-  const int rows = DataRowCount(grid_);
-  for (int r = fixed; r < fixed + rows; ++r) {
-    model::SheetPile& pile = project_.SheetPiles[r - fixed];
-    pile.X = CellNumber(grid_, r, 1);
-    pile.TopLevel = CellNumber(grid_, r, 2);
-    pile.BottomLevel = CellNumber(grid_, r, 3);
+  // A row emptied among the others is no pile: the piles close up over it.
+  const std::vector<int> rows = FilledRows(grid_, kColumns);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    model::SheetPile& pile = project_.SheetPiles[i];
+    pile.X = CellNumber(grid_, rows[i], 1);
+    pile.TopLevel = CellNumber(grid_, rows[i], 2);
+    pile.BottomLevel = CellNumber(grid_, rows[i], 3);
   }
-  project_.Counts.SheetPileCount = static_cast<std::int16_t>(rows);
+  project_.Counts.SheetPileCount = static_cast<std::int16_t>(rows.size());
 }
 
 void PileTable::Form_QueryUnload(int unload_mode) {

@@ -24,7 +24,8 @@ class PileTable {
   // Form_Load: takes the copy and sets the grid up and fills it.
   PileTable(model::Project& project, TableGridPort& grid, ModeButtonsPort& mode_buttons);
 
-  // Qflg_YT_AfterEdit: every row back into the piles, unchecked.
+  // Qflg_YT_AfterEdit: every row back into the piles, unchecked; a row
+  // emptied among them is closed up.
   void AfterEdit();
   void CancelButton_Click() { keep_ = 0; }
   // unload_mode 0: the close box.

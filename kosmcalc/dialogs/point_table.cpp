@@ -1,6 +1,7 @@
 #include "kosmcalc/dialogs/point_table.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "kosmcalc/dialogs/table_frame.h"
@@ -74,6 +75,13 @@ void PointTable::AfterEdit() {
 }
 
 bool PointTable::OKButton_Click() {
+  // Points are numbered by their rows and lines end on them by number, so
+  // an emptied row is not closed up behind the user's back: the user types
+  // its point or deletes the row.
+  if (const int row = FirstEmptiedRow(grid_, kColumns)) {
+    Refuse(RowNamed(kEmptyRowMessage, row));
+    return false;
+  }
   const int fixed = grid_.FixedRows();
   const int last = fixed + project_.Counts.PointCount;
   for (int i = fixed; i < last; ++i) {
@@ -105,8 +113,12 @@ void PointTable::Form_QueryUnload(int unload_mode) {
 }
 
 void PointTable::ShowDuplicate(int first_row, int second_row) {
+  Refuse(DuplicatePointText(first_row, second_row));
+}
+
+void PointTable::Refuse(std::string text) {
   ports::Message message;
-  message.text = DuplicatePointText(first_row, second_row);
+  message.text = std::move(text);
   message.icon = ports::MessageIcon::Warning;
   messages_.Show(message);
 }

@@ -30,7 +30,8 @@ class PointTable {
 
   // Qflg_NB_AfterEdit: an edit, insertion or deletion of rows.
   void AfterEdit();
-  // OKButton_Click: true when the dialog may close (no two rows share X and Y).
+  // OKButton_Click: true when the dialog may close (no row emptied, no two
+  // rows share X and Y).
   bool OKButton_Click();
   void CancelButton_Click() { keep_ = 0; }
   // unload_mode 0: the close box. Cancel and the close box put the copy back
@@ -39,6 +40,7 @@ class PointTable {
 
  private:
   void ShowDuplicate(int first_row, int second_row);
+  void Refuse(std::string text);
 
   model::Project& project_;
   TableGridPort& grid_;

@@ -28,10 +28,13 @@ constexpr std::array<TableColumn, 6> kColumns{{
     {"非常に\r締まった砂\r(N>50)", 1000, "", ""},
 }};
 
-// Data rows that fit the curves' slots.
-int PointRows(const TableGridPort& grid) {
-  const int rows = DataRowCount(grid);
-  return rows < model::kCurvePointSlots ? rows : model::kCurvePointSlots;
+// The rows that are points, as many as fit the curves' slots: a row emptied
+// among them is closed up, as no curve has a point there.
+std::vector<int> PointRows(const TableGridPort& grid) {
+  std::vector<int> rows = FilledRows(grid, kColumns);
+  if (rows.size() > static_cast<std::size_t>(model::kCurvePointSlots))
+    rows.resize(model::kCurvePointSlots);
+  return rows;
 }
 
 bool Confirmed(ports::MessageBoxPort& messages, const char* question) {
@@ -67,16 +70,15 @@ void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid)
 }
 
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves) {
-  const int first = grid.FixedRows();
-  const int rows = PointRows(grid);
-  for (int i = 0; i < rows; ++i) {
-    const double p = CellNumber(grid, first + i, 1);
+  const std::vector<int> rows = PointRows(grid);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double p = CellNumber(grid, rows[i], 1);
     for (int k = 0; k < kClasses; ++k) {
       curves[k].P[i] = p;
-      curves[k].V[i] = CellNumber(grid, first + i, k + 2);
+      curves[k].V[i] = CellNumber(grid, rows[i], k + 2);
     }
   }
-  for (int k = 0; k < kClasses; ++k) curves[k].Count = static_cast<std::int16_t>(rows);
+  for (int k = 0; k < kClasses; ++k) curves[k].Count = static_cast<std::int16_t>(rows.size());
 }
 
 bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,

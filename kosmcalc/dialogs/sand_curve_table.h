@@ -30,8 +30,9 @@ void LoadSandCurveTable(const model::SandCurveTable& curves, TableGridPort& grid
 void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid);
 
 // OK: each data row's P into every curve, its five e into the curves in
-// column order; all five counts become the number of data rows. Slots beyond
-// the count keep their values. Nothing is checked.
+// column order; all five counts become the number of those rows. A row
+// emptied among them is closed up. Slots beyond the count keep their values.
+// Nothing is checked.
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves);
 
 // cmd_dg9(0): after the user confirms, writes the table as shown (edits not

@@ -60,7 +60,10 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
   FillTable(grid, items);
 }
 
-void StoreSoilLayerTable(const TableGridPort& grid, model::Project& project) {
+bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
+                         ports::MessageBoxPort& messages) {
+  // The layer stays in the section, so its row cannot be emptied away.
+  if (RefuseEmptiedRow(grid, kColumns, kEmptiedBlockRowMessage, messages)) return false;
   const int first = grid.FixedRows();
   // The rows are locked to the blocks; a count from a damaged project file
   // must still not write past the tables.
@@ -78,6 +81,7 @@ void StoreSoilLayerTable(const TableGridPort& grid, model::Project& project) {
     soil.NValue = CellNumber(grid, r, 6);
     soil.Cc = CellNumber(grid, r, 7);
   }
+  return true;
 }
 
 }  // namespace kosmcalc::dialogs

@@ -11,6 +11,7 @@
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -20,8 +21,8 @@ inline constexpr char kSoilLayerCaption[] = "土層情報の入力";
 // and drainage store the list position; the method list carries its last two
 // codes the other way round (see kMethodCodes).
 inline constexpr std::array<std::string_view, 2> kSoilTypeItems = {"粘性土", "砂質土"};
-inline constexpr std::array<std::string_view, 6> kMethodItems = {
-    "e-LogP法", "Cc法", "Mv法", "B.K.Hough", "DeBeer", "非圧密層"};
+inline constexpr std::array<std::string_view, 6> kMethodItems = {"e-LogP法",  "Cc法",   "Mv法",
+                                                                 "B.K.Hough", "DeBeer", "非圧密層"};
 inline constexpr std::array<std::int16_t, 6> kMethodCodes = {0, 1, 2, 3, 5, 4};
 inline constexpr std::array<std::string_view, 2> kDrainageItems = {"両面排水", "片面排水"};
 
@@ -39,7 +40,11 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid);
 
 // OK: rows FixedRows .. LastDataRow back into SoilBlocks and SoilProps. A
 // drop-down cell holding none of its texts stores its column's fall-back:
-// sand (1), non-consolidating layer (4), one face (1). Nothing is checked.
-void StoreSoilLayerTable(const TableGridPort& grid, model::Project& project);
+// sand (1), non-consolidating layer (4), one face (1). A row whose every
+// value was emptied (name and numbers; the drop-downs keep theirs) is
+// refused, as its layer stays in the section: false after the message,
+// nothing stored. Nothing else is checked.
+bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
+                         ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::dialogs

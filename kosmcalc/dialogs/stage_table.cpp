@@ -61,13 +61,16 @@ StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtons
   grid_.SetRedraw(true);
 }
 
-void StageTable::OKButton_Click() {
+bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
+  // Each row is its stage: one emptied is not closed up.
+  if (RefuseEmptiedRow(grid_, kColumns, kEmptyRowMessage, messages)) return false;
   const int fixed = grid_.FixedRows();
   const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
   for (int r = fixed; r < fixed + rows; ++r) {
     project_.Stages.StartDay[r - fixed] = CellInt16(grid_, r, 1);
     project_.Stages.ConstructionDays[r - fixed] = CellInt16(grid_, r, 2);
   }
+  return true;
 }
 
 void StageTable::Form_Unload() {

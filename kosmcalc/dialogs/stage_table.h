@@ -9,6 +9,7 @@
 #include "kosmcalc/dialogs/mode_buttons.h"
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -25,8 +26,10 @@ class StageTable {
   // Form_Load: recomputes StageCount, sets the grid up and fills it.
   StageTable(model::Project& project, TableGridPort& grid, ModeButtonsPort& mode_buttons);
 
-  // OKButton_Click: the days of every row into the schedule, unchecked.
-  void OKButton_Click();
+  // OKButton_Click: the days of every row into the schedule, true. A row
+  // emptied among the others is refused with a message (each row is its
+  // stage, so nothing is closed up): false, nothing stored.
+  bool OKButton_Click(ports::MessageBoxPort& messages);
   void Form_Unload();
 
  private:

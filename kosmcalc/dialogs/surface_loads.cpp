@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "kosmcalc/dialogs/table_frame.h"
@@ -49,6 +51,7 @@ struct LoadGrid {
   std::int16_t& count;
   bool strip;
   const char* label;
+  std::span<const TableColumn> columns;
 };
 
 int StageCol(const LoadGrid& g) {
@@ -59,8 +62,8 @@ int UsedRows(const TableGridPort& grid) {
   return std::min(DataRowCount(grid), model::kMaxLoads);
 }
 
-void Load(const LoadGrid& g, std::span<const TableColumn> columns) {
-  SetUpTable(g.grid, {kLoadRows, 1, false, columns, kHeaderHeight});
+void Load(const LoadGrid& g) {
+  SetUpTable(g.grid, {kLoadRows, 1, false, g.columns, kHeaderHeight});
   const int count = std::clamp<int>(g.count, 0, model::kMaxLoads);
   std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
@@ -77,15 +80,31 @@ void Load(const LoadGrid& g, std::span<const TableColumn> columns) {
   FillTable(g.grid, items);
 }
 
-// The first row whose stage is outside 1..10, taken as the number itself
-// before any rounding; 0 when every row passes.
-int RefusedRow(const LoadGrid& g) {
+// The message refusing the first row that was emptied (a load has no
+// place, value or stage to close up over) or whose stage is outside 1..10,
+// taken as the number itself before any rounding; empty when every row
+// passes. The stage cell's text is named as typed, which its "#0" format
+// may show rounded.
+std::string Refusal(const LoadGrid& g) {
   const int first = g.grid.FixedRows();
   for (int r = first; r < first + UsedRows(g.grid); ++r) {
+    if (RowEmptied(g.grid, r, g.columns)) return RowNamed(kEmptyRowMessage, r, g.label);
     const double stage = CellNumber(g.grid, r, StageCol(g));
-    if (!(stage >= kFirstStage && stage <= kLastStage)) return r;
+    if (!(stage >= kFirstStage && stage <= kLastStage))
+      return RowMessage(kLoadStageMessage, r, g.grid.TextMatrix(r, StageCol(g)), g.label);
   }
-  return 0;
+  return {};
+}
+
+// The three grids in the order they are set up and checked.
+std::array<LoadGrid, 3> LoadGrids(model::Project& p, TableGridPort& point_loads,
+                                  TableGridPort& line_loads, TableGridPort& strip_loads) {
+  model::ItemCounts& counts = p.Counts;
+  return {{
+      {point_loads, p.PointLoads, counts.PointLoadCount, false, kPointLoadLabel, kPointColumns},
+      {line_loads, p.LineLoads, counts.LineLoadCount, false, kLineLoadLabel, kLineColumns},
+      {strip_loads, p.StripLoads, counts.StripLoadCount, true, kStripLoadLabel, kStripColumns},
+  }};
 }
 
 void Store(const LoadGrid& g) {
@@ -120,29 +139,17 @@ SurfaceLoads::SurfaceLoads(model::Project& project, TableGridPort& point_loads,
       line_loads_(line_loads),
       strip_loads_(strip_loads),
       mode_buttons_(mode_buttons) {
-  model::ItemCounts& counts = project_.Counts;
-  Load({point_loads_, project_.PointLoads, counts.PointLoadCount, false, kPointLoadLabel},
-       kPointColumns);
-  Load({line_loads_, project_.LineLoads, counts.LineLoadCount, false, kLineLoadLabel},
-       kLineColumns);
-  Load({strip_loads_, project_.StripLoads, counts.StripLoadCount, true, kStripLoadLabel},
-       kStripColumns);
+  for (const LoadGrid& g : LoadGrids(project_, point_loads_, line_loads_, strip_loads_)) Load(g);
 }
 
 bool SurfaceLoads::OKButton_Click(ports::MessageBoxPort& messages) {
-  model::ItemCounts& counts = project_.Counts;
-  const std::array<LoadGrid, 3> grids{{
-      {point_loads_, project_.PointLoads, counts.PointLoadCount, false, kPointLoadLabel},
-      {line_loads_, project_.LineLoads, counts.LineLoadCount, false, kLineLoadLabel},
-      {strip_loads_, project_.StripLoads, counts.StripLoadCount, true, kStripLoadLabel},
-  }};
+  const std::array<LoadGrid, 3> grids =
+      LoadGrids(project_, point_loads_, line_loads_, strip_loads_);
   for (const LoadGrid& g : grids) {
-    if (const int row = RefusedRow(g)) {
+    if (std::string refusal = Refusal(g); !refusal.empty()) {
       ports::Message message;
-      // OK only, no icon, the program's title. The stage cell's text is named
-      // as typed, which its "#0" format may show rounded.
-      message.text =
-          RowMessage(kLoadStageMessage, row, g.grid.TextMatrix(row, StageCol(g)), g.label);
+      // OK only, no icon, the program's title.
+      message.text = std::move(refusal);
       messages.Show(message);
       return false;
     }

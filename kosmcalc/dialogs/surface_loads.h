@@ -27,9 +27,10 @@ class SurfaceLoads {
   SurfaceLoads(model::Project& project, TableGridPort& point_loads, TableGridPort& line_loads,
                TableGridPort& strip_loads, ModeButtonsPort& mode_buttons);
 
-  // OKButton_Click: true when every stage passed and the three tables were
-  // stored, so the dialog closes; false after the message, with nothing
-  // stored. A point or line load stands at (X1, Y1) = (X2, Y2).
+  // OKButton_Click: true when no row was emptied among the data rows and
+  // every stage passed, and the three tables were stored, so the dialog
+  // closes; false after the message, with nothing stored. A point or line
+  // load stands at (X1, Y1) = (X2, Y2).
   bool OKButton_Click(ports::MessageBoxPort& messages);
   void Form_Unload();
 

@@ -73,18 +73,56 @@ std::int16_t CellInt16(const TableGridPort& grid, int row, int col) {
   return WholeNumber16(CellNumber(grid, row, col));
 }
 
-std::string RowMessage(std::string_view text, int row, std::string_view refused,
-                       std::string_view table) {
+std::string RowNamed(std::string_view text, int row, std::string_view table) {
   std::string message(text);
   message += "\n\n";
   if (!table.empty()) {
     message += table;
     message += ' ';
   }
-  message += "No." + std::to_string(row) + "：「";
+  message += "No." + std::to_string(row);
+  return message;
+}
+
+std::string RowMessage(std::string_view text, int row, std::string_view refused,
+                       std::string_view table) {
+  std::string message = RowNamed(text, row, table) + "：「";
   message += refused;
   message += "」";
   return message;
+}
+
+bool RowEmptied(const TableGridPort& grid, int row, std::span<const TableColumn> columns,
+                int fixed_cols) {
+  for (int c = fixed_cols; c <= static_cast<int>(columns.size()); ++c)
+    if (columns[c - 1].ComboList.empty() && !grid.TextMatrix(row, c).empty()) return false;
+  return true;
+}
+
+int FirstEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
+                    int fixed_cols) {
+  const int first = grid.FixedRows();
+  for (int r = first; r < first + DataRowCount(grid); ++r)
+    if (RowEmptied(grid, r, columns, fixed_cols)) return r;
+  return 0;
+}
+
+bool RefuseEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
+                      std::string_view text, ports::MessageBoxPort& messages) {
+  const int row = FirstEmptiedRow(grid, columns);
+  if (row == 0) return false;
+  ports::Message message;
+  message.text = RowNamed(text, row);
+  messages.Show(message);
+  return true;
+}
+
+std::vector<int> FilledRows(const TableGridPort& grid, std::span<const TableColumn> columns) {
+  std::vector<int> rows;
+  const int first = grid.FixedRows();
+  for (int r = first; r < first + DataRowCount(grid); ++r)
+    if (!RowEmptied(grid, r, columns)) rows.push_back(r);
+  return rows;
 }
 
 }  // namespace kosmcalc::dialogs

@@ -416,9 +416,7 @@ TEST_F(QelGridUserTest, ReturnCommitsAndMovesDownARow) {
 // number kept behind a cell is gone.
 TEST_F(QelGridUserTest, DeleteEmptiesTheSelectedCellsAsTypingWould) {
   grid.SetCellValue(2, 1, 7.000001);
-  test::ClickCell(grid, 1, 1);
-  QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                    grid.view()->visualRect(IndexOf(2, 2)).center());
+  test::SelectCells(grid, 1, 1, 2, 2);
   test::PressKey(Qt::Key_Delete);
   test::SettleEvents();
   for (int r : {1, 2})
@@ -433,14 +431,117 @@ TEST_F(QelGridUserTest, DeleteEmptiesTheSelectedCellsAsTypingWould) {
   EXPECT_TRUE(seen.empty());
 }
 
+// A keyboard's Backspace carries no text: the grid itself opens the cell,
+// so the arrow key after it moves in the editor, not to the next cell.
 TEST_F(QelGridUserTest, BackspaceOpensTheCellEmpty) {
-  test::ClickCell(grid, 2, 1);
-  test::PressKey(Qt::Key_Backspace);
-  test::TypeKeys("5");
+  test::ClickCell(grid, 2, 2);
+  for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Left}) test::PressKey(key);
+  test::TypeKeys("7");
   test::PressKey(Qt::Key_Return);
   test::SettleEvents();
-  EXPECT_EQ(grid.TextMatrix(2, 1), "5");
-  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 3}}));
+  EXPECT_EQ(grid.TextMatrix(2, 2), "7");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 3}}));
+  // The same on a cell reached by an arrow key.
+  test::PressKey(Qt::Key_Up);
+  test::PressKey(Qt::Key_Left);
+  test::PressKey(Qt::Key_Backspace);
+  test::TypeKeys("4");
+  test::PressKey(Qt::Key_Return);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(2, 1), "4");
+  EXPECT_EQ(seen.back(), (Seen{2, 1, 3}));
+}
+
+// Cells of a fixed column and drop-down cells hold what the program put
+// there or one of their items: Delete over them leaves them so, and
+// Backspace does not open them.
+TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
+  grid.SetCols(4);
+  grid.SetFixedCols(2);
+  grid.SetColType(2, 1);
+  grid.SetColComboList(2, "0.000|1.000");
+  grid.SetRowText(3, "3\t3.000\t0.000\t9");
+  test::SelectCells(grid, 2, 1, 3, 3);
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(3, 3), "");
+  for (int r : {2, 3}) {
+    EXPECT_EQ(grid.TextMatrix(r, 1), r == 2 ? "7.000" : "3.000");
+    EXPECT_EQ(grid.TextMatrix(r, 2), "0.000");
+  }
+  EXPECT_EQ(seen, (std::vector<Seen>{{3, 3, 3}}));
+  for (int col : {1, 2}) {
+    test::ClickCell(grid, 1, col);
+    test::PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(grid.view()->indexWidget(IndexOf(1, col)), nullptr) << col;
+  }
+  EXPECT_EQ(grid.TextMatrix(1, 1), "1.000");
+  EXPECT_EQ(grid.TextMatrix(1, 2), "0.000");
+}
+
+// Emptied at the end, rows are no data: Delete over them leaves the table
+// as Ctrl+Delete of them does, and one AfterEdit says so as a deletion
+// does, naming the first row dropped.
+TEST_F(QelGridUserTest, RowsEmptiedAtTheEndStopBeingDataRows) {
+  for (bool by_delete : {true, false}) {
+    SCOPED_TRACE(by_delete);
+    seen.clear();
+    test::SelectCells(grid, 2, 1, 3, 2);
+    test::PressKey(Qt::Key_Delete, by_delete ? Qt::NoModifier : Qt::ControlModifier);
+    test::SettleEvents();
+    EXPECT_EQ(grid.LastDataRow(), 1);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000"}));
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].row, 2);
+    EXPECT_EQ(seen[0].last_data_row, 1);
+    grid.Clear();
+    SetUpPoints(501, {{"1.000", "0.000"}, {"7.000", "0.000"}, {"3.000", "0.000"}});
+  }
+}
+
+TEST_F(QelGridUserTest, ARowEmptiedAmongTheDataStaysADataRow) {
+  test::SelectCells(grid, 2, 1, 2, 2);
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 3}, {2, 2, 3}}));
+  // Emptying the last row then drops both: the table ends at row 1.
+  seen.clear();
+  test::EmptyCell(grid, 3, 1);
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  test::EmptyCell(grid, 3, 2);
+  EXPECT_EQ(grid.LastDataRow(), 1);
+  EXPECT_EQ(seen, (std::vector<Seen>{{3, 1, 3}, {2, 2, 1}}));
+}
+
+// An edit still waiting when rows are dropped reaches the handler after
+// the deletion, so a handler that counts rows sees the deletion first.
+TEST_F(QelGridUserTest, TheDeletionGoesAheadOfWaitingEdits) {
+  test::ClickCell(grid, 1, 2);
+  test::TypeKeys("5");
+  test::PressKey(Qt::Key_Return);
+  test::SelectCells(grid, 2, 1, 3, 2);
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 1}, {1, 2, 1}}));
+}
+
+// Where a row stands for more than its cells, it stays when emptied.
+TEST_F(QelGridUserTest, LockedRowsAndKeptRowsStayWhenEmptied) {
+  for (bool locked : {true, false}) {
+    SCOPED_TRACE(locked);
+    seen.clear();
+    grid.SetLockRows(locked);
+    grid.SetKeepEmptiedRows(!locked);
+    test::SelectCells(grid, 3, 1, 3, 2);
+    test::PressKey(Qt::Key_Delete);
+    test::SettleEvents();
+    EXPECT_EQ(grid.LastDataRow(), 3);
+    EXPECT_EQ(seen, (std::vector<Seen>{{3, 1, 3}, {3, 2, 3}}));
+    grid.SetRowText(3, "3\t3.000\t0.000");
+  }
 }
 
 // What another control calls before it acts: the value still in the editor

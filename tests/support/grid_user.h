@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -38,8 +39,17 @@ inline QWidget* KeyTarget() {
   return QApplication::activeWindow();
 }
 
-// Presses and releases a key where the focus is.
+// Presses and releases a key where the focus is. Backspace and Delete come
+// as a keyboard gives them, without text (QTest would give them "\b" and
+// DEL, which a view takes as typed text).
 inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && modifiers == Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(KeyTarget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(KeyTarget(), &release);
+    return;
+  }
   QTest::keyClick(KeyTarget(), key, modifiers);
 }
 
@@ -57,7 +67,8 @@ inline void TypeKeys(const QString& text) {
     qsizetype end = i;
     while (end < text.size() && text[end].unicode() >= 0x80) ++end;
     QWidget* target = KeyTarget();
-    if (qobject_cast<QAbstractItemView*>(target) && !qobject_cast<platform::GridTableView*>(target)) {
+    if (qobject_cast<QAbstractItemView*>(target) &&
+        !qobject_cast<platform::GridTableView*>(target)) {
       PressKey(Qt::Key_F2);
       PressKey(Qt::Key_A, Qt::ControlModifier);
     }
@@ -81,6 +92,32 @@ inline void ClickCell(QTableWidget& view, int view_row, int view_col) {
 // them, data cells from 1), scrolling it into view first as a user would.
 inline void ClickCell(platform::QelGrid& grid, int row, int col) {
   ClickCell(*grid.view(), row - 1, col - 1);
+}
+
+// Selects the cells from (row, col) to (last_row, last_col): a click on
+// the first, a Shift+click on the last.
+inline void SelectCells(platform::QelGrid& grid, int row, int col, int last_row, int last_col) {
+  ClickCell(grid, row, col);
+  QTableWidget& view = *grid.view();
+  const QModelIndex last = view.model()->index(last_row - 1, last_col - 1);
+  view.scrollTo(last);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    view.visualRect(last).center());
+}
+
+// Selects rows first..last whole by their "No." cells: a click on the
+// first, a Shift+click on the last.
+inline void SelectRows(platform::QelGrid& grid, int first, int last) {
+  QTableWidget& view = *grid.view();
+  QHeaderView* numbers = view.verticalHeader();
+  auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+    view.scrollTo(view.model()->index(row - 1, 0));
+    const QPoint at(numbers->width() / 2,
+                    numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(row - 1) / 2);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, modifiers, at);
+  };
+  click(first, Qt::NoModifier);
+  click(last, Qt::ShiftModifier);
 }
 
 // Clicks a cell, types the text and commits it with Return (which moves the

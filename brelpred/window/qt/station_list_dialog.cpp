@@ -55,6 +55,9 @@ void F1::InitStationGrid() {
   QELFLG->SetColFormat(1, "");
   QELFLG->EndSetup(true, 0);
   QELFLG->SetLockRows(false);
+  // A row is a station with its readings: a name emptied to be typed anew
+  // leaves the station where it is.
+  QELFLG->SetKeepEmptiedRows(true);
   QELFLG->SetRedraw(true);
 }
 

@@ -114,8 +114,8 @@ void Dialog5::SetPointTableEditable(bool editable) {
 CurveChartInput Dialog5::ChartInput() const {
   CurveChartInput input;
   input.kind = Qflg_YD->Col();
-  // Rows FixedRows .. LastDataRow: at most the 20 the table holds.
-  for (int r = Qflg_GD->FixedRows(); r <= Qflg_GD->LastDataRow(); ++r)
+  // The points the curve stores, at most the 20 the table holds.
+  for (int r : CurvePointRows(points_))
     input.points.emplace_back(Qflg_GD->TextMatrix(r, 1), Qflg_GD->TextMatrix(r, 2));
   return input;
 }

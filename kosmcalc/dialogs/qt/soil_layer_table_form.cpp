@@ -12,6 +12,7 @@ Dialog4::Dialog4(model::Project& project, QWidget* owner)
       Qflg_DB(new platform::QelGrid(this)),
       project_(project),
       kept_(KeepSoilLayers(project)),  // Form_Load: the copy comes before the set-up
+      messages_(this),
       grid_(*Qflg_DB) {
   setFixedSize(Px(10800), Px(3330));
   Qflg_DB->setObjectName("Qflg_DB");
@@ -29,8 +30,7 @@ Dialog4::Dialog4(model::Project& project, QWidget* owner)
 }
 
 void Dialog4::OKButton_Click() {
-  StoreSoilLayerTable(grid_, project_);
-  CloseFromCode();
+  if (StoreSoilLayerTable(grid_, project_, messages_)) CloseFromCode();
 }
 
 void Dialog4::CancelButton_Click() {

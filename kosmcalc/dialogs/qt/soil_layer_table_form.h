@@ -5,6 +5,7 @@
 #include "kosmcalc/dialogs/qt/qel_grid_port.h"
 #include "kosmcalc/dialogs/qt/table_dialog_form.h"
 #include "kosmcalc/dialogs/soil_layer_table.h"
+#include "platform/qt_message_box.h"
 
 namespace kosmcalc::dialogs::forms {
 
@@ -23,6 +24,7 @@ class Dialog4 : public TableDialogForm {
  private:
   model::Project& project_;
   SoilLayerCopy kept_;
+  platform::QtMessageBox messages_;
   QelGridPort grid_;
 };
 

@@ -15,6 +15,7 @@ Dialog6::Dialog6(model::Project& project, ModeButtonsPort& mode_buttons, QWidget
       Label1(new QLabel(QString::fromUtf8(kStageTableLabel1), this)),
       Label2(new QLabel(QString::fromUtf8(kStageTableLabel2), this)),
       Picture1(new QLabel(this)),
+      messages_(this),
       port_(*Qflg_KK) {
   Qflg_KK->setObjectName("Qflg_KK");
   Label1->setObjectName("Label1");
@@ -42,8 +43,7 @@ Dialog6::Dialog6(model::Project& project, ModeButtonsPort& mode_buttons, QWidget
 }
 
 void Dialog6::OKButton_Click() {
-  table_->OKButton_Click();
-  CloseFromCode();
+  if (table_->OKButton_Click(messages_)) CloseFromCode();
 }
 
 void Dialog6::Form_Unload() {

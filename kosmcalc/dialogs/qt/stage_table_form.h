@@ -6,6 +6,7 @@
 #include "kosmcalc/dialogs/qt/qel_grid_port.h"
 #include "kosmcalc/dialogs/qt/table_dialog_form.h"
 #include "kosmcalc/dialogs/stage_table.h"
+#include "platform/qt_message_box.h"
 
 class QLabel;
 
@@ -26,6 +27,7 @@ class Dialog6 : public TableDialogForm {
   void Form_Unload() override;
 
  private:
+  platform::QtMessageBox messages_;
   QelGridPort port_;
   std::optional<StageTable> table_;
 };

@@ -68,17 +68,24 @@ TEST_F(JobPositionsTest, CellsAreReadAsTypedAndAsLeadingNumbers) {
     std::string name, x;
     double expected_x;
   };
-  // Typed into a new row 6; the empty row last, once row 6 holds data.
-  const Case cases[] = {
-      {" 端部 ", "abc", 0.0}, {"中央", "1,5", 1.0}, {"P", " -2.5e1m", -25.0}, {"", "", 0.0}};
+  // Typed into a new row 6.
+  const Case cases[] = {{" 端部 ", "abc", 0.0},
+                        {"中央", "1,5", 1.0},
+                        {"P", " -2.5e1m", -25.0},
+                        {"Q", "", 0.0},
+                        {"", "7", 7.0}};
   for (const Case& c : cases) {
-    grid.Type(6, 1, c.name);
     grid.Type(6, 2, c.x);
+    grid.Type(6, 1, c.name);
     dialog->AfterEdit();
     EXPECT_EQ(project.Counts.PositionCount, 6);
     EXPECT_EQ(project.Conditions.PositionName[5], c.name);
     EXPECT_DOUBLE_EQ(project.Conditions.PositionX[5], c.expected_x) << c.x;
   }
+  // With its X emptied too, the row is no position.
+  grid.Type(6, 2, "");
+  dialog->AfterEdit();
+  EXPECT_EQ(project.Counts.PositionCount, 5);
 }
 
 TEST_F(JobPositionsTest, OkKeepsTheJobNameAndPositions) {

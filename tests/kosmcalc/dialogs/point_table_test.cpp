@@ -4,13 +4,16 @@
 
 #include <memory>
 
+#include "kosmcalc/dialogs/table_frame.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace {
 
+using kosmcalc::dialogs::kEmptyRowMessage;
 using kosmcalc::dialogs::PointTable;
+using kosmcalc::dialogs::RowNamed;
 using kosmcalc::model::Project;
 
 // Six points (i, 10 i), boundary lines 0-1, 1-2, 3-4, 4-5 and terrain line
@@ -117,13 +120,19 @@ TEST_F(PointTableTest, ValuesDifferingBeyondTheThirdDecimalAreNotDuplicates) {
   EXPECT_TRUE(table.OKButton_Click());
 }
 
-TEST_F(PointTableTest, TwoEmptyInsertedRowsStopOk) {
+// A row left empty is no point, and the points are numbered by their rows:
+// OK names the first such row and stays open.
+TEST_F(PointTableTest, EmptyInsertedRowsStopOk) {
   PointTable table(*project, grid, messages, window);
   grid.Insert(1, 2);
   table.AfterEdit();
   EXPECT_TRUE(messages.lines.empty());  // the inserted row has empty cells
   EXPECT_FALSE(table.OKButton_Click());
-  EXPECT_EQ(messages.shown.back().text.substr(messages.shown.back().text.size() - 3), "1=2");
+  EXPECT_EQ(messages.shown.back().text, RowNamed(kEmptyRowMessage, 1));
+  grid.Type(1, 1, "-1");
+  grid.Type(2, 2, "-1");
+  table.AfterEdit();
+  EXPECT_TRUE(table.OKButton_Click());
 }
 
 TEST_F(PointTableTest, CancelAndCloseBoxRestoreOpeningState) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class SoilLayerTableTest : public testing::Test {
   std::unique_ptr<Project> project = std::make_unique<Project>();
   Project& p = *project;
   test::MemoryTableGrid grid;
+  test::ScriptedMessageBox messages;
 };
 
 TEST_F(SoilLayerTableTest, SetsUpOneLockedRowPerBlock) {
@@ -58,7 +60,7 @@ TEST_F(SoilLayerTableTest, FillsTextsOfTheCodes) {
 
 TEST_F(SoilLayerTableTest, OkWithoutEditsStoresTheSameCodes) {
   LoadSoilLayerTable(p, grid);
-  StoreSoilLayerTable(grid, p);
+  StoreSoilLayerTable(grid, p, messages);
   EXPECT_EQ(p.SoilProps[0].Method, 4);
   EXPECT_EQ(p.SoilProps[1].Method, 5);
   EXPECT_EQ(p.SoilProps[0].Drainage, 1);
@@ -73,7 +75,7 @@ TEST_F(SoilLayerTableTest, EveryMethodTextStoresItsCode) {
   for (const auto& [text, code] : cases) {
     LoadSoilLayerTable(p, grid);
     grid.Type(1, 3, text);
-    StoreSoilLayerTable(grid, p);
+    StoreSoilLayerTable(grid, p, messages);
     EXPECT_EQ(p.SoilProps[0].Method, code) << text;
   }
 }
@@ -81,7 +83,7 @@ TEST_F(SoilLayerTableTest, EveryMethodTextStoresItsCode) {
 TEST_F(SoilLayerTableTest, EmptyDropDownsStoreTheFallBacks) {
   LoadSoilLayerTable(p, grid);
   for (int c : {2, 3, 4}) grid.Type(1, c, "");
-  StoreSoilLayerTable(grid, p);
+  StoreSoilLayerTable(grid, p, messages);
   EXPECT_EQ(p.SoilProps[0].SoilType, 1);
   EXPECT_EQ(p.SoilProps[0].Method, 4);
   EXPECT_EQ(p.SoilProps[0].Drainage, 1);
@@ -94,7 +96,7 @@ TEST_F(SoilLayerTableTest, NumbersAreReadAsLeadingNumbersAndShownInMasks) {
   grid.Type(1, 6, "7");
   grid.Type(1, 7, "1,5");
   grid.Type(2, 5, "abc");
-  StoreSoilLayerTable(grid, p);
+  StoreSoilLayerTable(grid, p, messages);
   EXPECT_EQ(p.SoilBlocks[0].Name, "");
   EXPECT_EQ(p.SoilBlocks[0].UnitWeight, 18.0);
   EXPECT_EQ(p.SoilProps[0].NValue, 7.0);
@@ -111,7 +113,7 @@ TEST_F(SoilLayerTableTest, NoBlocksShowsTheHeaderAloneAndStoresNothing) {
   LoadSoilLayerTable(p, grid);
   EXPECT_EQ(grid.Rows(), 1);
   EXPECT_EQ(grid.LastDataRow(), 0);
-  StoreSoilLayerTable(grid, p);
+  StoreSoilLayerTable(grid, p, messages);
   EXPECT_EQ(p.SoilBlocks[0].Name, "Ac1");
 }
 
@@ -130,7 +132,7 @@ TEST_F(SoilLayerTableTest, CancelAndCloseBoxPutTheCopyBack) {
     LoadSoilLayerTable(p, grid);
     grid.Type(1, 1, "changed");
     grid.Type(2, 3, "Cc法");
-    StoreSoilLayerTable(grid, p);  // edits reaching the model must not survive
+    StoreSoilLayerTable(grid, p, messages);  // edits reaching the model must not survive
     if (way == 0) {
       kept.Cancel();
       kept.QueryUnload(1);
@@ -146,7 +148,7 @@ TEST_F(SoilLayerTableTest, OkKeepsTheStores) {
   SoilLayerCopy kept = KeepSoilLayers(p);
   LoadSoilLayerTable(p, grid);
   grid.Type(1, 1, "Ac2");
-  StoreSoilLayerTable(grid, p);
+  StoreSoilLayerTable(grid, p, messages);
   kept.QueryUnload(1);
   EXPECT_EQ(p.SoilBlocks[0].Name, "Ac2");
 }

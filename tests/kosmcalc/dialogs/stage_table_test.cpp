@@ -6,6 +6,7 @@
 
 #include "tests/kosmcalc/dialogs/mode_buttons_log.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class StageTableTest : public testing::Test {
   std::unique_ptr<Project> project = std::make_unique<Project>();
   test::MemoryTableGrid grid;
   test::ModeButtonsLog buttons;
+  test::ScriptedMessageBox messages;
 };
 
 TEST_F(StageTableTest, ShowsOneRowPerStageUpToTheHighestInUse) {
@@ -64,7 +66,7 @@ TEST_F(StageTableTest, NothingInUseGivesAnEmptyTableAndOkStoresNothing) {
   StageTable table(*project, grid, buttons);
   EXPECT_EQ(project->Stages.StageCount, 0);
   EXPECT_EQ(grid.LastDataRow(), 0);
-  table.OKButton_Click();
+  table.OKButton_Click(messages);
   EXPECT_EQ(project->Stages.StartDay, before);
 }
 
@@ -77,7 +79,7 @@ TEST_F(StageTableTest, OkRoundsDaysHalvesToEven) {
   const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"", 0}, {"-7", -7}};
   for (int r = 1; r <= 4; ++r) grid.Type(r, 2, cases[r - 1].text);
   grid.Type(2, 1, "5");
-  table.OKButton_Click();
+  table.OKButton_Click(messages);
   for (int r = 1; r <= 4; ++r)
     EXPECT_EQ(project->Stages.ConstructionDays[r - 1], cases[r - 1].days) << cases[r - 1].text;
   EXPECT_EQ(project->Stages.StartDay[1], 5);
@@ -99,7 +101,7 @@ TEST_F(StageTableTest, CancelKeepsTheScheduleButTheRecomputedCount) {
 TEST_F(StageTableTest, DeletingARowMovesTheDaysBelowOneStageDown) {
   StageTable table(*project, grid, buttons);
   grid.Delete(2, 1);
-  table.OKButton_Click();
+  table.OKButton_Click(messages);
   EXPECT_EQ(project->Stages.StartDay[1], 30);
   EXPECT_EQ(project->Stages.StartDay[2], 40);
   EXPECT_EQ(project->Stages.StartDay[3], 40);  // the former last row's slot keeps its value

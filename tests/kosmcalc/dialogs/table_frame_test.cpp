@@ -7,6 +7,7 @@
 
 #include "kosmcalc/model/project.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ TEST(TableFrameTest, InsertedEmptyRowReadsAsZeros) {
   EXPECT_EQ(grid.TextMatrix(2, 1), "");
   EXPECT_EQ(kosmcalc::dialogs::CellNumber(grid, 2, 2), 0.0);
   EXPECT_EQ(kosmcalc::dialogs::CellNumber(grid, 3, 2), 2.0);
+}
+
+// A row is emptied when every cell the user can empty is: a drop-down
+// cell, like a fixed column's, keeps its text and does not count.
+TEST(TableFrameTest, EmptiedRowsAreTheRowsWithNothingTheUserCanEmpty) {
+  namespace d = kosmcalc::dialogs;
+  test::MemoryTableGrid grid;
+  d::SetUpTable(grid, {6, 1, false, kColumns});
+  d::FillTable(grid, {{"A", "1.000", "粘性土"}, {"", "", "砂質土"}, {"C", "", ""}, {"D", "4", ""}});
+  EXPECT_TRUE(d::RowEmptied(grid, 2, kColumns));
+  EXPECT_FALSE(d::RowEmptied(grid, 3, kColumns));
+  EXPECT_TRUE(d::RowEmptied(grid, 3, kColumns, 2));  // the name as a fixed column
+  EXPECT_EQ(d::FirstEmptiedRow(grid, kColumns), 2);
+  EXPECT_EQ(d::FirstEmptiedRow(grid, kColumns, 2), 2);
+  EXPECT_EQ(d::FilledRows(grid, kColumns), (std::vector<int>{1, 3, 4}));
+  test::ScriptedMessageBox box;
+  EXPECT_TRUE(d::RefuseEmptiedRow(grid, kColumns, d::kEmptyRowMessage, box));
+  EXPECT_EQ(box.lines, (Lines{"message none ok default=0 [] 空の行があります。"
+                              "値を入力するか、行を削除してください。\n\nNo.2"}));
+  grid.Type(2, 1, "B");
+  EXPECT_FALSE(d::RefuseEmptiedRow(grid, kColumns, d::kEmptyRowMessage, box));
+  EXPECT_EQ(box.lines.size(), 1u);
 }
 
 TEST(TableFrameTest, CellTextUsesTheColumnMask) {

@@ -1,7 +1,8 @@
 #pragma once
 // The table grid for tests of the table dialogs: cells in memory, LastDataRow
 // kept as the grid keeps it (raised by RowText and by what the user types
-// below it), and one text line per set-up call, e.g.
+// below it, lowered by rows the user empties at the end), and one text line
+// per set-up call, e.g.
 //   redraw 0
 //   rows 501
 //   width 1 1200
@@ -53,6 +54,7 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     lines.push_back("combo " + std::to_string(col) + " " + std::string(items));
   }
   void SetLockRows(bool locked) override {
+    locked_ = locked;
     lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
   }
   void Clear() override {
@@ -90,11 +92,20 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   int Col() const override { return col_; }
 
   // The user commits text in a cell (the same text again changes nothing).
+  // Rows left wholly empty at the end of a table that is not locked stop
+  // being data rows, Row then naming the first of them.
   void Type(int row, int col, std::string_view text) {
     if (TextMatrix(row, col) != text) SetTextMatrix(row, col, text);
     row_ = row;
     col_ = col;
     if (row > last_ && !text.empty()) last_ = row;
+    if (!text.empty() || locked_ || row > last_) return;
+    int last = last_;
+    while (last >= 1 && RowEmpty(last)) --last;
+    if (last < row) {
+      last_ = last;
+      row_ = last + 1;
+    }
   }
   // The user inserts n empty rows at row, or deletes n rows from row.
   void Insert(int row, int n) {
@@ -118,10 +129,16 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     std::optional<double> value;
   };
   bool In(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+  bool RowEmpty(int row) const {
+    for (int c = 1; c < cols_; ++c)
+      if (!cells_[row][c].text.empty()) return false;
+    return true;
+  }
 
   int rows_ = 0;
   int cols_ = 0;
   int last_ = 0;
+  bool locked_ = false;
   int row_ = 0;
   int col_ = 0;
   std::vector<std::vector<Cell>> cells_;

@@ -126,6 +126,34 @@ TEST_F(Dialog5FormTest, ChoosingACurveLoadsItAndTypingStoresIt) {
   EXPECT_EQ(project->LogMvCurves[2].Count, 1);
 }
 
+// Rows emptied with Delete are no points: among the others the curve closes
+// up over them, at the end they go as deleted rows do, and the chart draws
+// what the curve then holds.
+TEST_F(Dialog5FormTest, EmptiedRowsAreNoPointsOfTheCurveOrTheChart) {
+  Choose(1, kE);
+  Type(3, 1, "400");
+  Type(3, 2, "1.1");
+  auto empty_row = [this](int row) {
+    test::SelectCells(*dialog->Qflg_GD, row, 1, row, 2);
+    test::PressKey(Qt::Key_Delete);
+    test::SettleEvents();
+  };
+
+  const auto& e = project->ELogPCurves[0];
+  empty_row(2);
+  EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 3);
+  EXPECT_EQ(e.Count, 2);
+  EXPECT_EQ(e.P[0], 9.8123456);
+  EXPECT_DOUBLE_EQ(e.P[1], 40);
+  EXPECT_EQ(e.V[1], 1.1);
+  EXPECT_EQ(dialog->Picture1->LastPicture().markers.size(), 2u);
+  empty_row(3);
+  EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 1);
+  EXPECT_EQ(e.Count, 1);
+  EXPECT_EQ(dialog->Picture1->LastPicture().markers.size(), 1u);
+  EXPECT_EQ(dialog->Qflg_YD->TextMatrix(1, kE), "○");
+}
+
 // Where a chart text's glyphs fall on screen, pixels: the paint puts its
 // baseline at the text's top plus the font's ascent.
 QRectF ScreenInk(const QFont& font, const kosmcalc::dialogs::ChartText& t) {

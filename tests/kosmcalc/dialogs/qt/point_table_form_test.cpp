@@ -70,10 +70,12 @@ TEST_F(Dialog0FormTest, PointsTheUserDidNotEditKeepTheirDecimals) {
   dialog.Qflg_NB->view()->setCurrentCell(0, 0);
   test::PressKey(Qt::Key_Insert, Qt::ControlModifier);
   test::SettleEvents();
+  test::TypeIntoCell(*dialog.Qflg_NB, 1, 2, "-1");
   dialog.OKButton->click();
   EXPECT_FALSE(dialog.isVisible());
   ASSERT_EQ(project->Counts.PointCount, 4);
   EXPECT_EQ(project->BoundaryPoints[0].X, 0.0);
+  EXPECT_EQ(project->BoundaryPoints[0].Y, -1.0);
   EXPECT_EQ(project->BoundaryPoints[1].X, 100.0004);
   EXPECT_EQ(project->BoundaryPoints[1].Y, -2.000125);
   EXPECT_EQ(project->BoundaryPoints[2].X, 4.123456);
