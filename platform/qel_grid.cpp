@@ -433,7 +433,7 @@ bool QelGrid::InsertRows(int row, int count) {
   last_data_row_ += count;
   typed_below_.reset();
   NumberDataRows();
-  table_->setCurrentCell(row - 1, std::max(table_->currentColumn(), 0));
+  SelectOnly(row, std::max(table_->currentColumn(), 0));
   RaiseAfterEdit({row, Col()});
   return true;
 }
@@ -449,9 +449,16 @@ bool QelGrid::DeleteRows(int row, int count) {
   last_data_row_ -= count;
   typed_below_.reset();
   NumberDataRows();
-  table_->setCurrentCell(std::min(row, Rows() - 1) - 1, std::max(table_->currentColumn(), 0));
+  SelectOnly(std::min(row, Rows() - 1), std::max(table_->currentColumn(), 0));
   RaiseAfterEdit({row, Col()});
   return true;
+}
+
+void QelGrid::SelectOnly(int row, int view_column) {
+  // The view moves a selection along with the rows it shifts, so the cell
+  // pushed down by an insertion would stay selected beside the new one and
+  // the next Delete would empty it too.
+  table_->setCurrentCell(row - 1, view_column, QItemSelectionModel::ClearAndSelect);
 }
 
 void QelGrid::NumberDataRows() {

@@ -187,6 +187,9 @@ class QelGrid : public QWidget {
   void DeliverAfterEdits();
   // The current row and the number of selected rows from it.
   std::pair<int, int> SelectedRows() const;
+  // Makes the cell (row counted as the grid counts, column as the view
+  // does) current and the only one selected.
+  void SelectOnly(int row, int view_column);
   void NumberDataRows();
   void EnsureRowHeaders();
   void EnsureColumnHeaders();

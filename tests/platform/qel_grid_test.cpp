@@ -483,6 +483,29 @@ TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
 // Emptied at the end, rows are no data: Delete over them leaves the table
 // as Ctrl+Delete of them does, and one AfterEdit says so as a deletion
 // does, naming the first row dropped.
+// After Ctrl+Insert or Ctrl+Delete only the new current cell is selected:
+// the selection does not follow the row pushed down or pulled up, so a
+// Delete pressed next empties the new row alone.
+TEST_F(QelGridUserTest, RowsInsertedOrDeletedLeaveOnlyTheCurrentCellSelected) {
+  test::ClickCell(grid, 2, 1);
+  test::PressKey(Qt::Key_Insert, Qt::ControlModifier);
+  test::SettleEvents();
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000", "", "7.000", "3.000"}));
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000", "", "7.000", "3.000"}));
+  EXPECT_EQ(Column(2), (std::vector<std::string>{"0.000", "", "0.000", "0.000"}));
+
+  test::SelectCells(grid, 3, 1, 3, 2);
+  test::PressKey(Qt::Key_Delete, Qt::ControlModifier);
+  test::SettleEvents();
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000", "", "3.000"}));
+  ASSERT_EQ(grid.view()->selectedRanges().size(), 1);
+  const QTableWidgetSelectionRange selected = grid.view()->selectedRanges().front();
+  EXPECT_EQ(selected.rowCount() * selected.columnCount(), 1);
+  EXPECT_EQ(selected.topRow() + 1, grid.Row());
+}
+
 TEST_F(QelGridUserTest, RowsEmptiedAtTheEndStopBeingDataRows) {
   for (bool by_delete : {true, false}) {
     SCOPED_TRACE(by_delete);
