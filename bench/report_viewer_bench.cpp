@@ -9,10 +9,12 @@
 // Run one benchmark per process for the memory counters: the allocator
 // keeps what an earlier one freed.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/print_run.h"
 #include "tools/report_viewer/sheet_painter.h"
+#include "tools/report_viewer/sheet_view.h"
 #include "tools/report_viewer/viewer_window.h"
 
 namespace {
@@ -92,6 +95,65 @@ void BM_OpenLargestProjectReports(benchmark::State& state) {
   state.counters["MB_counted"] = counted_mb;
 }
 BENCHMARK(BM_OpenLargestProjectReports)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Processor time of this process, all its threads, in seconds.
+double CpuSeconds() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
+// Notes when the widget it watches is first painted.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QObject* watched) { watched->installEventFilter(this); }
+  bool Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen_ = true;
+    return false;
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+// The viewer's start as its users meet it: the time from opening the folder
+// to the first sheet painted, and the processor time the whole process
+// (the background work included) takes in its first second, which competes
+// with that painting.
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const std::filesystem::path& folder = ReportFolder();
+  if (folder.empty()) {
+    state.SkipWithError("the engine could not make the reports");
+    return;
+  }
+  double first_paint_ms = 0, cpu_first_second = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu_at_start = CpuSeconds();
+    auto window = std::make_unique<report_viewer::ViewerWindow>(
+        report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
+        report_viewer::FormLibrary(kProgramFolder));
+    const FirstPaint paint(window->View());
+    window->show();
+    while (!paint.Seen() && clock.elapsed() < 10000) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    first_paint_ms = std::max(first_paint_ms, static_cast<double>(clock.elapsed()));
+    while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    cpu_first_second = std::max(cpu_first_second, CpuSeconds() - cpu_at_start);
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ms_first_paint"] = first_paint_ms;
+  state.counters["cpu_s_first_second"] = cpu_first_second;
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every report printed to a PDF file, laid out report by report as the
 // print-all command does it.
