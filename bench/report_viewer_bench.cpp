@@ -27,10 +27,10 @@
 #include "exchange/exchanged_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/report_viewer/layout_cache.h"
-#include "tools/report_viewer/print_run.h"
-#include "tools/report_viewer/sheet_painter.h"
-#include "tools/report_viewer/sheet_view.h"
-#include "tools/report_viewer/viewer_window.h"
+#include "tools/report_viewer/qt/print_run.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_view.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void BM_OpenLargestProjectReports(benchmark::State& state) {
   }
   double shown_mb = 0, counted_mb = 0, documents = 0;
   for (auto _ : state) {
-    auto window = std::make_unique<report_viewer::ViewerWindow>(
+    auto window = std::make_unique<report_viewer::qt::ViewerWindow>(
         report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
     window->show();
@@ -135,7 +135,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     const double cpu_at_start = CpuSeconds();
-    auto window = std::make_unique<report_viewer::ViewerWindow>(
+    auto window = std::make_unique<report_viewer::qt::ViewerWindow>(
         report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
     const FirstPaint paint(window->View());
@@ -169,14 +169,14 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     report_viewer::LayoutCache layouts(
         report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
-    std::vector<report_viewer::PrintPart> parts;
+    std::vector<report_viewer::qt::PrintPart> parts;
     for (int d = 0; d < layouts.Documents(); ++d) parts.push_back({d, 0, -1});
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
-    pages = report_viewer::PrintParts(printer, layouts, parts, [](const auto&) {
+    pages = report_viewer::qt::PrintParts(printer, layouts, parts, [](const auto&) {
               QApplication::processEvents();
               return true;
             }).printed;
@@ -251,7 +251,7 @@ void BM_PrintAllToPdfFromLaidOutSheets(benchmark::State& state) {
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
-    pages = report_viewer::PrintSheets(printer, sheets);
+    pages = report_viewer::qt::PrintSheets(printer, sheets);
   }
   state.counters["pages"] = pages;
 }

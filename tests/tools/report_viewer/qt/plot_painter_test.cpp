@@ -1,4 +1,4 @@
-#include "tools/report_viewer/plot_painter.h"
+#include "tools/report_viewer/qt/plot_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "reportdata/pzk_reader.h"
 #include "tests/support/qt_app.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES);
@@ -139,4 +139,4 @@ TEST(PaintPlot, DrawsTheEngineSectionPlotInItsFrame) {
 }
 
 }  // namespace
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

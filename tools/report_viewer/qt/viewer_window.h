@@ -22,7 +22,7 @@ class QProgressDialog;
 class QScrollArea;
 class QTreeWidget;
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 class SheetView;
 
@@ -100,4 +100,4 @@ class ViewerWindow : public QMainWindow {
   std::unique_ptr<SheetCounter> counter_;
 };
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -1,4 +1,4 @@
-#include "tools/report_viewer/print_run.h"
+#include "tools/report_viewer/qt/print_run.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <future>
 #include <memory>
 
-#include "tools/report_viewer/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
                        const std::vector<PrintPart>& parts,
@@ -62,4 +62,4 @@ PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
   return result;
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -5,7 +5,7 @@
 
 #include "tools/report_viewer/report_book.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 inline const QString kViewerTitle = QStringLiteral("帳票ビューア");
 inline const QString kNoReportText = QStringLiteral("表示する帳票データがありません。");
@@ -21,4 +21,4 @@ QString DocumentCaption(const std::string& file_name, const std::string& title);
 // "帳票 6 / 41").
 QString PrintProgressText(const std::string& file_name, int sheet, int sheets, int part, int parts);
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

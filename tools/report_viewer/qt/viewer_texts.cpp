@@ -1,8 +1,8 @@
-#include "tools/report_viewer/viewer_texts.h"
+#include "tools/report_viewer/qt/viewer_texts.h"
 
 #include "tools/report_viewer/sheet_layout.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 QString DocumentCaption(const ReportDocument& doc) {
   return DocumentCaption(doc.file_name, doc.title);
@@ -22,4 +22,4 @@ QString PrintProgressText(const std::string& file_name, int sheet, int sheets, i
       .arg(parts);
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -1,4 +1,4 @@
-#include "tools/report_viewer/viewer_window.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,12 +24,12 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/report_viewer/print_run.h"
-#include "tools/report_viewer/sheet_view.h"
+#include "tools/report_viewer/qt/print_run.h"
+#include "tools/report_viewer/qt/sheet_view.h"
+#include "tools/report_viewer/qt/viewer_texts.h"
 #include "tools/report_viewer/viewer_problems.h"
-#include "tools/report_viewer/viewer_texts.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 constexpr int kDocumentRole = Qt::UserRole;
@@ -370,4 +370,4 @@ void ViewerWindow::Print(bool every_report) {
   if (close_after_print_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -1,4 +1,4 @@
-#include "tools/report_viewer/viewer_window.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,13 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "tests/report_viewer/pdf_text.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
-#include "tools/report_viewer/sheet_view.h"
-#include "tools/report_viewer/viewer_texts.h"
+#include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tools/report_viewer/qt/sheet_view.h"
+#include "tools/report_viewer/qt/viewer_texts.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / "report_viewer";
@@ -312,4 +312,4 @@ TEST(ViewerWindow, ShowsAReportWithoutRecords) {
 }
 
 }  // namespace
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -9,7 +9,7 @@
 
 class QPagedPaintDevice;
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 // Sheets first..last (0-based) of one document; last -1 runs to its end.
 struct PrintPart {
@@ -40,4 +40,4 @@ PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
                        const std::vector<PrintPart>& parts,
                        const std::function<bool(const PrintStep&)>& step);
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -12,7 +12,7 @@
 
 class QPainter;
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 // Plot units of the pen width per pen number (pen 2 is twice pen 1).
 inline constexpr double kPenWidthUnits = 3.0;
@@ -26,4 +26,4 @@ QRectF PlotBounds(const reportdata::PzkFile& plot);
 // markers are outlines in black.
 void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF& target);
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt
