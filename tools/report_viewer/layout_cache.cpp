@@ -12,11 +12,10 @@ LayoutCache::LayoutCache(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, 
       counts_(static_cast<std::size_t>(shelf_->Documents())) {}
 
 std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
-  const auto at =
-      std::find_if(kept_.begin(), kept_.end(), [d](const auto& k) { return k.first == d; });
-  if (at != kept_.end()) {
-    kept_.splice(kept_.begin(), kept_, at);
-    return kept_.front().second;
+  if (auto kept = Kept(d)) {
+    kept_.remove_if([d](const auto& k) { return k.first == d; });
+    kept_.emplace_front(d, kept);
+    return kept;
   }
   auto layout =
       std::make_shared<const DocumentLayout>(LayOutDocument(*shelf_->Document(d), forms_));
@@ -24,6 +23,12 @@ std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
   kept_.emplace_front(d, layout);
   if (kept_.size() > keep_) kept_.pop_back();
   return layout;
+}
+
+std::shared_ptr<const DocumentLayout> LayoutCache::Kept(int d) const {
+  const auto at =
+      std::find_if(kept_.begin(), kept_.end(), [d](const auto& k) { return k.first == d; });
+  return at == kept_.end() ? nullptr : at->second;
 }
 
 std::optional<int> LayoutCache::SheetCount(int d) const {

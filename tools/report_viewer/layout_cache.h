@@ -35,6 +35,8 @@ class LayoutCache {
   // Document d (0-based) laid out, from the kept ones or anew; held by the
   // caller for as long as it draws from it.
   std::shared_ptr<const DocumentLayout> Layout(int d);
+  // Document d when it is kept laid out, without laying it out; else null.
+  std::shared_ptr<const DocumentLayout> Kept(int d) const;
 
   // The sheets of document d when known: laid out here, or counted.
   std::optional<int> SheetCount(int d) const;
