@@ -27,8 +27,9 @@
 #include "exchange/exchanged_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/report_viewer/layout_cache.h"
-#include "tools/report_viewer/qt/print_run.h"
+#include "tools/report_viewer/print_run.h"
 #include "tools/report_viewer/qt/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_printer.h"
 #include "tools/report_viewer/qt/sheet_view.h"
 #include "tools/report_viewer/qt/viewer_window.h"
 
@@ -169,17 +170,17 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     report_viewer::LayoutCache layouts(
         report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
-    std::vector<report_viewer::qt::PrintPart> parts;
+    std::vector<report_viewer::PrintPart> parts;
     for (int d = 0; d < layouts.Documents(); ++d) parts.push_back({d, 0, -1});
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
-    pages = report_viewer::qt::PrintParts(printer, layouts, parts, [](const auto&) {
-              QApplication::processEvents();
-              return true;
-            }).printed;
+    report_viewer::qt::SheetPrinter target(printer);
+    report_viewer::PrintRun run(layouts, parts, target);
+    while (run.Step(std::chrono::milliseconds(30))) QApplication::processEvents();
+    pages = run.Printed();
   }
   state.counters["pages"] = pages;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The viewer's window: the reports and their sheets in a contents list on
 // the left, the chosen sheet as paper on the right, and commands to turn
-// sheets, zoom and print. It only builds widgets and forwards. The window
+// sheets, zoom and print. It only builds widgets and forwards. A print runs
+// behind the window, its progress in the status bar: the window can be
+// browsed meanwhile, and closing it cancels the print. The window
 // shows at once: what can be laid out in a moment is laid out before it
 // shows, every other report when it is first shown or printed, and the
 // contents list gets each report's sheets as a background count finds them.
@@ -13,17 +15,19 @@
 
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/layout_cache.h"
+#include "tools/report_viewer/print_run.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/report_shelf.h"
 #include "tools/report_viewer/sheet_layout.h"
 
 class QAction;
-class QProgressDialog;
 class QScrollArea;
 class QTreeWidget;
 
 namespace report_viewer::qt {
 
+class PrintJob;
+class PrintProgress;
 class SheetView;
 
 // What is laid out before the window shows, at most (at least the first
@@ -65,6 +69,8 @@ class ViewerWindow : public QMainWindow {
   // The print commands (for the toolbar and the menu).
   QAction* PrintAction() const { return print_; }
   QAction* PrintAllAction() const { return print_all_; }
+  // Whether a print is under way.
+  bool Printing() const { return job_ != nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +85,10 @@ class ViewerWindow : public QMainWindow {
   void AddSheetItems(int document);
   void SheetsCounted(int document, int sheets);
   void Print(bool every_report);
+  void PrintStepped(const PrintRun& run);
+  void CancelPrint();
+  // Ends the print and tells how it went.
+  void FinishPrint();
   void SetZoom(double zoom, bool fit_width);
 
   std::shared_ptr<ReportShelf> shelf_;
@@ -91,8 +101,8 @@ class ViewerWindow : public QMainWindow {
   SheetView* view_ = nullptr;
   QAction* print_ = nullptr;
   QAction* print_all_ = nullptr;
-  QProgressDialog* progress_ = nullptr;  // while printing
-  bool close_after_print_ = false;
+  PrintProgress* progress_ = nullptr;  // shown while printing
+  std::unique_ptr<PrintJob> job_;
   bool startup_shown_ = false;
   std::size_t problems_told_ = 0;
   bool fit_width_ = true;

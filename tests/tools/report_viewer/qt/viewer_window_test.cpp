@@ -4,24 +4,28 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <functional>
 
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tools/report_viewer/qt/print_progress.h"
 #include "tools/report_viewer/qt/sheet_view.h"
 #include "tools/report_viewer/qt/viewer_texts.h"
 
@@ -150,6 +154,56 @@ void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
   ADD_FAILURE() << "no such button";
 }
 
+// The reports of the run folder for the settlement program, the condition
+// report repeated copies times after them: a print long enough to be
+// cancelled, browsed and closed in the middle.
+ReportBook ManyReports(int copies) {
+  ReportBook many = LoadReportBook(kFixtures / "run", kProgramFolder, ReportOwner::Settlement);
+  const ReportDocument conditions = many.documents.front();
+  for (int k = 0; k < copies; ++k) many.documents.push_back(conditions);
+  return many;
+}
+
+// Lets events run while until holds, for at most ten seconds.
+void RunEventsWhile(const std::function<bool()>& until) {
+  QElapsedTimer clock;
+  clock.start();
+  while (until() && clock.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+}
+
+// The report being printed, as the progress names it (1-based), or 0.
+int ReportPrinted(const PrintProgress& progress) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("帳票 (\\d+) / ")).match(progress.Text());
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Starts print-all into pdf through the toolbar and the print dialog, and
+// lets it run until it has come to the report of part (1-based).
+void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf, int part) {
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  Click(window.findChild<QToolBar*>(), window.PrintAllAction());
+  ASSERT_TRUE(window.Printing());
+  auto* progress = window.findChild<PrintProgress*>();
+  ASSERT_TRUE(progress);
+  RunEventsWhile([&] { return window.Printing() && ReportPrinted(*progress) < part; });
+  ASSERT_TRUE(window.Printing()) << "the print ended before its report " << part;
+  ASSERT_TRUE(progress->isVisible());
+  // The printer's file holds the sheets printed so far.
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+}
+
+void WaitUntilPrinted(ViewerWindow& window) {
+  RunEventsWhile([&window] { return window.Printing(); });
+  ASSERT_FALSE(window.Printing());
+}
+
 // Prints to a PDF file, with no printer installed: the dialog's file
 // output, the pages chosen in it.
 TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
@@ -171,6 +225,7 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   });
   auto* bar = window->findChild<QToolBar*>();
   Click(bar, window->PrintAction());
+  WaitUntilPrinted(*window);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string text = test::PdfText(pdf);
   EXPECT_EQ(text.find("ページ 1 / 3"), std::string::npos);
@@ -187,6 +242,7 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   WhenPrintDialogOpens(
       [](QPrintDialog& dialog) { ClickButton(dialog, QDialogButtonBox::RejectRole); });
   Click(bar, window->PrintAllAction());
+  EXPECT_FALSE(window->Printing());
   EXPECT_FALSE(std::filesystem::exists(pdf));
 
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
@@ -195,6 +251,7 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
     ClickButton(dialog, QDialogButtonBox::AcceptRole);
   });
   Click(bar, window->PrintAllAction());
+  WaitUntilPrinted(*window);
   const std::string text = test::PdfText(pdf);
   const std::size_t conditions = text.find("検討条件");
   const std::size_t check_list = text.find("入力条件チェックリスト");
@@ -205,41 +262,110 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   EXPECT_NE(prediction, std::string::npos);
 }
 
-// Print-all shows which report and sheet it is printing, and its cancel
-// button stops it without leaving a half-written file; the window is
-// usable again afterwards.
+// Print-all shows in the status bar which report and sheet it is printing;
+// its cancel button stops it, and the printer's job is aborted: no
+// half-written file is left. The window can print again afterwards.
 TEST(ViewerWindow, PrintAllShowsItsProgressAndCanBeCancelled) {
-  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::QtApp();
+  ViewerWindow window(ManyReports(30), FormLibrary(kProgramFolder));
+  window.show();
   test::TempFolder folder;
   const std::filesystem::path pdf = folder.path() / "all.pdf";
-  QString label;
-  WhenPrintDialogOpens([&](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
-    // Cancel as soon as the progress dialog shows, as a user would.
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, &label, &window] {
-      auto* progress = window->findChild<QProgressDialog*>();
-      if (!progress || !progress->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      label = progress->findChild<QLabel*>()->text();
-      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    timer->start();
-    ClickButton(dialog, QDialogButtonBox::AcceptRole);
-  });
-  auto* bar = window->findChild<QToolBar*>();
-  Click(bar, window->PrintAllAction());
-  // The first report's sheet being printed, whichever the click caught.
-  EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral("TK_DATA.PDT  ページ [1-3] / 3"))))
+  PrintAllUntilReport(window, pdf, 2);
+  auto* progress = window.findChild<PrintProgress*>();
+  // The report and its sheet (unless it is still being laid out), and
+  // which of the reports it is.
+  const QString label = progress->Text();
+  EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral(
+      "^印刷しています：(TK_DATA|tk_dt_01|CHK00000)\\.(PDT|pdt)(  ページ \\d+ / \\d+)?  "
+      "帳票 \\d+ / 33$"))))
       << label.toStdString();
-  EXPECT_TRUE(label.contains(QStringLiteral("帳票 1 / 4"))) << label.toStdString();
+  EXPECT_FALSE(window.PrintAllAction()->isEnabled());
+  QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+  EXPECT_FALSE(window.Printing());
   EXPECT_FALSE(std::filesystem::exists(pdf));
-  EXPECT_EQ(window->statusBar()->currentMessage(), kPrintCancelledText);
-  EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
-  EXPECT_TRUE(window->PrintAllAction()->isEnabled());
+  EXPECT_EQ(window.statusBar()->currentMessage(), kPrintCancelledText);
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_TRUE(window.PrintAllAction()->isEnabled());
+  // Nothing of the cancelled print turns up later.
+  for (int k = 0; k < 20; ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The window takes clicks, the wheel and its commands while a print runs
+// behind it, and the print is not disturbed.
+TEST(ViewerWindow, CanBeBrowsedWhilePrinting) {
+  test::QtApp();
+  ViewerWindow window(ManyReports(30), FormLibrary(kProgramFolder));
+  window.resize(1000, 700);
+  window.show();
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "all.pdf";
+  PrintAllUntilReport(window, pdf, 2);
+
+  auto* contents = window.findChild<QTreeWidget*>();
+  QTreeWidgetItem* check_list = contents->topLevelItem(2);
+  ASSERT_EQ(check_list->childCount(), 2);
+  QTreeWidgetItem* second = check_list->child(1);
+  contents->scrollToItem(second);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                    contents->visualItemRect(second).center());
+  EXPECT_EQ(window.CurrentDocument(), 2);
+  EXPECT_EQ(window.CurrentSheet(), 1);
+  EXPECT_TRUE(ShowsText(window, "入力条件チェックリスト"));
+
+  auto* area = window.findChild<QScrollArea*>();
+  ASSERT_TRUE(area);
+  QScrollBar* scroll = area->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);  // the sheet is taller than the window
+  const QPoint at = area->viewport()->rect().center();
+  QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(area->viewport(), &wheel);
+  EXPECT_GT(scroll->value(), 0);
+
+  auto* bar = window.findChild<QToolBar*>();
+  QAction* next = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->text().startsWith(QStringLiteral("次のページ"))) next = a;
+  }
+  ASSERT_TRUE(next);
+  Click(bar, next);
+  EXPECT_EQ(window.CurrentDocument(), 3);
+  EXPECT_TRUE(window.Printing());
+
+  WaitUntilPrinted(window);
+  EXPECT_FALSE(window.findChild<PrintProgress*>()->isVisible());
+  const std::string text = test::PdfText(pdf);
+  EXPECT_NE(text.find("入力条件チェックリスト"), std::string::npos);
+  // Every sheet printed, the last report's last one at the end.
+  std::size_t sheets = 0;
+  for (std::size_t at = text.find("ページ "); at != std::string::npos;
+       at = text.find("ページ ", at + 1)) {
+    ++sheets;
+  }
+  EXPECT_EQ(sheets, 3u + 1u + 2u + 30u * 3u);
+  EXPECT_NE(text.rfind("ページ 3 / 3"), std::string::npos);
+}
+
+// Closing the window mid-print stops the print at once: the job is
+// aborted, its file removed, and the window closes.
+TEST(ViewerWindow, ClosingWhilePrintingCancelsThePrintAndCloses) {
+  test::QtApp();
+  ViewerWindow window(ManyReports(30), FormLibrary(kProgramFolder));
+  window.show();
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "all.pdf";
+  PrintAllUntilReport(window, pdf, 3);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(window.close());  // the close box
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.Printing());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  for (int k = 0; k < 20; ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 // Many reports: the window shows the first at once, lays out a report when
