@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QProcess>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -105,33 +108,49 @@ double CpuSeconds() {
          static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
-// Notes when the widget it watches is first painted.
+// Ends loop when the widget it watches is first painted.
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(QObject* watched) { watched->installEventFilter(this); }
+  FirstPaint(QObject* watched, QEventLoop& loop) : loop_(loop) {
+    watched->installEventFilter(this);
+  }
   bool Seen() const { return seen_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) seen_ = true;
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      loop_.quit();
+    }
     return false;
   }
 
  private:
+  QEventLoop& loop_;
   bool seen_ = false;
 };
+
+// Runs loop until it is ended or ms milliseconds have passed.
+void RunFor(QEventLoop& loop, qint64 ms) {
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(static_cast<int>(std::max<qint64>(ms, 0)));
+  loop.exec();
+}
 
 // The viewer's start as its users meet it: the time from opening the folder
 // to the first sheet painted, and the processor time the whole process
 // (the background work included) takes in its first second, which competes
-// with that painting.
+// with that painting. The event loop waits for events, as the program's
+// does.
 void BM_StartToFirstPaint(benchmark::State& state) {
   const std::filesystem::path& folder = ReportFolder();
   if (folder.empty()) {
     state.SkipWithError("the engine could not make the reports");
     return;
   }
-  double first_paint_ms = 0, cpu_first_second = 0;
+  double first_paint_ms = 0, cpu_to_first_paint = 0, cpu_first_second = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
@@ -139,22 +158,49 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     auto window = std::make_unique<report_viewer::qt::ViewerWindow>(
         report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
-    const FirstPaint paint(window->View());
+    QEventLoop loop;
+    const FirstPaint paint(window->View(), loop);
     window->show();
-    while (!paint.Seen() && clock.elapsed() < 10000) {
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
+    RunFor(loop, 10000);
     first_paint_ms = std::max(first_paint_ms, static_cast<double>(clock.elapsed()));
-    while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    cpu_to_first_paint = std::max(cpu_to_first_paint, CpuSeconds() - cpu_at_start);
+    RunFor(loop, 1000 - clock.elapsed());
     cpu_first_second = std::max(cpu_first_second, CpuSeconds() - cpu_at_start);
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();
   }
   state.counters["ms_first_paint"] = first_paint_ms;
+  state.counters["cpu_s_to_first_paint"] = cpu_to_first_paint;
   state.counters["cpu_s_first_second"] = cpu_first_second;
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the background count of the contents list costs on its thread:
+// reading every report and counting its sheets without drawing them (1),
+// against laying each out in full (0).
+void BM_CountEverySheet(benchmark::State& state) {
+  const std::filesystem::path& folder = ReportFolder();
+  if (folder.empty()) {
+    state.SkipWithError("the engine could not make the reports");
+    return;
+  }
+  const bool count_only = state.range(0) == 1;
+  double sheets = 0;
+  for (auto _ : state) {
+    const auto shelf =
+        report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any);
+    report_viewer::FormLibrary forms(kProgramFolder);
+    sheets = 0;
+    for (int d = 0; d < shelf->Documents(); ++d) {
+      const auto doc = shelf->Document(d);
+      sheets += count_only ? report_viewer::CountSheets(*doc, forms)
+                           : static_cast<double>(LayOutDocument(*doc, forms).sheets.size());
+    }
+  }
+  state.counters["sheets"] = sheets;
+}
+BENCHMARK(BM_CountEverySheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every report printed to a PDF file, laid out report by report as the
 // print-all command does it.

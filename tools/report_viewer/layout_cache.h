@@ -3,10 +3,10 @@
 // some 2,700 sheets: laying them all out before the window shows took
 // seconds and held hundreds of megabytes, so a document is laid out when
 // it is first shown or printed, the last few are kept, and a background
-// counter only counts the sheets of the others for the contents list.
+// counter only counts the sheets of the others for the contents list,
+// without drawing them.
 // Standard library only.
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -45,10 +45,6 @@ class LayoutCache {
   // Records a count made elsewhere (the background counter).
   void SetSheetCount(int d, int sheets);
 
-  // Lays out documents 0, 1, ... while budget lasts (at least the first),
-  // counting their sheets; returns how many were done.
-  int LayOutWithin(std::chrono::milliseconds budget);
-
  private:
   std::shared_ptr<ReportShelf> shelf_;
   FormLibrary forms_;
@@ -58,8 +54,9 @@ class LayoutCache {
   std::list<std::pair<int, std::shared_ptr<const DocumentLayout>>> kept_;
 };
 
-// Counts the sheets of documents on a thread of its own, with its own form
-// library, and hands each count to done (on that thread) as it is made.
+// Counts the sheets of documents (CountSheets) on a thread of its own, with
+// its own form library, and hands each count to done (on that thread) as
+// it is made.
 // Stops early, and waits for the thread, when destroyed.
 class SheetCounter {
  public:

@@ -62,18 +62,14 @@ PrintChoice ChoiceOf(const QPrinter& printer, bool every_report) {
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent,
-                           std::chrono::milliseconds lay_out_before_showing)
-    : ViewerWindow(ReportShelf::Holding(std::move(book)), std::move(forms), parent,
-                   lay_out_before_showing) {}
+ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent)
+    : ViewerWindow(ReportShelf::Holding(std::move(book)), std::move(forms), parent) {}
 
-ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent,
-                           std::chrono::milliseconds lay_out_before_showing)
+ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent)
     : QMainWindow(parent),
       shelf_(std::move(shelf)),
       forms_(std::move(forms)),
       layouts_(std::make_unique<LayoutCache>(shelf_, forms_, kKeptLayouts)) {
-  const int laid_out = layouts_->LayOutWithin(lay_out_before_showing);
   setWindowTitle(kViewerTitle);
   contents_ = new QTreeWidget;
   contents_->setHeaderLabel(QStringLiteral("帳票"));
@@ -83,6 +79,7 @@ ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms
   sheet_area_->setAlignment(Qt::AlignHCenter);
   sheet_area_->setBackgroundRole(QPalette::Dark);
   sheet_area_->viewport()->installEventFilter(this);
+  view_->installEventFilter(this);
   auto* splitter = new QSplitter;
   splitter->addWidget(contents_);
   splitter->addWidget(sheet_area_);
@@ -100,16 +97,6 @@ ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms
     ShowSheet(0, 0);
   } else {
     statusBar()->showMessage(kNoReportText);
-  }
-  std::vector<int> rest;
-  for (int d = laid_out; d < layouts_->Documents(); ++d) rest.push_back(d);
-  if (!rest.empty()) {
-    counter_ = std::make_unique<SheetCounter>(
-        shelf_, forms_, std::move(rest), [this](int document, int sheets) {
-          QMetaObject::invokeMethod(
-              this, [this, document, sheets] { SheetsCounted(document, sheets); },
-              Qt::QueuedConnection);
-        });
   }
 }
 
@@ -145,6 +132,20 @@ void ViewerWindow::AddSheetItems(int document) {
   const QSignalBlocker block(contents_);
   item->addChildren(children);
   item->setExpanded(true);
+}
+
+void ViewerWindow::StartCounting() {
+  std::vector<int> rest;
+  for (int d = 0; d < layouts_->Documents(); ++d) {
+    if (!layouts_->SheetCount(d)) rest.push_back(d);
+  }
+  if (rest.empty()) return;
+  counter_ = std::make_unique<SheetCounter>(
+      shelf_, forms_, std::move(rest), [this](int document, int sheets) {
+        QMetaObject::invokeMethod(
+            this, [this, document, sheets] { SheetsCounted(document, sheets); },
+            Qt::QueuedConnection);
+      });
 }
 
 void ViewerWindow::SheetsCounted(int document, int sheets) {
@@ -218,6 +219,11 @@ void ViewerWindow::BuildCommands() {
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Paint && !counting_) {
+    // Once the first sheet is on the screen.
+    counting_ = true;
+    QTimer::singleShot(0, this, [this] { StartCounting(); });
+  }
   if (watched == sheet_area_->viewport() && event->type() == QEvent::Resize && fit_width_) {
     // The scroll bar that a taller sheet needs takes its width too.
     const int width = sheet_area_->viewport()->width();

@@ -8,7 +8,6 @@
 // shows, every other report when it is first shown or printed, and the
 // contents list gets each report's sheets as a background count finds them.
 #include <QMainWindow>
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,18 +29,12 @@ class PrintJob;
 class PrintProgress;
 class SheetView;
 
-// What is laid out before the window shows, at most (at least the first
-// report); the rest is counted behind it.
-inline constexpr std::chrono::milliseconds kLayOutBeforeShowing{200};
-
 class ViewerWindow : public QMainWindow {
  public:
   // The reports of a book read beforehand.
-  ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr,
-               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr);
   // The reports of a shelf, read as they are needed.
-  ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent = nullptr,
-               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent = nullptr);
   ~ViewerWindow() override;
 
   int Documents() const { return shelf_->Documents(); }
@@ -84,6 +77,8 @@ class ViewerWindow : public QMainWindow {
   // Gives document's entry in the contents list its sheets, once known.
   void AddSheetItems(int document);
   void SheetsCounted(int document, int sheets);
+  // Counts the sheets of the reports not laid out, behind the window.
+  void StartCounting();
   void Print(bool every_report);
   void PrintStepped(const PrintRun& run);
   void CancelPrint();
@@ -106,6 +101,7 @@ class ViewerWindow : public QMainWindow {
   bool startup_shown_ = false;
   std::size_t problems_told_ = 0;
   bool fit_width_ = true;
+  bool counting_ = false;  // the background count has been started
   // Last member: stopped and joined before anything it reports to goes.
   std::unique_ptr<SheetCounter> counter_;
 };

@@ -52,6 +52,15 @@ bool ShowsText(const ViewerWindow& window, const std::string& text) {
   return false;
 }
 
+// Lets events run while until holds, for at most ten seconds.
+void RunEventsWhile(const std::function<bool()>& until) {
+  QElapsedTimer clock;
+  clock.start();
+  while (until() && clock.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+}
+
 void Click(QToolBar* bar, QAction* action) {
   QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
 }
@@ -86,6 +95,9 @@ TEST(ViewerWindow, OpensOnTheFirstSheetAndTurnsAcrossReports) {
 
 TEST(ViewerWindow, ContentsListShowsTheSheetClicked) {
   std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  // The sheets of the reports not shown come from the background count.
+  RunEventsWhile([&window] { return !window->AllSheetsCounted(); });
+  QApplication::processEvents();
   auto* contents = window->findChild<QTreeWidget*>();
   ASSERT_TRUE(contents);
   QTreeWidgetItem* check_list = contents->topLevelItem(2);
@@ -162,15 +174,6 @@ ReportBook ManyReports(int copies) {
   const ReportDocument conditions = many.documents.front();
   for (int k = 0; k < copies; ++k) many.documents.push_back(conditions);
   return many;
-}
-
-// Lets events run while until holds, for at most ten seconds.
-void RunEventsWhile(const std::function<bool()>& until) {
-  QElapsedTimer clock;
-  clock.start();
-  while (until() && clock.elapsed() < 10000) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
 }
 
 // The report being printed, as the progress names it (1-based), or 0.
@@ -379,8 +382,7 @@ TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
   for (int k = 0; k < 60; ++k) many.documents.push_back(conditions);
   const std::size_t documents = many.documents.size();
   // Only the first report is laid out before the window shows.
-  ViewerWindow window(std::move(many), FormLibrary(kProgramFolder), nullptr,
-                      std::chrono::milliseconds(0));
+  ViewerWindow window(std::move(many), FormLibrary(kProgramFolder));
   window.show();
   EXPECT_FALSE(window.AllSheetsCounted());
   EXPECT_EQ(window.CurrentDocument(), 0);
@@ -392,9 +394,7 @@ TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
   EXPECT_EQ(window.CurrentDocument(), static_cast<int>(documents) - 2);
   EXPECT_EQ(window.CurrentSheet(), 2);
   EXPECT_TRUE(ShowsText(window, "ページ 3 / 3"));
-  for (int k = 0; k < 500 && !window.AllSheetsCounted(); ++k) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  RunEventsWhile([&window] { return !window.AllSheetsCounted(); });
   QApplication::processEvents();
   ASSERT_TRUE(window.AllSheetsCounted());
   auto* contents = window.findChild<QTreeWidget*>();
@@ -405,6 +405,23 @@ TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
   // Counting did not move the sheet shown.
   EXPECT_EQ(window.CurrentDocument(), static_cast<int>(documents) - 2);
   EXPECT_EQ(window.CurrentSheet(), 2);
+}
+
+// The background count waits for the first sheet to be painted, so that
+// it takes no processor time from the window's first showing.
+TEST(ViewerWindow, CountsSheetsOnlyOnceTheFirstSheetIsPainted) {
+  test::QtApp();
+  ViewerWindow window(ManyReports(10), FormLibrary(kProgramFolder));
+  QTest::qWait(300);  // long enough to count these reports many times over
+  auto* contents = window.findChild<QTreeWidget*>();
+  EXPECT_EQ(contents->topLevelItem(0)->childCount(), 3);  // laid out to be shown
+  EXPECT_EQ(contents->topLevelItem(1)->childCount(), 0);
+  EXPECT_FALSE(window.AllSheetsCounted());
+  window.show();
+  RunEventsWhile([&window] { return !window.AllSheetsCounted(); });
+  QApplication::processEvents();
+  EXPECT_TRUE(window.AllSheetsCounted());
+  EXPECT_EQ(contents->topLevelItem(12)->childCount(), 3);
 }
 
 TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
