@@ -61,7 +61,7 @@ TEST(PlotBounds, CoversLinesBoxesMarkersAndTextAnchors) {
 
 // An observation whose year was mistyped lies far left of the time axis,
 // still inside the 16-bit range the plot writer allows; the plot keeps the
-// scale of its page and frame, and the stray mark is clipped.
+// scale of its frame, and the stray mark is clipped.
 TEST(PaintPlot, StrayMarkOffThePageKeepsThePlotsScale) {
   // As the prediction program writes it: frame, axes, one observation.
   const reportdata::PzkFile plain = reportdata::ReadPzk(
