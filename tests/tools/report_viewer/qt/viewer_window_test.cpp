@@ -265,17 +265,27 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   EXPECT_NE(prediction, std::string::npos);
 }
 
+// A window over a print long enough to be cancelled, browsed and closed
+// in the middle, printing into pdf_.
+class LongPrintTest : public testing::Test {
+ protected:
+  LongPrintTest() {
+    window_.resize(1000, 700);
+    window_.show();
+  }
+
+  QApplication& app_ = test::QtApp();
+  ViewerWindow window_{ManyReports(30), FormLibrary(kProgramFolder)};
+  test::TempFolder folder_;
+  const std::filesystem::path pdf_ = folder_.path() / "all.pdf";
+};
+
 // Print-all shows in the status bar which report and sheet it is printing;
 // its cancel button stops it, and the printer's job is aborted: no
 // half-written file is left. The window can print again afterwards.
-TEST(ViewerWindow, PrintAllShowsItsProgressAndCanBeCancelled) {
-  test::QtApp();
-  ViewerWindow window(ManyReports(30), FormLibrary(kProgramFolder));
-  window.show();
-  test::TempFolder folder;
-  const std::filesystem::path pdf = folder.path() / "all.pdf";
-  PrintAllUntilReport(window, pdf, 2);
-  auto* progress = window.findChild<PrintProgress*>();
+TEST_F(LongPrintTest, ProgressShowsAndCancelAbortsThePrint) {
+  PrintAllUntilReport(window_, pdf_, 2);
+  auto* progress = window_.findChild<PrintProgress*>();
   // The report and its sheet (unless it is still being laid out), and
   // which of the reports it is.
   const QString label = progress->Text();
@@ -283,63 +293,57 @@ TEST(ViewerWindow, PrintAllShowsItsProgressAndCanBeCancelled) {
       "^印刷しています：(TK_DATA|tk_dt_01|CHK00000)\\.(PDT|pdt)(  ページ \\d+ / \\d+)?  "
       "帳票 \\d+ / 33$"))))
       << label.toStdString();
-  EXPECT_FALSE(window.PrintAllAction()->isEnabled());
+  EXPECT_FALSE(window_.PrintAllAction()->isEnabled());
   QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
-  EXPECT_FALSE(window.Printing());
-  EXPECT_FALSE(std::filesystem::exists(pdf));
-  EXPECT_EQ(window.statusBar()->currentMessage(), kPrintCancelledText);
+  EXPECT_FALSE(window_.Printing());
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_EQ(window_.statusBar()->currentMessage(), kPrintCancelledText);
   EXPECT_FALSE(progress->isVisible());
-  EXPECT_TRUE(window.PrintAllAction()->isEnabled());
+  EXPECT_TRUE(window_.PrintAllAction()->isEnabled());
   // Nothing of the cancelled print turns up later.
-  for (int k = 0; k < 20; ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  QTest::qWait(100);
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
 // The window takes clicks, the wheel and its commands while a print runs
 // behind it, and the print is not disturbed.
-TEST(ViewerWindow, CanBeBrowsedWhilePrinting) {
-  test::QtApp();
-  ViewerWindow window(ManyReports(30), FormLibrary(kProgramFolder));
-  window.resize(1000, 700);
-  window.show();
-  test::TempFolder folder;
-  const std::filesystem::path pdf = folder.path() / "all.pdf";
-  PrintAllUntilReport(window, pdf, 2);
+TEST_F(LongPrintTest, WindowCanBeBrowsedWhilePrinting) {
+  PrintAllUntilReport(window_, pdf_, 2);
 
-  auto* contents = window.findChild<QTreeWidget*>();
+  auto* contents = window_.findChild<QTreeWidget*>();
   QTreeWidgetItem* check_list = contents->topLevelItem(2);
   ASSERT_EQ(check_list->childCount(), 2);
   QTreeWidgetItem* second = check_list->child(1);
   contents->scrollToItem(second);
   QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
                     contents->visualItemRect(second).center());
-  EXPECT_EQ(window.CurrentDocument(), 2);
-  EXPECT_EQ(window.CurrentSheet(), 1);
-  EXPECT_TRUE(ShowsText(window, "入力条件チェックリスト"));
+  EXPECT_EQ(window_.CurrentDocument(), 2);
+  EXPECT_EQ(window_.CurrentSheet(), 1);
+  EXPECT_TRUE(ShowsText(window_, "入力条件チェックリスト"));
 
-  auto* area = window.findChild<QScrollArea*>();
+  auto* area = window_.findChild<QScrollArea*>();
   ASSERT_TRUE(area);
   QScrollBar* scroll = area->verticalScrollBar();
-  ASSERT_GT(scroll->maximum(), 0);  // the sheet is taller than the window
+  ASSERT_GT(scroll->maximum(), 0);  // the sheet is taller than the window_
   const QPoint at = area->viewport()->rect().center();
   QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(area->viewport(), &wheel);
   EXPECT_GT(scroll->value(), 0);
 
-  auto* bar = window.findChild<QToolBar*>();
+  auto* bar = window_.findChild<QToolBar*>();
   QAction* next = nullptr;
   for (QAction* a : bar->actions()) {
     if (a->text().startsWith(QStringLiteral("次のページ"))) next = a;
   }
   ASSERT_TRUE(next);
   Click(bar, next);
-  EXPECT_EQ(window.CurrentDocument(), 3);
-  EXPECT_TRUE(window.Printing());
+  EXPECT_EQ(window_.CurrentDocument(), 3);
+  EXPECT_TRUE(window_.Printing());
 
-  WaitUntilPrinted(window);
-  EXPECT_FALSE(window.findChild<PrintProgress*>()->isVisible());
-  const std::string text = test::PdfText(pdf);
+  WaitUntilPrinted(window_);
+  EXPECT_FALSE(window_.findChild<PrintProgress*>()->isVisible());
+  const std::string text = test::PdfText(pdf_);
   EXPECT_NE(text.find("入力条件チェックリスト"), std::string::npos);
   // Every sheet printed, the last report's last one at the end.
   std::size_t sheets = 0;
@@ -353,22 +357,17 @@ TEST(ViewerWindow, CanBeBrowsedWhilePrinting) {
 
 // Closing the window mid-print stops the print at once: the job is
 // aborted, its file removed, and the window closes.
-TEST(ViewerWindow, ClosingWhilePrintingCancelsThePrintAndCloses) {
-  test::QtApp();
-  ViewerWindow window(ManyReports(30), FormLibrary(kProgramFolder));
-  window.show();
-  test::TempFolder folder;
-  const std::filesystem::path pdf = folder.path() / "all.pdf";
-  PrintAllUntilReport(window, pdf, 3);
+TEST_F(LongPrintTest, ClosingTheWindowCancelsThePrintAndCloses) {
+  PrintAllUntilReport(window_, pdf_, 3);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(window.close());  // the close box
+  EXPECT_TRUE(window_.close());  // the close box
   EXPECT_LT(clock.elapsed(), 1000);
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(window.Printing());
-  EXPECT_FALSE(std::filesystem::exists(pdf));
-  for (int k = 0; k < 20; ++k) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_FALSE(window_.Printing());
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  QTest::qWait(100);
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
 // Many reports: the window shows the first at once, lays out a report when
