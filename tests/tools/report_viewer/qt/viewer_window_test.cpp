@@ -272,6 +272,9 @@ class LongPrintTest : public testing::Test {
   LongPrintTest() {
     window_.resize(1000, 700);
     window_.show();
+    // The contents list complete, as a user would find it.
+    RunEventsWhile([this] { return !window_.AllSheetsCounted(); });
+    QApplication::processEvents();
   }
 
   QApplication& app_ = test::QtApp();
