@@ -21,8 +21,9 @@ void SheetPrinter::Print(const Sheet& sheet) {
 }
 
 void SheetPrinter::Abort() {
-  // A printer that cannot take the job back still has it ended here; a file
-  // printed into holds only a part of the print and goes.
+  // abort() tells the printer to drop the job. Qt's printers on Linux
+  // cannot (it returns false), and ending the painter closes the job as it
+  // stands; a file printed into holds only part of the print and goes.
   printer_.abort();
   if (painter_.isActive()) painter_.end();
   if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
