@@ -9,12 +9,17 @@
 // Run one benchmark per process for the memory counters: the allocator
 // keeps what an earlier one freed.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QProcess>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,8 +31,10 @@
 #include "tests/support/temp_folder.h"
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/print_run.h"
-#include "tools/report_viewer/sheet_painter.h"
-#include "tools/report_viewer/viewer_window.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_printer.h"
+#include "tools/report_viewer/qt/sheet_view.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 
 namespace {
 
@@ -71,7 +78,7 @@ void BM_OpenLargestProjectReports(benchmark::State& state) {
   }
   double shown_mb = 0, counted_mb = 0, documents = 0;
   for (auto _ : state) {
-    auto window = std::make_unique<report_viewer::ViewerWindow>(
+    auto window = std::make_unique<report_viewer::qt::ViewerWindow>(
         report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
         report_viewer::FormLibrary(kProgramFolder));
     window->show();
@@ -92,6 +99,108 @@ void BM_OpenLargestProjectReports(benchmark::State& state) {
   state.counters["MB_counted"] = counted_mb;
 }
 BENCHMARK(BM_OpenLargestProjectReports)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Processor time of this process, all its threads, in seconds.
+double CpuSeconds() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
+// Ends loop when the widget it watches is first painted.
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(QObject* watched, QEventLoop& loop) : loop_(loop) {
+    watched->installEventFilter(this);
+  }
+  bool Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      loop_.quit();
+    }
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+  bool seen_ = false;
+};
+
+// Runs loop until it is ended or ms milliseconds have passed.
+void RunFor(QEventLoop& loop, qint64 ms) {
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(static_cast<int>(std::max<qint64>(ms, 0)));
+  loop.exec();
+}
+
+// The viewer's start as its users meet it: the time from opening the folder
+// to the first sheet painted, and the processor time the whole process
+// (the background work included) takes in its first second, which competes
+// with that painting. The event loop waits for events, as the program's
+// does.
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const std::filesystem::path& folder = ReportFolder();
+  if (folder.empty()) {
+    state.SkipWithError("the engine could not make the reports");
+    return;
+  }
+  double first_paint_ms = 0, cpu_to_first_paint = 0, cpu_first_second = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu_at_start = CpuSeconds();
+    auto window = std::make_unique<report_viewer::qt::ViewerWindow>(
+        report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any),
+        report_viewer::FormLibrary(kProgramFolder));
+    QEventLoop loop;
+    const FirstPaint paint(window->View(), loop);
+    window->show();
+    RunFor(loop, 10000);
+    first_paint_ms = std::max(first_paint_ms, static_cast<double>(clock.elapsed()));
+    cpu_to_first_paint = std::max(cpu_to_first_paint, CpuSeconds() - cpu_at_start);
+    RunFor(loop, 1000 - clock.elapsed());
+    cpu_first_second = std::max(cpu_first_second, CpuSeconds() - cpu_at_start);
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ms_first_paint"] = first_paint_ms;
+  state.counters["cpu_s_to_first_paint"] = cpu_to_first_paint;
+  state.counters["cpu_s_first_second"] = cpu_first_second;
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the background count of the contents list costs on its thread:
+// reading every report and counting its sheets without drawing them (1),
+// against laying each out in full (0).
+void BM_CountEverySheet(benchmark::State& state) {
+  const std::filesystem::path& folder = ReportFolder();
+  if (folder.empty()) {
+    state.SkipWithError("the engine could not make the reports");
+    return;
+  }
+  const bool count_only = state.range(0) == 1;
+  double sheets = 0;
+  for (auto _ : state) {
+    const auto shelf =
+        report_viewer::ReportShelf::Open(folder, kProgramFolder, report_viewer::ReportOwner::Any);
+    report_viewer::FormLibrary forms(kProgramFolder);
+    sheets = 0;
+    for (int d = 0; d < shelf->Documents(); ++d) {
+      const auto doc = shelf->Document(d);
+      sheets += count_only ? report_viewer::CountSheets(*doc, forms)
+                           : static_cast<double>(LayOutDocument(*doc, forms).sheets.size());
+    }
+  }
+  state.counters["sheets"] = sheets;
+}
+BENCHMARK(BM_CountEverySheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every report printed to a PDF file, laid out report by report as the
 // print-all command does it.
@@ -114,10 +223,10 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
-    pages = report_viewer::PrintParts(printer, layouts, parts, [](const auto&) {
-              QApplication::processEvents();
-              return true;
-            }).printed;
+    report_viewer::qt::SheetPrinter target(printer);
+    report_viewer::PrintRun run(layouts, parts, target);
+    while (run.Step(std::chrono::milliseconds(30))) QApplication::processEvents();
+    pages = run.Printed();
   }
   state.counters["pages"] = pages;
 }
@@ -189,7 +298,7 @@ void BM_PrintAllToPdfFromLaidOutSheets(benchmark::State& state) {
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
-    pages = report_viewer::PrintSheets(printer, sheets);
+    pages = report_viewer::qt::PrintSheets(printer, sheets);
   }
   state.counters["pages"] = pages;
 }

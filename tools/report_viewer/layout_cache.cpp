@@ -12,11 +12,10 @@ LayoutCache::LayoutCache(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, 
       counts_(static_cast<std::size_t>(shelf_->Documents())) {}
 
 std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
-  const auto at =
-      std::find_if(kept_.begin(), kept_.end(), [d](const auto& k) { return k.first == d; });
-  if (at != kept_.end()) {
-    kept_.splice(kept_.begin(), kept_, at);
-    return kept_.front().second;
+  if (auto kept = Kept(d)) {
+    kept_.remove_if([d](const auto& k) { return k.first == d; });
+    kept_.emplace_front(d, kept);
+    return kept;
   }
   auto layout =
       std::make_shared<const DocumentLayout>(LayOutDocument(*shelf_->Document(d), forms_));
@@ -24,6 +23,12 @@ std::shared_ptr<const DocumentLayout> LayoutCache::Layout(int d) {
   kept_.emplace_front(d, layout);
   if (kept_.size() > keep_) kept_.pop_back();
   return layout;
+}
+
+std::shared_ptr<const DocumentLayout> LayoutCache::Kept(int d) const {
+  const auto at =
+      std::find_if(kept_.begin(), kept_.end(), [d](const auto& k) { return k.first == d; });
+  return at == kept_.end() ? nullptr : at->second;
 }
 
 std::optional<int> LayoutCache::SheetCount(int d) const {
@@ -40,32 +45,15 @@ void LayoutCache::SetSheetCount(int d, int sheets) {
   if (d >= 0 && d < Documents()) counts_[static_cast<std::size_t>(d)] = sheets;
 }
 
-int LayoutCache::LayOutWithin(std::chrono::milliseconds budget) {
-  const auto start = std::chrono::steady_clock::now();
-  int done = 0;
-  while (done < Documents()) {
-    if (done > 0 && std::chrono::steady_clock::now() - start >= budget) break;
-    if (done < static_cast<int>(keep_)) {
-      Layout(done);
-    } else {
-      // Beyond what is kept only the count stays.
-      SetSheetCount(
-          done, static_cast<int>(LayOutDocument(*shelf_->Document(done), forms_).sheets.size()));
-    }
-    ++done;
-  }
-  return done;
-}
-
 SheetCounter::SheetCounter(std::shared_ptr<ReportShelf> shelf, FormLibrary forms,
                            std::vector<int> documents, std::function<void(int, int)> done) {
   thread_ = std::thread([this, shelf = std::move(shelf), forms = std::move(forms),
                          documents = std::move(documents), done = std::move(done)]() mutable {
     for (int d : documents) {
       if (stop_) return;
-      const DocumentLayout layout = LayOutDocument(*shelf->Document(d), forms);
+      const int sheets = CountSheets(*shelf->Document(d), forms);
       if (stop_) return;
-      done(d, static_cast<int>(layout.sheets.size()));
+      done(d, sheets);
     }
   });
 }

@@ -3,10 +3,10 @@
 // some 2,700 sheets: laying them all out before the window shows took
 // seconds and held hundreds of megabytes, so a document is laid out when
 // it is first shown or printed, the last few are kept, and a background
-// counter only counts the sheets of the others for the contents list.
+// counter only counts the sheets of the others for the contents list,
+// without drawing them.
 // Standard library only.
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -35,6 +35,8 @@ class LayoutCache {
   // Document d (0-based) laid out, from the kept ones or anew; held by the
   // caller for as long as it draws from it.
   std::shared_ptr<const DocumentLayout> Layout(int d);
+  // Document d when it is kept laid out, without laying it out; else null.
+  std::shared_ptr<const DocumentLayout> Kept(int d) const;
 
   // The sheets of document d when known: laid out here, or counted.
   std::optional<int> SheetCount(int d) const;
@@ -42,10 +44,6 @@ class LayoutCache {
   int SheetsOf(int d);
   // Records a count made elsewhere (the background counter).
   void SetSheetCount(int d, int sheets);
-
-  // Lays out documents 0, 1, ... while budget lasts (at least the first),
-  // counting their sheets; returns how many were done.
-  int LayOutWithin(std::chrono::milliseconds budget);
 
  private:
   std::shared_ptr<ReportShelf> shelf_;
@@ -56,8 +54,9 @@ class LayoutCache {
   std::list<std::pair<int, std::shared_ptr<const DocumentLayout>>> kept_;
 };
 
-// Counts the sheets of documents on a thread of its own, with its own form
-// library, and hands each count to done (on that thread) as it is made.
+// Counts the sheets of documents (CountSheets) on a thread of its own, with
+// its own form library, and hands each count to done (on that thread) as
+// it is made.
 // Stops early, and waits for the thread, when destroyed.
 class SheetCounter {
  public:

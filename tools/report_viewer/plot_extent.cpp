@@ -13,7 +13,7 @@ using reportdata::PlotCommandKind;
 constexpr double kSizeLineUnits = 100.0;
 // Texts hang over their anchors by a character (50..140 units in the
 // writers' plots) and pens are a few units wide: the clip leaves this much
-// round the page.
+// round the frame.
 constexpr double kClipMargin = 200.0;
 
 double N(const PlotCommand& c, int i) {
@@ -105,13 +105,7 @@ double MarkerRadius(const PlotCommand& marker) {
 }
 
 std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot) {
-  std::optional<PlotExtent> region = FrameOf(plot);
-  if (region && plot.size_x > 0 && plot.size_y > 0) {
-    region = PlotExtent{std::min(region->x0, 0.0), std::min(region->y0, 0.0),
-                        std::max(region->x1, plot.size_x * kSizeLineUnits),
-                        std::max(region->y1, plot.size_y * kSizeLineUnits)};
-  }
-  return region;
+  return FrameOf(plot);
 }
 
 PlotExtent PlotExtentOf(const reportdata::PzkFile& plot) {

@@ -15,20 +15,22 @@ struct PlotExtent {
   bool operator==(const PlotExtent&) const = default;
 };
 
-// The part of the plane the plot's writer drew it on: its frame (the
-// closed rectangle its first commands draw, four lines or a box) together
-// with the page of its size line ("45,30": 4500 by 3000 plot units from the
-// origin). Nothing when the plot draws no frame first.
+// The part of the plane the plot's writer drew it on: its frame, the
+// closed rectangle its first commands draw (four lines or a box). Every
+// writer draws its frame first and all else within it, on a page (the size
+// line, "45,28": 4500 by 2800 plot units) that may be much wider than the
+// frame. Nothing when the plot draws no frame first.
 std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot);
 
 // The smallest rectangle that holds every point of the commands (line and
 // box corners, text anchors, marker circles) within the plot's region: the
 // frame and what the writer placed in it. A point outside (an observation
-// with a mistyped year far left of the time axis) is left out, so it cannot
-// shrink the drawing to a corner of its box; the painter clips it. Without
-// a region every point counts. A plot without commands gives the page of
-// its size line, or a unit square. Never narrower or lower than one unit,
-// so that a single point or a straight line can be scaled.
+// with a mistyped year, a fitted line running past the axis) is left out,
+// wherever it lies, so that it cannot shrink the drawing in its box; the
+// painter clips it. Without a region every point counts. A plot without
+// commands gives the page of its size line, or a unit square. Never
+// narrower or lower than one unit, so that a single point or a straight
+// line can be scaled.
 PlotExtent PlotExtentOf(const reportdata::PzkFile& plot);
 
 // Where drawing stops: the region with a margin for texts and pens that

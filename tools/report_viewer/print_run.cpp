@@ -1,65 +1,103 @@
 #include "tools/report_viewer/print_run.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPrinter>
 #include <algorithm>
-#include <future>
-#include <memory>
-
-#include "tools/report_viewer/sheet_painter.h"
+#include <utility>
 
 namespace report_viewer {
 
-PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
-                       const std::vector<PrintPart>& parts,
-                       const std::function<bool(const PrintStep&)>& step) {
-  PrintResult result;
-  if (parts.empty()) return result;
-  device.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter painter;
-  if (!painter.begin(&device)) return result;
-  const QRectF paper(0, 0, device.width(), device.height());
-  const int count = static_cast<int>(parts.size());
-  // The next report is laid out on another thread while this one is
-  // painted, so that laying out on demand adds nothing to a long print.
-  // One task at a time, so they share one form library.
-  std::future<std::shared_ptr<const DocumentLayout>> next;
-  FormLibrary forms = layouts.Forms();
-  auto lay_out_next = [&](int p) {
-    if (p >= count) return;
-    next = std::async(std::launch::async, [shelf = layouts.Shelf(), &forms,
-                                           d = parts[static_cast<std::size_t>(p)].document] {
-      return std::make_shared<const DocumentLayout>(LayOutDocument(*shelf->Document(d), forms));
-    });
-  };
-  bool stop = false;
-  for (int p = 0; p < count && !stop; ++p) {
-    const PrintPart& part = parts[static_cast<std::size_t>(p)];
-    // Held while its sheets are painted, whatever the cache lets go meanwhile.
-    const auto layout = p == 0 ? layouts.Layout(part.document) : next.get();
-    lay_out_next(p + 1);
-    const int sheets = static_cast<int>(layout->sheets.size());
-    const int last = part.last < 0 ? sheets - 1 : std::min(part.last, sheets - 1);
-    for (int s = std::max(part.first, 0); s <= last; ++s) {
-      if (step && !step({p, count, part.document, s, sheets})) {
-        result.cancelled = stop = true;
-        break;
-      }
-      if (result.printed > 0 && !device.newPage()) {
-        stop = true;
-        break;
-      }
-      PaintSheet(painter, layout->sheets[static_cast<std::size_t>(s)], paper);
-      ++result.printed;
+PrintRun::PrintRun(const LayoutCache& layouts, std::vector<PrintPart> parts, PrintTarget& target)
+    : shelf_(layouts.Shelf()), forms_(layouts.Forms()), parts_(std::move(parts)), target_(target) {
+  if (parts_.empty()) {
+    state_ = State::Failed;
+    return;
+  }
+  if (auto kept = layouts.Kept(parts_.front().document)) {
+    next_ = std::async(std::launch::deferred, [kept] { return kept; });
+  }
+}
+
+PrintRun::~PrintRun() {
+  Cancel();
+  if (next_.valid()) next_.wait();
+}
+
+void PrintRun::LayOutPart(std::size_t p) {
+  if (p >= parts_.size()) return;
+  next_ = std::async(std::launch::async, [shelf = shelf_, &forms = forms_, d = parts_[p].document] {
+    return std::make_shared<const DocumentLayout>(LayOutDocument(*shelf->Document(d), forms));
+  });
+}
+
+bool PrintRun::TakeLayout() {
+  if (!next_.valid()) LayOutPart(part_);
+  waiting_ = next_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+  if (waiting_) return false;
+  layout_ = next_.get();
+  const PrintPart& part = parts_[part_];
+  const int sheets = static_cast<int>(layout_->sheets.size());
+  sheet_ = std::max(part.first, 0);
+  last_ = part.last < 0 ? sheets - 1 : std::min(part.last, sheets - 1);
+  // The next report is laid out while this one prints.
+  LayOutPart(part_ + 1);
+  return true;
+}
+
+bool PrintRun::Step(std::chrono::steady_clock::duration budget) {
+  if (state_ != State::Printing) return false;
+  const auto until = std::chrono::steady_clock::now() + budget;
+  if (!begun_) {
+    if (!target_.Begin()) {
+      state_ = State::Failed;
+      return false;
     }
+    begun_ = true;
   }
-  if (next.valid()) next.wait();
-  if (result.cancelled) {
-    if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+  while (true) {
+    if (!layout_ && !TakeLayout()) return true;
+    if (sheet_ <= last_) {
+      if (printed_ > 0 && !target_.NewPage()) {
+        Stop(State::Failed);
+        return false;
+      }
+      target_.Print(layout_->sheets[static_cast<std::size_t>(sheet_)]);
+      ++printed_;
+      ++sheet_;
+    }
+    if (sheet_ > last_) {
+      layout_.reset();
+      if (++part_ == parts_.size()) {
+        Finish();
+        return false;
+      }
+      sheet_ = std::max(parts_[part_].first, 0);
+    }
+    if (std::chrono::steady_clock::now() >= until) return true;
   }
-  painter.end();
-  return result;
+}
+
+void PrintRun::Finish() {
+  if (printed_ == 0) {
+    Stop(State::Failed);
+    return;
+  }
+  state_ = target_.End() ? State::Printed : State::Failed;
+}
+
+void PrintRun::Stop(State state) {
+  if (begun_) target_.Abort();
+  state_ = state;
+  waiting_ = false;
+}
+
+void PrintRun::Cancel() {
+  if (state_ == State::Printing) Stop(State::Cancelled);
+}
+
+PrintStep PrintRun::Where() const {
+  if (parts_.empty()) return {};
+  const std::size_t p = std::min(part_, parts_.size() - 1);
+  return {static_cast<int>(p), static_cast<int>(parts_.size()), parts_[p].document, sheet_,
+          layout_ ? static_cast<int>(layout_->sheets.size()) : 0};
 }
 
 }  // namespace report_viewer

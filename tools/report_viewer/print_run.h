@@ -1,43 +1,93 @@
 #pragma once
-// Printing whole reports or a range of their sheets, laying each document
-// out as its turn comes, and telling the caller before every sheet so that
-// it can show how far the print has come and stop it.
-#include <functional>
+// A print, sheet by sheet, in steps that the window takes between its own
+// events, so that it stays usable while a long print runs. Each report is
+// laid out on another thread while the one before it prints. The printer is
+// an interface: cancelling the run, or a failure on the way, aborts its job,
+// so that no half of a print reaches the paper or stays in a file.
+// Standard library only.
+#include <chrono>
+#include <future>
+#include <memory>
 #include <vector>
 
+#include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/layout_cache.h"
-
-class QPagedPaintDevice;
+#include "tools/report_viewer/print_choice.h"
+#include "tools/report_viewer/report_shelf.h"
+#include "tools/report_viewer/sheet.h"
+#include "tools/report_viewer/sheet_layout.h"
 
 namespace report_viewer {
 
-// Sheets first..last (0-based) of one document; last -1 runs to its end.
-struct PrintPart {
-  int document = 0;
-  int first = 0;
-  int last = -1;
+// The printer of one job, one sheet to a page.
+class PrintTarget {
+ public:
+  virtual ~PrintTarget() = default;
+  // Opens the job; false when it cannot be printed on.
+  virtual bool Begin() = 0;
+  // Ends the page printed and starts the next; false when it cannot.
+  virtual bool NewPage() = 0;
+  virtual void Print(const Sheet& sheet) = 0;
+  // Drops the job: nothing of it is printed and no file of it is left.
+  virtual void Abort() = 0;
+  // Closes the job and sends it to be printed; false when it could not.
+  virtual bool End() = 0;
 };
 
-// Where the print stands when a sheet is about to be painted.
+// Where a run stands: the sheet it prints next.
 struct PrintStep {
   int part = 0;  // 0-based, of parts
   int parts = 0;
   int document = 0;
   int sheet = 0;   // 0-based sheet of the document
-  int sheets = 0;  // of the document
+  int sheets = 0;  // of the document; 0 while it is being laid out
 };
 
-struct PrintResult {
-  int printed = 0;  // pages painted
-  bool cancelled = false;
-};
+class PrintRun {
+ public:
+  enum class State { Printing, Printed, Cancelled, Failed };
 
-// Prints the parts on device in order, one sheet per page filling the
-// paper. step is called before every sheet; when it returns false the print
-// stops there and, on a printer, the job is aborted rather than sent half.
-// printed is 0 when the device could not be painted on.
-PrintResult PrintParts(QPagedPaintDevice& device, LayoutCache& layouts,
-                       const std::vector<PrintPart>& parts,
-                       const std::function<bool(const PrintStep&)>& step);
+  // Prints parts (not empty) on target; a document that layouts keeps laid
+  // out is printed from there. Nothing is printed before the first Step.
+  PrintRun(const LayoutCache& layouts, std::vector<PrintPart> parts, PrintTarget& target);
+  // A run not over is cancelled: its job is aborted.
+  ~PrintRun();
+  PrintRun(const PrintRun&) = delete;
+  PrintRun& operator=(const PrintRun&) = delete;
+
+  // Prints sheets for about budget, at least one unless the next report is
+  // still being laid out (Waiting). Returns whether the run goes on.
+  bool Step(std::chrono::steady_clock::duration budget);
+  // Stops the run where it stands and aborts the job.
+  void Cancel();
+
+  State state() const { return state_; }
+  bool Waiting() const { return waiting_; }
+  PrintStep Where() const;
+  int Printed() const { return printed_; }  // pages
+
+ private:
+  // Starts laying out part p on the worker thread.
+  void LayOutPart(std::size_t p);
+  // Takes the layout of the current part when it is ready.
+  bool TakeLayout();
+  void Finish();
+  void Stop(State state);
+
+  std::shared_ptr<ReportShelf> shelf_;
+  FormLibrary forms_;  // used by one layout at a time
+  std::vector<PrintPart> parts_;
+  PrintTarget& target_;
+  State state_ = State::Printing;
+  bool begun_ = false;
+  bool waiting_ = false;
+  std::size_t part_ = 0;
+  std::shared_ptr<const DocumentLayout> layout_;  // of the current part, once ready
+  int sheet_ = 0;
+  int last_ = -1;
+  int printed_ = 0;
+  // Last member: waited for before anything it uses goes.
+  std::future<std::shared_ptr<const DocumentLayout>> next_;
+};
 
 }  // namespace report_viewer

@@ -20,24 +20,31 @@ struct PageStrips {
   std::vector<std::optional<int>> keep_lines;  // per strip: a block's reserve, on its first strip
 };
 
+// Pages the strips of a report onto sheets. A pager that only counts
+// decides the same breaks but draws nothing: counting a report's sheets
+// costs little beyond reading it.
 class Pager {
  public:
+  explicit Pager(bool draw) : draw_(draw) {}
+
   void NewSheet() {
-    sheets_.emplace_back();
+    if (draw_) sheets_.emplace_back();
+    ++count_;
     y_ = kBodyTop;
     fresh_ = true;
-    last_head_.reset();
+    last_head_ = nullptr;
   }
 
   void LayOutPage(const PageStrips& page) {
-    if (sheets_.empty() || !fresh_) NewSheet();
+    if (count_ == 0 || !fresh_) NewSheet();
+    last_head_ = nullptr;
     const std::vector<Strip>& strips = page.strips;
     for (std::size_t i = 0; i < strips.size(); ++i) {
       if (page.keep_lines[i]) KeepTogether(strips, i, *page.keep_lines[i]);
       const Strip& s = strips[i];
       if (s.kind == StripKind::Space && fresh_) continue;
       if (ChainHeight(strips, i) > Remaining() && !fresh_) {
-        const std::optional<Strip> head = last_head_;
+        const Strip* head = last_head_;
         NewSheet();
         if (s.kind == StripKind::Rows && head) Place(*head);
       }
@@ -45,10 +52,12 @@ class Pager {
     }
   }
 
+  // The sheets (at least one); none from a pager that only counts.
   std::vector<Sheet> TakeSheets() {
-    if (sheets_.empty()) NewSheet();
+    if (count_ == 0) NewSheet();
     return std::move(sheets_);
   }
+  int Count() const { return std::max(count_, 1); }
 
  private:
   double Remaining() const { return kBodyBottom - y_; }
@@ -76,20 +85,23 @@ class Pager {
   }
 
   void Place(const Strip& s) {
-    AppendDrawing(sheets_.back(), s.drawing, y_);
+    if (draw_) AppendDrawing(sheets_.back(), s.drawing, y_);
     y_ += s.height;
     fresh_ = false;
     if (s.kind == StripKind::Head) {
-      last_head_ = s;
+      last_head_ = &s;
     } else if (s.kind != StripKind::Rows) {
-      last_head_.reset();
+      last_head_ = nullptr;
     }
   }
 
+  bool draw_;
   std::vector<Sheet> sheets_;
+  int count_ = 0;
   double y_ = kBodyTop;
   bool fresh_ = true;
-  std::optional<Strip> last_head_;
+  // The column labels of the table running on, within the page paged.
+  const Strip* last_head_ = nullptr;
 };
 
 void AddRunningHeader(const ReportDocument& doc, int sheet, int sheets, Sheet& out) {
@@ -124,9 +136,12 @@ std::string SheetNumberText(int sheet, int sheets) {
   return "ページ " + std::to_string(sheet) + " / " + std::to_string(sheets);
 }
 
-DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms) {
-  DocumentLayout layout;
-  Pager pager;
+namespace {
+
+// Pages doc's strips with pager; what the layout reports of the forms goes
+// to layout when given.
+void PageDocument(const ReportDocument& doc, FormLibrary& forms, Pager& pager,
+                  DocumentLayout* layout) {
   for (const ReportPage& page : doc.pages) {
     PageStrips strips;
     for (const ReportBlock& block : page.blocks) {
@@ -135,14 +150,15 @@ DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms) {
         strips.keep_lines.push_back(k == 0 ? block.keep_lines : std::nullopt);
         strips.strips.push_back(std::move(b.strips[k]));
       }
-      auto& missing = layout.forms_without_template;
+      if (!layout) continue;
+      auto& missing = layout->forms_without_template;
       if (b.form_without_template &&
           std::find(missing.begin(), missing.end(), *b.form_without_template) == missing.end()) {
         missing.push_back(*b.form_without_template);
       }
       for (int field : b.unplaced_fields) {
         const std::pair<std::string, int> entry{block.form, field};
-        auto& unplaced = layout.unplaced_fields;
+        auto& unplaced = layout->unplaced_fields;
         if (std::find(unplaced.begin(), unplaced.end(), entry) == unplaced.end()) {
           unplaced.push_back(entry);
         }
@@ -150,6 +166,14 @@ DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms) {
     }
     pager.LayOutPage(strips);
   }
+}
+
+}  // namespace
+
+DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms) {
+  DocumentLayout layout;
+  Pager pager(true);
+  PageDocument(doc, forms, pager, &layout);
   layout.sheets = pager.TakeSheets();
   if (doc.pages.empty()) {
     layout.sheets.front().texts.push_back({{kBodyLeft, kBodyTop, kBodyWidth, kTextHeight},
@@ -160,6 +184,12 @@ DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms) {
   const int count = static_cast<int>(layout.sheets.size());
   for (int k = 0; k < count; ++k) AddRunningHeader(doc, k + 1, count, layout.sheets[k]);
   return layout;
+}
+
+int CountSheets(const ReportDocument& doc, FormLibrary& forms) {
+  Pager pager(false);
+  PageDocument(doc, forms, pager, nullptr);
+  return pager.Count();
 }
 
 }  // namespace report_viewer

@@ -26,6 +26,9 @@ struct DocumentLayout {
 
 DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms);
 
+// How many sheets LayOutDocument gives doc, without drawing them.
+int CountSheets(const ReportDocument& doc, FormLibrary& forms);
+
 // "ページ 2 / 5".
 std::string SheetNumberText(int sheet, int sheets);
 

@@ -16,7 +16,7 @@
 #include "setleng/reports/condition_report_forms.h"
 #include "setleng/reports/consolidation_report_forms.h"
 #include "setleng/reports/position_report_forms.h"
-#include "tests/report_viewer/example_reports.h"
+#include "tests/tools/report_viewer/example_reports.h"
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/sheet_layout.h"
 

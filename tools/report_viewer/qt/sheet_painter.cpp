@@ -1,4 +1,4 @@
-#include "tools/report_viewer/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,10 +9,10 @@
 #include <QString>
 #include <algorithm>
 
-#include "tools/report_viewer/plot_painter.h"
-#include "tools/report_viewer/viewer_fonts.h"
+#include "tools/report_viewer/qt/plot_painter.h"
+#include "tools/report_viewer/qt/viewer_fonts.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 const QColor kShade(232, 232, 232);
@@ -126,4 +126,4 @@ int PrintSheets(QPagedPaintDevice& device, const std::vector<const Sheet*>& shee
   return printed;
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

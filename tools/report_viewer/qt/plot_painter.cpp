@@ -1,4 +1,4 @@
-#include "tools/report_viewer/plot_painter.h"
+#include "tools/report_viewer/qt/plot_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,9 +11,9 @@
 
 #include "common/cp932.h"
 #include "tools/report_viewer/plot_extent.h"
-#include "tools/report_viewer/viewer_fonts.h"
+#include "tools/report_viewer/qt/viewer_fonts.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 using reportdata::PlotCommand;
@@ -111,4 +111,4 @@ void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF&
   painter.restore();
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -9,7 +9,7 @@
 class QPainter;
 class QPagedPaintDevice;
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 // Paints sheet into target (device units), scaled alike in both directions
 // to fit and centred; the sheet's ground is left to the caller.
@@ -20,4 +20,4 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, const QRectF& target);
 // when the device could not be painted on or there is no sheet.
 int PrintSheets(QPagedPaintDevice& device, const std::vector<const Sheet*>& sheets);
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -1,10 +1,8 @@
-#include "tools/report_viewer/viewer_window.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,7 +10,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -24,12 +22,14 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/report_viewer/print_run.h"
-#include "tools/report_viewer/sheet_view.h"
+#include "tools/report_viewer/print_choice.h"
+#include "tools/report_viewer/qt/print_job.h"
+#include "tools/report_viewer/qt/print_progress.h"
+#include "tools/report_viewer/qt/sheet_view.h"
+#include "tools/report_viewer/qt/viewer_texts.h"
 #include "tools/report_viewer/viewer_problems.h"
-#include "tools/report_viewer/viewer_texts.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 constexpr int kDocumentRole = Qt::UserRole;
@@ -39,23 +39,37 @@ constexpr double kZoomStep = 1.25;
 // the user turns back to. The largest report lays out in a few tenths of a
 // second, and a report takes some megabytes laid out.
 constexpr std::size_t kKeptLayouts = 4;
-// The progress bar's steps per report.
-constexpr int kProgressSteps = 1000;
+
+// What the print dialog was answered.
+PrintChoice ChoiceOf(const QPrinter& printer, bool every_report) {
+  PrintChoice choice;
+  choice.every_report = every_report;
+  switch (printer.printRange()) {
+    case QPrinter::CurrentPage:
+      choice.range = PrintRange::ShownSheet;
+      break;
+    case QPrinter::PageRange:
+      choice.range = PrintRange::Sheets;
+      choice.from = printer.fromPage();
+      choice.to = printer.toPage();
+      break;
+    default:
+      choice.range = PrintRange::All;
+      break;
+  }
+  return choice;
+}
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent,
-                           std::chrono::milliseconds lay_out_before_showing)
-    : ViewerWindow(ReportShelf::Holding(std::move(book)), std::move(forms), parent,
-                   lay_out_before_showing) {}
+ViewerWindow::ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent)
+    : ViewerWindow(ReportShelf::Holding(std::move(book)), std::move(forms), parent) {}
 
-ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent,
-                           std::chrono::milliseconds lay_out_before_showing)
+ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent)
     : QMainWindow(parent),
       shelf_(std::move(shelf)),
       forms_(std::move(forms)),
       layouts_(std::make_unique<LayoutCache>(shelf_, forms_, kKeptLayouts)) {
-  const int laid_out = layouts_->LayOutWithin(lay_out_before_showing);
   setWindowTitle(kViewerTitle);
   contents_ = new QTreeWidget;
   contents_->setHeaderLabel(QStringLiteral("帳票"));
@@ -65,6 +79,7 @@ ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms
   sheet_area_->setAlignment(Qt::AlignHCenter);
   sheet_area_->setBackgroundRole(QPalette::Dark);
   sheet_area_->viewport()->installEventFilter(this);
+  view_->installEventFilter(this);
   auto* splitter = new QSplitter;
   splitter->addWidget(contents_);
   splitter->addWidget(sheet_area_);
@@ -74,24 +89,19 @@ ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms
   resize(1100, 860);
   BuildContents();
   BuildCommands();
+  progress_ = new PrintProgress;
+  progress_->hide();
+  statusBar()->addPermanentWidget(progress_);
+  connect(progress_->CancelButton(), &QPushButton::clicked, this, [this] { CancelPrint(); });
   if (layouts_->Documents() > 0) {
     ShowSheet(0, 0);
   } else {
     statusBar()->showMessage(kNoReportText);
   }
-  std::vector<int> rest;
-  for (int d = laid_out; d < layouts_->Documents(); ++d) rest.push_back(d);
-  if (!rest.empty()) {
-    counter_ = std::make_unique<SheetCounter>(
-        shelf_, forms_, std::move(rest), [this](int document, int sheets) {
-          QMetaObject::invokeMethod(
-              this, [this, document, sheets] { SheetsCounted(document, sheets); },
-              Qt::QueuedConnection);
-        });
-  }
 }
 
 ViewerWindow::~ViewerWindow() {
+  job_.reset();
   counter_.reset();
 }
 
@@ -122,6 +132,20 @@ void ViewerWindow::AddSheetItems(int document) {
   const QSignalBlocker block(contents_);
   item->addChildren(children);
   item->setExpanded(true);
+}
+
+void ViewerWindow::StartCounting() {
+  std::vector<int> rest;
+  for (int d = 0; d < layouts_->Documents(); ++d) {
+    if (!layouts_->SheetCount(d)) rest.push_back(d);
+  }
+  if (rest.empty()) return;
+  counter_ = std::make_unique<SheetCounter>(
+      shelf_, forms_, std::move(rest), [this](int document, int sheets) {
+        QMetaObject::invokeMethod(
+            this, [this, document, sheets] { SheetsCounted(document, sheets); },
+            Qt::QueuedConnection);
+      });
 }
 
 void ViewerWindow::SheetsCounted(int document, int sheets) {
@@ -195,6 +219,11 @@ void ViewerWindow::BuildCommands() {
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::Paint && !counting_) {
+    // Once the first sheet is on the screen.
+    counting_ = true;
+    QTimer::singleShot(0, this, [this] { StartCounting(); });
+  }
   if (watched == sheet_area_->viewport() && event->type() == QEvent::Resize && fit_width_) {
     // The scroll bar that a taller sheet needs takes its width too.
     const int width = sheet_area_->viewport()->width();
@@ -288,29 +317,24 @@ void ViewerWindow::TurnPages(int delta) {
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
-  // Closing while printing stops the print first; the window closes after.
-  if (progress_) {
-    close_after_print_ = true;
-    progress_->cancel();
-    event->ignore();
-    return;
-  }
+  // Closing while printing cancels the print: its job is aborted and the
+  // window closes at once.
+  if (job_) CancelPrint();
   QMainWindow::closeEvent(event);
 }
 
 void ViewerWindow::Print(bool every_report) {
-  if (current_.first < 0 || progress_) return;
+  if (current_.first < 0 || job_) return;
   const int document = current_.first;
   const int sheets = layouts_->SheetsOf(document);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setFullPage(true);
-  printer.setDocName(every_report ? kViewerTitle
-                                  : QString::fromStdString(shelf_->FileName(document)));
-  std::vector<PrintPart> parts;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  printer->setFullPage(true);
+  printer->setDocName(every_report ? kViewerTitle
+                                   : QString::fromStdString(shelf_->FileName(document)));
   {
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(printer.get(), this);
     dialog.setWindowTitle(every_report ? QStringLiteral("すべての帳票を印刷")
                                        : QStringLiteral("帳票印刷"));
     if (!every_report) {
@@ -322,52 +346,43 @@ void ViewerWindow::Print(bool every_report) {
     }
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  if (every_report) {
-    for (int d = 0; d < layouts_->Documents(); ++d) parts.push_back({d, 0, -1});
-  } else if (printer.printRange() == QPrinter::CurrentPage) {
-    parts.push_back({document, current_.second, current_.second});
-  } else {
-    int first = 1;
-    int last = sheets;
-    if (printer.printRange() == QPrinter::PageRange) {
-      first = std::max(first, printer.fromPage());
-      last = std::min(last, printer.toPage());
-    }
-    if (first > last) return;
-    parts.push_back({document, first - 1, last - 1});
-  }
-
-  QProgressDialog progress(QString(), QStringLiteral("中止"), 0,
-                           static_cast<int>(parts.size()) * kProgressSteps, this);
-  progress.setWindowTitle(every_report ? QStringLiteral("すべての帳票を印刷")
-                                       : QStringLiteral("帳票印刷"));
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoReset(false);
-  progress.setAutoClose(false);
-  progress_ = &progress;
+  std::vector<PrintPart> parts = PartsToPrint(
+      ChoiceOf(*printer, every_report), layouts_->Documents(), {document, current_.second, sheets});
+  if (parts.empty()) return;
   print_->setEnabled(false);
   print_all_->setEnabled(false);
-  const PrintResult result = PrintParts(printer, *layouts_, parts, [&](const PrintStep& step) {
-    progress.setLabelText(PrintProgressText(shelf_->FileName(step.document), step.sheet + 1,
-                                            step.sheets, step.part + 1, step.parts));
-    progress.setValue(step.part * kProgressSteps + step.sheet * kProgressSteps / step.sheets);
-    // Keeps the window painted and the cancel button live between sheets.
-    QApplication::processEvents();
-    return !progress.wasCanceled();
-  });
-  progress_ = nullptr;
-  print_->setEnabled(true);
-  print_all_->setEnabled(true);
-  progress.close();
-  if (result.cancelled) {
-    // A cancelled print leaves no half-written file behind.
-    if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
-    statusBar()->showMessage(kPrintCancelledText);
-  } else if (result.printed == 0) {
-    QMessageBox::warning(this, kViewerTitle, kPrintFailedText);
-  }
-  if (close_after_print_) QTimer::singleShot(0, this, &QWidget::close);
+  job_ = std::make_unique<PrintJob>(std::move(printer), *layouts_, std::move(parts),
+                                    [this](const PrintRun& run) { PrintStepped(run); });
+  PrintStepped(job_->Run());
 }
 
-}  // namespace report_viewer
+void ViewerWindow::PrintStepped(const PrintRun& run) {
+  const PrintStep at = run.Where();
+  progress_->Show(at, shelf_->FileName(at.document));
+  // Ended from the event loop: the job that calls here is still stepping.
+  if (run.state() != PrintRun::State::Printing) {
+    QTimer::singleShot(0, this, [this] { FinishPrint(); });
+  }
+}
+
+void ViewerWindow::CancelPrint() {
+  if (!job_) return;
+  job_->Cancel();
+  FinishPrint();
+}
+
+void ViewerWindow::FinishPrint() {
+  if (!job_) return;
+  const PrintRun::State state = job_->Run().state();
+  job_.reset();
+  progress_->hide();
+  print_->setEnabled(true);
+  print_all_->setEnabled(true);
+  if (state == PrintRun::State::Cancelled) {
+    statusBar()->showMessage(kPrintCancelledText);
+  } else if (state == PrintRun::State::Failed) {
+    QMessageBox::warning(this, kViewerTitle, kPrintFailedText);
+  }
+}
+
+}  // namespace report_viewer::qt

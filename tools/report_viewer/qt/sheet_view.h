@@ -5,7 +5,7 @@
 
 #include "tools/report_viewer/sheet.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 class SheetView : public QWidget {
   Q_OBJECT
@@ -35,4 +35,4 @@ class SheetView : public QWidget {
   double zoom_ = 0.3;
 };
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QStringList>
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 inline QFont SansFont() {
   QFont font;
@@ -27,4 +27,4 @@ inline QFont MonoFont() {
   return font;
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

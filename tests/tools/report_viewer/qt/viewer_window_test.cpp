@@ -1,31 +1,35 @@
-#include "tools/report_viewer/viewer_window.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <functional>
 
-#include "tests/report_viewer/pdf_text.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
-#include "tools/report_viewer/sheet_view.h"
-#include "tools/report_viewer/viewer_texts.h"
+#include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tools/report_viewer/qt/print_progress.h"
+#include "tools/report_viewer/qt/sheet_view.h"
+#include "tools/report_viewer/qt/viewer_texts.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / "report_viewer";
@@ -46,6 +50,15 @@ bool ShowsText(const ViewerWindow& window, const std::string& text) {
     if (t.text.find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+// Lets events run while until holds, for at most ten seconds.
+void RunEventsWhile(const std::function<bool()>& until) {
+  QElapsedTimer clock;
+  clock.start();
+  while (until() && clock.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
 }
 
 void Click(QToolBar* bar, QAction* action) {
@@ -82,6 +95,9 @@ TEST(ViewerWindow, OpensOnTheFirstSheetAndTurnsAcrossReports) {
 
 TEST(ViewerWindow, ContentsListShowsTheSheetClicked) {
   std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  // The sheets of the reports not shown come from the background count.
+  RunEventsWhile([&window] { return !window->AllSheetsCounted(); });
+  QApplication::processEvents();
   auto* contents = window->findChild<QTreeWidget*>();
   ASSERT_TRUE(contents);
   QTreeWidgetItem* check_list = contents->topLevelItem(2);
@@ -150,6 +166,47 @@ void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
   ADD_FAILURE() << "no such button";
 }
 
+// The reports of the run folder for the settlement program, the condition
+// report repeated copies times after them: a print long enough to be
+// cancelled, browsed and closed in the middle.
+ReportBook ManyReports(int copies) {
+  ReportBook many = LoadReportBook(kFixtures / "run", kProgramFolder, ReportOwner::Settlement);
+  const ReportDocument conditions = many.documents.front();
+  for (int k = 0; k < copies; ++k) many.documents.push_back(conditions);
+  return many;
+}
+
+// The report being printed, as the progress names it (1-based), or 0.
+int ReportPrinted(const PrintProgress& progress) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("帳票 (\\d+) / ")).match(progress.Text());
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Starts print-all into pdf through the toolbar and the print dialog, and
+// lets it run until it has come to the report of part (1-based).
+void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf, int part) {
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+             QString::fromStdString(pdf.string()));
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  Click(window.findChild<QToolBar*>(), window.PrintAllAction());
+  ASSERT_TRUE(window.Printing());
+  auto* progress = window.findChild<PrintProgress*>();
+  ASSERT_TRUE(progress);
+  RunEventsWhile([&] { return window.Printing() && ReportPrinted(*progress) < part; });
+  ASSERT_TRUE(window.Printing()) << "the print ended before its report " << part;
+  ASSERT_TRUE(progress->isVisible());
+  // The printer's file holds the sheets printed so far.
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+}
+
+void WaitUntilPrinted(ViewerWindow& window) {
+  RunEventsWhile([&window] { return window.Printing(); });
+  ASSERT_FALSE(window.Printing());
+}
+
 // Prints to a PDF file, with no printer installed: the dialog's file
 // output, the pages chosen in it.
 TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
@@ -171,6 +228,7 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   });
   auto* bar = window->findChild<QToolBar*>();
   Click(bar, window->PrintAction());
+  WaitUntilPrinted(*window);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string text = test::PdfText(pdf);
   EXPECT_EQ(text.find("ページ 1 / 3"), std::string::npos);
@@ -187,6 +245,7 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   WhenPrintDialogOpens(
       [](QPrintDialog& dialog) { ClickButton(dialog, QDialogButtonBox::RejectRole); });
   Click(bar, window->PrintAllAction());
+  EXPECT_FALSE(window->Printing());
   EXPECT_FALSE(std::filesystem::exists(pdf));
 
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
@@ -195,6 +254,7 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
     ClickButton(dialog, QDialogButtonBox::AcceptRole);
   });
   Click(bar, window->PrintAllAction());
+  WaitUntilPrinted(*window);
   const std::string text = test::PdfText(pdf);
   const std::size_t conditions = text.find("検討条件");
   const std::size_t check_list = text.find("入力条件チェックリスト");
@@ -205,41 +265,112 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   EXPECT_NE(prediction, std::string::npos);
 }
 
-// Print-all shows which report and sheet it is printing, and its cancel
-// button stops it without leaving a half-written file; the window is
-// usable again afterwards.
-TEST(ViewerWindow, PrintAllShowsItsProgressAndCanBeCancelled) {
-  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
-  test::TempFolder folder;
-  const std::filesystem::path pdf = folder.path() / "all.pdf";
-  QString label;
-  WhenPrintDialogOpens([&](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
-    // Cancel as soon as the progress dialog shows, as a user would.
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, &label, &window] {
-      auto* progress = window->findChild<QProgressDialog*>();
-      if (!progress || !progress->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      label = progress->findChild<QLabel*>()->text();
-      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    timer->start();
-    ClickButton(dialog, QDialogButtonBox::AcceptRole);
-  });
-  auto* bar = window->findChild<QToolBar*>();
-  Click(bar, window->PrintAllAction());
-  // The first report's sheet being printed, whichever the click caught.
-  EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral("TK_DATA.PDT  ページ [1-3] / 3"))))
+// A window over a print long enough to be cancelled, browsed and closed
+// in the middle, printing into pdf_.
+class LongPrintTest : public testing::Test {
+ protected:
+  LongPrintTest() {
+    window_.resize(1000, 700);
+    window_.show();
+    // The contents list complete, as a user would find it.
+    RunEventsWhile([this] { return !window_.AllSheetsCounted(); });
+    QApplication::processEvents();
+  }
+
+  QApplication& app_ = test::QtApp();
+  ViewerWindow window_{ManyReports(30), FormLibrary(kProgramFolder)};
+  test::TempFolder folder_;
+  const std::filesystem::path pdf_ = folder_.path() / "all.pdf";
+};
+
+// Print-all shows in the status bar which report and sheet it is printing;
+// its cancel button stops it, and the printer's job is aborted: no
+// half-written file is left. The window can print again afterwards.
+TEST_F(LongPrintTest, ProgressShowsAndCancelAbortsThePrint) {
+  PrintAllUntilReport(window_, pdf_, 2);
+  auto* progress = window_.findChild<PrintProgress*>();
+  // The report and its sheet (unless it is still being laid out), and
+  // which of the reports it is.
+  const QString label = progress->Text();
+  EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral(
+      "^印刷しています：(TK_DATA|tk_dt_01|CHK00000)\\.(PDT|pdt)(  ページ \\d+ / \\d+)?  "
+      "帳票 \\d+ / 33$"))))
       << label.toStdString();
-  EXPECT_TRUE(label.contains(QStringLiteral("帳票 1 / 4"))) << label.toStdString();
-  EXPECT_FALSE(std::filesystem::exists(pdf));
-  EXPECT_EQ(window->statusBar()->currentMessage(), kPrintCancelledText);
-  EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
-  EXPECT_TRUE(window->PrintAllAction()->isEnabled());
+  EXPECT_FALSE(window_.PrintAllAction()->isEnabled());
+  QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+  EXPECT_FALSE(window_.Printing());
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_EQ(window_.statusBar()->currentMessage(), kPrintCancelledText);
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_TRUE(window_.PrintAllAction()->isEnabled());
+  // Nothing of the cancelled print turns up later.
+  QTest::qWait(100);
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+// The window takes clicks, the wheel and its commands while a print runs
+// behind it, and the print is not disturbed.
+TEST_F(LongPrintTest, WindowCanBeBrowsedWhilePrinting) {
+  PrintAllUntilReport(window_, pdf_, 2);
+
+  auto* contents = window_.findChild<QTreeWidget*>();
+  QTreeWidgetItem* check_list = contents->topLevelItem(2);
+  ASSERT_EQ(check_list->childCount(), 2);
+  QTreeWidgetItem* second = check_list->child(1);
+  contents->scrollToItem(second);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                    contents->visualItemRect(second).center());
+  EXPECT_EQ(window_.CurrentDocument(), 2);
+  EXPECT_EQ(window_.CurrentSheet(), 1);
+  EXPECT_TRUE(ShowsText(window_, "入力条件チェックリスト"));
+
+  auto* area = window_.findChild<QScrollArea*>();
+  ASSERT_TRUE(area);
+  QScrollBar* scroll = area->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);  // the sheet is taller than the window_
+  const QPoint at = area->viewport()->rect().center();
+  QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(area->viewport(), &wheel);
+  EXPECT_GT(scroll->value(), 0);
+
+  auto* bar = window_.findChild<QToolBar*>();
+  QAction* next = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->text().startsWith(QStringLiteral("次のページ"))) next = a;
+  }
+  ASSERT_TRUE(next);
+  Click(bar, next);
+  EXPECT_EQ(window_.CurrentDocument(), 3);
+  EXPECT_TRUE(window_.Printing());
+
+  WaitUntilPrinted(window_);
+  EXPECT_FALSE(window_.findChild<PrintProgress*>()->isVisible());
+  const std::string text = test::PdfText(pdf_);
+  EXPECT_NE(text.find("入力条件チェックリスト"), std::string::npos);
+  // Every sheet printed, the last report's last one at the end.
+  std::size_t sheets = 0;
+  for (std::size_t at = text.find("ページ "); at != std::string::npos;
+       at = text.find("ページ ", at + 1)) {
+    ++sheets;
+  }
+  EXPECT_EQ(sheets, 3u + 1u + 2u + 30u * 3u);
+  EXPECT_NE(text.rfind("ページ 3 / 3"), std::string::npos);
+}
+
+// Closing the window mid-print stops the print at once: the job is
+// aborted, its file removed, and the window closes.
+TEST_F(LongPrintTest, ClosingTheWindowCancelsThePrintAndCloses) {
+  PrintAllUntilReport(window_, pdf_, 3);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(window_.close());  // the close box
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_FALSE(window_.Printing());
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  QTest::qWait(100);
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
 // Many reports: the window shows the first at once, lays out a report when
@@ -253,8 +384,7 @@ TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
   for (int k = 0; k < 60; ++k) many.documents.push_back(conditions);
   const std::size_t documents = many.documents.size();
   // Only the first report is laid out before the window shows.
-  ViewerWindow window(std::move(many), FormLibrary(kProgramFolder), nullptr,
-                      std::chrono::milliseconds(0));
+  ViewerWindow window(std::move(many), FormLibrary(kProgramFolder));
   window.show();
   EXPECT_FALSE(window.AllSheetsCounted());
   EXPECT_EQ(window.CurrentDocument(), 0);
@@ -266,9 +396,7 @@ TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
   EXPECT_EQ(window.CurrentDocument(), static_cast<int>(documents) - 2);
   EXPECT_EQ(window.CurrentSheet(), 2);
   EXPECT_TRUE(ShowsText(window, "ページ 3 / 3"));
-  for (int k = 0; k < 500 && !window.AllSheetsCounted(); ++k) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  RunEventsWhile([&window] { return !window.AllSheetsCounted(); });
   QApplication::processEvents();
   ASSERT_TRUE(window.AllSheetsCounted());
   auto* contents = window.findChild<QTreeWidget*>();
@@ -279,6 +407,23 @@ TEST(ViewerWindow, LaysOutReportsWhenTheyAreFirstShown) {
   // Counting did not move the sheet shown.
   EXPECT_EQ(window.CurrentDocument(), static_cast<int>(documents) - 2);
   EXPECT_EQ(window.CurrentSheet(), 2);
+}
+
+// The background count waits for the first sheet to be painted, so that
+// it takes no processor time from the window's first showing.
+TEST(ViewerWindow, CountsSheetsOnlyOnceTheFirstSheetIsPainted) {
+  test::QtApp();
+  ViewerWindow window(ManyReports(10), FormLibrary(kProgramFolder));
+  QTest::qWait(300);  // long enough to count these reports many times over
+  auto* contents = window.findChild<QTreeWidget*>();
+  EXPECT_EQ(contents->topLevelItem(0)->childCount(), 3);  // laid out to be shown
+  EXPECT_EQ(contents->topLevelItem(1)->childCount(), 0);
+  EXPECT_FALSE(window.AllSheetsCounted());
+  window.show();
+  RunEventsWhile([&window] { return !window.AllSheetsCounted(); });
+  QApplication::processEvents();
+  EXPECT_TRUE(window.AllSheetsCounted());
+  EXPECT_EQ(contents->topLevelItem(12)->childCount(), 3);
 }
 
 TEST(ViewerWindow, NamesUnreadableFilesAndGoesOn) {
@@ -312,4 +457,4 @@ TEST(ViewerWindow, ShowsAReportWithoutRecords) {
 }
 
 }  // namespace
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -5,7 +5,7 @@
 
 #include "tools/report_viewer/report_book.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
 inline const QString kViewerTitle = QStringLiteral("帳票ビューア");
 inline const QString kNoReportText = QStringLiteral("表示する帳票データがありません。");
@@ -17,8 +17,9 @@ QString DocumentCaption(const ReportDocument& doc);
 QString DocumentCaption(const std::string& file_name, const std::string& title);
 
 // The progress of a print: the report and its sheet being printed, and
-// which of the reports printed it is ("TK_DT_05.PDT  ページ 3 / 60" over
-// "帳票 6 / 41").
+// which of the reports printed it is ("印刷しています：TK_DT_05.PDT  ページ 3 / 60
+// 帳票 6 / 41" on one line); without the sheet while the report is still
+// being laid out (sheets 0).
 QString PrintProgressText(const std::string& file_name, int sheet, int sheets, int part, int parts);
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -17,17 +17,17 @@
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/report_run.h"
 #include "common/line_file.h"
-#include "tests/report_viewer/example_reports.h"
-#include "tests/report_viewer/pdf_text.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/example_reports.h"
+#include "tests/tools/report_viewer/qt/pdf_text.h"
 #include "tools/report_viewer/block_strips.h"
 #include "tools/report_viewer/form_library.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/sheet_layout.h"
-#include "tools/report_viewer/sheet_painter.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -176,4 +176,4 @@ TEST(PredictionPlot, AStrayReadingKeepsThePlotAtItsOwnScale) {
 }
 
 }  // namespace
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

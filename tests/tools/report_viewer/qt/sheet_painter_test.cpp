@@ -1,4 +1,4 @@
-#include "tools/report_viewer/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 // The sheet painted into an image of 420 by 594 pixels: 0.2 px per 0.1 mm.
@@ -99,4 +99,4 @@ TEST(PrintSheets, NoSheetPrintsNothing) {
 }
 
 }  // namespace
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -1,12 +1,12 @@
-#include "tools/report_viewer/sheet_view.h"
+#include "tools/report_viewer/qt/sheet_view.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "tools/report_viewer/sheet_painter.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 constexpr int kMargin = 12;  // pixels of grey round the paper
@@ -48,4 +48,4 @@ void SheetView::paintEvent(QPaintEvent*) {
   if (sheet_) PaintSheet(painter, *sheet_, paper);
 }
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

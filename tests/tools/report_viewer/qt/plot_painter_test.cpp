@@ -1,4 +1,4 @@
-#include "tools/report_viewer/plot_painter.h"
+#include "tools/report_viewer/qt/plot_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "reportdata/pzk_reader.h"
 #include "tests/support/qt_app.h"
 
-namespace report_viewer {
+namespace report_viewer::qt {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES);
@@ -61,7 +61,7 @@ TEST(PlotBounds, CoversLinesBoxesMarkersAndTextAnchors) {
 
 // An observation whose year was mistyped lies far left of the time axis,
 // still inside the 16-bit range the plot writer allows; the plot keeps the
-// scale of its page and frame, and the stray mark is clipped.
+// scale of its frame, and the stray mark is clipped.
 TEST(PaintPlot, StrayMarkOffThePageKeepsThePlotsScale) {
   // As the prediction program writes it: frame, axes, one observation.
   const reportdata::PzkFile plain = reportdata::ReadPzk(
@@ -139,4 +139,4 @@ TEST(PaintPlot, DrawsTheEngineSectionPlotInItsFrame) {
 }
 
 }  // namespace
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

@@ -16,9 +16,9 @@
 
 #include "common/app_dir.h"
 #include "tools/report_viewer/form_library.h"
+#include "tools/report_viewer/qt/viewer_window.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/report_shelf.h"
-#include "tools/report_viewer/viewer_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -39,8 +39,8 @@ int main(int argc, char* argv[]) {
   std::filesystem::path folder = std::filesystem::current_path(ec);
   if (ec) folder = ".";
   const std::filesystem::path own = common::ProgramFolder();
-  report_viewer::ViewerWindow window(report_viewer::ReportShelf::Open(folder, own, owner),
-                                     report_viewer::FormLibrary(own));
+  report_viewer::qt::ViewerWindow window(report_viewer::ReportShelf::Open(folder, own, owner),
+                                         report_viewer::FormLibrary(own));
   window.show();
   QTimer::singleShot(0, &window, [&window] { window.ShowStartupMessage(); });
   app.exec();

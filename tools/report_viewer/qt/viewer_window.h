@@ -1,43 +1,40 @@
 #pragma once
 // The viewer's window: the reports and their sheets in a contents list on
 // the left, the chosen sheet as paper on the right, and commands to turn
-// sheets, zoom and print. It only builds widgets and forwards. The window
+// sheets, zoom and print. It only builds widgets and forwards. A print runs
+// behind the window, its progress in the status bar: the window can be
+// browsed meanwhile, and closing it cancels the print. The window
 // shows at once: what can be laid out in a moment is laid out before it
 // shows, every other report when it is first shown or printed, and the
 // contents list gets each report's sheets as a background count finds them.
 #include <QMainWindow>
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/layout_cache.h"
+#include "tools/report_viewer/print_run.h"
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/report_shelf.h"
 #include "tools/report_viewer/sheet_layout.h"
 
 class QAction;
-class QProgressDialog;
 class QScrollArea;
 class QTreeWidget;
 
-namespace report_viewer {
+namespace report_viewer::qt {
 
+class PrintJob;
+class PrintProgress;
 class SheetView;
-
-// What is laid out before the window shows, at most (at least the first
-// report); the rest is counted behind it.
-inline constexpr std::chrono::milliseconds kLayOutBeforeShowing{200};
 
 class ViewerWindow : public QMainWindow {
  public:
   // The reports of a book read beforehand.
-  ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr,
-               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  ViewerWindow(ReportBook book, FormLibrary forms, QWidget* parent = nullptr);
   // The reports of a shelf, read as they are needed.
-  ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent = nullptr,
-               std::chrono::milliseconds lay_out_before_showing = kLayOutBeforeShowing);
+  ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms, QWidget* parent = nullptr);
   ~ViewerWindow() override;
 
   int Documents() const { return shelf_->Documents(); }
@@ -65,6 +62,8 @@ class ViewerWindow : public QMainWindow {
   // The print commands (for the toolbar and the menu).
   QAction* PrintAction() const { return print_; }
   QAction* PrintAllAction() const { return print_all_; }
+  // Whether a print is under way.
+  bool Printing() const { return job_ != nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,7 +77,13 @@ class ViewerWindow : public QMainWindow {
   // Gives document's entry in the contents list its sheets, once known.
   void AddSheetItems(int document);
   void SheetsCounted(int document, int sheets);
+  // Counts the sheets of the reports not laid out, behind the window.
+  void StartCounting();
   void Print(bool every_report);
+  void PrintStepped(const PrintRun& run);
+  void CancelPrint();
+  // Ends the print and tells how it went.
+  void FinishPrint();
   void SetZoom(double zoom, bool fit_width);
 
   std::shared_ptr<ReportShelf> shelf_;
@@ -91,13 +96,14 @@ class ViewerWindow : public QMainWindow {
   SheetView* view_ = nullptr;
   QAction* print_ = nullptr;
   QAction* print_all_ = nullptr;
-  QProgressDialog* progress_ = nullptr;  // while printing
-  bool close_after_print_ = false;
+  PrintProgress* progress_ = nullptr;  // shown while printing
+  std::unique_ptr<PrintJob> job_;
   bool startup_shown_ = false;
   std::size_t problems_told_ = 0;
   bool fit_width_ = true;
+  bool counting_ = false;  // the background count has been started
   // Last member: stopped and joined before anything it reports to goes.
   std::unique_ptr<SheetCounter> counter_;
 };
 
-}  // namespace report_viewer
+}  // namespace report_viewer::qt

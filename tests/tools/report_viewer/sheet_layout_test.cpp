@@ -49,9 +49,13 @@ class SheetLayoutTest : public testing::Test {
     return doc;
   }
 
+  // The layout of doc; every case also checks that counting the sheets
+  // without drawing them gives as many.
   DocumentLayout LayOut(const ReportDocument& doc) {
     FormLibrary forms(folder_.path());
-    return LayOutDocument(doc, forms);
+    DocumentLayout layout = LayOutDocument(doc, forms);
+    EXPECT_EQ(CountSheets(doc, forms), static_cast<int>(layout.sheets.size()));
+    return layout;
   }
 
   static const SheetText* Find(const Sheet& sheet, const std::string& text) {

@@ -1,0 +1,43 @@
+#pragma once
+// A print under way: the print run on a printer, stepped a slice of time
+// at a time between the window's events, so that the window stays usable
+// (its contents list, scrolling, closing) while a long print runs.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "tools/report_viewer/layout_cache.h"
+#include "tools/report_viewer/print_run.h"
+#include "tools/report_viewer/qt/sheet_printer.h"
+
+class QPrinter;
+
+namespace report_viewer::qt {
+
+class PrintJob : public QObject {
+ public:
+  // Starts printing parts on printer (set up by the print dialog).
+  // stepped is called from the event loop after every step, last when the
+  // run is over.
+  PrintJob(std::unique_ptr<QPrinter> printer, const LayoutCache& layouts,
+           std::vector<PrintPart> parts, std::function<void(const PrintRun&)> stepped);
+  // A print not over is cancelled.
+  ~PrintJob() override;
+
+  // Stops the print where it stands and aborts its job.
+  void Cancel();
+  const PrintRun& Run() const { return run_; }
+
+ private:
+  void Step();
+
+  std::unique_ptr<QPrinter> printer_;
+  SheetPrinter target_;
+  PrintRun run_;
+  std::function<void(const PrintRun&)> stepped_;
+  QTimer timer_;
+};
+
+}  // namespace report_viewer::qt

@@ -1,0 +1,30 @@
+#pragma once
+// The printer of a print run on Qt: a printer or a PDF file as the print
+// dialog set it up, each sheet filling the whole paper (the sheet keeps its
+// own margins).
+#include <QPainter>
+
+#include "tools/report_viewer/print_run.h"
+
+class QPrinter;
+
+namespace report_viewer::qt {
+
+class SheetPrinter : public PrintTarget {
+ public:
+  // printer outlives this.
+  explicit SheetPrinter(QPrinter& printer) : printer_(printer) {}
+
+  bool Begin() override;
+  bool NewPage() override;
+  void Print(const Sheet& sheet) override;
+  // Aborts the printer's job and removes the file it was writing, if any.
+  void Abort() override;
+  bool End() override;
+
+ private:
+  QPrinter& printer_;
+  QPainter painter_;
+};
+
+}  // namespace report_viewer::qt
