@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "setleng/settlement/consolidation_degree.h"
 #include "setleng/geometry/round_to.h"
+#include "setleng/settlement/consolidation_degree.h"
 
 namespace setleng {
 
@@ -23,7 +23,6 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
     unit_curve_t& unit = curves.unit[u];
     unit.block = stage_units.block[u];
     const soil_block_t& block = model.soil_blocks[unit.block];
-    unit.drains = block.improvement != 0;
     unit.consolidating = block.method != 4;
     unit.cum_settlement = n > 0 ? stage_units.cum_settlement[n - 1][u] : 0;
     for (int s = 0; s < n; ++s) {
@@ -44,7 +43,7 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
 }
 
 double stage_curve_t::time_factor_at(double e) const {
-  if (f < 0.000000001 || length == 0) return stage_time_factor(cv, length, f, e);
+  if (!common::consolidates_radially(f) || length == 0) return stage_time_factor(cv, length, f, e);
   const double numerator = cv * e;
   if (numerator == 0) return 0;
   // The radial factor rounds q = Ch e / de^2 to 0.001; round_to keeps the
@@ -84,42 +83,31 @@ double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t) {
   return sum;
 }
 
-namespace {
-
-bool same_value(double a, double b) {
-  return a == b || (std::isnan(a) && std::isnan(b));
+double stage_curve_t::most_within(int a, int b) const {
+  return settlement_at(settlement < 0 ? a : b);
 }
 
-// The elapsed time at which stage_settlement_at takes the degree on day t,
-// once the stage is loaded in full.
-double loaded_elapsed_time(const stage_curve_t& st, std::int64_t t) {
-  const std::int64_t tau = t - st.start;
-  return static_cast<double>(st.build > 0 ? tau - st.build / 2 : tau);
+double stage_curve_t::most_after(int a) const {
+  if (settlement > 0 && cv > 0) return settlement;
+  return settlement_at(a);
 }
 
-}  // namespace
+double unit_settlement_most(const unit_curve_t& unit, int stage_count, int a, int b) {
+  double sum = 0;
+  for (int s = 0; s < stage_count; ++s) sum += unit.stage[s].most_within(a, b);
+  return sum;
+}
 
-int settled_day(const unit_curve_t& unit, int stage_count, int last) {
-  // Each stage's load is in full from the day start + max(c, 1) on; after
-  // that its share is the degree at the elapsed time times its increment.
-  std::int64_t from = 1;
-  for (int s = 0; s < stage_count; ++s) {
-    const stage_curve_t& st = unit.stage[s];
-    from = std::max<std::int64_t>(from, std::int64_t{st.start} + std::max(st.build, 1));
-  }
-  if (from > last) return last + 1;
-  // The time factors are the quotient of Cv e and a fixed square, the
-  // radial one rounded: with a rounding that keeps the order, as IEEE
-  // arithmetic and round_to do, they move one way only as e grows. The same
-  // factor at both ends is the same factor on every day between, hence the
-  // same degree and the same settlement.
-  for (int s = 0; s < stage_count; ++s) {
-    const stage_curve_t& st = unit.stage[s];
-    if (!same_value(stage_time_factor(st.cv, st.length, st.f, loaded_elapsed_time(st, from)),
-                    stage_time_factor(st.cv, st.length, st.f, loaded_elapsed_time(st, last))))
-      return last + 1;
-  }
-  return static_cast<int>(from);
+double unit_settlement_after(const unit_curve_t& unit, int stage_count, int a) {
+  double sum = 0;
+  for (int s = 0; s < stage_count; ++s) sum += unit.stage[s].most_after(a);
+  return sum;
+}
+
+double unit_settlement_scale(const unit_curve_t& unit, int stage_count) {
+  double sum = 0;
+  for (int s = 0; s < stage_count; ++s) sum += std::fabs(unit.stage[s].settlement);
+  return sum;
 }
 
 }  // namespace setleng

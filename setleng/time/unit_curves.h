@@ -33,6 +33,10 @@ struct stage_curve_t {
   // first asked for in turn (up to kKeptDays); any other day is computed
   // each time. Set the values before the first call.
   double settlement_at(int t) const;
+  // Upper bounds of settlement_at: on every day a .. b, and on every day
+  // after a (see unit_settlement_most).
+  double most_within(int a, int b) const;
+  double most_after(int a) const;
   static constexpr int kKeptDays = 8192;
   mutable std::vector<double> by_day;  // day t at [t - 1]
   // The time factor last worked out and its degree.
@@ -51,7 +55,6 @@ struct stage_curve_t {
 
 struct unit_curve_t {
   int block = 0;               // soil-block index of the unit
-  bool drains = false;         // the block has vertical drains (improvement != 0)
   bool consolidating = false;  // the block's method is not 4
   double cum_settlement = 0;   // after the last loaded stage, m
   std::array<stage_curve_t, kMaxStages> stage{};
@@ -74,13 +77,21 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
 // the sum over the stages, in stage order, of stage_settlement_at.
 double unit_settlement_at(const unit_curve_t& unit, int stage_count, int t);
 
-// A day from which on unit_settlement_at gives the very same value on every
-// day up to last, or last + 1 when there is none to be sure of. Every stage
-// is then loaded in full, and the time factor of each stage is the same at
-// that day and at last: its coefficient is 0 (a drain coefficient alpha
-// of 0 in an older project) or so small that the rounded radial time factor
-// never leaves 0. A search for a share the unit has not reached by that day
-// can end there.
-int settled_day(const unit_curve_t& unit, int stage_count, int last);
+// Bounds of unit_settlement_at for the searches that skip days. Each
+// stage's share moves one way only: it is 0 up to the stage's start, then
+// its degree (which never falls, as Cv e and the rounded radial factor
+// never do) times the share loaded so far (which never falls either) times
+// its increment. So a stage with a positive increment is greatest on the
+// last day of a range, one with a negative increment on the first.
+//   unit_settlement_most: at least unit_settlement_at on every day a .. b
+//   (a <= b), up to the rounding of the sums (about 1e-15 of
+//   unit_settlement_scale);
+//   unit_settlement_after: at least unit_settlement_at on every day after
+//   day a: a stage with a positive increment and a coefficient above 0
+//   (whose degree tends to 1) counts in full, any other as on day a.
+double unit_settlement_most(const unit_curve_t& unit, int stage_count, int a, int b);
+double unit_settlement_after(const unit_curve_t& unit, int stage_count, int a);
+// The sum of the magnitudes of the unit's stage increments (m).
+double unit_settlement_scale(const unit_curve_t& unit, int stage_count);
 
 }  // namespace setleng
