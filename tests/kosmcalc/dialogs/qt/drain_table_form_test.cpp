@@ -14,6 +14,7 @@
 namespace {
 
 using kosmcalc::dialogs::kDrainAlphaMessage;
+using kosmcalc::dialogs::kDrainDiameterWideMessage;
 using kosmcalc::dialogs::forms::Dialog11;
 using kosmcalc::model::Project;
 
@@ -38,6 +39,8 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
   Dialog11 dialog(*project, messages, nullptr);
   ASSERT_TRUE(test::Activate(dialog));
   ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 1, 2, "ドレーン工法（三角形）"));
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 3, "1.5");
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 4, "0.05");
   test::TypeIntoCell(*dialog.Qflg_SB, 1, 7, "3");
   test::TypeIntoCell(*dialog.Qflg_SB, 1, 8, "0.2");
   // The block name is shown, not edited: keys there change nothing.
@@ -63,6 +66,8 @@ TEST(Dialog11FormTest, OkRefusesADrainRowWithoutAPositiveAlpha) {
   Dialog11 dialog(*project, messages, nullptr);
   ASSERT_TRUE(test::Activate(dialog));
   ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 2, 2, "ドレーン工法（四角形）"));
+  test::TypeIntoCell(*dialog.Qflg_SB, 2, 3, "1.5");
+  test::TypeIntoCell(*dialog.Qflg_SB, 2, 4, "0.05");
   test::TypeIntoCell(*dialog.Qflg_SB, 2, 7, "3");
   test::ClickCell(*dialog.Qflg_SB, 2, 5);
   test::TypeKeys("0");
@@ -82,6 +87,39 @@ TEST(Dialog11FormTest, OkRefusesADrainRowWithoutAPositiveAlpha) {
   EXPECT_EQ(project->Improvements[1].Alpha, 0.5);
   EXPECT_EQ(project->Improvements[1].StressRatio, 3.0);
   EXPECT_EQ(project->Improvements[0].Method, 0);
+}
+
+// A drain diameter typed in mm (50 for 0.05 m) and OK clicked at once,
+// the cell editor still open: no drain factor follows from it, the row is
+// named, nothing is stored and the dialog stays; the diameter in m then
+// stores the row.
+TEST(Dialog11FormTest, OkRefusesADrainDiameterWiderThanItsZone) {
+  test::QtApp();
+  auto project = std::make_unique<Project>();
+  project->Counts.SoilBlockCount = 1;
+  project->SoilBlocks[0].Name = "Ac1";
+  test::ScriptedMessageBox messages;
+  Dialog11 dialog(*project, messages, nullptr);
+  ASSERT_TRUE(test::Activate(dialog));
+  ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 1, 2, "ドレーン工法（三角形）"));
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 3, "1.5");
+  test::ClickCell(*dialog.Qflg_SB, 1, 4);
+  test::TypeKeys("50");
+  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, std::string(kDrainDiameterWideMessage) + "\n\nNo.1：「50」");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(project->Improvements[0].Method, 0);
+  EXPECT_EQ(project->Improvements[0].Diameter, 0.0);
+
+  test::ClickCell(*dialog.Qflg_SB, 1, 4);
+  test::TypeKeys("0.05");
+  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(project->Improvements[0].Method, 1);
+  EXPECT_EQ(project->Improvements[0].Spacing, 1.5);
+  EXPECT_EQ(project->Improvements[0].Diameter, 0.05);
 }
 
 }  // namespace
