@@ -82,10 +82,21 @@ int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days
   const unit_curve_t& unit = curves.unit[u];
   const double target = (k + 1) * 0.1 * unit.cum_settlement;
   settlement = target;
+  auto at = [&](int t) { return unit_settlement_at(unit, n, t); };
+  // The first days are walked in turn: the curves keep them
+  // (stage_curve_t::kKeptDays) for the plot and the column, which ask for
+  // them again.
+  const int walked = std::min(stage_curve_t::kKeptDays, kLastDecileDay);
+  for (int t = days; t <= walked; ++t) {
+    if (at(t) >= target) {
+      days = t;
+      return 0;
+    }
+  }
   const double slack = bound_slack(unit_settlement_scale(unit, n));
-  const int found = first_day_reaching(
-      days, kLastDecileDay, target, slack, [&](int t) { return unit_settlement_at(unit, n, t); },
-      [&](int a, int b) { return unit_settlement_most(unit, n, a, b); });
+  const int found =
+      first_day_reaching(std::max(days, walked + 1), kLastDecileDay, target, slack, at,
+                         [&](int a, int b) { return unit_settlement_most(unit, n, a, b); });
   if (found >= 0) {
     days = found;
     return 0;

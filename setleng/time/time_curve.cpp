@@ -145,10 +145,35 @@ int column_day_reaching(const column_curve_t& column, int from, double target) {
   return 0;
 }
 
+// The settlement of the column at day t as column_settlement_at adds it,
+// with each unit's own sum handed to the sink on the days of its curve.
+double column_settlement_drawn(const column_curve_t& column, int t, bool unit_day,
+                               time_curve_sink& sink) {
+  const unit_curves_t& units = *column.units;
+  const int n = units.stage_count;
+  double sum = 0;
+  for (int u = 0; u < units.unit_count; ++u) {
+    const unit_curve_t& unit = units.unit[u];
+    double unit_sum = 0;
+    for (int s = 0; s < n; ++s) {
+      const double share = unit.stage[s].settlement_at(t);
+      unit_sum += share;
+      sum += share;
+    }
+    if (unit_day) sink.unit_point(u, t, unit_sum);
+  }
+  for (int i = 0; i < column.sand_count; ++i) {
+    for (int s = 0; s < n; ++s)
+      sum += ramped_settlement(t, column.sand_increment[i][s], units.start[s], units.build[s]);
+  }
+  return sum;
+}
+
 }  // namespace
 
 void run_time_pass(const column_curve_t& column, const InputModel& model, double sf, int span,
-                   time_curve_sink& sink, position_result_t& result, decile_row_t& deciles) {
+                   int unit_step, time_curve_sink& sink, position_result_t& result,
+                   decile_row_t& deciles) {
   result = position_result_t{};
   deciles = decile_row_t{};
   // The residual target is taken by its magnitude; its marker is drawn once.
@@ -158,8 +183,9 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
   std::array<double, kDeciles> tenth{};
   for (int k = 0; k < kDeciles; ++k) tenth[k] = (k + 1) * 0.1 * sf;
 
+  const int step = std::max(unit_step, 1);
   for (int t = 1; t < span; ++t) {
-    const double s = column_settlement_at(column, t);
+    const double s = column_settlement_drawn(column, t, (t - 1) % step == 0, sink);
     sink.total_point(t, s);
     if (model.opt_time_mode == 1) {
       if (!marker_drawn && target_residual < sf && sf - round_to(s, 0.001) <= target_residual) {

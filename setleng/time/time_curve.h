@@ -60,18 +60,21 @@ double column_settlement_most(const column_curve_t& column, int a, int b);
 double column_settlement_after(const column_curve_t& column, int a);
 double column_settlement_scale(const column_curve_t& column);
 
-// Receives the plotted part of the pass: the total curve for t < span and
-// the marker of the leave period or of the target residual.
+// Receives the plotted part of the pass: every unit's curve every
+// unit_step days from day 1 and the total curve every day, for t < span,
+// and the marker of the leave period or of the target residual.
 class time_curve_sink {
  public:
   virtual ~time_curve_sink() = default;
+  virtual void unit_point(int u, int t, double settlement) = 0;
   virtual void total_point(int t, double settlement) = 0;
   virtual void marker(int t, double settlement) = 0;
 };
 
 // The pass over the days with the final settlement sf: the plotted days
-// t = 1 .. span - 1 one by one, then the leave period's own day and the
-// days still to find after the plot, found as a walk on would find them
+// t = 1 .. span - 1 one by one, each stage of each unit worked out once for
+// its unit's curve and the column's, then the leave period's own day and
+// the days still to find after the plot, found as a walk on would find them
 // (first_day_reaching) up to kLastDecileDay. Fills result (settlement at the
 // leave period and residual in time mode 0, days_90, final_settlement) and
 // deciles (the first day the column reaches each tenth of sf, and
@@ -81,6 +84,7 @@ class time_curve_sink {
 // which sf - R(S, 0.001) <= |target_residual|, when that is below sf; it is
 // drawn once.
 void run_time_pass(const column_curve_t& column, const InputModel& model, double sf, int span,
-                   time_curve_sink& sink, position_result_t& result, decile_row_t& deciles);
+                   int unit_step, time_curve_sink& sink, position_result_t& result,
+                   decile_row_t& deciles);
 
 }  // namespace setleng

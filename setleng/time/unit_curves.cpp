@@ -42,8 +42,19 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
   return curves;
 }
 
+namespace {
+
+// The growth of the radial factor per day (Ch / de^2) below which a
+// rounded factor lasts four days and more, so that knowing the range of
+// its days saves more roundings than finding the range costs.
+constexpr double kSlowRadialGrowth = 0.00025;
+
+}  // namespace
+
 double stage_curve_t::time_factor_at(double e) const {
-  if (!common::consolidates_radially(f) || length == 0) return stage_time_factor(cv, length, f, e);
+  if (!common::consolidates_radially(f) || length == 0 ||
+      !(cv < kSlowRadialGrowth * (length * length)))
+    return stage_time_factor(cv, length, f, e);
   const double numerator = cv * e;
   if (numerator == 0) return 0;
   // The radial factor rounds q = Ch e / de^2 to 0.001; round_to keeps the

@@ -139,11 +139,17 @@ TEST(ColumnCurve, SandSettlesWithTheLoad) {
 
 class RecordingSink : public time_curve_sink {
  public:
+  void unit_point(int u, int t, double s) override { unit_points.push_back({u, t, s}); }
   void total_point(int t, double) override { points.push_back(t); }
   void marker(int t, double s) override {
     markers.push_back(t);
     marker_settlement.push_back(s);
   }
+  struct UnitPoint {
+    int u, t;
+    double s;
+  };
+  std::vector<UnitPoint> unit_points;
   std::vector<int> points, markers;
   std::vector<double> marker_settlement;
 };
@@ -163,7 +169,9 @@ struct OneUnit {
     units = c.curves();
     column = build_column_curve(c.model(), c.run().snapshot, c.run().stage_results, units);
   }
-  void pass(int span) { run_time_pass(column, c.model(), 0.25, span, sink, result, deciles); }
+  void pass(int span, int unit_step = 1) {
+    run_time_pass(column, c.model(), 0.25, span, unit_step, sink, result, deciles);
+  }
 
   TimeCase c;
   unit_curves_t units;
@@ -189,6 +197,20 @@ TEST(TimePass, DecileDaysAndLeavePeriod) {
   ASSERT_EQ(one.sink.markers, std::vector<int>{100});
   EXPECT_EQ(one.sink.points.size(), 399u);  // days 1 .. 399
   EXPECT_EQ(one.sink.points.back(), 399);
+}
+
+// The units' curves come on the same pass, each day worked out once: the
+// unit's own settlement every unit_step days from day 1 below the span.
+TEST(TimePass, UnitCurveEveryStepDays) {
+  OneUnit one(0, 100, 0);
+  one.pass(400, 2);
+  ASSERT_EQ(one.sink.unit_points.size(), 200u);  // days 1, 3 .. 399
+  for (std::size_t i = 0; i < one.sink.unit_points.size(); ++i) {
+    const auto& point = one.sink.unit_points[i];
+    EXPECT_EQ(point.u, 0);
+    EXPECT_EQ(point.t, static_cast<int>(2 * i + 1));
+    EXPECT_EQ(point.s, unit_settlement_at(one.units.unit[0], 1, point.t));
+  }
 }
 
 // A leave period beyond the plotted span: no marker, the values still come.
