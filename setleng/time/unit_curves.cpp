@@ -9,6 +9,28 @@
 
 namespace setleng {
 
+namespace {
+
+bool same_consolidation(const stage_curve_t& a, const stage_curve_t& b) {
+  return a.cv == b.cv && a.length == b.length && a.f == b.f && a.l == b.l;
+}
+
+// Gives the stages of the unit that consolidate alike one memo of degrees.
+void share_degrees(unit_curve_t& unit, int stage_count) {
+  for (int s = 0; s < stage_count; ++s) {
+    stage_curve_t& first = unit.stage[s];
+    if (first.shared_degrees) continue;
+    for (int later = s + 1; later < stage_count; ++later) {
+      stage_curve_t& other = unit.stage[later];
+      if (other.shared_degrees || !same_consolidation(first, other)) continue;
+      if (!first.shared_degrees) first.shared_degrees = std::make_shared<degree_memo_t>();
+      other.shared_degrees = first.shared_degrees;
+    }
+  }
+}
+
+}  // namespace
+
 unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot_t& snapshot,
                                 const stage_units_t& stage_units) {
   unit_curves_t curves;
@@ -38,6 +60,7 @@ unit_curves_t build_unit_curves(const InputModel& model, const position_snapshot
       stage.start = curves.start[s];
       stage.build = curves.build[s];
     }
+    share_degrees(unit, n);
   }
   return curves;
 }
@@ -80,7 +103,8 @@ double stage_curve_t::settlement_at(int t) const {
     const double factor = time_factor_at(e);
     if (factor != kept_factor) {  // also when either is not a number
       kept_factor = factor;
-      kept_degree = stage_degree(factor, f, l);
+      kept_degree =
+          shared_degrees ? shared_degrees->degree(factor, f, l) : stage_degree(factor, f, l);
     }
     return kept_degree;
   });

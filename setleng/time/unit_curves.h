@@ -9,11 +9,13 @@
 // Units: m, m2/day, days.
 #include <array>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "setleng/input/input_model.h"
 #include "setleng/results/result_records.h"
 #include "setleng/settlement/consolidation_units.h"
+#include "setleng/time/degree_memo.h"
 
 namespace setleng {
 
@@ -46,6 +48,9 @@ struct stage_curve_t {
   mutable double alike_factor = 0;
   mutable double alike_from = std::numeric_limits<double>::quiet_NaN();
   mutable double alike_to = std::numeric_limits<double>::quiet_NaN();
+  // The degrees this stage shares with the unit's other stages of the same
+  // cv, length, f and l; none when no other stage has them.
+  std::shared_ptr<degree_memo_t> shared_degrees;
 
  private:
   // stage_time_factor at the elapsed time e, the rounding skipped where
