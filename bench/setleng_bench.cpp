@@ -62,8 +62,8 @@ void BM_LargestProjectWithReports(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestProjectWithReports)->Unit(benchmark::kMillisecond);
 
-// Clays reaching 90 % after some 1,000 years: the decile searches and the
-// time pass run over all their days.
+// Clays reaching 90 % after some 1,000 years: the time pass runs over all
+// their days, and the staged decile searches find every day.
 void BM_LargestProjectSlowedClays(benchmark::State& state) {
   RunEngineWithReportsOn(state, bench::LargestProjectSlowedClays().Bytes());
 }

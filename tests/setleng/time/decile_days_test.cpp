@@ -256,8 +256,8 @@ TEST(DecileDaysMultiStage, ShareNeverReachedIsZeroAndOneReachedTooLateIsBeyondTh
 //   60 days the closed form says 106,030, 30 days after Tv 0.848);
 //   two loads placed at once on days 0 and 180 on 20 m of clay drained at
 //   both faces, Cv 0.001 m2/day: 90 % on day 84,899.
-// Both lie beyond the 72,999 days the search used to stop at, as do the
-// later shares of a slow clay under a fast one's stages.
+//   three unequal lifts on a clay drained over 7.5 m, Cv 0.0006 m2/day.
+// Every 90 % day lies beyond day 72,999.
 TEST(DecileDaysMultiStage, FillInLiftsReachesItsDaysBeyondSeventyThreeThousand) {
   struct Case {
     const char* what;

@@ -33,8 +33,7 @@ TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
       {4950, 5000, 2000, 2, 1000},
       {9900, 10000, 5000, 2, 1000},
       {72999, 73000, 5000, 2, 1000},
-      // A one-stage decile day (closed form) beyond the last day the
-      // multi-stage searches reach keeps its axis.
+      // Decile days of slow clays keep their axis.
       {73000, 73100, 5000, 2, 1000},
       {84800, 84900, 5000, 2, 1000},
       {365250, 365300, 5000, 2, 1000},

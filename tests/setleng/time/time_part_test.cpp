@@ -177,8 +177,8 @@ TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
 // One clay 20 m thick draining at both faces, Cv 0.000077 m2/day, loaded
 // at once: the unit's 90 % day is R(100 x 0.848 / 0.000077) = 1,101,299,
 // the column's, where the series itself reaches 0.9 (Tv 0.848085), 1,101,410:
-// 111 days past the unit's, beyond the 99 days past the plot that the pass
-// used to walk.
+// 111 days past the unit's, so past the plot's span (1,101,300 days) by
+// more than 100 days.
 TEST(TimePart, TheColumnsDaysAreFoundPastThePlot) {
   test::TempFolder folder;
   TimeCase c;
