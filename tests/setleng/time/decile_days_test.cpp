@@ -298,8 +298,9 @@ TEST(DecileDaysMultiStage, FillInLiftsReachesItsDaysBeyondSeventyThreeThousand) 
 }
 
 // The searches give the days of the walk day by day on every fixture of
-// these tests and on a table of staged units drawn at random: two to five
-// stages, some losing settlement, with and without drains, slow and fast.
+// these tests, on a unit that falls back below a share it has reached, and
+// on a table of staged units drawn at random: two to five stages, some
+// losing settlement, with and without drains, slow and fast.
 TEST(DecileDaysMultiStage, SearchesGiveTheWalksDays) {
   struct Fixture {
     double cv, length;
@@ -315,6 +316,9 @@ TEST(DecileDaysMultiStage, SearchesGiveTheWalksDays) {
       {0.00003, 2.5, false, {{0, 30, 0.1}, {400, 10, 0.1}}},
       {0.01, 2.5, false, {{0, 30, 0.1}, {400, 10, -0.08}}},
       {0.05, 1.575, true, {{0, 30, 0.1}, {400, 10, 0.1}}},
+      // 90 % (0.45 m) first on day 12,730; the load taken off on day 16,000
+      // brings the unit below it again from day 17,530 to 34,730.
+      {0.00125, 10, false, {{0, 0, 1.0}, {16000, 0, -0.5}}},
   };
   std::mt19937 random(20261215);
   auto uniform = [&](double lo, double hi) {
