@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/support/scripted_message_box.h"
@@ -52,6 +55,37 @@ class DrainTableTest : public testing::Test {
     p.Improvements[1].Spacing = 1.2;
     p.Improvements[1].Diameter = 0.05;
   }
+  // Types the cells (column, text) and a stress ratio n of 3 into row r of
+  // a fresh table of p and clicks OK: the row is stored when message is
+  // empty; otherwise message names it, and nothing of the row is stored.
+  void ExpectStoredOrRefused(int r, std::initializer_list<std::pair<int, const char*>> cells,
+                             const std::string& message) {
+    auto fresh = std::make_unique<Project>(p);
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadDrainTable(*fresh, table);
+    for (const auto& [col, text] : cells) table.Type(r, col, text);
+    table.Type(r, 7, "3");
+    const bool stored = StoreDrainTable(table, *fresh, box);
+    EXPECT_EQ(stored, message.empty());
+    const kosmcalc::model::Improvement& kept = p.Improvements[r - 1];
+    const kosmcalc::model::Improvement& now = fresh->Improvements[r - 1];
+    if (message.empty()) {
+      EXPECT_TRUE(box.shown.empty());
+      EXPECT_EQ(now.StressRatio, 3);
+      return;
+    }
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, message);
+    EXPECT_EQ(box.shown[0].icon, ports::MessageIcon::None);
+    EXPECT_EQ(now.Method, kept.Method);
+    EXPECT_EQ(now.Spacing, kept.Spacing);
+    EXPECT_EQ(now.Diameter, kept.Diameter);
+    EXPECT_EQ(now.Alpha, kept.Alpha);
+    EXPECT_EQ(now.KcKw, kept.KcKw);
+    EXPECT_EQ(now.StressRatio, kept.StressRatio);
+  }
+
   std::unique_ptr<Project> project = std::make_unique<Project>();
   Project& p = *project;
   test::MemoryTableGrid grid;
@@ -142,27 +176,7 @@ TEST_F(DrainTableTest, RefusesCoefficientsThatLeaveRadialDrainageWithoutMeaning)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.alpha + " " + c.kc_kw);
-    auto fresh = std::make_unique<Project>(p);
-    test::MemoryTableGrid table;
-    test::ScriptedMessageBox box;
-    LoadDrainTable(*fresh, table);
-    table.Type(c.row, 2, c.method);
-    table.Type(c.row, 5, c.alpha);
-    table.Type(c.row, 6, c.kc_kw);
-    table.Type(c.row, 7, "3");
-    const bool stored = StoreDrainTable(table, *fresh, box);
-    EXPECT_EQ(stored, c.message.empty());
-    if (c.message.empty()) {
-      EXPECT_TRUE(box.shown.empty());
-      EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 3);
-      continue;
-    }
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, c.message);
-    EXPECT_EQ(box.shown[0].icon, ports::MessageIcon::None);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Method, p.Improvements[c.row - 1].Method);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 0);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Alpha, 1);
+    ExpectStoredOrRefused(c.row, {{2, c.method}, {5, c.alpha}, {6, c.kc_kw}}, c.message);
   }
 }
 
@@ -211,27 +225,7 @@ TEST_F(DrainTableTest, RefusesADrainGeometryWithoutADrainFactor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.spacing + " " + c.diameter);
-    auto fresh = std::make_unique<Project>(p);
-    test::MemoryTableGrid table;
-    test::ScriptedMessageBox box;
-    LoadDrainTable(*fresh, table);
-    table.Type(c.row, 2, c.method);
-    table.Type(c.row, 3, c.spacing);
-    table.Type(c.row, 4, c.diameter);
-    table.Type(c.row, 7, "3");
-    const bool stored = StoreDrainTable(table, *fresh, box);
-    EXPECT_EQ(stored, c.message.empty());
-    if (c.message.empty()) {
-      EXPECT_TRUE(box.shown.empty());
-      EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 3);
-      continue;
-    }
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, c.message);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Method, p.Improvements[c.row - 1].Method);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Spacing, p.Improvements[c.row - 1].Spacing);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Diameter, p.Improvements[c.row - 1].Diameter);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 0);
+    ExpectStoredOrRefused(c.row, {{2, c.method}, {3, c.spacing}, {4, c.diameter}}, c.message);
   }
 }
 

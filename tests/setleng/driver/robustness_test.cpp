@@ -272,6 +272,16 @@ TEST(ExtremeResults, AHugeSettlementIsWrittenAndItsPlotsStayOnTheirPage) {
   }
 }
 
+// Runs SETLENG on c in folder, which it must complete; "tnk2.csv" as read
+// back (no rows when the run failed).
+std::vector<std::vector<std::string>> RunForTimes(const ConditionFile& c, const fs::path& folder) {
+  EXPECT_TRUE(common::WriteFileBytes(folder / "CAL_TNK.DAT", c.Bytes()));
+  const Outcome out = RunEngine(folder);
+  EXPECT_EQ(out.code, 0) << out.errors;
+  if (out.code != 0) return {};
+  return test::ReadTable(folder / "tnk2.csv");
+}
+
 // One clay layer 20 m thick draining at both faces (drainage length
 // H = 10 m), Cv 10 cm2/day = 0.001 m2/day, under a strip load applied at
 // once. Worked out by hand:
@@ -291,10 +301,7 @@ TEST(ExtremeResults, ASlowClayKeepsItsNinetyPercentDay) {
   c.soils[0].cv = {{40, 10}};
   c.strips[0].build_days = 0;
   test::TempFolder folder;
-  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", c.Bytes()));
-  const Outcome out = RunEngine(folder.path());
-  ASSERT_EQ(out.code, 0) << out.errors;
-  const auto times = test::ReadTable(folder.path() / "tnk2.csv");
+  const auto times = RunForTimes(c, folder.path());
   ASSERT_EQ(times.size(), 4u);
   EXPECT_EQ(times[3][4], "84809");
   const std::string report =
@@ -379,10 +386,7 @@ TEST(ExtremeResults, FillInStagesKeepsItsNinetyPercentDay) {
     ASSERT_GT(day, 50000);
 
     test::TempFolder folder;
-    ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", c.Bytes()));
-    const Outcome out = RunEngine(folder.path());
-    ASSERT_EQ(out.code, 0) << out.errors;
-    const auto times = test::ReadTable(folder.path() / "tnk2.csv");
+    const auto times = RunForTimes(c, folder.path());
     ASSERT_EQ(times.size(), 4u);
     EXPECT_NEAR(test::Number(times[3][3]), total, 1e-5);
     EXPECT_NEAR(test::Number(times[3][4]), day, 1);

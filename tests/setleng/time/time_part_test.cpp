@@ -35,6 +35,27 @@ struct Position {
   TimeCase c;
 };
 
+// A position named "No.1" at x = 2.5 m, for the messages that end a run.
+struct NamedPosition {
+  NamedPosition() {
+    c.run().folder = folder.path();
+    c.model().positions[0].name = "No.1";
+    c.model().positions[0].x = 2.5;
+  }
+  // The time part ends the run with message, and writes nothing.
+  void ExpectTheRunEnds(const std::string& message) {
+    try {
+      run_time_curve(c.run(), 0);
+      ADD_FAILURE() << "the run went on";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message, message);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
+  test::TempFolder folder;
+  TimeCase c;
+};
+
 // The step draws the plot but writes no file: the position report's writer
 // saves it.
 TEST(TimePart, FillsTheResultsAndDrawsThePlot) {
@@ -95,33 +116,46 @@ TEST(TimePart, NoLoadedStageHasNoTimePart) {
 }
 
 // One clay unit 20 m thick draining at both faces (drainage length 10 m),
-// Cv 0.001 m2/day, one stage loaded at once on day 0. By hand:
+// one stage loaded at once on day 0. By hand, for Cv 0.001 m2/day:
 //   the unit's 90 % day R(10^2 x 0.848 / 0.001, 1) = 84,800 is D, and the
 //   time axis spans 100 floor((84,800 + 100) 0.01) = 84,900 days;
 //   the column's 90 % day: beyond Tv 0.2 only the first term of U counts,
 //   1 - (8 / pi^2) exp(-pi^2 Tv / 4) = 0.9 at Tv = -(4 / pi^2)
-//   ln(0.1 pi^2 / 8) = 0.848085, that is t = 0.848085 x 100 / 0.001 =
+//   ln(0.1 pi^2 / 8) = 0.8480854, that is t = 0.8480854 x 100 / 0.001 =
 //   84,808.5 days: the first whole day is 84,809.
 //   Its 50 % day likewise: the first two terms give U = 0.5 at
 //   Tv = 0.1967306 (the third, 1.7e-7 there, moves t by about 0.01 day),
 //   t = 19,673.1 days: day 19,674.
+// For Cv 0.000077 m2/day the same time factors give the unit's 1,101,299
+// (D, the axis spanning 1,101,300 days) and the column's 1,101,409.6 and
+// 255,494.3 days: the column's 90 % day 1,101,410 lies 110 days past the
+// plot.
 TEST(TimePart, ASlowClayKeepsItsDaysBeyondTheSearch) {
-  test::TempFolder folder;
-  TimeCase c;
-  c.run().folder = folder.path();
-  c.stage(0, 0, 0.8);
-  c.block(0);
-  c.unit(0, 0.001, 10, 20, {0.8});
-  c.model().leave_days = 180;
-  const time_part_t part = run_time_curve(c.run(), 0);
-  ASSERT_TRUE(part.present);
-  EXPECT_EQ(part.stage_deciles[0][0][8].days, 84800);
-  EXPECT_EQ(part.total_deciles[0][8].days, 84800);
-  EXPECT_EQ(part.greatest_day, 84800);
-  const time_results_t& r = c.run().time_results;
-  EXPECT_EQ(r.position[0].days_90, 84809);
-  EXPECT_EQ(r.decile[0].days[8], 84809);
-  EXPECT_EQ(r.decile[0].days[4], 19674);
+  struct Case {
+    double cv;
+    int unit_90, column_90, column_50;
+  };
+  const Case cases[] = {{0.001, 84800, 84809, 19674}, {0.000077, 1101299, 1101410, 255495}};
+  for (const Case& cs : cases) {
+    test::TempFolder folder;
+    TimeCase c;
+    c.run().folder = folder.path();
+    c.stage(0, 0, 0.8);
+    c.block(0);
+    c.unit(0, cs.cv, 10, 20, {0.8});
+    c.model().leave_days = 180;
+    const time_part_t part = run_time_curve(c.run(), 0);
+    ASSERT_TRUE(part.present);
+    EXPECT_EQ(part.stage_deciles[0][0][8].days, cs.unit_90);
+    EXPECT_EQ(part.total_deciles[0][8].days, cs.unit_90);
+    EXPECT_EQ(part.greatest_day, cs.unit_90);
+    const time_results_t& r = c.run().time_results;
+    EXPECT_EQ(r.position[0].days_90, cs.column_90);
+    EXPECT_EQ(r.decile[0].days[8], cs.column_90);
+    EXPECT_EQ(r.decile[0].days[4], cs.column_50);
+    const std::vector<test_time::ReferenceStage> stages{{0, 0, cs.cv, 10, 0.8}};
+    EXPECT_EQ(test_time::reference_day(stages, 0.72, cs.unit_90, kLastDecileDay), cs.column_90);
+  }
 }
 
 // A decile day beyond the greatest day a run reports ends the run with a
@@ -149,52 +183,20 @@ TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
                         {84.8 / 3652501, unit_beyond.c_str()},
                         {1e-12, unit_beyond.c_str()}};
   for (const Case& cs : cases) {
-    test::TempFolder folder;
-    TimeCase c;
-    c.run().folder = folder.path();
-    c.model().positions[0].name = "No.1";
-    c.model().positions[0].x = 2.5;
-    c.stage(0, 0, 0.8);
-    c.block(0);
-    c.block(1);
-    c.unit(1, cs.cv, 10, 20, {0.8});
+    SCOPED_TRACE(cs.cv);
+    NamedPosition pos;
+    pos.c.stage(0, 0, 0.8);
+    pos.c.block(0);
+    pos.c.block(1);
+    pos.c.unit(1, cs.cv, 10, 20, {0.8});
     if (std::string(cs.message).empty()) {
-      const time_part_t part = run_time_curve(c.run(), 0);
+      const time_part_t part = run_time_curve(pos.c.run(), 0);
       EXPECT_EQ(part.greatest_day, 3652069);
-      EXPECT_EQ(c.run().time_results.position[0].days_90, 3652438);
+      EXPECT_EQ(pos.c.run().time_results.position[0].days_90, 3652438);
       continue;
     }
-    try {
-      run_time_curve(c.run(), 0);
-      ADD_FAILURE() << cs.cv;
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.message, cs.message) << cs.cv;
-    }
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << cs.cv;
+    pos.ExpectTheRunEnds(cs.message);
   }
-}
-
-// One clay 20 m thick draining at both faces, Cv 0.000077 m2/day, loaded
-// at once: the unit's 90 % day is R(100 x 0.848 / 0.000077) = 1,101,299,
-// the column's, where the series itself reaches 0.9 (Tv 0.848085), 1,101,410:
-// 111 days past the unit's, so past the plot's span (1,101,300 days) by
-// more than 100 days.
-TEST(TimePart, TheColumnsDaysAreFoundPastThePlot) {
-  test::TempFolder folder;
-  TimeCase c;
-  c.run().folder = folder.path();
-  c.stage(0, 0, 1.0);
-  c.block(0);
-  c.unit(0, 0.000077, 10, 20, {1.0});
-  const time_part_t part = run_time_curve(c.run(), 0);
-  EXPECT_EQ(part.total_deciles[0][8].days, 1101299);
-  const std::vector<test_time::ReferenceStage> stages{{0, 0, 0.000077, 10, 1.0}};
-  const int day = test_time::reference_day(stages, 0.9, 1101299, kLastDecileDay);
-  EXPECT_EQ(day, 1101410);
-  const time_results_t& r = c.run().time_results;
-  EXPECT_NEAR(r.position[0].days_90, day, 1);
-  EXPECT_NEAR(r.decile[0].days[8], day, 1);
-  EXPECT_GT(r.decile[0].days[7], 0);
 }
 
 // Fill in two lifts on a fast clay and on a slow one below it, both loaded
@@ -252,11 +254,9 @@ TEST(TimePart, DrainsThatCannotDrainEndTheRun) {
       {1.5, 1.532, 0, false}, {1.5, 0.05, 0, false}, {1.5, 0, 4, false},
   };
   for (const Case& cs : cases) {
-    test::TempFolder folder;
-    TimeCase c;
-    c.run().folder = folder.path();
-    c.model().positions[0].name = "No.1";
-    c.model().positions[0].x = 2.5;
+    SCOPED_TRACE(std::to_string(cs.spacing) + " " + std::to_string(cs.diameter));
+    NamedPosition pos;
+    TimeCase& c = pos.c;
     c.stage(0, 30, 0.3);
     c.stage(100, 30, 0.4);
     c.block(0);
@@ -266,21 +266,13 @@ TEST(TimePart, DrainsThatCannotDrainEndTheRun) {
     b.drain_diameter = cs.diameter;
     c.unit(0, 0.01, 2, 4, {0.1, 0.1});
     c.unit(1, 0.05, 1.575, 3, {0.2, 0});
-    const std::string what = std::to_string(cs.spacing) + " " + std::to_string(cs.diameter);
     if (!cs.refused) {
-      EXPECT_TRUE(run_time_curve(c.run(), 0).present) << what;
+      EXPECT_TRUE(run_time_curve(c.run(), 0).present);
       continue;
     }
-    try {
-      run_time_curve(c.run(), 0);
-      ADD_FAILURE() << what;
-    } catch (const FatalError& e) {
-      EXPECT_EQ(
-          e.message,
-          "計算位置「No.1」(x=2.500m)で、S2 層のドレーンは打設間隔と直径から係数Fが求まらず、"
-          "圧密を計算できません。促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。")
-          << what;
-    }
+    pos.ExpectTheRunEnds(
+        "計算位置「No.1」(x=2.500m)で、S2 層のドレーンは打設間隔と直径から係数Fが求まらず、"
+        "圧密を計算できません。促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。");
   }
 }
 
