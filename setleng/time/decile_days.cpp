@@ -82,6 +82,13 @@ int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days
   const unit_curve_t& unit = curves.unit[u];
   const double target = (k + 1) * 0.1 * unit.cum_settlement;
   settlement = target;
+  const double slack = bound_slack(unit_settlement_scale(unit, n));
+  // A share beyond what the unit can still reach is not searched for (a
+  // unit that cannot consolidate).
+  if (!(unit_settlement_after(unit, n, days) >= target - slack)) {
+    days = 0;
+    return 1;
+  }
   auto at = [&](int t) { return unit_settlement_at(unit, n, t); };
   // The first days are walked in turn: the curves keep them
   // (stage_curve_t::kKeptDays) for the plot and the column, which ask for
@@ -93,7 +100,6 @@ int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days
       return 0;
     }
   }
-  const double slack = bound_slack(unit_settlement_scale(unit, n));
   const int found =
       first_day_reaching(std::max(days, walked + 1), kLastDecileDay, target, slack, at,
                          [&](int a, int b) { return unit_settlement_most(unit, n, a, b); });

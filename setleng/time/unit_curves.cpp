@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "setleng/geometry/round_to.h"
 #include "setleng/settlement/consolidation_degree.h"
@@ -75,9 +76,7 @@ constexpr double kSlowRadialGrowth = 0.00025;
 }  // namespace
 
 double stage_curve_t::time_factor_at(double e) const {
-  if (!common::consolidates_radially(f) || length == 0 ||
-      !(cv < kSlowRadialGrowth * (length * length)))
-    return stage_time_factor(cv, length, f, e);
+  if (!keeps_alike_range()) return stage_time_factor(cv, length, f, e);
   const double numerator = cv * e;
   if (numerator == 0) return 0;
   // The radial factor rounds q = Ch e / de^2 to 0.001; round_to keeps the
@@ -93,21 +92,56 @@ double stage_curve_t::time_factor_at(double e) const {
   return alike_factor;
 }
 
-double stage_curve_t::settlement_at(int t) const {
+void stage_curve_t::judge_radial_growth() const {
+  slow_radial = common::consolidates_radially(f) && length != 0 &&
+                cv < kSlowRadialGrowth * (length * length);
+}
+
+void stage_curve_t::keep_alike_days(int t, double s) const {
+  if (!(cv > 0)) return;
+  const std::int64_t tau = std::int64_t{t} - start;
+  if (tau <= 0 || (build > 0 && tau < build)) return;  // not loaded in full
+  // q as time_factor_at works it out for the elapsed days of a day.
+  const double square = length * length;
+  auto q_of = [&](std::int64_t elapsed) { return cv * static_cast<double>(elapsed) / square; };
+  const std::int64_t elapsed = build > 0 ? tau - build / 2 : tau;
+  const double q = q_of(elapsed);
+  if (!(q >= alike_from && q <= alike_to)) return;
+  // The last elapsed day whose q still lies in the range: q grows with the
+  // days, so every day between gives the factor, the degree and s of day t.
+  // The quotient comes within a day or two of it, and the days stay ints.
+  const std::int64_t most = elapsed + (std::numeric_limits<int>::max() - std::int64_t{t});
+  const double estimate = std::floor(alike_to * square / cv);
+  std::int64_t last = estimate >= static_cast<double>(most)
+                          ? most
+                          : std::max(elapsed, static_cast<std::int64_t>(estimate));
+  for (int step = 0; last > elapsed && !(q_of(last) <= alike_to); ++step, --last)
+    if (step == 8) return;
+  for (int step = 0; last < most && q_of(last + 1) <= alike_to; ++step, ++last)
+    if (step == 8) return;
+  same_from = t;
+  same_to = static_cast<int>(t + (last - elapsed));
+  same_value = s;
+}
+
+double stage_curve_t::work_out(int t) const {
   const auto kept = static_cast<int>(by_day.size());
-  if (t >= 1 && t <= kept) return by_day[t - 1];
-  // A slow unit keeps its time factor, and so its degree, for many days in
-  // turn; the degree of the last factor is kept rather than worked out
-  // again.
-  const double s = stage_settlement_with(t, settlement, f, l, start, build, [this](double e) {
-    const double factor = time_factor_at(e);
-    if (factor != kept_factor) {  // also when either is not a number
-      kept_factor = factor;
-      kept_degree =
-          shared_degrees ? shared_degrees->degree(factor, f, l) : stage_degree(factor, f, l);
-    }
-    return kept_degree;
-  });
+  double s = same_value;
+  if (t < same_from || t > same_to) {
+    // A slow unit keeps its time factor, and so its degree, for many days
+    // in turn; the degree of the last factor is kept rather than worked out
+    // again, and the days that give the same settlement are known.
+    s = stage_settlement_with(t, settlement, f, l, start, build, [this](double e) {
+      const double factor = time_factor_at(e);
+      if (factor != kept_factor) {  // also when either is not a number
+        kept_factor = factor;
+        kept_degree =
+            shared_degrees ? shared_degrees->degree(factor, f, l) : stage_degree(factor, f, l);
+      }
+      return kept_degree;
+    });
+    if (keeps_alike_range()) keep_alike_days(t, s);
+  }
   if (t == kept + 1 && t <= kKeptDays) by_day.push_back(s);
   return s;
 }

@@ -8,6 +8,7 @@
 //
 // Units: m, m2/day, days.
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -32,9 +33,16 @@ struct stage_curve_t {
   // stage_settlement_at day t with the values above. The unit tables, the
   // unit curves and the column curve ask for the same days, and each costs
   // a rounding and an exponential, so the days 1, 2, .. are kept as they are
-  // first asked for in turn (up to kKeptDays); any other day is computed
-  // each time. Set the values before the first call.
-  double settlement_at(int t) const;
+  // first asked for in turn (up to kKeptDays), and so are the days after
+  // them that give the settlement of the day last worked out (a slow radial
+  // unit's, whose rounded factor lasts many days); any other day is
+  // computed each time. Set the values before the first call.
+  double settlement_at(int t) const {
+    if (t >= 1 && static_cast<std::size_t>(t) <= by_day.size())
+      return by_day[static_cast<std::size_t>(t - 1)];
+    if (t > kKeptDays && t >= same_from && t <= same_to) return same_value;
+    return work_out(t);
+  }
   // Upper bounds of settlement_at: on every day a .. b, and on every day
   // after a (see unit_settlement_most).
   double most_within(int a, int b) const;
@@ -48,14 +56,32 @@ struct stage_curve_t {
   mutable double alike_factor = 0;
   mutable double alike_from = std::numeric_limits<double>::quiet_NaN();
   mutable double alike_to = std::numeric_limits<double>::quiet_NaN();
+  // Days same_from .. same_to, all loaded in full with their q in such a
+  // range, whose settlement is same_value.
+  mutable int same_from = 1;
+  mutable int same_to = 0;
+  mutable double same_value = 0;
   // The degrees this stage shares with the unit's other stages of the same
   // cv, length, f and l; none when no other stage has them.
   std::shared_ptr<degree_memo_t> shared_degrees;
+  // Whether its radial factor grows so slowly that the ranges above pay:
+  // -1 until first asked.
+  mutable signed char slow_radial = -1;
 
  private:
+  // settlement_at for a day not kept in by_day.
+  double work_out(int t) const;
+  // slow_radial, judged on the first call.
+  bool keeps_alike_range() const {
+    if (slow_radial < 0) judge_radial_growth();
+    return slow_radial != 0;
+  }
+  void judge_radial_growth() const;
   // stage_time_factor at the elapsed time e, the rounding skipped where
   // the kept range tells its result.
   double time_factor_at(double e) const;
+  // Notes the days from t on that give the settlement s of day t.
+  void keep_alike_days(int t, double s) const;
 };
 
 struct unit_curve_t {

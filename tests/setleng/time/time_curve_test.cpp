@@ -73,11 +73,12 @@ TEST(TimeCurveScales, SettlementAxisByFinalSettlement) {
   }
 }
 
-// A stage's curve keeps the first days and the degree of its last time
-// factor; asked in turn and out of turn, each day is still the formula's
-// value bit for bit: vertical and radial, fast and slow (a radial factor that
-// stays put for hundreds of days), loaded at once or over 45 days (an odd
-// period, whose half is cut to 22 days).
+// A stage's curve keeps the first days, the degree of its last time factor
+// and the days that give the same settlement; asked in turn, out of turn
+// and backwards, each day is still the formula's value bit for bit:
+// vertical and radial, fast and slow (a radial factor that stays put for
+// hundreds of days, or for longer than the int days reach), loaded at once
+// or over 45 days (an odd period, whose half is cut to 22 days).
 TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
   struct Case {
     double cv, length, f, l;
@@ -89,6 +90,8 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
       {0.075, 1.575, 2.254, 0.471, 0},
       {0.000005, 1.575, 2.254, 0.471, 45},
       {0, 1.575, 2.254, 0, 45},
+      {0.00002, 1.575, 2.254, 0, 0},
+      {1e-12, 1.575, 2.254, 0.471, 0},
   };
   for (const Case& cs : cases) {
     stage_curve_t st;
@@ -105,6 +108,10 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
     for (int t = -5; t <= 20000; ++t)
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
     for (int t : {70000, 3, 9000, 8192, 8193, 72999, 100, 3652500})
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
+    for (int t = 60000; t >= 20000; t -= 7)
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
+    for (int t = 1000000; t <= 1200000; t += 3)
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
   }
 }
