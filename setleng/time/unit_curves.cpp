@@ -93,8 +93,8 @@ double stage_curve_t::time_factor_at(double e) const {
 }
 
 void stage_curve_t::judge_radial_growth() const {
-  slow_radial = common::consolidates_radially(f) && length != 0 &&
-                cv < kSlowRadialGrowth * (length * length);
+  slow_radial =
+      common::consolidates_radially(f) && length != 0 && cv < kSlowRadialGrowth * (length * length);
 }
 
 void stage_curve_t::keep_alike_days(int t, double s) const {
