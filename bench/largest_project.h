@@ -131,7 +131,7 @@ inline test::ConditionFile LargestProject() {
 
 // The largest project with its clays slowed: every Cv divided by 3,000, so
 // that the clays (with their drains) reach 90 % after some 1,000 years and
-// every decile search and the time pass walk their longest.
+// the time pass runs its longest.
 inline test::ConditionFile LargestProjectSlowedClays() {
   test::ConditionFile c = LargestProject();
   for (test::CondSoil& soil : c.soils) {

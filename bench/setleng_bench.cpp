@@ -62,8 +62,8 @@ void BM_LargestProjectWithReports(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestProjectWithReports)->Unit(benchmark::kMillisecond);
 
-// Clays reaching 90 % after some 1,000 years: the decile searches and the
-// time pass run over all their days.
+// Clays reaching 90 % after some 1,000 years: the time pass runs over all
+// their days, and the staged decile searches find every day.
 void BM_LargestProjectSlowedClays(benchmark::State& state) {
   RunEngineWithReportsOn(state, bench::LargestProjectSlowedClays().Bytes());
 }
@@ -76,6 +76,44 @@ void BM_LargestProjectWithoutDrainCoefficient(benchmark::State& state) {
   RunEngineWithReportsOn(state, bench::LargestProjectWithoutDrainCoefficient().Bytes());
 }
 BENCHMARK(BM_LargestProjectWithoutDrainCoefficient)->Unit(benchmark::kMillisecond);
+
+// A 3 m fill on 25 m of soft clay drained on top only (Cv 50 cm2/day, 90 %
+// after some 106,000 days), in two lifts built over days 0 - 60 and 240 -
+// 300, or in one lift over days 0 - 60: the staged decile searches are to
+// cost the run at most half as much again as the closed form of one stage.
+test::ConditionFile FillOnSoftClay(bool two_lifts) {
+  test::ConditionFile c;
+  test::CondSoil clay;
+  clay.outline = test::Rectangle(-100, 100, 0, -25);
+  clay.name = "軟弱粘土";
+  clay.unit_weight = 6;
+  clay.cc = 0.8;
+  clay.drainage = 1;
+  clay.elogp = {{10, 2.5}, {1000, 0.9}};
+  clay.cv = {{10, 50}};
+  c.soils.push_back(clay);
+  for (int lift = 0; lift < 2; ++lift) {
+    test::CondEmb fill;
+    const double y0 = 1.5 * lift, y1 = y0 + 1.5;
+    fill.outline = {{-40 + 2 * y0, y0}, {-40 + 2 * y1, y1}, {40 - 2 * y1, y1}, {40 - 2 * y0, y0}};
+    fill.stage = two_lifts ? lift + 1 : 1;
+    fill.start_day = two_lifts ? 240 * lift : 0;
+    fill.build_days = 60;
+    c.embs.push_back(fill);
+  }
+  c.positions.push_back({"中央", 0});
+  return c;
+}
+
+void BM_FillInOneLift(benchmark::State& state) {
+  RunEngineWithReportsOn(state, FillOnSoftClay(false).Bytes());
+}
+BENCHMARK(BM_FillInOneLift)->Unit(benchmark::kMillisecond);
+
+void BM_FillInTwoLifts(benchmark::State& state) {
+  RunEngineWithReportsOn(state, FillOnSoftClay(true).Bytes());
+}
+BENCHMARK(BM_FillInTwoLifts)->Unit(benchmark::kMillisecond);
 
 void BM_ExampleProject(benchmark::State& state) {
   const auto bytes =

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drain_factor.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/round_off.h"
 
@@ -24,6 +25,8 @@ constexpr std::array<TableColumn, 8> kColumns{{
 constexpr int kFixedCols = 2;       // "No." and the block name
 constexpr int kHeaderHeight = 500;  // twips
 constexpr int kMethodCol = 2;
+constexpr int kSpacingCol = 3;
+constexpr int kDiameterCol = 4;
 constexpr int kAlphaCol = 5;
 constexpr int kKcKwCol = 6;
 
@@ -38,6 +41,14 @@ std::int16_t MethodOfRow(const TableGridPort& grid, int r, std::int16_t kept) {
 // The message refusing row r, empty when it passes.
 std::string RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
   if (method == 0) return {};
+  const double spacing = CellNumber(grid, r, kSpacingCol);
+  if (!(spacing > 0 && std::isfinite(spacing)))
+    return RowMessage(kDrainSpacingMessage, r, grid.TextMatrix(r, kSpacingCol));
+  const double diameter = CellNumber(grid, r, kDiameterCol);
+  if (!(diameter > 0 && std::isfinite(diameter)))
+    return RowMessage(kDrainDiameterMessage, r, grid.TextMatrix(r, kDiameterCol));
+  if (!common::consolidates_radially(common::drain_factor_f(method, spacing, diameter)))
+    return RowMessage(kDrainDiameterWideMessage, r, grid.TextMatrix(r, kDiameterCol));
   const double alpha = CellNumber(grid, r, kAlphaCol);
   if (!(alpha > 0 && std::isfinite(alpha)))
     return RowMessage(kDrainAlphaMessage, r, grid.TextMatrix(r, kAlphaCol));

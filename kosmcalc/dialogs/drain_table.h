@@ -17,6 +17,11 @@ inline constexpr char kDrainCaption[] = "促進工法の入力";
 inline constexpr std::array<std::string_view, 3> kDrainMethodItems = {
     "無処理", "ドレーン工法（三角形）", "ドレーン工法（四角形）"};
 // Refusals of a row with drains, followed by the row and the cell's text.
+inline constexpr char kDrainSpacingMessage[] = "打設間隔dには0より大きい数値を指定してください";
+inline constexpr char kDrainDiameterMessage[] = "直径dwには0より大きい数値を指定してください";
+inline constexpr char kDrainDiameterWideMessage[] =
+    "直径dwには影響円の直径（打設間隔dの1.05倍、四角形配置では1.128倍）より十分小さい数値を"
+    "m単位で指定してください";
 inline constexpr char kDrainAlphaMessage[] = "係数αには0より大きい数値を指定してください";
 inline constexpr char kDrainKcKwMessage[] = "係数Kc/kwには0以上の数値を指定してください";
 
@@ -35,12 +40,15 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
 // A method cell holding none of the three texts keeps the stored method.
 // A row whose every number was emptied is refused (its layer stays).
 // A row that will have drains must give the engine's radial consolidation
-// a meaning: Ch = α·Cv needs α > 0 (with α 0 the layer never consolidates
-// and the run searches its whole time span in vain), and the well
-// resistance Kc/kw must not be negative (it would make F + 0.8 L, the
-// divisor of the radial degree, 0 or negative); both finite. Otherwise
-// the first such row is named in a message, nothing is stored and the
-// result is false, so the dialog stays open.
+// a meaning: the spacing d and the diameter dw must be finite and above 0,
+// and dw small enough beside the influence diameter that the drain factor
+// F, as the engine works it out, is one the engine consolidates radially
+// by (a blank cell, 0, or a diameter typed in mm leaves F at 0: the engine
+// refuses the layer); Ch = α·Cv needs α > 0 (with α 0 the layer never
+// consolidates), and the well resistance Kc/kw must not be negative (it
+// would make F + 0.8 L, the divisor of the radial degree, 0 or negative);
+// both finite. Otherwise the first such row is named in a message, nothing
+// is stored and the result is false, so the dialog stays open.
 bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
                      ports::MessageBoxPort& messages);
 

@@ -135,4 +135,12 @@ void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int ma
       "error"};
 }
 
+void drains_without_effect(const EngineRun& run, int p, int block) {
+  throw FatalError{
+      common::Format("%s%sのドレーンは打設間隔と直径から係数Fが求まらず、圧密を計算できません。"
+                     "促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。",
+                     position_text(run, p, 0).c_str(), layer_text('S', block).c_str()),
+      "error"};
+}
+
 }  // namespace setleng

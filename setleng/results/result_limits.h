@@ -31,7 +31,13 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
 
 // Ends the run of position p because a decile day of the unit of soil
 // block `block` lies beyond max_day: throws FatalError naming the position,
-// the stage (stage 1-based; 0 for the unit's total) and the layer.
+// the stage (stage 1-based; 0 for the unit's total) and the layer (block
+// -1: the whole column).
 [[noreturn]] void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day);
+
+// Ends the run of position p because the drains of soil block `block` have
+// a spacing and diameter from which no drain factor F follows: throws
+// FatalError naming the position and the layer.
+[[noreturn]] void drains_without_effect(const EngineRun& run, int p, int block);
 
 }  // namespace setleng

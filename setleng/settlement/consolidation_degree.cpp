@@ -52,7 +52,9 @@ int days_for_time_factor(double t_factor, double cv, double length) {
   return static_cast<int>(days);
 }
 
-double settlement_at_degree(double u, double s) { return u * s; }
+double settlement_at_degree(double u, double s) {
+  return u * s;
+}
 
 double radial_time_factor(double ch, double de, double t) {
   const double numerator = ch * t;
@@ -68,22 +70,11 @@ double radial_degree(double th, double f, double l) {
   return 1 - std::exp(-8 * th / resistance);
 }
 
-double drain_influence_diameter(int pattern, double spacing, double otherwise) {
-  if (pattern == 1) return round_to(1.05 * spacing, 0.001);
-  if (pattern == 2) return round_to(1.128 * spacing, 0.001);
-  return otherwise;
-}
-
 drain_factors_t drain_factors(int pattern, double spacing, double diameter, double kc_kw,
                               double h) {
   drain_factors_t out;
   if (pattern == 0 || !(diameter > 0)) return out;
-  const double de = drain_influence_diameter(pattern, spacing, 0);
-  const double n = round_to(de / diameter, 0.001);
-  if (n > 1) {
-    const double n2 = n * n;
-    out.f = round_to(n2 / (n2 - 1) * std::log(n) - (3 * n2 - 1) / (4 * n2), 0.001);
-  }
+  out.f = common::drain_factor_f(pattern, spacing, diameter);
   const double ratio = h / diameter;
   out.l = round_to(kThirtyTwoOverPiSquared * kc_kw * (ratio * ratio), 0.001);
   return out;
@@ -99,17 +90,17 @@ double ramped_settlement(int t, double s, int start, int c) {
 }
 
 double stage_time_factor(double cv, double length, double f, double e) {
-  if (f < 0.000000001) return time_factor(cv, length, e);
+  if (!common::consolidates_radially(f)) return time_factor(cv, length, e);
   return radial_time_factor(cv, length, e);
 }
 
 double stage_degree(double factor, double f, double l) {
-  if (f < 0.000000001) return degree_of_consolidation(factor);
+  if (!common::consolidates_radially(f)) return degree_of_consolidation(factor);
   return radial_degree(factor, f, l);
 }
 
-double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s,
-                           double f, double l, int start, int c) {
+double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s, double f,
+                           double l, int start, int c) {
   return stage_settlement_with(t, s, f, l, start, c,
                                [&](double e) { return degree_at(cv, length, f, l, e); });
 }

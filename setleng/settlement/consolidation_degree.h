@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/drain_factor.h"
 #include "setleng/input/input_model.h"
 
 namespace setleng {
@@ -42,19 +43,20 @@ double radial_degree(double th, double f, double l);
 // 0.001);
 //   F = n^2 / (n^2 - 1) ln n - (3 n^2 - 1) / (4 n^2)   (rounded to 0.001)
 //   L = 32 / pi^2 (kc/kw) (H / dw)^2                   (rounded to 0.001)
-// with H the unit's equivalent thickness. n <= 1 (a drain as wide as its
-// zone) gives F = 0, the limit at n = 1; a drain diameter <= 0 gives no
-// usable drain geometry: F = L = 0.
+// with H the unit's equivalent thickness: F is common::drain_factor_f. n <= 1
+// (a drain as wide as its zone) gives F = 0, the limit at n = 1; a drain
+// diameter <= 0 gives no usable drain geometry: F = L = 0. With F = 0 the
+// unit would consolidate vertically (common::consolidates_radially), which
+// a drained unit never may: the time part refuses it.
 struct drain_factors_t {
   double f = 0;
   double l = 0;
 };
-drain_factors_t drain_factors(int pattern, double spacing, double diameter, double kc_kw,
-                              double h);
+drain_factors_t drain_factors(int pattern, double spacing, double diameter, double kc_kw, double h);
 
 // Influence diameter de of a drain pattern (m): 1.05 d or 1.128 d rounded to
 // 0.001; the given length for any other pattern.
-double drain_influence_diameter(int pattern, double spacing, double otherwise);
+using common::drain_influence_diameter;
 
 // Settlement of an immediately settling sublayer at day t of a stage that
 // starts on day start and is built over c days: 0 until start, then S tau / c
@@ -63,16 +65,16 @@ double ramped_settlement(int t, double s, int start, int c);
 
 // Settlement at day t that one stage causes in one unit, S being the unit's
 // increment of that stage, cv and length the unit's cv and drain_length of
-// that stage, F and L its drain factors (F < 1e-9: no drains, vertical
-// consolidation; otherwise radial only). Construction over c days: during it
-// the degree is taken at tau / 2 and scaled by tau / c; after it at
-// tau - c div 2. c <= 0 loads at once.
+// that stage, F and L its drain factors (vertical consolidation when F says
+// so by common::consolidates_radially, no drains; otherwise radial only). Construction over c days:
+// during it the degree is taken at tau / 2 and scaled by tau / c; after it at tau - c div 2. c <= 0
+// loads at once.
 double stage_settlement_at(int t, int stage_index, double cv, double length, double s, double f,
                            double l, int start, int c);
 
 // The time factor stage_settlement_at takes the degree from at the elapsed
-// time e: vertical (time_factor) for F < 1e-9, radial (radial_time_factor)
-// otherwise; and the degree it gives.
+// time e: radial (radial_time_factor) when common::consolidates_radially(F),
+// vertical (time_factor) otherwise; and the degree it gives.
 double stage_time_factor(double cv, double length, double f, double e);
 double stage_degree(double factor, double f, double l);
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <vector>
 
 #include "setleng/geometry/round_to.h"
 #include "setleng/settlement/consolidation_degree.h"
+#include "setleng/time/first_day.h"
 
 namespace setleng {
 namespace {
@@ -29,24 +29,23 @@ bool instant_load_days(double t_factor, double cv, double length, int& days) {
   return true;
 }
 
-// Degree of consolidation of one stage at the elapsed time e (days): radial
-// only with drains, vertical otherwise.
-double stage_degree(const unit_curve_t& unit, const stage_curve_t& st, double e) {
-  if (unit.drains) return radial_degree(radial_time_factor(st.cv, st.length, e), st.f, st.l);
-  return degree_of_consolidation(time_factor(st.cv, st.length, e));
+// Degree of consolidation of one stage at the elapsed time e (days), radial
+// or vertical as the curves take it.
+double degree_at(const stage_curve_t& st, double e) {
+  return stage_degree(stage_time_factor(st.cv, st.length, st.f, e), st.f, st.l);
 }
 
 }  // namespace
 
 decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u, int k) {
-  const unit_curve_t& unit = curves.unit[u];
-  const stage_curve_t& st = unit.stage[s];
+  const stage_curve_t& st = curves.unit[u].stage[s];
   const double share = (k + 1) * 0.1;
   decile_day_t out;
   out.settlement = share * st.settlement;
 
-  const double t_factor =
-      unit.drains ? -std::log(1 - share) * (st.f + 0.8 * st.l) / 8 : kDecileTimeFactors[k];
+  const double t_factor = common::consolidates_radially(st.f)
+                              ? -std::log(1 - share) * (st.f + 0.8 * st.l) / 8
+                              : kDecileTimeFactors[k];
   int t0 = 0;
   if (!instant_load_days(t_factor, st.cv, st.length, t0)) return out;
 
@@ -63,7 +62,7 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
   // tau / c of the stage's load placed so far.
   int tau = 0;
   for (; tau < c; ++tau) {
-    const double degree = stage_degree(unit, st, tau / 2.0);
+    const double degree = degree_at(st, tau / 2.0);
     if (share < degree * tau / c) break;
   }
   if (tau == c) tau = c - 1;
@@ -83,13 +82,34 @@ int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days
   const unit_curve_t& unit = curves.unit[u];
   const double target = (k + 1) * 0.1 * unit.cum_settlement;
   settlement = target;
-  const int settled = settled_day(unit, n, kLastSearchDay);
-  for (int t = days; t <= kLastSearchDay; ++t) {
-    if (unit_settlement_at(unit, n, t) >= target) {
+  const double slack = bound_slack(unit_settlement_scale(unit, n));
+  // A share beyond what the unit can still reach is not searched for (a
+  // unit that cannot consolidate).
+  if (!(unit_settlement_after(unit, n, days) >= target - slack)) {
+    days = 0;
+    return 1;
+  }
+  auto at = [&](int t) { return unit_settlement_at(unit, n, t); };
+  // The first days are walked in turn: the curves keep them
+  // (stage_curve_t::kKeptDays) for the plot and the column, which ask for
+  // them again.
+  const int walked = std::min(stage_curve_t::kKeptDays, kLastDecileDay);
+  for (int t = days; t <= walked; ++t) {
+    if (at(t) >= target) {
       days = t;
       return 0;
     }
-    if (t >= settled) break;  // every later day gives this same settlement
+  }
+  const int found =
+      first_day_reaching(std::max(days, walked + 1), kLastDecileDay, target, slack, at,
+                         [&](int a, int b) { return unit_settlement_most(unit, n, a, b); });
+  if (found >= 0) {
+    days = found;
+    return 0;
+  }
+  if (unit_settlement_after(unit, n, kLastDecileDay) >= target - slack) {
+    days = kBeyondLastDecileDay;
+    return 0;
   }
   days = 0;
   return 1;
@@ -97,53 +117,9 @@ int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days
 
 std::array<decile_day_t, kDeciles> multi_stage_decile_chain(const unit_curves_t& curves, int u) {
   std::array<decile_day_t, kDeciles> out{};
-  const int n = curves.stage_count;
-  if (n == 1) {
-    // The closed form of the one loaded stage.
-    int days = 1;
-    for (int k = 0; k < kDeciles; ++k) {
-      decile_days_multi_stage(curves, u, k, days, out[k].settlement);
-      out[k].days = days;
-    }
-    return out;
-  }
-  const unit_curve_t& unit = curves.unit[u];
-  std::array<double, kDeciles> target{};
-  for (int j = 0; j < kDeciles; ++j) {
-    target[j] = (j + 1) * 0.1 * unit.cum_settlement;
-    out[j].settlement = target[j];
-  }
-  const int settled = settled_day(unit, n, kLastSearchDay);
-  // The settlement is evaluated once per day for all nine shares: share k
-  // is looked for from the day of share k - 1 on, that day included. The
-  // days walked are kept (day 0 first): a share not reached sends the later
-  // searches back to day 0, and a slow clay would otherwise work out every
-  // stage of some 73,000 days again for each of them.
-  std::vector<double> walked{unit_settlement_at(unit, n, 0)};
-  int k = 0;
-  for (int t = 1; t <= kLastSearchDay && k < kDeciles; ++t) {
-    const double s = unit_settlement_at(unit, n, t);
-    walked.push_back(s);
-    while (k < kDeciles && s >= target[k]) out[k++].days = t;
-    if (t >= settled) break;  // the share not reached now never is
-  }
-  if (k == kDeciles) return out;
-  out[k++].days = 0;  // not reached by the last search day
-
-  // The searches after it, each as decile_days_multi_stage makes it.
-  int days = 0;
-  for (; k < kDeciles; ++k) {
-    int found = 0;
-    for (int t = days; t <= kLastSearchDay; ++t) {
-      const auto at = static_cast<std::size_t>(t);
-      const double s = at < walked.size() ? walked[at] : unit_settlement_at(unit, n, t);
-      if (s >= target[k]) {
-        found = t;
-        break;
-      }
-      if (t >= settled) break;
-    }
-    days = found;
+  int days = 1;
+  for (int k = 0; k < kDeciles; ++k) {
+    decile_days_multi_stage(curves, u, k, days, out[k].settlement);
     out[k].days = days;
   }
   return out;

@@ -14,13 +14,14 @@ namespace setleng {
 inline constexpr std::array<double, 10> kDecileTimeFactors{0.008, 0.031, 0.071, 0.126, 0.197,
                                                            0.287, 0.403, 0.567, 0.848, 3.0};
 inline constexpr int kDeciles = 9;  // 10 % .. 90 %, the days the search finds
-inline constexpr int kLastSearchDay = 72999;
 // The greatest decile day a run reports and plots: 10,000 years of 365.25
 // days. The 90 % day of a real section, even of a thick clay without
 // drains, stays far below it. A day beyond it ends the run with a message
-// rather than a wrong day, and it bounds the days the time pass walks
-// through for one position (each day costs every unit and stage).
+// rather than a wrong day.
 inline constexpr int kLastDecileDay = 3652500;
+// The day a search gives for a share the unit reaches only after
+// kLastDecileDay: the check against kLastDecileDay catches it.
+inline constexpr int kBeyondLastDecileDay = kLastDecileDay + 1;
 
 struct decile_day_t {
   int days = 0;
@@ -30,7 +31,9 @@ struct decile_day_t {
 // Day on which unit u reaches (k + 1) 10 % of the settlement S that stage s
 // alone causes (k = 0 .. 9), and that settlement (k + 1) 0.1 S, not rounded.
 // The instantaneous-load day is t0 = H^2 T / Cv (rounded to a day) with
-// T = Tv[k], or with drains T = -ln(1 - (k + 1) 0.1) (F + 0.8 L) / 8. With
+// T = Tv[k], or with drains (radial consolidation by the stage's F, as
+// common::consolidates_radially tells) T = -ln(1 - (k + 1) 0.1) (F + 0.8 L)
+// / 8. With
 // half = round_to(c / 2, 1) for a construction period of c days:
 //   half <= t0: day = start + t0 + half (the degree reached at t0 under an
 //               instantaneous load is reached half the construction period
@@ -46,20 +49,20 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
 
 // Day on which unit u reaches (k + 1) 10 % of its settlement after the last
 // loaded stage (k = 0 .. 8), every stage superposed: the first t from days
-// (as passed in) up to kLastSearchDay whose unit_settlement_at reaches that
-// share. Returns 0 with the day in days, or 1 with days = 0 when the share
-// is not reached. settlement is the share (m). With one loaded stage the
-// single-stage day of stage 0, made positive. A unit whose settlement no
-// longer changes (settled_day) is not walked past that day: it reaches the
-// share there or never.
+// (as passed in) up to kLastDecileDay whose unit_settlement_at reaches that
+// share. Returns 0 with the day in days, or 1 with days = 0 when the unit
+// never reaches the share (it cannot consolidate, or it loses settlement in
+// a later stage). A share the unit reaches only after kLastDecileDay gives
+// kBeyondLastDecileDay and 0. settlement is the share (m). With one loaded
+// stage the single-stage day of stage 0, made positive. The days are those
+// of a walk day by day; whole ranges of days that cannot reach the share
+// are passed over (first_day_reaching).
 int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days,
                             double& settlement);
 
 // The nine multi-stage decile days of unit u as the reports chain them: the
 // 10 % search starts at day 1 and each further one at the day found for the
-// previous one (day 0 after a share that was not reached). The same results
-// as the chain of decile_days_multi_stage calls, in one pass over the days;
-// the searches after a share not reached read the days already walked.
+// previous one (day 0 after a share that is never reached).
 std::array<decile_day_t, kDeciles> multi_stage_decile_chain(const unit_curves_t& curves, int u);
 
 }  // namespace setleng

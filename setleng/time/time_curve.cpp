@@ -8,6 +8,7 @@
 #include "setleng/geometry/round_to.h"
 #include "setleng/settlement/consolidation_degree.h"
 #include "setleng/time/decile_days.h"
+#include "setleng/time/first_day.h"
 
 namespace setleng {
 
@@ -82,8 +83,97 @@ double column_settlement_at(const column_curve_t& column, int t) {
   return sum;
 }
 
+namespace {
+
+// The sum over every unit's stages and every sand sublayer of a stage's
+// share and a sand sublayer's share, in the order column_settlement_at adds.
+template <class StageShare, class SandShare>
+double column_sum(const column_curve_t& column, const StageShare& stage_share,
+                  const SandShare& sand_share) {
+  const unit_curves_t& units = *column.units;
+  const int n = units.stage_count;
+  double sum = 0;
+  for (int u = 0; u < units.unit_count; ++u) {
+    for (int s = 0; s < n; ++s) sum += stage_share(units.unit[u].stage[s]);
+  }
+  for (int i = 0; i < column.sand_count; ++i) {
+    for (int s = 0; s < n; ++s) sum += sand_share(column.sand_increment[i][s], s);
+  }
+  return sum;
+}
+
+}  // namespace
+
+double column_settlement_most(const column_curve_t& column, int a, int b) {
+  const unit_curves_t& units = *column.units;
+  return column_sum(
+      column, [&](const stage_curve_t& st) { return st.most_within(a, b); },
+      [&](double increment, int s) {
+        return ramped_settlement(increment < 0 ? a : b, increment, units.start[s], units.build[s]);
+      });
+}
+
+double column_settlement_after(const column_curve_t& column, int a) {
+  const unit_curves_t& units = *column.units;
+  return column_sum(
+      column, [&](const stage_curve_t& st) { return st.most_after(a); },
+      [&](double increment, int s) {
+        if (increment > 0) return increment;
+        return ramped_settlement(a, increment, units.start[s], units.build[s]);
+      });
+}
+
+double column_settlement_scale(const column_curve_t& column) {
+  return column_sum(
+      column, [](const stage_curve_t& st) { return std::fabs(st.settlement); },
+      [](double increment, int) { return std::fabs(increment); });
+}
+
+namespace {
+
+// The first day from `from` on which the column reaches target, as a walk
+// day by day would find it; 0 when it never does, kBeyondLastDecileDay
+// when only after kLastDecileDay.
+int column_day_reaching(const column_curve_t& column, int from, double target) {
+  const double slack = bound_slack(column_settlement_scale(column));
+  const int found = first_day_reaching(
+      from, kLastDecileDay, target, slack, [&](int t) { return column_settlement_at(column, t); },
+      [&](int a, int b) { return column_settlement_most(column, a, b); });
+  if (found >= 0) return found;
+  if (column_settlement_after(column, kLastDecileDay) >= target - slack)
+    return kBeyondLastDecileDay;
+  return 0;
+}
+
+// The settlement of the column at day t as column_settlement_at adds it,
+// with each unit's own sum handed to the sink on the days of its curve.
+double column_settlement_drawn(const column_curve_t& column, int t, bool unit_day,
+                               time_curve_sink& sink) {
+  const unit_curves_t& units = *column.units;
+  const int n = units.stage_count;
+  double sum = 0;
+  for (int u = 0; u < units.unit_count; ++u) {
+    const unit_curve_t& unit = units.unit[u];
+    double unit_sum = 0;
+    for (int s = 0; s < n; ++s) {
+      const double share = unit.stage[s].settlement_at(t);
+      unit_sum += share;
+      sum += share;
+    }
+    if (unit_day) sink.unit_point(u, t, unit_sum);
+  }
+  for (int i = 0; i < column.sand_count; ++i) {
+    for (int s = 0; s < n; ++s)
+      sum += ramped_settlement(t, column.sand_increment[i][s], units.start[s], units.build[s]);
+  }
+  return sum;
+}
+
+}  // namespace
+
 void run_time_pass(const column_curve_t& column, const InputModel& model, double sf, int span,
-                   time_curve_sink& sink, position_result_t& result, decile_row_t& deciles) {
+                   int unit_step, time_curve_sink& sink, position_result_t& result,
+                   decile_row_t& deciles) {
   result = position_result_t{};
   deciles = decile_row_t{};
   // The residual target is taken by its magnitude; its marker is drawn once.
@@ -92,43 +182,37 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
   const int leave_days = model.leave_days;
   std::array<double, kDeciles> tenth{};
   for (int k = 0; k < kDeciles; ++k) tenth[k] = (k + 1) * 0.1 * sf;
-  int found = 0;  // deciles with a day, plus one for days_90
 
-  const std::int64_t t_end = std::min<std::int64_t>(std::int64_t{std::max(span, leave_days)} + 100,
-                                                    std::numeric_limits<int>::max());
-  for (int t = 1; t < t_end; ++t) {
-    const double s = column_settlement_at(column, t);
-    if (t < span) sink.total_point(t, s);
+  const int step = std::max(unit_step, 1);
+  for (int t = 1; t < span; ++t) {
+    const double s = column_settlement_drawn(column, t, (t - 1) % step == 0, sink);
+    sink.total_point(t, s);
     if (model.opt_time_mode == 1) {
-      if (!marker_drawn && target_residual < sf && sf - round_to(s, 0.001) <= target_residual &&
-          t < span) {
+      if (!marker_drawn && target_residual < sf && sf - round_to(s, 0.001) <= target_residual) {
         sink.marker(t, s);
         marker_drawn = true;
       }
     } else if (model.opt_time_mode == 0 && t == leave_days) {
-      if (t < span) sink.marker(t, s);
+      sink.marker(t, s);
       result.settlement_at_day = s;
       result.residual = sf - s;
     }
-    if (result.days_90 == 0 && s >= 0.9 * sf) {
-      result.days_90 = t;
-      ++found;
-    }
+    if (result.days_90 == 0 && s >= 0.9 * sf) result.days_90 = t;
     for (int k = 0; k < kDeciles; ++k) {
-      if (deciles.days[k] == 0 && s >= tenth[k]) {
-        deciles.days[k] = t;
-        ++found;
-      }
+      if (deciles.days[k] == 0 && s >= tenth[k]) deciles.days[k] = t;
     }
-    // Past the plotted days with every day found, only the leave period is
-    // still to come.
-    if (t >= span - 1 && found == kDeciles + 1) {
-      if (model.opt_time_mode == 0 && leave_days > t) {
-        t = leave_days - 1;
-      } else {
-        break;
-      }
-    }
+  }
+  // Past the plot nothing is drawn.
+  const int first_unplotted = std::max(span, 1);
+  if (model.opt_time_mode == 0 && leave_days >= first_unplotted) {
+    const double s = column_settlement_at(column, leave_days);
+    result.settlement_at_day = s;
+    result.residual = sf - s;
+  }
+  if (result.days_90 == 0) result.days_90 = column_day_reaching(column, first_unplotted, 0.9 * sf);
+  for (int k = 0; k < kDeciles; ++k) {
+    if (deciles.days[k] == 0)
+      deciles.days[k] = column_day_reaching(column, first_unplotted, tenth[k]);
   }
   for (int k = 0; k < kDeciles; ++k) deciles.settlement[k] = round_to(tenth[k], 0.001);
   result.final_settlement = sf;

@@ -52,24 +52,39 @@ column_curve_t build_column_curve(const InputModel& model, const position_snapsh
 // ramped_settlement over the stages.
 double column_settlement_at(const column_curve_t& column, int t);
 
-// Receives the plotted part of the pass: the total curve for t < span and
-// the marker of the leave period or of the target residual.
+// Bounds of column_settlement_at, as unit_settlement_most and
+// unit_settlement_after bound a unit's (a sand sublayer's share, too, moves
+// one way only), and the sum of the magnitudes of every unit's stage
+// increments and every sand sublayer's (m).
+double column_settlement_most(const column_curve_t& column, int a, int b);
+double column_settlement_after(const column_curve_t& column, int a);
+double column_settlement_scale(const column_curve_t& column);
+
+// Receives the plotted part of the pass: every unit's curve every
+// unit_step days from day 1 and the total curve every day, for t < span,
+// and the marker of the leave period or of the target residual.
 class time_curve_sink {
  public:
   virtual ~time_curve_sink() = default;
+  virtual void unit_point(int u, int t, double settlement) = 0;
   virtual void total_point(int t, double settlement) = 0;
   virtual void marker(int t, double settlement) = 0;
 };
 
-// The pass over the days t = 1 .. max(span, leave_days) + 99 with the final
-// settlement sf. Fills result (settlement at the leave period and residual
-// in time mode 0, days_90, final_settlement) and deciles (the first day the
-// column reaches each tenth of sf, and R(tenth, 0.001)); a day never reached
-// stays 0. In time mode 1 the marker stands on the first plotted day on
+// The pass over the days with the final settlement sf: the plotted days
+// t = 1 .. span - 1 one by one, each stage of each unit worked out once for
+// its unit's curve and the column's, then the leave period's own day and
+// the days still to find after the plot, found as a walk on would find them
+// (first_day_reaching) up to kLastDecileDay. Fills result (settlement at the
+// leave period and residual in time mode 0, days_90, final_settlement) and
+// deciles (the first day the column reaches each tenth of sf, and
+// R(tenth, 0.001)). A day the column never reaches stays 0; one it reaches
+// only after kLastDecileDay is kBeyondLastDecileDay, for the caller to
+// refuse. In time mode 1 the marker stands on the first plotted day on
 // which sf - R(S, 0.001) <= |target_residual|, when that is below sf; it is
-// drawn once. Days after the last plotted one on which nothing can change
-// any more are skipped; the results are those of every day.
+// drawn once.
 void run_time_pass(const column_curve_t& column, const InputModel& model, double sf, int span,
-                   time_curve_sink& sink, position_result_t& result, decile_row_t& deciles);
+                   int unit_step, time_curve_sink& sink, position_result_t& result,
+                   decile_row_t& deciles);
 
 }  // namespace setleng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/format.h"
 #include "exchange/report_files.h"
@@ -28,22 +30,14 @@ int byte_length(const std::string& ascii) {
   return static_cast<int>(ascii.size());
 }
 
-class curve_drawing : public time_curve_sink {
+// A polyline from (500, 1000): a line only where the point moves.
+class polyline {
  public:
-  curve_drawing(PzkWriter& plot, const time_curve_scales_t& sc, double sf)
-      : plot_(plot), sc_(sc), sf_(sf) {}
+  polyline(PzkWriter& plot, const time_curve_scales_t& sc) : plot_(plot), sc_(sc) {}
 
-  int x_of(double t) const { return plot_trunc(t * sc_.xs); }
-  int y_of(double s) const { return plot_trunc(s * sc_.ys); }
-
-  // Polyline from (500, 1000): a line only where the point moves.
-  void restart() {
-    last_x_ = kOriginX;
-    last_y_ = kZeroY;
-  }
   void point(int t, double s) {
-    const int x = kOriginX + x_of(t);
-    const int y = kZeroY + y_of(s);
+    const int x = kOriginX + plot_trunc(t * sc_.xs);
+    const int y = kZeroY + plot_trunc(s * sc_.ys);
     if (x == last_x_ && y == last_y_) return;
     plot_.PlotLine(0, 0, last_x_, last_y_, x, y, 0, 2);
     last_x_ = x;
@@ -53,7 +47,32 @@ class curve_drawing : public time_curve_sink {
     plot_.PlotText(0, 0, last_x_ - 140, last_y_ - 10, kTextSize, kTextSize, 0, 2, text);
   }
 
-  void total_point(int t, double s) override { point(t, s); }
+ private:
+  PzkWriter& plot_;
+  const time_curve_scales_t& sc_;
+  int last_x_ = kOriginX;
+  int last_y_ = kZeroY;
+};
+
+// Draws what the time pass hands over. The pass works out each day once
+// for every curve, but the file holds the units' curves first, each whole
+// and in unit order, then the total curve with its marker: each is drawn
+// into a writer of its own and joined in that order (join).
+class curve_drawing : public time_curve_sink {
+ public:
+  curve_drawing(const time_curve_scales_t& sc, double sf, int units) : sc_(sc), sf_(sf) {
+    unit_plots_.reserve(static_cast<std::size_t>(units));
+    for (int u = 0; u < units; ++u) unit_plots_.emplace_back("", 0, 0);
+    for (PzkWriter& plot : unit_plots_) unit_curves_.emplace_back(plot, sc_);
+  }
+
+  int x_of(double t) const { return plot_trunc(t * sc_.xs); }
+  int y_of(double s) const { return plot_trunc(s * sc_.ys); }
+
+  void unit_point(int u, int t, double s) override {
+    unit_curves_[static_cast<std::size_t>(u)].point(t, s);
+  }
+  void total_point(int t, double s) override { total_curve_.point(t, s); }
 
   // A line from the time axis to the final settlement with arrow heads at
   // the final settlement and at the curve, the settlement still to come
@@ -62,27 +81,46 @@ class curve_drawing : public time_curve_sink {
     const int x = kOriginX + x_of(t);
     const int y = kZeroY + y_of(s);
     const int yf = kZeroY + y_of(sf_);
-    plot_.PlotLine(0, 0, x, 350, x, yf, 0, 1);
-    plot_.PlotLine(0, 0, x - 25, yf, x + 25, yf, 0, 1);
-    plot_.PlotLine(0, 0, x, yf, x - 10, yf - 30, 0, 1);
-    plot_.PlotLine(0, 0, x, yf, x + 10, yf - 30, 0, 1);
-    plot_.PlotLine(0, 0, x, y, x - 10, y + 30, 0, 1);
-    plot_.PlotLine(0, 0, x, y, x + 10, y + 30, 0, 1);
+    total_plot_.PlotLine(0, 0, x, 350, x, yf, 0, 1);
+    total_plot_.PlotLine(0, 0, x - 25, yf, x + 25, yf, 0, 1);
+    total_plot_.PlotLine(0, 0, x, yf, x - 10, yf - 30, 0, 1);
+    total_plot_.PlotLine(0, 0, x, yf, x + 10, yf - 30, 0, 1);
+    total_plot_.PlotLine(0, 0, x, y, x - 10, y + 30, 0, 1);
+    total_plot_.PlotLine(0, 0, x, y, x + 10, y + 30, 0, 1);
     const std::string rest = common::Format("%1.3lfm", sf_ - round_to(s, 0.001));
-    plot_.PlotText(0, 0, x - 20,
-                   kZeroY + plot_trunc((s + sf_) / 2 * sc_.ys + byte_length(rest) * 17.5),
-                   kTextSize, kTextSize, 90, 1, rest);
+    total_plot_.PlotText(0, 0, x - 20,
+                         kZeroY + plot_trunc((s + sf_) / 2 * sc_.ys + byte_length(rest) * 17.5),
+                         kTextSize, kTextSize, 90, 1, rest);
     const std::string day = common::WholeText(t, 0);
-    plot_.PlotText(0, 0, x - plot_trunc(byte_length(day) * 17.5), 350, kTextSize, kTextSize, 0, 1,
-                   day);
+    total_plot_.PlotText(0, 0, x - plot_trunc(byte_length(day) * 17.5), 350, kTextSize, kTextSize,
+                         0, 1, day);
+  }
+
+  // The units' curves, each labelled with its block number, then the total
+  // curve and its marker, labelled "全層".
+  void join(const unit_curves_t& units, PzkWriter& plot) {
+    for (int u = 0; u < units.unit_count; ++u) {
+      const auto at = static_cast<std::size_t>(u);
+      unit_curves_[at].label_last(common::WholeText(units.unit[u].block + 1, 2) + "層");
+      plot.AppendCommands(commands_of(unit_plots_[at]));
+    }
+    total_curve_.label_last("全層");
+    plot.AppendCommands(commands_of(total_plot_));
   }
 
  private:
-  PzkWriter& plot_;
+  // A writer's commands, after the three head lines its constructor wrote.
+  std::string_view commands_of(const PzkWriter& plot) const {
+    return std::string_view(plot.Bytes()).substr(head_size_);
+  }
+
   const time_curve_scales_t& sc_;
   double sf_;
-  int last_x_ = kOriginX;
-  int last_y_ = kZeroY;
+  std::vector<PzkWriter> unit_plots_;
+  std::vector<polyline> unit_curves_;
+  PzkWriter total_plot_{"", 0, 0};
+  polyline total_curve_{total_plot_, sc_};
+  std::size_t head_size_ = PzkWriter("", 0, 0).Bytes().size();
 };
 
 void draw_frame_and_axes(PzkWriter& plot) {
@@ -176,18 +214,9 @@ PzkWriter draw_time_curve(const InputModel& model, const unit_curves_t& units,
   PzkWriter plot(time_curve_plot_name(p), 45, 28);
   draw_frame_and_axes(plot);
 
-  curve_drawing curve(plot, sc, sf);
-  for (int u = 0; u < units.unit_count; ++u) {
-    const unit_curve_t& unit = units.unit[u];
-    curve.restart();
-    for (int t = 1; t < sc.span; t += sc.curve_step)
-      curve.point(t, unit_settlement_at(unit, units.stage_count, t));
-    curve.label_last(common::WholeText(unit.block + 1, 2) + "層");
-  }
-
-  curve.restart();
-  run_time_pass(column, model, sf, sc.span, curve, result, deciles);
-  curve.label_last("全層");
+  curve_drawing curve(sc, sf, units.unit_count);
+  run_time_pass(column, model, sf, sc.span, sc.curve_step, curve, result, deciles);
+  curve.join(units, plot);
 
   draw_load_diagram(plot, units, sc);
   draw_time_axis(plot, curve, sc);

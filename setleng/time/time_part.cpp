@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/drain_factor.h"
 #include "setleng/results/result_limits.h"
 #include "setleng/time/time_curve.h"
 #include "setleng/time/time_curve_plot.h"
@@ -37,6 +38,31 @@ void check_decile_days(const EngineRun& run, int p, const time_part_t& part) {
   }
 }
 
+// Ends the run when a unit of a block with drains would consolidate
+// vertically: a drain spacing or diameter of 0, a diameter typed in mm, or
+// one so near the influence diameter that F rounds to 0. The days of such
+// a unit would mix the drains' coefficient and influence diameter with the
+// vertical degree (or be day 0 throughout), so none is printed.
+void check_drains(const EngineRun& run, int p, const unit_curves_t& units) {
+  for (int u = 0; u < units.unit_count; ++u) {
+    const unit_curve_t& unit = units.unit[u];
+    if (!unit.consolidating || run.model.soil_blocks[unit.block].improvement == 0) continue;
+    for (int s = 0; s < units.stage_count; ++s) {
+      if (!common::consolidates_radially(unit.stage[s].f))
+        drains_without_effect(run, p, unit.block);
+    }
+  }
+}
+
+// Ends the run when the column reaches a tenth of its final settlement only
+// after kLastDecileDay.
+void check_column_days(const EngineRun& run, int p) {
+  const time_results_t& results = run.time_results;
+  bool beyond = results.position[p].days_90 > kLastDecileDay;
+  for (int day : results.decile[p].days) beyond = beyond || day > kLastDecileDay;
+  if (beyond) decile_day_beyond(run, p, 0, -1, kLastDecileDay);
+}
+
 }  // namespace
 
 int greatest_decile_day(const time_part_t& part) {
@@ -61,6 +87,7 @@ time_part_t run_time_curve(EngineRun& run, int p) {
   part.present = true;
   part.units = build_unit_curves(run.model, run.snapshot, run.stage_units);
   const unit_curves_t& units = part.units;
+  check_drains(run, p, units);
 
   for (int u = 0; u < units.unit_count; ++u) {
     if (!units.unit[u].consolidating) continue;
@@ -77,6 +104,7 @@ time_part_t run_time_curve(EngineRun& run, int p) {
       build_column_curve(run.model, run.snapshot, run.stage_results, units);
   reportdata::PzkWriter plot = draw_time_curve(run.model, units, column, sf, p, part.greatest_day,
                                                results.position[p], results.decile[p]);
+  check_column_days(run, p);
   results.leave_days = run.model.leave_days;
   part.plot = plot.TakeBytes();
   return part;

@@ -42,8 +42,11 @@ struct time_part_t {
 // run.time_results.leave_days, and returns the decile tables with the drawn
 // plot. A position without a consolidation part changes only its final
 // settlement (the last loaded stage's total, 0 without one); its time
-// values stay 0 and the leave period is not set. A decile day beyond
-// kLastDecileDay ends the run (FatalError) before the plot is drawn.
+// values stay 0 and the leave period is not set. A unit of a block with
+// drains whose drain factor F leaves it no radial consolidation ends the
+// run (FatalError) before any day is worked out; a decile day of a unit
+// beyond kLastDecileDay ends it before the plot is drawn, and one of the
+// whole column right after.
 time_part_t run_time_curve(EngineRun& run, int p);
 
 // The greatest decile day D of the total tables: the greatest day over

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/support/scripted_message_box.h"
@@ -44,10 +47,45 @@ class DrainTableTest : public testing::Test {
     p.Counts.SoilBlockCount = 2;
     p.SoilBlocks[0].Name = "Ac1";
     p.SoilBlocks[1].Name = "Ac2";
+    // Row 1 keeps method 0 but has a drain geometry for the cases that
+    // give it drains.
+    p.Improvements[0].Spacing = 1.5;
+    p.Improvements[0].Diameter = 0.05;
     p.Improvements[1].Method = 1;
     p.Improvements[1].Spacing = 1.2;
     p.Improvements[1].Diameter = 0.05;
   }
+  // Types the cells (column, text) and a stress ratio n of 3 into row r of
+  // a fresh table of p and clicks OK: the row is stored when message is
+  // empty; otherwise message names it, and nothing of the row is stored.
+  void ExpectStoredOrRefused(int r, std::initializer_list<std::pair<int, const char*>> cells,
+                             const std::string& message) {
+    auto fresh = std::make_unique<Project>(p);
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadDrainTable(*fresh, table);
+    for (const auto& [col, text] : cells) table.Type(r, col, text);
+    table.Type(r, 7, "3");
+    const bool stored = StoreDrainTable(table, *fresh, box);
+    EXPECT_EQ(stored, message.empty());
+    const kosmcalc::model::Improvement& kept = p.Improvements[r - 1];
+    const kosmcalc::model::Improvement& now = fresh->Improvements[r - 1];
+    if (message.empty()) {
+      EXPECT_TRUE(box.shown.empty());
+      EXPECT_EQ(now.StressRatio, 3);
+      return;
+    }
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, message);
+    EXPECT_EQ(box.shown[0].icon, ports::MessageIcon::None);
+    EXPECT_EQ(now.Method, kept.Method);
+    EXPECT_EQ(now.Spacing, kept.Spacing);
+    EXPECT_EQ(now.Diameter, kept.Diameter);
+    EXPECT_EQ(now.Alpha, kept.Alpha);
+    EXPECT_EQ(now.KcKw, kept.KcKw);
+    EXPECT_EQ(now.StressRatio, kept.StressRatio);
+  }
+
   std::unique_ptr<Project> project = std::make_unique<Project>();
   Project& p = *project;
   test::MemoryTableGrid grid;
@@ -138,27 +176,56 @@ TEST_F(DrainTableTest, RefusesCoefficientsThatLeaveRadialDrainageWithoutMeaning)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.alpha + " " + c.kc_kw);
-    auto fresh = std::make_unique<Project>(p);
-    test::MemoryTableGrid table;
-    test::ScriptedMessageBox box;
-    LoadDrainTable(*fresh, table);
-    table.Type(c.row, 2, c.method);
-    table.Type(c.row, 5, c.alpha);
-    table.Type(c.row, 6, c.kc_kw);
-    table.Type(c.row, 7, "3");
-    const bool stored = StoreDrainTable(table, *fresh, box);
-    EXPECT_EQ(stored, c.message.empty());
-    if (c.message.empty()) {
-      EXPECT_TRUE(box.shown.empty());
-      EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 3);
-      continue;
-    }
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, c.message);
-    EXPECT_EQ(box.shown[0].icon, ports::MessageIcon::None);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Method, p.Improvements[c.row - 1].Method);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].StressRatio, 0);
-    EXPECT_EQ(fresh->Improvements[c.row - 1].Alpha, 1);
+    ExpectStoredOrRefused(c.row, {{2, c.method}, {5, c.alpha}, {6, c.kc_kw}}, c.message);
+  }
+}
+
+// A row that will have drains needs a spacing d and a diameter dw above 0,
+// both finite, and a dw small enough beside the influence diameter de that
+// the engine's drain factor F is not 0: triangular at d = 1.5 m, de = 1.575
+// m, dw 1.532 m gives n = 1.028 and F = 0.001, dw 1.533 m n = 1.027 and F =
+// 0 (a tie at 0.0005 or less rounds to 0); square, de = 1.692 m, dw 1.64 m
+// gives n = 1.032 and F = 0.001, dw 1.65 m n = 1.025 and F = 0. A diameter
+// typed in mm (50) is wider than its zone. The first failing cell of the
+// row is named; nothing is stored. Row 2 keeps method 1 when its method
+// cell names none.
+TEST_F(DrainTableTest, RefusesADrainGeometryWithoutADrainFactor) {
+  struct Case {
+    int row;
+    const char* method;
+    const char* spacing;
+    const char* diameter;
+    std::string message;  // empty: stored
+  };
+  const std::string spacing = kDrainSpacingMessage;
+  const std::string diameter = kDrainDiameterMessage;
+  const std::string wide = kDrainDiameterWideMessage;
+  const char* triangle = "ドレーン工法（三角形）";
+  const char* square = "ドレーン工法（四角形）";
+  const Case cases[] = {
+      {1, triangle, "0", "0.05", spacing + "\n\nNo.1：「0」"},
+      {1, triangle, "", "0.05", spacing + "\n\nNo.1：「」"},
+      {1, square, "-1.5", "0.05", spacing + "\n\nNo.1：「-1.5」"},
+      {1, triangle, "abc", "0.05", spacing + "\n\nNo.1：「abc」"},
+      {1, triangle, "1e400", "0.05", spacing + "\n\nNo.1：「1e400」"},  // reads 0
+      {1, triangle, "1.5", "0", diameter + "\n\nNo.1：「0」"},
+      {1, triangle, "1.5", "", diameter + "\n\nNo.1：「」"},
+      {1, triangle, "0", "", spacing + "\n\nNo.1：「0」"},  // the first cell refused
+      {1, square, "1.5", "-0.05", diameter + "\n\nNo.1：「-0.05」"},
+      {1, triangle, "1.5", "50", wide + "\n\nNo.1：「50」"},
+      {1, triangle, "1.5", "1.575", wide + "\n\nNo.1：「1.575」"},
+      {1, triangle, "1.5", "1.533", wide + "\n\nNo.1：「1.533」"},
+      {1, square, "1.5", "1.65", wide + "\n\nNo.1：「1.65」"},
+      {2, "", "1.5", "50", wide + "\n\nNo.2：「50」"},  // the kept method has drains
+      {1, triangle, "1.5", "1.532", ""},
+      {1, square, "1.5", "1.64", ""},
+      {1, square, "1.5", "0.05", ""},
+      {1, "無処理", "0", "50", ""},  // no drains: stored as they come
+      {1, "", "", "", ""},           // the kept method 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.spacing + " " + c.diameter);
+    ExpectStoredOrRefused(c.row, {{2, c.method}, {3, c.spacing}, {4, c.diameter}}, c.message);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "common/cp932.h"
 #include "common/line_file.h"
 #include "tests/setleng/driver/engine_fixture.h"
+#include "tests/setleng/time/terzaghi_reference.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -176,6 +177,24 @@ std::string DrainAlphaOf1e300() {
   c.soils[0].detail = {1.5, 0.05, 1e300, 0, 1, 0, 1};
   return c.Bytes();
 }
+// Drains (triangular, d 1.5 m) from whose spacing and diameter no drain
+// factor F follows: a diameter left blank (read as 0), a spacing left
+// blank, a diameter typed in mm.
+std::string DrainsWithDiameter(double spacing, double diameter) {
+  ConditionFile c = Base();
+  c.soils[0].improvement = 1;
+  c.soils[0].detail = {spacing, diameter, 1, 0, 1, 0, 1};
+  return c.Bytes();
+}
+std::string DrainDiameterOf0() {
+  return DrainsWithDiameter(1.5, 0);
+}
+std::string DrainSpacingOf0() {
+  return DrainsWithDiameter(0, 0.05);
+}
+std::string DrainDiameterInMillimetres() {
+  return DrainsWithDiameter(1.5, 50);
+}
 // Cv 0.01 cm2/day: 90 % of one stage takes some 21 million days, far beyond
 // the days a run reports.
 std::string SlowestClay() {
@@ -183,6 +202,9 @@ std::string SlowestClay() {
   c.soils[0].cv = {{40, 0.01}};
   return c.Bytes();
 }
+
+constexpr char kNoDrainFactor[] =
+    "計算位置「中央」(x=0.000m)で、S1 層のドレーンは打設間隔と直径から係数Fが求まらず、";
 
 class ExtremeInput : public testing::TestWithParam<ExtremeCase> {
  protected:
@@ -224,6 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
         ExtremeCase{"drain alpha of 1e300", DrainAlphaOf1e300, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
+        ExtremeCase{"drain diameter of 0", DrainDiameterOf0, 1, kNoDrainFactor},
+        ExtremeCase{"drain spacing of 0", DrainSpacingOf0, 1, kNoDrainFactor},
+        ExtremeCase{"drain diameter in mm", DrainDiameterInMillimetres, 1, kNoDrainFactor},
         ExtremeCase{"slowest clay", SlowestClay, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 "
                     "層の圧密日数が扱える範囲（3652500日）を超えました。"}),
@@ -247,6 +272,16 @@ TEST(ExtremeResults, AHugeSettlementIsWrittenAndItsPlotsStayOnTheirPage) {
   }
 }
 
+// Runs SETLENG on c in folder, which it must complete; "tnk2.csv" as read
+// back (no rows when the run failed).
+std::vector<std::vector<std::string>> RunForTimes(const ConditionFile& c, const fs::path& folder) {
+  EXPECT_TRUE(common::WriteFileBytes(folder / "CAL_TNK.DAT", c.Bytes()));
+  const Outcome out = RunEngine(folder);
+  EXPECT_EQ(out.code, 0) << out.errors;
+  if (out.code != 0) return {};
+  return test::ReadTable(folder / "tnk2.csv");
+}
+
 // One clay layer 20 m thick draining at both faces (drainage length
 // H = 10 m), Cv 10 cm2/day = 0.001 m2/day, under a strip load applied at
 // once. Worked out by hand:
@@ -266,10 +301,7 @@ TEST(ExtremeResults, ASlowClayKeepsItsNinetyPercentDay) {
   c.soils[0].cv = {{40, 10}};
   c.strips[0].build_days = 0;
   test::TempFolder folder;
-  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "CAL_TNK.DAT", c.Bytes()));
-  const Outcome out = RunEngine(folder.path());
-  ASSERT_EQ(out.code, 0) << out.errors;
-  const auto times = test::ReadTable(folder.path() / "tnk2.csv");
+  const auto times = RunForTimes(c, folder.path());
   ASSERT_EQ(times.size(), 4u);
   EXPECT_EQ(times[3][4], "84809");
   const std::string report =
@@ -285,6 +317,93 @@ TEST(ExtremeResults, ASlowClayKeepsItsNinetyPercentDay) {
   EXPECT_EQ(plot.find("\r\nL 4000  400 4000  350 0 2\r\n"), std::string::npos);
   EXPECT_NE(plot.find("\r\n80000\r\n"), std::string::npos);
   EXPECT_EQ(plot.find("\r\n85000\r\n"), std::string::npos);
+}
+
+// The number of field 08 (the 90 % day) of the first row after `from` in a
+// report's text, -1 when there is none.
+int NinetyPercentDayAfter(const std::string& report, std::size_t from) {
+  const std::size_t at = report.find("\r\n08  ", from);
+  if (from == std::string::npos || at == std::string::npos) return -1;
+  return std::stoi(report.substr(at + 6, report.find('\r', at + 6) - at - 6));
+}
+
+// Clay under wide strip loads placed in stages, by the Mv method (Mv 0.001
+// m2/kN at every pressure, so each 25 kN/m2 settles 0.025 m per m of clay);
+// the 90 % days worked out apart from the engine by superposing each
+// stage's Terzaghi degree with its construction ramp:
+//   two lifts of 25 kN/m2 over days 0 - 60 and 240 - 300 on 25 m of clay
+//   drained on top only, Cv 50 cm2/day: 0.625 m each, 90 % on day 106,161;
+//   two loads of 25 kN/m2 placed at once on days 0 and 180 on 20 m of clay
+//   drained at both faces, Cv 10 cm2/day: 0.5 m each, 90 % on day 84,899;
+//   one load of 40 kN/m2 placed at once on 20 m of clay drained at both
+//   faces, Cv 0.77 cm2/day: the unit's 90 % on day R(100 x 0.848 / 0.000077)
+//   = 1,101,299, the column's, where the series itself reaches 0.9, 111
+//   days later on day 1,101,410.
+// Each day is printed in "tnk2.csv", the summary report and both rows of the
+// total table, and the time plot spans it.
+TEST(ExtremeResults, FillInStagesKeepsItsNinetyPercentDay) {
+  struct Case {
+    const char* what;
+    double depth, cv;  // m, cm2/day
+    int drainage;
+    std::vector<test::CondStrip> strips;
+    int unit_day;  // the closed form of one stage, 0 for several
+    std::vector<setleng::test_time::ReferenceStage> stages;
+  };
+  const std::vector<Case> cases = {
+      {"two lifts",
+       25,
+       50,
+       1,
+       {{-1000, 0, 1000, 0, 25, 1, 0, 60}, {-1000, 0, 1000, 0, 25, 2, 240, 60}},
+       0,
+       {{0, 60, 0.005, 25, 0.625}, {240, 60, 0.005, 25, 0.625}}},
+      {"two loads at once",
+       20,
+       10,
+       0,
+       {{-1000, 0, 1000, 0, 25, 1, 0, 0}, {-1000, 0, 1000, 0, 25, 2, 180, 0}},
+       0,
+       {{0, 0, 0.001, 10, 0.5}, {180, 0, 0.001, 10, 0.5}}},
+      {"one load, a slow clay",
+       20,
+       0.77,
+       0,
+       {{-1000, 0, 1000, 0, 40, 1, 0, 0}},
+       1101299,
+       {{0, 0, 0.000077, 10, 0.8}}},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    ConditionFile c = test::ClayUnderWideStrip(2);
+    c.soils[0].outline = test::Rectangle(-100, 100, 0, -cs.depth);
+    c.soils[0].cv = {{40, cs.cv}};
+    c.soils[0].drainage = cs.drainage;
+    c.strips = cs.strips;
+    double total = 0;
+    for (const auto& st : cs.stages) total += st.settlement;
+    const int day = setleng::test_time::reference_day(cs.stages, 0.9 * total, 50000, 2000000);
+    ASSERT_GT(day, 50000);
+
+    test::TempFolder folder;
+    const auto times = RunForTimes(c, folder.path());
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_NEAR(test::Number(times[3][3]), total, 1e-5);
+    EXPECT_NEAR(test::Number(times[3][4]), day, 1);
+    const std::string summary =
+        common::FromCp932(common::ReadFileBytes(folder.path() / "TK_DATA.PDT").value_or(""));
+    EXPECT_NE(summary.find("\r\n04  " + times[3][4] + "\r\n"), std::string::npos);
+    const std::string report =
+        common::FromCp932(common::ReadFileBytes(folder.path() / "TK_DT_01.PDT").value_or(""));
+    // The unit's row of the total table, and the whole column's ("全").
+    const int unit_day = NinetyPercentDayAfter(report, report.find("TIJ_0010.PFM"));
+    EXPECT_EQ(unit_day, cs.unit_day != 0 ? cs.unit_day : day);
+    EXPECT_NEAR(NinetyPercentDayAfter(report, report.find("\r\n09  全\r\n")), day, 1);
+    // The time axis runs past the unit's day, labelled every 5000 days.
+    const std::string plot = common::ReadFileBytes(folder.path() / "TNJ_H_01.PZK").value_or("");
+    const std::string last_label = std::to_string(unit_day / 5000 * 5000);
+    EXPECT_NE(plot.find("\r\n" + last_label + "\r\n"), std::string::npos) << last_label;
+  }
 }
 
 // A write that fails part-way (a full disk) leaves no partial condition

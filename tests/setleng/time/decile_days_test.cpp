@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "terzaghi_reference.h"
 #include "time_case.h"
 
 namespace setleng {
@@ -175,51 +180,9 @@ TEST(DecileDaysMultiStage, TwoStagesSuperpose) {
   }
 }
 
-TEST(DecileDaysMultiStage, ShareNotReachedWithinTheSearchIsZero) {
-  TimeCase c;
-  c.stage(0, 0, 0.1);
-  c.stage(100, 0, 0.2);
-  c.block(0);
-  c.unit(0, 1e-7, 5, 10, {0.1, 0.1});
-  int days = 1;
-  double settlement = 0;
-  EXPECT_EQ(decile_days_multi_stage(c.curves(), 0, 0, days, settlement), 1);
-  EXPECT_EQ(days, 0);
-  EXPECT_NEAR(settlement, 0.02, 1e-12);
-  for (const decile_day_t& d : multi_stage_decile_chain(c.curves(), 0)) EXPECT_EQ(d.days, 0);
-}
-
-// The one-pass chain gives what the chain of single searches gives, also
-// where a share is not reached and the next search starts at day 0.
-TEST(DecileDaysMultiStage, ChainEqualsTheSearchesOneByOne) {
-  struct Case {
-    double cv, second_increment;
-  };
-  // The last case loses settlement in the second stage, so the later
-  // shares of the smaller total are reached before the first stage's peak.
-  // At Cv 0.00003 the shares from 70 % on take longer than the search.
-  const Case cases[] = {{0.01, 0.1}, {0.003, 0.05}, {0.0002, 0.3}, {0.00003, 0.1}, {0.01, -0.08}};
-  for (const Case& cs : cases) {
-    TimeCase c;
-    c.stage(0, 30, 0.1);
-    c.stage(400, 10, 0.2);
-    c.block(0);
-    c.unit(0, cs.cv, 2.5, 5, {0.1, cs.second_increment});
-    const unit_curves_t curves = c.curves();
-    const auto chain = multi_stage_decile_chain(curves, 0);
-    int days = 1;
-    for (int k = 0; k < kDeciles; ++k) {
-      double settlement = 0;
-      decile_days_multi_stage(curves, 0, k, days, settlement);
-      EXPECT_EQ(chain[k].days, days) << cs.cv << " " << k;
-      EXPECT_EQ(chain[k].settlement, settlement);
-    }
-  }
-}
-
 // The chain of searches as the reports make it, each one the plain walk day
-// by day up to the last search day: the reference for the searches that
-// stop early.
+// by day up to the last decile day: the reference for the searches that
+// pass over days. A share the walk does not find is 0 here.
 std::array<int, kDeciles> chain_day_by_day(const unit_curves_t& curves, int u) {
   const unit_curve_t& unit = curves.unit[u];
   std::array<int, kDeciles> out{};
@@ -227,7 +190,7 @@ std::array<int, kDeciles> chain_day_by_day(const unit_curves_t& curves, int u) {
   for (int k = 0; k < kDeciles; ++k) {
     const double target = (k + 1) * 0.1 * unit.cum_settlement;
     int found = 0;
-    for (int t = from; t <= kLastSearchDay && found == 0; ++t)
+    for (int t = from; t <= kLastDecileDay && found == 0; ++t)
       if (unit_settlement_at(unit, curves.stage_count, t) >= target) found = t;
     out[k] = found;
     from = found;
@@ -235,28 +198,188 @@ std::array<int, kDeciles> chain_day_by_day(const unit_curves_t& curves, int u) {
   return out;
 }
 
-// A unit whose degree cannot rise any more ends its searches once every
-// stage is loaded in full (day 410 here), with the days of the plain walk:
-// a drain coefficient alpha of 0 gives Ch 0, and one so small that the
-// rounded radial time factor stays 0 up to the last search day acts alike;
-// so does a Cv of 0 without drains. A unit that loses settlement in the
-// second stage has a negative total, whose shares it holds from the start.
+// The chain and each search of it on its own give the walk's days.
+void ExpectTheWalksDays(const unit_curves_t& curves, int u, const std::string& what) {
+  const auto chain = multi_stage_decile_chain(curves, u);
+  const auto reference = chain_day_by_day(curves, u);
+  for (int k = 0; k < kDeciles; ++k) {
+    EXPECT_EQ(chain[k].days, reference[k]) << what << " " << k;
+    int days = k == 0 ? 1 : reference[k - 1];
+    double settlement = 0;
+    EXPECT_EQ(decile_days_multi_stage(curves, u, k, days, settlement), reference[k] == 0 ? 1 : 0)
+        << what << " " << k;
+    EXPECT_EQ(days, reference[k]) << what << " " << k;
+    EXPECT_EQ(chain[k].settlement, settlement) << what << " " << k;
+  }
+}
+
+// A unit that cannot consolidate never reaches a share of a positive total:
+// day 0. One that consolidates so slowly that it reaches a share only after
+// the last decile day gets the day past it, which ends the run. Cv 1e-7
+// m2/day over a drainage length of 5 m: 10 % of two stages of 0.1 m (0.02
+// m) takes a degree of about 0.1, Tv 0.008, some 2 million days; 20 % some
+// 7.75 million.
+TEST(DecileDaysMultiStage, ShareNeverReachedIsZeroAndOneReachedTooLateIsBeyondTheBound) {
+  TimeCase never;
+  never.stage(0, 0, 0.1);
+  never.stage(100, 0, 0.2);
+  never.block(0);
+  never.unit(0, 0, 5, 10, {0.1, 0.1});
+  int days = 1;
+  double settlement = 0;
+  EXPECT_EQ(decile_days_multi_stage(never.curves(), 0, 0, days, settlement), 1);
+  EXPECT_EQ(days, 0);
+  EXPECT_NEAR(settlement, 0.02, 1e-12);
+  for (const decile_day_t& d : multi_stage_decile_chain(never.curves(), 0)) EXPECT_EQ(d.days, 0);
+
+  TimeCase slow;
+  slow.stage(0, 0, 0.1);
+  slow.stage(100, 0, 0.2);
+  slow.block(0);
+  slow.unit(0, 1e-7, 5, 10, {0.1, 0.1});
+  const auto chain = multi_stage_decile_chain(slow.curves(), 0);
+  const std::vector<test_time::ReferenceStage> stages{{0, 0, 1e-7, 5, 0.1}, {100, 0, 1e-7, 5, 0.1}};
+  const int tenth = test_time::reference_day(stages, 0.02, 1900000, kLastDecileDay);
+  ASSERT_GT(tenth, 1900000);
+  EXPECT_NEAR(chain[0].days, tenth, 1);
+  for (int k = 1; k < kDeciles; ++k) EXPECT_EQ(chain[k].days, kBeyondLastDecileDay) << k;
+  days = 1;
+  EXPECT_EQ(decile_days_multi_stage(slow.curves(), 0, 1, days, settlement), 0);
+  EXPECT_EQ(days, kBeyondLastDecileDay);
+}
+
+// Fill placed in lifts, with the days worked out apart from the engine by
+// superposing each lift's Terzaghi degree with its construction ramp:
+//   3 m of fill in two lifts of 0.625 m settlement each, built over days
+//   0 - 60 and 240 - 300, on 25 m of clay drained on top only (drainage
+//   length 25 m), Cv 0.005 m2/day: 90 % on day 106,161 (in one lift over
+//   60 days the closed form says 106,030, 30 days after Tv 0.848);
+//   two loads placed at once on days 0 and 180 on 20 m of clay drained at
+//   both faces, Cv 0.001 m2/day: 90 % on day 84,899.
+//   three unequal lifts on a clay drained over 7.5 m, Cv 0.0006 m2/day.
+// Every 90 % day lies beyond day 72,999.
+TEST(DecileDaysMultiStage, FillInLiftsReachesItsDaysBeyondSeventyThreeThousand) {
+  struct Case {
+    const char* what;
+    double cv, length;
+    std::vector<test_time::ReferenceStage> stages;
+  };
+  const Case cases[] = {
+      {"two lifts", 0.005, 25, {{0, 60, 0.005, 25, 0.625}, {240, 60, 0.005, 25, 0.625}}},
+      {"two loads at once", 0.001, 10, {{0, 0, 0.001, 10, 0.5}, {180, 0, 0.001, 10, 0.5}}},
+      {"three unequal lifts",
+       0.0006,
+       7.5,
+       {{0, 30, 0.0006, 7.5, 0.2}, {90, 45, 0.0006, 7.5, 0.35}, {400, 21, 0.0006, 7.5, 0.05}}},
+  };
+  for (const Case& cs : cases) {
+    TimeCase c;
+    double total = 0;
+    for (const test_time::ReferenceStage& st : cs.stages) {
+      total += st.settlement;
+      c.stage(st.start, st.build, total);
+    }
+    c.block(0);
+    std::vector<double> increments;
+    for (const test_time::ReferenceStage& st : cs.stages) increments.push_back(st.settlement);
+    c.unit(0, cs.cv, cs.length, 2 * cs.length, increments);
+    const unit_curves_t curves = c.curves();
+    const auto chain = multi_stage_decile_chain(curves, 0);
+    int from = 1;
+    for (int k = 0; k < kDeciles; ++k) {
+      const int day = test_time::reference_day(cs.stages, (k + 1) * 0.1 * total, from, 400000);
+      ASSERT_GT(day, 0) << cs.what << " " << k;
+      EXPECT_NEAR(chain[k].days, day, 1) << cs.what << " " << k;
+      from = day;
+    }
+    EXPECT_GT(chain[8].days, 72999) << cs.what;
+    ExpectTheWalksDays(curves, 0, cs.what);
+  }
+}
+
+// The searches give the days of the walk day by day on every fixture of
+// these tests, on a unit that falls back below a share it has reached, and
+// on a table of staged units drawn at random: two to five stages, some
+// losing settlement, with and without drains, slow and fast.
+TEST(DecileDaysMultiStage, SearchesGiveTheWalksDays) {
+  struct Fixture {
+    double cv, length;
+    bool drains;
+    std::vector<std::array<double, 3>> stages;  // start, build, increment
+  };
+  std::vector<Fixture> fixtures = {
+      {0.01, 2, false, {{0, 0, 0.1}, {100, 0, 0.1}}},
+      {0.01, 2, false, {{0, 20, 0.1}, {100, 40, 0.1}}},
+      {0.01, 2.5, false, {{0, 30, 0.1}, {400, 10, 0.1}}},
+      {0.003, 2.5, false, {{0, 30, 0.1}, {400, 10, 0.05}}},
+      {0.0002, 2.5, false, {{0, 30, 0.1}, {400, 10, 0.3}}},
+      {0.00003, 2.5, false, {{0, 30, 0.1}, {400, 10, 0.1}}},
+      {0.01, 2.5, false, {{0, 30, 0.1}, {400, 10, -0.08}}},
+      {0.05, 1.575, true, {{0, 30, 0.1}, {400, 10, 0.1}}},
+      // 90 % (0.45 m) first on day 12,730; the load taken off on day 16,000
+      // brings the unit below it again from day 17,530 to 34,730.
+      {0.00125, 10, false, {{0, 0, 1.0}, {16000, 0, -0.5}}},
+  };
+  std::mt19937 random(20261215);
+  auto uniform = [&](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
+  auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int i = 0; i < 40; ++i) {
+    Fixture f;
+    f.drains = i % 4 == 3;
+    // 90 % after some 10 to 100,000 days.
+    f.length = f.drains ? 1.575 : uniform(1, 12);
+    f.cv = std::pow(10.0, uniform(-5, -1.5));
+    if (!f.drains) f.cv *= f.length * f.length;
+    int start = 0;
+    const int stages = whole(2, 5);
+    for (int s = 0; s < stages; ++s) {
+      const double increment = whole(0, 5) == 0 ? -uniform(0, 0.05) : uniform(0, 0.4);
+      f.stages.push_back({double(start), double(whole(0, 90)), increment});
+      start += whole(0, 500);
+    }
+    fixtures.push_back(f);
+  }
+  for (const Fixture& f : fixtures) {
+    TimeCase c;
+    double total = 0;
+    for (const auto& st : f.stages) c.stage(int(st[0]), int(st[1]), total += st[2]);
+    soil_block_t& b = c.block(0);
+    if (f.drains) {
+      b.improvement = 1;
+      b.drain_spacing = 1.5;
+      b.drain_diameter = 0.07875;
+    }
+    std::vector<double> increments;
+    for (const auto& st : f.stages) increments.push_back(st[2]);
+    c.unit(0, f.cv, f.length, 5, increments);
+    ExpectTheWalksDays(c.curves(), 0,
+                       std::to_string(f.cv) + " " + std::to_string(f.stages.size()) + " stages");
+  }
+}
+
+// A unit whose degree cannot rise any more reaches no share it has not
+// reached once every stage is loaded in full, and its searches end at once:
+// a drain coefficient alpha of 0 gives Ch 0, and so does a Cv of 0 without
+// drains (day 0). A coefficient so small that the rounded radial time
+// factor or Tv barely leaves 0 within the last decile day reaches its
+// shares only after it. A unit that loses settlement in the second stage
+// has a negative total, whose shares it holds from the start. A drained
+// unit that is slow (Ch 0.0005 m2/day, de 1.575 m: 90 % after some 3,200
+// days) but still consolidating finds every share.
 TEST(DecileDaysMultiStage, UnitThatCannotConsolidateEndsItsSearchesAtOnce) {
+  enum Outcome { kReached, kNever, kBeyond };
   struct Case {
     bool drains;
     double cv, second_increment;
-    int settled;  // kLastSearchDay + 1: not settled
+    Outcome outcome;
   };
   const Case cases[] = {
-      {true, 0, 0.1, 410},
-      {true, 1e-320, 0.1, 410},
-      {true, 1e-9, 0.1, 410},
-      {false, 0, 0.1, 410},
-      {true, 0, -0.3, 410},
-      {false, 0, -0.3, 410},
-      {true, 0.05, 0.1, kLastSearchDay + 1},
-      {false, 0.01, 0.1, kLastSearchDay + 1},
-      {false, 1e-320, 0.1, kLastSearchDay + 1},
+      {true, 0, 0.1, kNever},        {true, 1e-320, 0.1, kBeyond}, {true, 1e-9, 0.1, kBeyond},
+      {false, 0, 0.1, kNever},       {true, 0, -0.3, kReached},    {false, 0, -0.3, kReached},
+      {true, 0.05, 0.1, kReached},   {false, 0.01, 0.1, kReached}, {false, 1e-320, 0.1, kBeyond},
+      {true, 0.0005, 0.1, kReached},
   };
   for (const Case& cs : cases) {
     TimeCase c;
@@ -270,16 +393,15 @@ TEST(DecileDaysMultiStage, UnitThatCannotConsolidateEndsItsSearchesAtOnce) {
     }
     c.unit(0, cs.cv, cs.drains ? 1.575 : 2.5, 5, {0.1, cs.second_increment});
     const unit_curves_t curves = c.curves();
-    EXPECT_EQ(settled_day(curves.unit[0], 2, kLastSearchDay), cs.settled) << cs.cv;
+    const std::string what = std::to_string(cs.drains) + " " + std::to_string(cs.cv);
     const auto chain = multi_stage_decile_chain(curves, 0);
-    const auto reference = chain_day_by_day(curves, 0);
-    for (int k = 0; k < kDeciles; ++k) {
-      EXPECT_EQ(chain[k].days, reference[k]) << cs.drains << " " << cs.cv << " " << k;
-      int days = k == 0 ? 1 : reference[k - 1];
-      double settlement = 0;
-      EXPECT_EQ(decile_days_multi_stage(curves, 0, k, days, settlement), reference[k] == 0 ? 1 : 0);
-      EXPECT_EQ(days, reference[k]) << cs.drains << " " << cs.cv << " " << k;
+    if (cs.outcome == kReached) {
+      ExpectTheWalksDays(curves, 0, what);
+      for (const decile_day_t& d : chain) EXPECT_GT(d.days, 0) << what;
+      continue;
     }
+    for (const decile_day_t& d : chain)
+      EXPECT_EQ(d.days, cs.outcome == kNever ? 0 : kBeyondLastDecileDay) << what;
   }
 }
 

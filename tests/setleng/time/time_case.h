@@ -5,6 +5,7 @@
 // sublayers. Everything else of the run stays at its reset value.
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "setleng/results/engine_run.h"
 #include "setleng/time/unit_curves.h"
@@ -39,8 +40,7 @@ class TimeCase {
   // A unit of block b, the same Cv (m2/day), drainage length and H' (m) in
   // every stage, with each stage's settlement increment (m). Add the stages
   // first.
-  void unit(int b, double cv, double length, double h_eq,
-            std::initializer_list<double> increments) {
+  void unit(int b, double cv, double length, double h_eq, const std::vector<double>& increments) {
     stage_units_t& su = run_->stage_units;
     const int u = su.unit_count++;
     su.block[u] = b;

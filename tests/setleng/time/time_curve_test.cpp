@@ -33,8 +33,7 @@ TEST(TimeCurveScales, TimeAxisByGreatestDecileDay) {
       {4950, 5000, 2000, 2, 1000},
       {9900, 10000, 5000, 2, 1000},
       {72999, 73000, 5000, 2, 1000},
-      // A one-stage decile day (closed form) beyond the last day the
-      // multi-stage searches reach keeps its axis.
+      // Decile days of slow clays keep their axis.
       {73000, 73100, 5000, 2, 1000},
       {84800, 84900, 5000, 2, 1000},
       {365250, 365300, 5000, 2, 1000},
@@ -74,11 +73,12 @@ TEST(TimeCurveScales, SettlementAxisByFinalSettlement) {
   }
 }
 
-// A stage's curve keeps the first days and the degree of its last time
-// factor; asked in turn and out of turn, each day is still the formula's
-// value bit for bit: vertical and radial, fast and slow (a radial factor that
-// stays put for hundreds of days), loaded at once or over 45 days (an odd
-// period, whose half is cut to 22 days).
+// A stage's curve keeps the first days, the degree of its last time factor
+// and the days that give the same settlement; asked in turn, out of turn
+// and backwards, each day is still the formula's value bit for bit:
+// vertical and radial, fast and slow (a radial factor that stays put for
+// hundreds of days, or for longer than the int days reach), loaded at once
+// or over 45 days (an odd period, whose half is cut to 22 days).
 TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
   struct Case {
     double cv, length, f, l;
@@ -90,6 +90,8 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
       {0.075, 1.575, 2.254, 0.471, 0},
       {0.000005, 1.575, 2.254, 0.471, 45},
       {0, 1.575, 2.254, 0, 45},
+      {0.00002, 1.575, 2.254, 0, 0},
+      {1e-12, 1.575, 2.254, 0.471, 0},
   };
   for (const Case& cs : cases) {
     stage_curve_t st;
@@ -106,6 +108,10 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
     for (int t = -5; t <= 20000; ++t)
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
     for (int t : {70000, 3, 9000, 8192, 8193, 72999, 100, 3652500})
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
+    for (int t = 60000; t >= 20000; t -= 7)
+      ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
+    for (int t = 1000000; t <= 1200000; t += 3)
       ASSERT_EQ(st.settlement_at(t), formula(t)) << cs.cv << " " << t;
   }
 }
@@ -139,11 +145,17 @@ TEST(ColumnCurve, SandSettlesWithTheLoad) {
 
 class RecordingSink : public time_curve_sink {
  public:
+  void unit_point(int u, int t, double s) override { unit_points.push_back({u, t, s}); }
   void total_point(int t, double) override { points.push_back(t); }
   void marker(int t, double s) override {
     markers.push_back(t);
     marker_settlement.push_back(s);
   }
+  struct UnitPoint {
+    int u, t;
+    double s;
+  };
+  std::vector<UnitPoint> unit_points;
   std::vector<int> points, markers;
   std::vector<double> marker_settlement;
 };
@@ -163,7 +175,9 @@ struct OneUnit {
     units = c.curves();
     column = build_column_curve(c.model(), c.run().snapshot, c.run().stage_results, units);
   }
-  void pass(int span) { run_time_pass(column, c.model(), 0.25, span, sink, result, deciles); }
+  void pass(int span, int unit_step = 1) {
+    run_time_pass(column, c.model(), 0.25, span, unit_step, sink, result, deciles);
+  }
 
   TimeCase c;
   unit_curves_t units;
@@ -189,6 +203,20 @@ TEST(TimePass, DecileDaysAndLeavePeriod) {
   ASSERT_EQ(one.sink.markers, std::vector<int>{100});
   EXPECT_EQ(one.sink.points.size(), 399u);  // days 1 .. 399
   EXPECT_EQ(one.sink.points.back(), 399);
+}
+
+// The units' curves come on the same pass, each day worked out once: the
+// unit's own settlement every unit_step days from day 1 below the span.
+TEST(TimePass, UnitCurveEveryStepDays) {
+  OneUnit one(0, 100, 0);
+  one.pass(400, 2);
+  ASSERT_EQ(one.sink.unit_points.size(), 200u);  // days 1, 3 .. 399
+  for (std::size_t i = 0; i < one.sink.unit_points.size(); ++i) {
+    const auto& point = one.sink.unit_points[i];
+    EXPECT_EQ(point.u, 0);
+    EXPECT_EQ(point.t, static_cast<int>(2 * i + 1));
+    EXPECT_EQ(point.s, unit_settlement_at(one.units.unit[0], 1, point.t));
+  }
 }
 
 // A leave period beyond the plotted span: no marker, the values still come.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "setleng/input/notices.h"
+#include "setleng/time/time_curve.h"
+#include "terzaghi_reference.h"
 #include "tests/support/temp_folder.h"
 #include "time_case.h"
 
@@ -26,6 +30,27 @@ struct Position {
     c.unit(1, 0.01, 2, 4, {0});
     c.unit(2, 0.04, 2, 4, {0.15});
     c.model().leave_days = 100;
+  }
+  test::TempFolder folder;
+  TimeCase c;
+};
+
+// A position named "No.1" at x = 2.5 m, for the messages that end a run.
+struct NamedPosition {
+  NamedPosition() {
+    c.run().folder = folder.path();
+    c.model().positions[0].name = "No.1";
+    c.model().positions[0].x = 2.5;
+  }
+  // The time part ends the run with message, and writes nothing.
+  void ExpectTheRunEnds(const std::string& message) {
+    try {
+      run_time_curve(c.run(), 0);
+      ADD_FAILURE() << "the run went on";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message, message);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   }
   test::TempFolder folder;
   TimeCase c;
@@ -91,70 +116,163 @@ TEST(TimePart, NoLoadedStageHasNoTimePart) {
 }
 
 // One clay unit 20 m thick draining at both faces (drainage length 10 m),
-// Cv 0.001 m2/day, one stage loaded at once on day 0. By hand:
+// one stage loaded at once on day 0. By hand, for Cv 0.001 m2/day:
 //   the unit's 90 % day R(10^2 x 0.848 / 0.001, 1) = 84,800 is D, and the
 //   time axis spans 100 floor((84,800 + 100) 0.01) = 84,900 days;
 //   the column's 90 % day: beyond Tv 0.2 only the first term of U counts,
 //   1 - (8 / pi^2) exp(-pi^2 Tv / 4) = 0.9 at Tv = -(4 / pi^2)
-//   ln(0.1 pi^2 / 8) = 0.848085, that is t = 0.848085 x 100 / 0.001 =
+//   ln(0.1 pi^2 / 8) = 0.8480854, that is t = 0.8480854 x 100 / 0.001 =
 //   84,808.5 days: the first whole day is 84,809.
 //   Its 50 % day likewise: the first two terms give U = 0.5 at
 //   Tv = 0.1967306 (the third, 1.7e-7 there, moves t by about 0.01 day),
 //   t = 19,673.1 days: day 19,674.
+// For Cv 0.000077 m2/day the same time factors give the unit's 1,101,299
+// (D, the axis spanning 1,101,300 days) and the column's 1,101,409.6 and
+// 255,494.3 days: the column's 90 % day 1,101,410 lies 110 days past the
+// plot.
 TEST(TimePart, ASlowClayKeepsItsDaysBeyondTheSearch) {
-  test::TempFolder folder;
-  TimeCase c;
-  c.run().folder = folder.path();
-  c.stage(0, 0, 0.8);
-  c.block(0);
-  c.unit(0, 0.001, 10, 20, {0.8});
-  c.model().leave_days = 180;
-  const time_part_t part = run_time_curve(c.run(), 0);
-  ASSERT_TRUE(part.present);
-  EXPECT_EQ(part.stage_deciles[0][0][8].days, 84800);
-  EXPECT_EQ(part.total_deciles[0][8].days, 84800);
-  EXPECT_EQ(part.greatest_day, 84800);
-  const time_results_t& r = c.run().time_results;
-  EXPECT_EQ(r.position[0].days_90, 84809);
-  EXPECT_EQ(r.decile[0].days[8], 84809);
-  EXPECT_EQ(r.decile[0].days[4], 19674);
-}
-
-// A decile day beyond the greatest day a run reports ends the run with a
-// message naming the position, the stage and the layer, and no plot.
-TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
   struct Case {
-    double cv;      // m2/day
-    bool complete;  // the 90 % day is within the bound
+    double cv;
+    int unit_90, column_90, column_50;
   };
-  // 90 % at R(100 x 0.848 / Cv): 3,652,500 days (10,000 years) at
-  // Cv = 84.8 / 3,652,500, one day more at 84.8 / 3,652,501; far beyond at
-  // 1e-12 (past the int range).
-  const Case cases[] = {{84.8 / 3652500, true}, {84.8 / 3652501, false}, {1e-12, false}};
+  const Case cases[] = {{0.001, 84800, 84809, 19674}, {0.000077, 1101299, 1101410, 255495}};
   for (const Case& cs : cases) {
     test::TempFolder folder;
     TimeCase c;
     c.run().folder = folder.path();
-    c.model().positions[0].name = "No.1";
-    c.model().positions[0].x = 2.5;
     c.stage(0, 0, 0.8);
     c.block(0);
-    c.block(1);
-    c.unit(1, cs.cv, 10, 20, {0.8});
-    if (cs.complete) {
-      EXPECT_EQ(run_time_curve(c.run(), 0).greatest_day, 3652500);
+    c.unit(0, cs.cv, 10, 20, {0.8});
+    c.model().leave_days = 180;
+    const time_part_t part = run_time_curve(c.run(), 0);
+    ASSERT_TRUE(part.present);
+    EXPECT_EQ(part.stage_deciles[0][0][8].days, cs.unit_90);
+    EXPECT_EQ(part.total_deciles[0][8].days, cs.unit_90);
+    EXPECT_EQ(part.greatest_day, cs.unit_90);
+    const time_results_t& r = c.run().time_results;
+    EXPECT_EQ(r.position[0].days_90, cs.column_90);
+    EXPECT_EQ(r.decile[0].days[8], cs.column_90);
+    EXPECT_EQ(r.decile[0].days[4], cs.column_50);
+    const std::vector<test_time::ReferenceStage> stages{{0, 0, cs.cv, 10, 0.8}};
+    EXPECT_EQ(test_time::reference_day(stages, 0.72, cs.unit_90, kLastDecileDay), cs.column_90);
+  }
+}
+
+// A decile day beyond the greatest day a run reports ends the run with a
+// message naming the position, the stage and the layer, and no plot; so
+// does a day of the whole column beyond it, which lags the unit's
+// closed-form day (its Tv of 0.848 is rounded from 0.848085).
+TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
+  struct Case {
+    double cv;            // m2/day
+    const char* message;  // empty: the run goes on
+  };
+  // 90 % of the unit at R(100 x 0.848 / Cv): 3,652,500 days (10,000 years)
+  // at Cv = 84.8 / 3,652,500, where the column's comes 0.01 % later, at
+  // 100 x 0.8480854 / Cv = 3,652,867.9 (Tv = -(4 / pi^2) ln(0.1 pi^2 / 8),
+  // where the first term of the series alone reaches 0.9); both within at
+  // Cv = 84.81 / 3,652,500 (unit 3,652,069, column 3,652,437.1); the unit
+  // one day more at 84.8 / 3,652,501; far beyond at 1e-12 (past the int
+  // range).
+  const std::string unit_beyond =
+      "計算位置「No.1」(x=2.500m)の1段目で、S2 層の圧密日数が扱える範囲（3652500日）を超えました。";
+  const std::string column_beyond =
+      "計算位置「No.1」(x=2.500m)で、全層の圧密日数が扱える範囲（3652500日）を超えました。";
+  const Case cases[] = {{84.81 / 3652500, ""},
+                        {84.8 / 3652500, column_beyond.c_str()},
+                        {84.8 / 3652501, unit_beyond.c_str()},
+                        {1e-12, unit_beyond.c_str()}};
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.cv);
+    NamedPosition pos;
+    pos.c.stage(0, 0, 0.8);
+    pos.c.block(0);
+    pos.c.block(1);
+    pos.c.unit(1, cs.cv, 10, 20, {0.8});
+    if (std::string(cs.message).empty()) {
+      const time_part_t part = run_time_curve(pos.c.run(), 0);
+      EXPECT_EQ(part.greatest_day, 3652069);
+      EXPECT_EQ(pos.c.run().time_results.position[0].days_90, 3652438);
       continue;
     }
-    try {
-      run_time_curve(c.run(), 0);
-      ADD_FAILURE() << cs.cv;
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.message,
-                "計算位置「No.1」(x=2.500m)の1段目で、S2 層の圧密日数が扱える範囲（3652500日）を"
-                "超えました。")
-          << cs.cv;
+    pos.ExpectTheRunEnds(cs.message);
+  }
+}
+
+// Fill in two lifts on a fast clay and on a slow one below it, both loaded
+// over 30 days from days 0 and 200; the days worked out apart from the
+// engine (Terzaghi's degree of each lift superposed): the slow unit (Cv
+// 0.001 m2/day, drainage length 12 m, 0.15 m per lift) reaches 80 % on day
+// 81,787 and 90 % on day 122,240, the column (the fast unit adds 0.1 m per
+// lift at Cv 0.01 m2/day over 2 m) 90 % of its 0.5 m on day 92,428. The plot
+// spans the slow unit's 90 % day.
+TEST(TimePart, StagedFillKeepsItsDaysBeyondSeventyThreeThousand) {
+  test::TempFolder folder;
+  TimeCase c;
+  c.run().folder = folder.path();
+  c.stage(0, 30, 0.25);
+  c.stage(200, 30, 0.5);
+  c.block(0);
+  c.block(1);
+  c.unit(0, 0.01, 2, 4, {0.1, 0.1});
+  c.unit(1, 0.001, 12, 24, {0.15, 0.15});
+  const time_part_t part = run_time_curve(c.run(), 0);
+  const std::vector<test_time::ReferenceStage> fast{{0, 30, 0.01, 2, 0.1}, {200, 30, 0.01, 2, 0.1}};
+  const std::vector<test_time::ReferenceStage> slow{{0, 30, 0.001, 12, 0.15},
+                                                    {200, 30, 0.001, 12, 0.15}};
+  std::vector<test_time::ReferenceStage> both = fast;
+  both.insert(both.end(), slow.begin(), slow.end());
+  const int slow_80 = test_time::reference_day(slow, 0.24, 70000, 200000);
+  const int slow_90 = test_time::reference_day(slow, 0.27, slow_80, 200000);
+  const int column_90 = test_time::reference_day(both, 0.45, 70000, 200000);
+  EXPECT_EQ(slow_80, 81787);
+  EXPECT_EQ(slow_90, 122240);
+  EXPECT_EQ(column_90, 92428);
+  EXPECT_NEAR(part.total_deciles[1][7].days, slow_80, 1);
+  EXPECT_NEAR(part.total_deciles[1][8].days, slow_90, 1);
+  EXPECT_EQ(part.greatest_day, part.total_deciles[1][8].days);
+  EXPECT_GT(time_curve_scales(part.greatest_day, 0.5).span, slow_90);
+  const time_results_t& r = c.run().time_results;
+  EXPECT_NEAR(r.position[0].days_90, column_90, 1);
+  EXPECT_NEAR(r.decile[0].days[8], column_90, 1);
+}
+
+// A unit of a block with drains must consolidate radially: a spacing or a
+// diameter of 0 (a blank cell), a diameter typed in mm, or one so near the
+// influence diameter (1.575 m) that F rounds to 0 ends the run with a
+// message naming the position and the layer instead of days that mix
+// radial and vertical consolidation. A non-consolidating block's drains
+// do not matter.
+TEST(TimePart, DrainsThatCannotDrainEndTheRun) {
+  struct Case {
+    double spacing, diameter;
+    int method;
+    bool refused;
+  };
+  const Case cases[] = {
+      {1.5, 0, 0, true},      {0, 0.05, 0, true},    {1.5, 50, 0, true}, {1.5, 1.533, 0, true},
+      {1.5, 1.532, 0, false}, {1.5, 0.05, 0, false}, {1.5, 0, 4, false},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(std::to_string(cs.spacing) + " " + std::to_string(cs.diameter));
+    NamedPosition pos;
+    TimeCase& c = pos.c;
+    c.stage(0, 30, 0.3);
+    c.stage(100, 30, 0.4);
+    c.block(0);
+    soil_block_t& b = c.block(1, 0, cs.method);
+    b.improvement = 1;
+    b.drain_spacing = cs.spacing;
+    b.drain_diameter = cs.diameter;
+    c.unit(0, 0.01, 2, 4, {0.1, 0.1});
+    c.unit(1, 0.05, 1.575, 3, {0.2, 0});
+    if (!cs.refused) {
+      EXPECT_TRUE(run_time_curve(c.run(), 0).present);
+      continue;
     }
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << cs.cv;
+    pos.ExpectTheRunEnds(
+        "計算位置「No.1」(x=2.500m)で、S2 層のドレーンは打設間隔と直径から係数Fが求まらず、"
+        "圧密を計算できません。促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
@@ -14,7 +15,9 @@
 namespace {
 
 using kosmcalc::dialogs::kDrainAlphaMessage;
+using kosmcalc::dialogs::kDrainDiameterWideMessage;
 using kosmcalc::dialogs::forms::Dialog11;
+using kosmcalc::model::Improvement;
 using kosmcalc::model::Project;
 
 TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
@@ -38,6 +41,8 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
   Dialog11 dialog(*project, messages, nullptr);
   ASSERT_TRUE(test::Activate(dialog));
   ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 1, 2, "ドレーン工法（三角形）"));
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 3, "1.5");
+  test::TypeIntoCell(*dialog.Qflg_SB, 1, 4, "0.05");
   test::TypeIntoCell(*dialog.Qflg_SB, 1, 7, "3");
   test::TypeIntoCell(*dialog.Qflg_SB, 1, 8, "0.2");
   // The block name is shown, not edited: keys there change nothing.
@@ -50,38 +55,60 @@ TEST(Dialog11FormTest, OkStoresAndComputesBetaCloseBoxStoresNothing) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A drain row whose α is typed as 0 and OK clicked at once, the cell editor
-// still open: the row is named, nothing is stored and the dialog stays; a
-// valid α then stores the row.
-TEST(Dialog11FormTest, OkRefusesADrainRowWithoutAPositiveAlpha) {
-  test::QtApp();
-  auto project = std::make_unique<Project>();
-  project->Counts.SoilBlockCount = 2;
-  project->SoilBlocks[0].Name = "Ac1";
-  project->SoilBlocks[1].Name = "Ac2";
-  test::ScriptedMessageBox messages;
-  Dialog11 dialog(*project, messages, nullptr);
-  ASSERT_TRUE(test::Activate(dialog));
-  ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 2, 2, "ドレーン工法（四角形）"));
-  test::TypeIntoCell(*dialog.Qflg_SB, 2, 7, "3");
-  test::ClickCell(*dialog.Qflg_SB, 2, 5);
-  test::TypeKeys("0");
-  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(kDrainAlphaMessage) + "\n\nNo.2：「0」");
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(project->Improvements[1].Method, 0);
-  EXPECT_EQ(project->Improvements[1].StressRatio, 0.0);
+// A drain row with a value it cannot be computed with, typed and OK
+// clicked at once, the cell editor still open: an α of 0, or a drain
+// diameter typed in mm (50 for 0.05 m), from which no drain factor follows.
+// The row is named, nothing is stored and the dialog stays; the value
+// mended then stores the row.
+TEST(Dialog11FormTest, OkRefusesADrainRowUntilItsValueIsMended) {
+  struct Case {
+    int col;
+    const char* wrong;
+    std::string message;
+    const char* right;
+    double Improvement::*field;
+    double stored;
+  };
+  const Case cases[] = {
+      {5, "0", std::string(kDrainAlphaMessage) + "\n\nNo.2：「0」", "0.5", &Improvement::Alpha,
+       0.5},
+      {4, "50", std::string(kDrainDiameterWideMessage) + "\n\nNo.2：「50」", "0.05",
+       &Improvement::Diameter, 0.05},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wrong);
+    test::QtApp();
+    auto project = std::make_unique<Project>();
+    project->Counts.SoilBlockCount = 2;
+    project->SoilBlocks[0].Name = "Ac1";
+    project->SoilBlocks[1].Name = "Ac2";
+    test::ScriptedMessageBox messages;
+    Dialog11 dialog(*project, messages, nullptr);
+    ASSERT_TRUE(test::Activate(dialog));
+    ASSERT_TRUE(test::ChooseItem(*dialog.Qflg_SB, 2, 2, "ドレーン工法（四角形）"));
+    test::TypeIntoCell(*dialog.Qflg_SB, 2, 3, "1.5");
+    test::TypeIntoCell(*dialog.Qflg_SB, 2, 4, "0.05");
+    test::TypeIntoCell(*dialog.Qflg_SB, 2, 7, "3");
+    test::ClickCell(*dialog.Qflg_SB, 2, c.col);
+    test::TypeKeys(c.wrong);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, c.message);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(project->Improvements[1].Method, 0);
+    EXPECT_EQ(project->Improvements[1].StressRatio, 0.0);
 
-  test::ClickCell(*dialog.Qflg_SB, 2, 5);
-  test::TypeKeys("0.5");
-  QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-  EXPECT_EQ(messages.shown.size(), 1u);
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(project->Improvements[1].Method, 2);
-  EXPECT_EQ(project->Improvements[1].Alpha, 0.5);
-  EXPECT_EQ(project->Improvements[1].StressRatio, 3.0);
-  EXPECT_EQ(project->Improvements[0].Method, 0);
+    test::ClickCell(*dialog.Qflg_SB, 2, c.col);
+    test::TypeKeys(c.right);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(project->Improvements[1].Method, 2);
+    EXPECT_EQ(project->Improvements[1].*c.field, c.stored);
+    EXPECT_EQ(project->Improvements[1].Spacing, 1.5);
+    EXPECT_EQ(project->Improvements[1].StressRatio, 3.0);
+    EXPECT_EQ(project->Improvements[0].Method, 0);
+  }
 }
 
 }  // namespace

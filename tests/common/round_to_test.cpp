@@ -1,4 +1,4 @@
-#include "setleng/geometry/round_to.h"
+#include "common/round_to.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-namespace setleng {
+namespace common {
 namespace {
 
 TEST(RoundTo, TiesGoToTheEvenMultipleInsideTheBand) {
@@ -127,4 +127,4 @@ TEST(RoundTo, SameBitsAsTheLogarithmFormula) {
 }
 
 }  // namespace
-}  // namespace setleng
+}  // namespace common

@@ -1,11 +1,11 @@
-#include "setleng/geometry/round_to.h"
+#include "common/round_to.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-namespace setleng {
+namespace common {
 namespace {
 
 // eps = 10^(e - 15) with e = log10(q) truncated towards zero: about one part
@@ -101,4 +101,4 @@ double round_to(double value, double unit) {
   return sign * result * unit;
 }
 
-}  // namespace setleng
+}  // namespace common
