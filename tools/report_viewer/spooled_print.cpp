@@ -1,9 +1,22 @@
 #include "tools/report_viewer/spooled_print.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 namespace report_viewer {
+namespace {
+
+// A paper name that the print command takes as one value: its option
+// values are split at blanks and read for quotes.
+bool IsMediaName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+  });
+}
+
+}  // namespace
 
 std::vector<std::string> PrintCommandArguments(const PrinterJob& job,
                                                const std::filesystem::path& file) {
@@ -25,6 +38,8 @@ std::vector<std::string> PrintCommandArguments(const PrinterJob& job,
       break;
   }
   if (job.collate && job.copies > 1) arguments.insert(arguments.end(), {"-o", "collate=true"});
+  // The paper chosen in the dialog, as a printer would have been told it.
+  if (IsMediaName(job.media)) arguments.insert(arguments.end(), {"-o", "media=" + job.media});
   arguments.insert(arguments.end(), {"-t", job.title, "--", file.string()});
   return arguments;
 }

@@ -24,6 +24,9 @@ struct PrinterJob {
   int copies = 1;
   bool collate = false;  // one whole copy after another, rather than each page so often
   PaperSides sides = PaperSides::One;
+  // The paper by the print system's name ("A4"); empty, or a name that is
+  // not one word, leaves the printer to take it from the file's pages.
+  std::string media;
 };
 
 // The print system's command that prints a file.

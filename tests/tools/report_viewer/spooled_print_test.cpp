@@ -91,7 +91,7 @@ class SpooledPrintTest : public testing::Test {
   const std::filesystem::path file_ = folder_.path() / "print.pdf";
   FilePrinter file_printer_{file_};
   RecordingHandOver hand_over_;
-  const PrinterJob job_{"事務所 A3", "TK_DATA.PDT", 2, true, PaperSides::TwoLongEdge};
+  const PrinterJob job_{"事務所 A3", "TK_DATA.PDT", 2, true, PaperSides::TwoLongEdge, "A3"};
   SpooledPrint spooled_{file_printer_, file_, job_, hand_over_};
   // Three reports, six sheets.
   const std::vector<PrintPart> parts_{{0, 0, -1}, {1, 0, -1}, {2, 0, -1}};
@@ -102,10 +102,10 @@ TEST_F(SpooledPrintTest, FinishedPrintIsHandedOverOnceWholeAndItsFileGoes) {
   RunOut(run);
   EXPECT_EQ(run.state(), PrintRun::State::Printed);
   ASSERT_EQ(hand_over_.handed.size(), 1u);
-  EXPECT_EQ(
-      hand_over_.handed[0].arguments,
-      (std::vector<std::string>{"-d", "事務所 A3", "-n", "2", "-o", "sides=two-sided-long-edge",
-                                "-o", "collate=true", "-t", "TK_DATA.PDT", "--", file_.string()}));
+  EXPECT_EQ(hand_over_.handed[0].arguments,
+            (std::vector<std::string>{"-d", "事務所 A3", "-n", "2", "-o",
+                                      "sides=two-sided-long-edge", "-o", "collate=true", "-o",
+                                      "media=A3", "-t", "TK_DATA.PDT", "--", file_.string()}));
   EXPECT_EQ(hand_over_.handed[0].file_text, "page 1\npage 2\npage 3\npage 4\npage 5\npage 6\n");
   EXPECT_EQ(spooled_.Problem(), std::nullopt);
   EXPECT_TRUE(FolderEmpty());
@@ -176,6 +176,7 @@ TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
 // Whatever the dialog's names hold, each stays one argument after its
 // option, and the file comes after "--".
 TEST(PrintCommandArguments, EveryChoiceAndNoNameBecomesAnOption) {
+  // A paper name that is not one word is left out.
   const std::filesystem::path file = "/tmp/print-x/print.pdf";
   struct Case {
     const char* name;
@@ -184,16 +185,17 @@ TEST(PrintCommandArguments, EveryChoiceAndNoNameBecomesAnOption) {
   };
   const std::vector<Case> cases{
       {"one copy, one side",
-       {"LBP", "帳票ビューア", 1, true, PaperSides::One},
-       {"-d", "LBP", "-n", "1", "-o", "sides=one-sided", "-t", "帳票ビューア", "--", file}},
+       {"LBP", "帳票ビューア", 1, true, PaperSides::One, "A4"},
+       {"-d", "LBP", "-n", "1", "-o", "sides=one-sided", "-o", "media=A4", "-t", "帳票ビューア",
+        "--", file}},
       {"copies side by side, short edge",
-       {"LBP", "a", 3, false, PaperSides::TwoShortEdge},
+       {"LBP", "a", 3, false, PaperSides::TwoShortEdge, ""},
        {"-d", "LBP", "-n", "3", "-o", "sides=two-sided-short-edge", "-t", "a", "--", file}},
       {"the default printer",
-       {"", "a", 0, false, PaperSides::One},
+       {"", "a", 0, false, PaperSides::One, ""},
        {"-n", "1", "-o", "sides=one-sided", "-t", "a", "--", file}},
       {"names that look like options or commands",
-       {"-o", "-- $(rm -rf ~); `x` 'y' \"z\"", 1, false, PaperSides::One},
+       {"-o", "-- $(rm -rf ~); `x` 'y' \"z\"", 1, false, PaperSides::One, "A4 sides=one-sided"},
        {"-d", "-o", "-n", "1", "-o", "sides=one-sided", "-t", "-- $(rm -rf ~); `x` 'y' \"z\"", "--",
         file}},
   };

@@ -44,6 +44,7 @@ std::optional<PrinterJob> PrinterJobOf(const QPrinter& printer) {
   job.copies = printer.copyCount();
   job.collate = printer.collateCopies();
   job.sides = SidesOf(printer);
+  job.media = printer.pageLayout().pageSize().key().toStdString();
   return job;
 }
 

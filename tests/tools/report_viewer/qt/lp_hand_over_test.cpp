@@ -31,7 +31,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   return lines;
 }
 
-const PrinterJob kJob{"事務所 A3", "$(rm -rf ~); `x` -d 'y'", 2, true, PaperSides::One};
+const PrinterJob kJob{"事務所 A3", "$(rm -rf ~); `x` -d 'y'", 2, true, PaperSides::One, "A4"};
 
 // The command gets the arguments as they were built, each as one argument:
 // nothing in the printer's name or the title is read by a shell.

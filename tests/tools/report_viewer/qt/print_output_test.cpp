@@ -106,7 +106,7 @@ class PrinterOutputTest : public testing::Test {
   test::TempFolder temp_;
   test::ScopedEnv tmpdir_{"TMPDIR", temp_.path().c_str()};
   KeepingHandOver hand_over_{kept_.path()};
-  const PrinterJob job_{"事務所", "TK_DATA.PDT", 1, false, PaperSides::One};
+  const PrinterJob job_{"事務所", "TK_DATA.PDT", 1, false, PaperSides::One, "A4"};
   int printed_ = 0;
 };
 

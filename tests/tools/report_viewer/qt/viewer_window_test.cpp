@@ -164,6 +164,17 @@ void TypeInto(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
+// Chooses the dialog's PDF file output, the last of its printers (the
+// only one unless the print system has printers), and types pdf's name.
+void PrintToFile(QPrintDialog& dialog, const std::filesystem::path& pdf) {
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_TRUE(printers);
+  printers->setFocus();
+  QTest::keyClick(printers, Qt::Key_End);
+  TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+           QString::fromStdString(pdf.string()));
+}
+
 void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
   for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
     if (dialog.findChild<QDialogButtonBox*>()->buttonRole(b) == role) {
@@ -195,8 +206,7 @@ int ReportPrinted(const PrintProgress& progress) {
 // lets it run until it has come to the report of part (1-based).
 void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf, int part) {
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
+    PrintToFile(dialog, pdf);
     ClickButton(dialog, QDialogButtonBox::AcceptRole);
   });
   Click(window.findChild<QToolBar*>(), window.PrintAllAction());
@@ -222,8 +232,7 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   test::TempFolder folder;
   const std::filesystem::path pdf = folder.path() / "print.pdf";
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
+    PrintToFile(dialog, pdf);
     QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("printRange")),
                       Qt::LeftButton);
     auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
@@ -257,8 +266,7 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
+    PrintToFile(dialog, pdf);
     ClickButton(dialog, QDialogButtonBox::AcceptRole);
   });
   Click(bar, window->PrintAllAction());
