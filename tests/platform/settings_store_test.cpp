@@ -5,12 +5,14 @@
 
 #include <fstream>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using platform::SettingEntry;
 using platform::SettingsStore;
+using test::ScopedEnv;
 
 std::vector<std::string> Keys(const std::vector<SettingEntry>& entries) {
   std::vector<std::string> keys;
@@ -106,28 +108,6 @@ TEST_F(SettingsStoreTest, AStoreThatCannotWriteReportsItAndKeepsDefaults) {
   EXPECT_FALSE(nowhere.Save("Settings", "VerCheckFlag", "True"));
   EXPECT_EQ(nowhere.Get("Settings", "VerCheckFlag", "False"), "False");
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(DefaultSettingsFolderTest, FollowsXdgConfigHomeElseHome) {
   ScopedEnv home("HOME", "/home/someone");

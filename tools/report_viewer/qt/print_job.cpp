@@ -1,6 +1,5 @@
 #include "tools/report_viewer/qt/print_job.h"
 
-#include <QPrinter>
 #include <chrono>
 #include <utility>
 
@@ -16,11 +15,10 @@ constexpr int kWaitMs = 10;
 
 }  // namespace
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> printer, const LayoutCache& layouts,
+PrintJob::PrintJob(std::unique_ptr<PrintOutput> output, const LayoutCache& layouts,
                    std::vector<PrintPart> parts, std::function<void(const PrintRun&)> stepped)
-    : printer_(std::move(printer)),
-      target_(*printer_),
-      run_(layouts, std::move(parts), target_),
+    : output_(std::move(output)),
+      run_(layouts, std::move(parts), output_->Target()),
       stepped_(std::move(stepped)) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Step(); });

@@ -6,22 +6,21 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/print_run.h"
-#include "tools/report_viewer/qt/sheet_printer.h"
-
-class QPrinter;
+#include "tools/report_viewer/qt/print_output.h"
 
 namespace report_viewer::qt {
 
 class PrintJob : public QObject {
  public:
-  // Starts printing parts on printer (set up by the print dialog).
-  // stepped is called from the event loop after every step, last when the
-  // run is over.
-  PrintJob(std::unique_ptr<QPrinter> printer, const LayoutCache& layouts,
+  // Starts printing parts on output. stepped is called from the event loop
+  // after every step, last when the run is over.
+  PrintJob(std::unique_ptr<PrintOutput> output, const LayoutCache& layouts,
            std::vector<PrintPart> parts, std::function<void(const PrintRun&)> stepped);
   // A print not over is cancelled.
   ~PrintJob() override;
@@ -29,12 +28,13 @@ class PrintJob : public QObject {
   // Stops the print where it stands and aborts its job.
   void Cancel();
   const PrintRun& Run() const { return run_; }
+  // Why the print failed, when more can be said than that it did.
+  std::optional<std::string> Problem() const { return output_->Problem(); }
 
  private:
   void Step();
 
-  std::unique_ptr<QPrinter> printer_;
-  SheetPrinter target_;
+  std::unique_ptr<PrintOutput> output_;
   PrintRun run_;
   std::function<void(const PrintRun&)> stepped_;
   QTimer timer_;

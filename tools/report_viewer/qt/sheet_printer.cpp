@@ -23,7 +23,8 @@ void SheetPrinter::Print(const Sheet& sheet) {
 void SheetPrinter::Abort() {
   // abort() tells the printer to drop the job. Qt's printers on Linux
   // cannot (it returns false), and ending the painter closes the job as it
-  // stands; a file printed into holds only part of the print and goes.
+  // stands (which is why a printer's print goes into a file first); a file
+  // printed into holds only part of the print and goes.
   printer_.abort();
   if (painter_.isActive()) painter_.end();
   if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());

@@ -1,7 +1,8 @@
 #pragma once
-// The printer of a print run on Qt: a printer or a PDF file as the print
-// dialog set it up, each sheet filling the whole paper (the sheet keeps its
-// own margins).
+// The printer of a print run on Qt: a QPrinter, each sheet filling the
+// whole paper (the sheet keeps its own margins). The viewer prints on PDF
+// files only, the one chosen in the print dialog or, for a printer, one of
+// the print's own (see PrintOutput).
 #include <QPainter>
 
 #include "tools/report_viewer/print_run.h"

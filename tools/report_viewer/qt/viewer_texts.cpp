@@ -21,4 +21,35 @@ QString PrintProgressText(const std::string& file_name, int sheet, int sheets, i
   return text + QStringLiteral("  帳票 %1 / %2").arg(part).arg(parts);
 }
 
+QString HandOverFailedText(const QString& printer, const QString& why) {
+  const QString name = printer.isEmpty() ? QStringLiteral("既定のプリンタ")
+                                         : QStringLiteral("プリンタ「%1」").arg(printer);
+  return QStringLiteral("%1に印刷を送れませんでした。\n%2").arg(name, why);
+}
+
+QString HandOverNotStartedText(const QString& program) {
+  return QStringLiteral(
+             "印刷コマンド %1 を起動できません。CUPS のクライアント (cups-client) "
+             "が入っているか確かめてください。")
+      .arg(program);
+}
+
+QString HandOverNoEndText(const QString& program, int seconds) {
+  return QStringLiteral("印刷コマンド %1 が %2 秒たっても終わらないため、止めました。")
+      .arg(program)
+      .arg(seconds);
+}
+
+QString HandOverCrashedText(const QString& program) {
+  return QStringLiteral("印刷コマンド %1 が異常終了しました。").arg(program);
+}
+
+QString HandOverRefusedText(const QString& program, int exit_code, const QString& message) {
+  QString text = QStringLiteral("印刷コマンド %1 がエラーで終わりました（終了コード %2）。")
+                     .arg(program)
+                     .arg(exit_code);
+  if (!message.isEmpty()) text += QLatin1Char('\n') + message;
+  return text;
+}
+
 }  // namespace report_viewer::qt

@@ -12,6 +12,16 @@ inline const QString kNoReportText = QStringLiteral("表示する帳票データ
 inline const QString kPrintFailedText = QStringLiteral("印刷できませんでした。");
 inline const QString kPrintCancelledText = QStringLiteral("印刷を中止しました。");
 
+// A finished print that the print system did not take: the printer (empty
+// for the default printer) and why, one of the texts below for the print
+// command program.
+QString HandOverFailedText(const QString& printer, const QString& why);
+QString HandOverNotStartedText(const QString& program);
+QString HandOverNoEndText(const QString& program, int seconds);
+QString HandOverCrashedText(const QString& program);
+// With the command's own error message, when it gave one.
+QString HandOverRefusedText(const QString& program, int exit_code, const QString& message);
+
 // The report in the contents list: file name and title.
 QString DocumentCaption(const ReportDocument& doc);
 QString DocumentCaption(const std::string& file_name, const std::string& title);

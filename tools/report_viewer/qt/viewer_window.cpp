@@ -23,7 +23,9 @@
 #include <chrono>
 
 #include "tools/report_viewer/print_choice.h"
+#include "tools/report_viewer/qt/lp_hand_over.h"
 #include "tools/report_viewer/qt/print_job.h"
+#include "tools/report_viewer/qt/print_output.h"
 #include "tools/report_viewer/qt/print_progress.h"
 #include "tools/report_viewer/qt/sheet_view.h"
 #include "tools/report_viewer/qt/viewer_texts.h"
@@ -69,7 +71,8 @@ ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms
     : QMainWindow(parent),
       shelf_(std::move(shelf)),
       forms_(std::move(forms)),
-      layouts_(std::make_unique<LayoutCache>(shelf_, forms_, kKeptLayouts)) {
+      layouts_(std::make_unique<LayoutCache>(shelf_, forms_, kKeptLayouts)),
+      hand_over_(std::make_unique<LpHandOver>()) {
   setWindowTitle(kViewerTitle);
   contents_ = new QTreeWidget;
   contents_->setHeaderLabel(QStringLiteral("帳票"));
@@ -98,6 +101,10 @@ ViewerWindow::ViewerWindow(std::shared_ptr<ReportShelf> shelf, FormLibrary forms
   } else {
     statusBar()->showMessage(kNoReportText);
   }
+}
+
+void ViewerWindow::SetPrintHandOver(std::unique_ptr<PrintHandOver> hand_over) {
+  if (!job_) hand_over_ = std::move(hand_over);
 }
 
 ViewerWindow::~ViewerWindow() {
@@ -351,7 +358,10 @@ void ViewerWindow::Print(bool every_report) {
   if (parts.empty()) return;
   print_->setEnabled(false);
   print_all_->setEnabled(false);
-  job_ = std::make_unique<PrintJob>(std::move(printer), *layouts_, std::move(parts),
+  std::optional<PrinterJob> to_printer = PrinterJobOf(*printer);
+  auto output =
+      std::make_unique<PrintOutput>(std::move(printer), std::move(to_printer), *hand_over_);
+  job_ = std::make_unique<PrintJob>(std::move(output), *layouts_, std::move(parts),
                                     [this](const PrintRun& run) { PrintStepped(run); });
   PrintStepped(job_->Run());
 }
@@ -374,6 +384,7 @@ void ViewerWindow::CancelPrint() {
 void ViewerWindow::FinishPrint() {
   if (!job_) return;
   const PrintRun::State state = job_->Run().state();
+  const std::optional<std::string> problem = job_->Problem();
   job_.reset();
   progress_->hide();
   print_->setEnabled(true);
@@ -381,7 +392,8 @@ void ViewerWindow::FinishPrint() {
   if (state == PrintRun::State::Cancelled) {
     statusBar()->showMessage(kPrintCancelledText);
   } else if (state == PrintRun::State::Failed) {
-    QMessageBox::warning(this, kViewerTitle, kPrintFailedText);
+    QMessageBox::warning(this, kViewerTitle,
+                         problem ? QString::fromStdString(*problem) : kPrintFailedText);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "tools/report_viewer/report_book.h"
 #include "tools/report_viewer/report_shelf.h"
 #include "tools/report_viewer/sheet_layout.h"
+#include "tools/report_viewer/spooled_print.h"
 
 class QAction;
 class QScrollArea;
@@ -64,6 +65,9 @@ class ViewerWindow : public QMainWindow {
   QAction* PrintAllAction() const { return print_all_; }
   // Whether a print is under way.
   bool Printing() const { return job_ != nullptr; }
+  // Where a finished print for a printer goes: the print system's print
+  // command unless set otherwise.
+  void SetPrintHandOver(std::unique_ptr<PrintHandOver> hand_over);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +100,8 @@ class ViewerWindow : public QMainWindow {
   SheetView* view_ = nullptr;
   QAction* print_ = nullptr;
   QAction* print_all_ = nullptr;
-  PrintProgress* progress_ = nullptr;  // shown while printing
+  PrintProgress* progress_ = nullptr;         // shown while printing
+  std::unique_ptr<PrintHandOver> hand_over_;  // outlives the job
   std::unique_ptr<PrintJob> job_;
   bool startup_shown_ = false;
   std::size_t problems_told_ = 0;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,8 +25,12 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/support/qt_app.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
 #include "tools/report_viewer/qt/print_progress.h"
@@ -156,6 +164,17 @@ void TypeInto(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
+// Chooses the dialog's PDF file output, the last of its printers (the
+// only one unless the print system has printers), and types pdf's name.
+void PrintToFile(QPrintDialog& dialog, const std::filesystem::path& pdf) {
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_TRUE(printers);
+  printers->setFocus();
+  QTest::keyClick(printers, Qt::Key_End);
+  TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+           QString::fromStdString(pdf.string()));
+}
+
 void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
   for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
     if (dialog.findChild<QDialogButtonBox*>()->buttonRole(b) == role) {
@@ -187,8 +206,7 @@ int ReportPrinted(const PrintProgress& progress) {
 // lets it run until it has come to the report of part (1-based).
 void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf, int part) {
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
+    PrintToFile(dialog, pdf);
     ClickButton(dialog, QDialogButtonBox::AcceptRole);
   });
   Click(window.findChild<QToolBar*>(), window.PrintAllAction());
@@ -214,8 +232,7 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   test::TempFolder folder;
   const std::filesystem::path pdf = folder.path() / "print.pdf";
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
+    PrintToFile(dialog, pdf);
     QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("printRange")),
                       Qt::LeftButton);
     auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
@@ -249,8 +266,7 @@ TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 
   WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
-    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
-             QString::fromStdString(pdf.string()));
+    PrintToFile(dialog, pdf);
     ClickButton(dialog, QDialogButtonBox::AcceptRole);
   });
   Click(bar, window->PrintAllAction());
@@ -371,6 +387,136 @@ TEST_F(LongPrintTest, ClosingTheWindowCancelsThePrintAndCloses) {
   EXPECT_FALSE(std::filesystem::exists(pdf_));
   QTest::qWait(100);
   EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+// The print system as a log shared with the test: the jobs handed to it,
+// with the sheets each file held. Refuses them with refusal, when set.
+struct HandedJobs {
+  std::vector<PrinterJob> jobs;
+  std::vector<std::string> texts;
+  std::optional<std::string> refusal;
+};
+
+class LoggingHandOver : public PrintHandOver {
+ public:
+  explicit LoggingHandOver(HandedJobs& log) : log_(log) {}
+  std::optional<std::string> HandOver(const PrinterJob& job,
+                                      const std::filesystem::path& file) override {
+    log_.jobs.push_back(job);
+    log_.texts.push_back(std::filesystem::exists(file) ? test::PdfText(file) : "");
+    return log_.refusal;
+  }
+
+ private:
+  HandedJobs& log_;
+};
+
+// The jobs the print system has or had for printer, as lpstat lists them;
+// nothing when it cannot tell.
+std::optional<int> JobsOf(const QString& printer) {
+  QProcess lpstat;
+  lpstat.start(QStringLiteral("lpstat"),
+               {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), printer});
+  if (!lpstat.waitForFinished() || lpstat.exitCode() != 0) return std::nullopt;
+  return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
+}
+
+// A long print for a printer of the print system, chosen in the dialog as
+// it comes up; what is handed over goes to a log, never to the printer.
+// Runs only where the print system has a printer and lpstat reads its jobs.
+class PrinterPrintTest : public LongPrintTest {
+ protected:
+  void SetUp() override {
+    const QString printer = QPrinterInfo::defaultPrinterName();
+    if (printer.isEmpty() || !JobsOf(printer)) {
+      GTEST_SKIP() << "the print system has no printer to choose, or no lpstat";
+    }
+    jobs_before_ = *JobsOf(printer);
+    window_.SetPrintHandOver(std::make_unique<LoggingHandOver>(handed_));
+  }
+
+  // Starts print-all on the printer the dialog comes up with.
+  void PrintAll() {
+    WhenPrintDialogOpens([this](QPrintDialog& dialog) {
+      chosen_ = dialog.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+      ClickButton(dialog, QDialogButtonBox::AcceptRole);
+    });
+    Click(window_.findChild<QToolBar*>(), window_.PrintAllAction());
+    ASSERT_TRUE(window_.Printing());
+  }
+
+  // The files in the temporary folders.
+  int TemporaryFiles() const {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp_.path())) {
+      if (entry.is_regular_file()) ++files;
+    }
+    return files;
+  }
+
+  test::TempFolder temp_;
+  test::ScopedEnv tmpdir_{"TMPDIR", temp_.path().c_str()};
+  HandedJobs handed_;
+  QString chosen_;
+  int jobs_before_ = 0;
+};
+
+TEST_F(PrinterPrintTest, FinishedPrintGoesToThePrinterOnce) {
+  PrintAll();
+  WaitUntilPrinted(window_);
+  ASSERT_EQ(handed_.jobs.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(handed_.jobs[0].printer), chosen_);
+  EXPECT_EQ(QString::fromStdString(handed_.jobs[0].title), kViewerTitle);
+  // Every sheet of the 33 reports, in one file.
+  const std::string& text = handed_.texts[0];
+  std::size_t sheets = 0;
+  for (std::size_t at = text.find("ページ "); at != std::string::npos;
+       at = text.find("ページ ", at + 1)) {
+    ++sheets;
+  }
+  EXPECT_EQ(sheets, 3u + 1u + 2u + 30u * 3u);
+  EXPECT_EQ(JobsOf(chosen_), jobs_before_);  // but through the hand-over
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
+}
+
+// Cancelled half way, the print sends nothing to the printer, and its file
+// goes.
+TEST_F(PrinterPrintTest, CancelSendsNothingToThePrinter) {
+  PrintAll();
+  auto* progress = window_.findChild<PrintProgress*>();
+  RunEventsWhile([&] { return window_.Printing() && ReportPrinted(*progress) < 2; });
+  ASSERT_TRUE(window_.Printing());
+  EXPECT_EQ(TemporaryFiles(), 1);  // the sheets printed so far
+  QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+  EXPECT_FALSE(window_.Printing());
+  EXPECT_EQ(window_.statusBar()->currentMessage(), kPrintCancelledText);
+  QTest::qWait(100);
+  EXPECT_TRUE(handed_.jobs.empty());
+  EXPECT_EQ(JobsOf(chosen_), jobs_before_);  // nothing reached the print system
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
+}
+
+// A print the print system does not take says why, as the hand-over gave it.
+TEST_F(PrinterPrintTest, PrintThePrinterDoesNotTakeSaysWhy) {
+  handed_.refusal = "プリンタ「X」に印刷を送れませんでした。";
+  QString said;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, &said] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    timer->stop();
+    timer->deleteLater();
+    said = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  timer->start();
+  PrintAll();
+  WaitUntilPrinted(window_);
+  RunEventsWhile([&] { return said.isEmpty(); });
+  EXPECT_EQ(said, QStringLiteral("プリンタ「X」に印刷を送れませんでした。"));
+  EXPECT_EQ(handed_.jobs.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
 }
 
 // Many reports: the window shows the first at once, lays out a report when

@@ -1,0 +1,163 @@
+#include "tools/report_viewer/qt/print_output.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tests/support/qt_app.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tools/report_viewer/qt/print_job.h"
+
+namespace report_viewer::qt {
+namespace {
+
+const std::filesystem::path kRun = std::filesystem::path(SUITE_FIXTURES) / "report_viewer" / "run";
+const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM_DIR);
+
+// The print system as a log: the jobs handed to it, each file kept as
+// handed_n.pdf in keep.
+class KeepingHandOver : public PrintHandOver {
+ public:
+  explicit KeepingHandOver(std::filesystem::path keep) : keep_(std::move(keep)) {}
+
+  std::optional<std::string> HandOver(const PrinterJob& job,
+                                      const std::filesystem::path& file) override {
+    jobs.push_back(job);
+    files.push_back(keep_ / ("handed_" + std::to_string(jobs.size()) + ".pdf"));
+    std::error_code missing;  // a file that is not there is not kept
+    std::filesystem::copy_file(file, files.back(), missing);
+    return std::nullopt;
+  }
+
+  std::vector<PrinterJob> jobs;
+  std::vector<std::filesystem::path> files;
+
+ private:
+  std::filesystem::path keep_;
+};
+
+// The size of the first page of pdf as pdfinfo (poppler-utils) gives it:
+// "842 x 595 pts (A4)".
+std::string PageSize(const std::filesystem::path& pdf) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+  EXPECT_TRUE(pdfinfo.waitForFinished()) << "pdfinfo (poppler-utils) is not installed";
+  for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+    if (line.startsWith(QStringLiteral("Page size:"))) {
+      return line.mid(10).trimmed().toStdString();
+    }
+  }
+  return {};
+}
+
+// A print for a printer, its printer set up by the dialog for A4 across,
+// with the temporary files of the test's own folder.
+class PrinterOutputTest : public testing::Test {
+ protected:
+  PrinterOutputTest()
+      : layouts_(ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
+                 FormLibrary(kProgramFolder)) {}
+
+  std::unique_ptr<PrintJob> Start(std::vector<PrintPart> parts) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setFullPage(true);
+    printer->setDocName(QStringLiteral("TK_DATA.PDT"));
+    auto output = std::make_unique<PrintOutput>(std::move(printer), job_, hand_over_);
+    return std::make_unique<PrintJob>(std::move(output), layouts_, std::move(parts),
+                                      [this](const PrintRun& run) { printed_ = run.Printed(); });
+  }
+
+  // Lets events run while until holds, for at most ten seconds.
+  static void RunEventsWhile(const std::function<bool()>& until) {
+    QElapsedTimer clock;
+    clock.start();
+    while (until() && clock.elapsed() < 10000) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+  }
+
+  // The files in the temporary folders.
+  int TemporaryFiles() const {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp_.path())) {
+      if (entry.is_regular_file()) ++files;
+    }
+    return files;
+  }
+  // Whether the print left nothing behind, not even its folder.
+  bool TemporaryFolderEmpty() const { return std::filesystem::is_empty(temp_.path()); }
+
+  QApplication& app_ = test::QtApp();
+  LayoutCache layouts_;
+  test::TempFolder kept_;
+  test::TempFolder temp_;
+  test::ScopedEnv tmpdir_{"TMPDIR", temp_.path().c_str()};
+  KeepingHandOver hand_over_{kept_.path()};
+  const PrinterJob job_{"事務所", "TK_DATA.PDT", 1, false, PaperSides::One, "A4"};
+  int printed_ = 0;
+};
+
+TEST_F(PrinterOutputTest, FinishedPrintIsHandedOverAsOnePdfOnThePaperChosen) {
+  auto job = Start({{0, 0, -1}, {2, 0, -1}});
+  RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
+  ASSERT_EQ(job->Run().state(), PrintRun::State::Printed);
+  EXPECT_EQ(job->Problem(), std::nullopt);
+  ASSERT_EQ(hand_over_.jobs.size(), 1u);
+  EXPECT_EQ(hand_over_.jobs[0].printer, "事務所");
+  const std::string text = test::PdfText(hand_over_.files[0]);
+  EXPECT_LT(text.find("ページ 1 / 3"), text.find("ページ 3 / 3"));
+  EXPECT_LT(text.find("ページ 3 / 3"), text.find("ページ 2 / 2"));
+  EXPECT_NE(text.find("ページ 2 / 2"), std::string::npos);
+  EXPECT_EQ(PageSize(hand_over_.files[0]), "842 x 595 pts (A4)");
+  EXPECT_EQ(TemporaryFiles(), 0);
+  job.reset();
+  EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+TEST_F(PrinterOutputTest, CancelledPrintHandsOverNothingAndLeavesNoFile) {
+  auto job = Start(std::vector<PrintPart>(20, {0, 0, -1}));
+  RunEventsWhile([&] { return printed_ < 2; });
+  ASSERT_EQ(job->Run().state(), PrintRun::State::Printing);
+  EXPECT_EQ(TemporaryFiles(), 1);  // the pages so far
+  job->Cancel();
+  EXPECT_EQ(TemporaryFiles(), 0);
+  job.reset();
+  EXPECT_TRUE(hand_over_.jobs.empty());
+  EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+// With no temporary folder to print into, the print fails before a sheet
+// is printed, and nothing is sent.
+TEST_F(PrinterOutputTest, PrintFailsWithoutATemporaryFolder) {
+  const std::filesystem::path blocker = kept_.path() / "a file";
+  std::ofstream(blocker) << "where the temporary folders should be";
+  const test::ScopedEnv nowhere("TMPDIR", blocker.c_str());
+  auto job = Start({{0, 0, -1}});
+  RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
+  EXPECT_EQ(job->Run().state(), PrintRun::State::Failed);
+  EXPECT_EQ(job->Run().Printed(), 0);
+  EXPECT_TRUE(hand_over_.jobs.empty());
+  EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+TEST_F(PrinterOutputTest, PdfFileIsNoPrinter) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  EXPECT_EQ(PrinterJobOf(printer), std::nullopt);
+}
+
+}  // namespace
+}  // namespace report_viewer::qt

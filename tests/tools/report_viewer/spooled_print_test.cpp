@@ -1,0 +1,208 @@
+#include "tools/report_viewer/spooled_print.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace report_viewer {
+namespace {
+
+const std::filesystem::path kRun = std::filesystem::path(SUITE_FIXTURES) / "report_viewer" / "run";
+const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM_DIR);
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A printer into a file, a line a page. Like a real one it leaves its file
+// behind when its job is aborted: removing it is the spooled print's part.
+class FilePrinter : public PrintTarget {
+ public:
+  explicit FilePrinter(std::filesystem::path file) : file_(std::move(file)) {}
+
+  bool Begin() override {
+    if (!begin_ok) return false;
+    out_.open(file_);
+    return out_.good();
+  }
+  bool NewPage() override { return new_page_ok; }
+  void Print(const Sheet&) override { out_ << "page " << ++pages_ << '\n'; }
+  void Abort() override { out_.close(); }
+  bool End() override {
+    out_.close();
+    return end_ok;
+  }
+
+  bool begin_ok = true;
+  bool new_page_ok = true;
+  bool end_ok = true;
+
+ private:
+  std::filesystem::path file_;
+  std::ofstream out_;
+  int pages_ = 0;
+};
+
+// The print system as a log of what was handed to it: the command's
+// arguments and what the file held then.
+class RecordingHandOver : public PrintHandOver {
+ public:
+  std::optional<std::string> HandOver(const PrinterJob& job,
+                                      const std::filesystem::path& file) override {
+    handed.push_back({PrintCommandArguments(job, file), ReadText(file)});
+    return problem;
+  }
+
+  struct Handed {
+    std::vector<std::string> arguments;
+    std::string file_text;
+  };
+  std::vector<Handed> handed;
+  std::optional<std::string> problem;
+};
+
+class SpooledPrintTest : public testing::Test {
+ protected:
+  SpooledPrintTest()
+      : layouts_(ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
+                 FormLibrary(kProgramFolder)) {}
+
+  static void RunOut(PrintRun& run) {
+    while (run.Step(std::chrono::milliseconds(0))) {
+      if (run.Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // Whether the print left nothing behind in its folder.
+  bool FolderEmpty() const { return std::filesystem::is_empty(folder_.path()); }
+
+  LayoutCache layouts_;
+  test::TempFolder folder_;
+  const std::filesystem::path file_ = folder_.path() / "print.pdf";
+  FilePrinter file_printer_{file_};
+  RecordingHandOver hand_over_;
+  const PrinterJob job_{"事務所 A3", "TK_DATA.PDT", 2, true, PaperSides::TwoLongEdge, "A3"};
+  SpooledPrint spooled_{file_printer_, file_, job_, hand_over_};
+  // Three reports, six sheets.
+  const std::vector<PrintPart> parts_{{0, 0, -1}, {1, 0, -1}, {2, 0, -1}};
+};
+
+TEST_F(SpooledPrintTest, FinishedPrintIsHandedOverOnceWholeAndItsFileGoes) {
+  PrintRun run(layouts_, parts_, spooled_);
+  RunOut(run);
+  EXPECT_EQ(run.state(), PrintRun::State::Printed);
+  ASSERT_EQ(hand_over_.handed.size(), 1u);
+  EXPECT_EQ(hand_over_.handed[0].arguments,
+            (std::vector<std::string>{"-d", "事務所 A3", "-n", "2", "-o",
+                                      "sides=two-sided-long-edge", "-o", "collate=true", "-o",
+                                      "media=A3", "-t", "TK_DATA.PDT", "--", file_.string()}));
+  EXPECT_EQ(hand_over_.handed[0].file_text, "page 1\npage 2\npage 3\npage 4\npage 5\npage 6\n");
+  EXPECT_EQ(spooled_.Problem(), std::nullopt);
+  EXPECT_TRUE(FolderEmpty());
+}
+
+// Cancelled wherever the run stands, even just before the last sheet, the
+// print sends nothing and leaves no file.
+TEST_F(SpooledPrintTest, CancelledPrintSendsNothing) {
+  for (int pages : {0, 1, 3, 5}) {
+    {
+      PrintRun run(layouts_, parts_, spooled_);
+      while (run.Printed() < pages && run.Step(std::chrono::milliseconds(0))) {
+      }
+      run.Cancel();
+      EXPECT_EQ(run.state(), PrintRun::State::Cancelled) << pages;
+      EXPECT_TRUE(FolderEmpty()) << pages;
+    }
+    EXPECT_TRUE(hand_over_.handed.empty()) << pages;
+  }
+}
+
+// The window closed mid-print: the run goes with it, and nothing is sent.
+TEST_F(SpooledPrintTest, ClosedPrintSendsNothing) {
+  {
+    PrintRun run(layouts_, parts_, spooled_);
+    while (run.Printed() < 4 && run.Step(std::chrono::milliseconds(0))) {
+    }
+    ASSERT_TRUE(std::filesystem::exists(file_));
+  }
+  EXPECT_TRUE(hand_over_.handed.empty());
+  EXPECT_TRUE(FolderEmpty());
+}
+
+// A print that fails on the way sends nothing; one the print system does
+// not take says why. Either way its file goes.
+TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    bool begin_ok, new_page_ok, end_ok;
+    std::optional<std::string> refused;
+    std::size_t handed;
+  };
+  const std::vector<Case> cases{
+      {"file cannot be opened", false, true, true, std::nullopt, 0},
+      {"page cannot be turned", true, false, true, std::nullopt, 0},
+      {"file cannot be closed", true, true, false, std::nullopt, 0},
+      {"print system refuses", true, true, true, "プリンタが見つかりません", 1},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "print.pdf";
+    FilePrinter printer(file);
+    printer.begin_ok = c.begin_ok;
+    printer.new_page_ok = c.new_page_ok;
+    printer.end_ok = c.end_ok;
+    RecordingHandOver hand_over;
+    hand_over.problem = c.refused;
+    SpooledPrint spooled(printer, file, job_, hand_over);
+    PrintRun run(layouts_, parts_, spooled);
+    RunOut(run);
+    EXPECT_EQ(run.state(), PrintRun::State::Failed) << c.name;
+    EXPECT_EQ(hand_over.handed.size(), c.handed) << c.name;
+    EXPECT_EQ(spooled.Problem(), c.refused) << c.name;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.name;
+  }
+}
+
+// Whatever the dialog's names hold, each stays one argument after its
+// option, and the file comes after "--".
+TEST(PrintCommandArguments, EveryChoiceAndNoNameBecomesAnOption) {
+  // A paper name that is not one word is left out.
+  const std::filesystem::path file = "/tmp/print-x/print.pdf";
+  struct Case {
+    const char* name;
+    PrinterJob job;
+    std::vector<std::string> arguments;
+  };
+  const std::vector<Case> cases{
+      {"one copy, one side",
+       {"LBP", "帳票ビューア", 1, true, PaperSides::One, "A4"},
+       {"-d", "LBP", "-n", "1", "-o", "sides=one-sided", "-o", "media=A4", "-t", "帳票ビューア",
+        "--", file}},
+      {"copies side by side, short edge",
+       {"LBP", "a", 3, false, PaperSides::TwoShortEdge, ""},
+       {"-d", "LBP", "-n", "3", "-o", "sides=two-sided-short-edge", "-t", "a", "--", file}},
+      {"the default printer",
+       {"", "a", 0, false, PaperSides::One, ""},
+       {"-n", "1", "-o", "sides=one-sided", "-t", "a", "--", file}},
+      {"names that look like options or commands",
+       {"-o", "-- $(rm -rf ~); `x` 'y' \"z\"", 1, false, PaperSides::One, "A4 sides=one-sided"},
+       {"-d", "-o", "-n", "1", "-o", "sides=one-sided", "-t", "-- $(rm -rf ~); `x` 'y' \"z\"", "--",
+        file}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrintCommandArguments(c.job, file), c.arguments) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace report_viewer

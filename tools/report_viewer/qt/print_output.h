@@ -1,0 +1,45 @@
+#pragma once
+// Where the sheets of a print go, as the print dialog set it up: the PDF
+// file chosen there, or a printer. Qt's printers on Linux cannot drop a job
+// once begun (what was printed before an abort still reaches the paper), so
+// for a printer the sheets go into a PDF file of the print's own, in a
+// private temporary folder and on the paper chosen in the dialog, and that
+// file goes to the printer only once the whole print has ended.
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tools/report_viewer/qt/sheet_printer.h"
+#include "tools/report_viewer/spooled_print.h"
+
+class QPrinter;
+class QTemporaryDir;
+
+namespace report_viewer::qt {
+
+// The print for a printer that printer was set up for; nothing for a file.
+std::optional<PrinterJob> PrinterJobOf(const QPrinter& printer);
+
+class PrintOutput {
+ public:
+  // to_printer: the print goes to that printer, on printer's paper, through
+  // hand_over (which outlives this); otherwise into printer itself.
+  PrintOutput(std::unique_ptr<QPrinter> printer, std::optional<PrinterJob> to_printer,
+              PrintHandOver& hand_over);
+  ~PrintOutput();
+  PrintOutput(const PrintOutput&) = delete;
+  PrintOutput& operator=(const PrintOutput&) = delete;
+
+  PrintTarget& Target();
+  // Why a finished print did not reach the printer; nothing otherwise.
+  std::optional<std::string> Problem() const;
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;  // of the printer's file, for a printer
+  std::unique_ptr<QPrinter> printer_;      // the sheets are printed on
+  SheetPrinter sheets_;
+  std::unique_ptr<SpooledPrint> spooled_;  // for a printer
+};
+
+}  // namespace report_viewer::qt

@@ -1,0 +1,83 @@
+#pragma once
+// A print for a printer. Once the print system has pages of a job it prints
+// them: a job cannot be taken back half way. So the sheets go into a file of
+// their own first, and the file goes to the printer only when the whole
+// print has ended; a cancelled or failed print sends nothing, and its file
+// goes either way.
+// Standard library only.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/report_viewer/print_run.h"
+
+namespace report_viewer {
+
+// How the pages go onto the paper.
+enum class PaperSides { One, TwoLongEdge, TwoShortEdge };
+
+// A print for a printer, as the print dialog set it up.
+struct PrinterJob {
+  std::string printer;  // the print system's name; empty for its default printer
+  std::string title;    // the job's name in the printer's queue
+  int copies = 1;
+  bool collate = false;  // one whole copy after another, rather than each page so often
+  PaperSides sides = PaperSides::One;
+  // The paper by the print system's name ("A4"); empty, or a name that is
+  // not one word, leaves the printer to take it from the file's pages.
+  std::string media;
+};
+
+// The print system's command that prints a file.
+inline constexpr const char* kPrintCommand = "lp";
+// Its arguments that send file to job's printer. The printer and the title
+// each follow their option as one argument of their own, and "--" ends the
+// options before the file, so no name can become an option or a file.
+std::vector<std::string> PrintCommandArguments(const PrinterJob& job,
+                                               const std::filesystem::path& file);
+
+// Gives a finished print file to the print system.
+class PrintHandOver {
+ public:
+  virtual ~PrintHandOver() = default;
+  // Sends file to job's printer. Nothing once the print system has it;
+  // otherwise why not, as a message for the user.
+  virtual std::optional<std::string> HandOver(const PrinterJob& job,
+                                              const std::filesystem::path& file) = 0;
+};
+
+// The printer of a print run for a printer: file_printer prints the sheets
+// into file, which is handed over when the run has ended and removed
+// whatever becomes of the run.
+class SpooledPrint : public PrintTarget {
+ public:
+  // file_printer and hand_over outlive this.
+  SpooledPrint(PrintTarget& file_printer, std::filesystem::path file, PrinterJob job,
+               PrintHandOver& hand_over);
+  ~SpooledPrint() override;
+  SpooledPrint(const SpooledPrint&) = delete;
+  SpooledPrint& operator=(const SpooledPrint&) = delete;
+
+  bool Begin() override;
+  bool NewPage() override;
+  void Print(const Sheet& sheet) override;
+  // Drops the file: nothing reaches the printer.
+  void Abort() override;
+  // Closes the file and hands it over; false when either fails.
+  bool End() override;
+
+  // Why the file could not be handed over, after End.
+  const std::optional<std::string>& Problem() const { return problem_; }
+
+ private:
+  void RemoveFile();
+
+  PrintTarget& file_printer_;
+  std::filesystem::path file_;
+  PrinterJob job_;
+  PrintHandOver& hand_over_;
+  std::optional<std::string> problem_;
+};
+
+}  // namespace report_viewer
