@@ -43,3 +43,27 @@ function(suite_headers target scope)
   endforeach()
   target_include_directories(${target} ${scope} ${root})
 endfunction()
+
+# suite_programs_target(<name> <source folder>...)
+# Adds the target <name> that builds every program defined in the folders
+# (and in the folders below them): what the program folder ships, and
+# nothing the tests, benchmarks or fuzz targets add. The data files need no
+# build; configuring copies them.
+function(suite_programs_target name)
+  set(programs)
+  set(folders ${ARGN})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        list(APPEND programs ${target})
+      endif()
+    endforeach()
+    get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${below})
+  endwhile()
+  add_custom_target(${name})
+  add_dependencies(${name} ${programs})
+endfunction()

@@ -26,6 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgramFolder = fs::path(SUITE_PROGRAM_DIR);
+// The templates the build copies into the program folder. The program folder
+// itself also holds what the programs leave there when they are run from it
+// (the check list's page files among them), so the shipped set is read here.
+const fs::path kShippedForms =
+    fs::path(SUITE_FIXTURES).parent_path().parent_path() / "tools" / "report_viewer" / "forms";
 
 // Every form name of every writer's table.
 std::set<std::string> WrittenFormNames() {
@@ -58,11 +63,13 @@ TEST(FormCoverage, EveryFormAWriterNamesHasATemplateThatReads) {
 TEST(FormCoverage, EveryShippedTemplateIsAFormAWriterNames) {
   const std::set<std::string> names = WrittenFormNames();
   int shipped = 0;
-  for (const fs::directory_entry& e : fs::directory_iterator(kProgramFolder)) {
+  for (const fs::directory_entry& e : fs::directory_iterator(kShippedForms)) {
     const std::string file = e.path().filename().string();
     if (!common::MatchesNoCase("*.PFM", file)) continue;
     ++shipped;
     EXPECT_TRUE(names.contains(file)) << file << " is named by no report writer";
+    EXPECT_TRUE(common::FindFileNoCase(kProgramFolder, file))
+        << file << " is not in the program folder";
   }
   EXPECT_EQ(shipped, static_cast<int>(names.size()));
 }
@@ -77,7 +84,7 @@ TEST(FormCoverage, CheckListPageFilesAreNoTemplates) {
   // The check list names its own page files, which the viewer prints as
   // text; no template may take one of their names.
   for (int page : {0, 1, 99, 100}) {
-    EXPECT_FALSE(common::FindFileNoCase(kProgramFolder, kosmcalc::mainwin::CheckListPageName(page)))
+    EXPECT_FALSE(common::FindFileNoCase(kShippedForms, kosmcalc::mainwin::CheckListPageName(page)))
         << page;
   }
 }
