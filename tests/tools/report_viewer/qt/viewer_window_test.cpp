@@ -101,12 +101,10 @@ TEST(ViewerWindow, OpensOnTheFirstSheetAndTurnsAcrossReports) {
   EXPECT_EQ(window->CurrentSheet(), 0);
 }
 
-TEST(ViewerWindow, ContentsListShowsTheSheetClicked) {
-  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
-  // The sheets of the reports not shown come from the background count.
-  RunEventsWhile([&window] { return !window->AllSheetsCounted(); });
-  QApplication::processEvents();
-  auto* contents = window->findChild<QTreeWidget*>();
+// Clicks the check list's second sheet in the contents list, as a user
+// would, and checks that the window shows it.
+void ClickCheckListSecondSheet(ViewerWindow& window) {
+  auto* contents = window.findChild<QTreeWidget*>();
   ASSERT_TRUE(contents);
   QTreeWidgetItem* check_list = contents->topLevelItem(2);
   ASSERT_EQ(check_list->childCount(), 2);
@@ -114,9 +112,17 @@ TEST(ViewerWindow, ContentsListShowsTheSheetClicked) {
   contents->scrollToItem(second);
   QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
                     contents->visualItemRect(second).center());
-  EXPECT_EQ(window->CurrentDocument(), 2);
-  EXPECT_EQ(window->CurrentSheet(), 1);
-  EXPECT_TRUE(ShowsText(*window, "入力条件チェックリスト"));
+  EXPECT_EQ(window.CurrentDocument(), 2);
+  EXPECT_EQ(window.CurrentSheet(), 1);
+  EXPECT_TRUE(ShowsText(window, "入力条件チェックリスト"));
+}
+
+TEST(ViewerWindow, ContentsListShowsTheSheetClicked) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  // The sheets of the reports not shown come from the background count.
+  RunEventsWhile([&window] { return !window->AllSheetsCounted(); });
+  QApplication::processEvents();
+  ClickCheckListSecondSheet(*window);
   EXPECT_TRUE(ShowsText(*window, "計算点数    1"));
   window->ShowSheet(2, 5);  // no such sheet: stays
   EXPECT_EQ(window->CurrentSheet(), 1);
@@ -329,16 +335,7 @@ TEST_F(LongPrintTest, ProgressShowsAndCancelAbortsThePrint) {
 TEST_F(LongPrintTest, WindowCanBeBrowsedWhilePrinting) {
   PrintAllUntilReport(window_, pdf_, 2);
 
-  auto* contents = window_.findChild<QTreeWidget*>();
-  QTreeWidgetItem* check_list = contents->topLevelItem(2);
-  ASSERT_EQ(check_list->childCount(), 2);
-  QTreeWidgetItem* second = check_list->child(1);
-  contents->scrollToItem(second);
-  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
-                    contents->visualItemRect(second).center());
-  EXPECT_EQ(window_.CurrentDocument(), 2);
-  EXPECT_EQ(window_.CurrentSheet(), 1);
-  EXPECT_TRUE(ShowsText(window_, "入力条件チェックリスト"));
+  ClickCheckListSecondSheet(window_);
 
   auto* area = window_.findChild<QScrollArea*>();
   ASSERT_TRUE(area);
