@@ -480,9 +480,6 @@ TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
   EXPECT_EQ(grid.TextMatrix(1, 2), "0.000");
 }
 
-// Emptied at the end, rows are no data: Delete over them leaves the table
-// as Ctrl+Delete of them does, and one AfterEdit says so as a deletion
-// does, naming the first row dropped.
 // After Ctrl+Insert or Ctrl+Delete only the new current cell is selected:
 // the selection does not follow the row pushed down or pulled up, so a
 // Delete pressed next empties the new row alone.
@@ -506,6 +503,9 @@ TEST_F(QelGridUserTest, RowsInsertedOrDeletedLeaveOnlyTheCurrentCellSelected) {
   EXPECT_EQ(selected.topRow() + 1, grid.Row());
 }
 
+// Emptied at the end, rows are no data: Delete over them leaves the table
+// as Ctrl+Delete of them does, and one AfterEdit says so as a deletion
+// does, naming the first row dropped.
 TEST_F(QelGridUserTest, RowsEmptiedAtTheEndStopBeingDataRows) {
   for (bool by_delete : {true, false}) {
     SCOPED_TRACE(by_delete);
