@@ -3,20 +3,26 @@
 namespace kosmcalc::mainwin {
 
 std::optional<int> BusyWindowProcess::RunAndWait(const ports::ProgramRun& run) {
-  ports_.window.SetEnabled(false);
-  ports_.pointer.SetMousePointer(model::kBusyPointer);
-  ports_.status.SetPanelText(model::kPromptPanel, text_);
+  Begin();
   // Also when the wait ends in an exception, the window must not stay
   // disabled.
   struct Restore {
-    const BusyWindowPorts& ports;
-    ~Restore() {
-      ports.status.SetPanelText(model::kPromptPanel, "");
-      ports.pointer.SetMousePointer(model::kDefaultPointer);
-      ports.window.SetEnabled(true);
-    }
-  } restore{ports_};
+    BusyWindowProcess& wait;
+    ~Restore() { wait.End(); }
+  } restore{*this};
   return programs_.RunAndWait(run);
+}
+
+void BusyWindowProcess::Begin() {
+  window_.SetEnabled(false);
+  if (pointer_) pointer_->SetMousePointer(model::kBusyPointer);
+  if (status_) status_->SetPanelText(model::kPromptPanel, text_);
+}
+
+void BusyWindowProcess::End() {
+  if (status_) status_->SetPanelText(model::kPromptPanel, "");
+  if (pointer_) pointer_->SetMousePointer(model::kDefaultPointer);
+  window_.SetEnabled(true);
 }
 
 }  // namespace kosmcalc::mainwin

@@ -1,6 +1,7 @@
 #include "kosmcalc/mainwin/print_command.h"
 
 #include "common/app_dir.h"
+#include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/model/calc_condition_file.h"
 #include "kosmcalc/model/snapshots.h"
 
@@ -34,9 +35,8 @@ PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
                        .value_or(files.AppDir / kReportViewerProgram);
   viewer.arguments = {kReportViewerArgument, kReportOwnerArgument};
   viewer.folder = files.AppDir;
-  ports.window.SetEnabled(false);
-  const auto code = ports.process.RunAndWait(viewer);
-  ports.window.SetEnabled(true);
+  BusyWindowProcess viewer_wait(ports.process, ports.window);
+  const auto code = viewer_wait.RunAndWait(viewer);
   if (code) return PrintEnd::Printed;
   ShowNotice(ports.messages, kViewerMissingText, ports::MessageIcon::Warning);
   return PrintEnd::ViewerMissing;

@@ -54,9 +54,12 @@ TEST(FileText, TakesWhatCp932HoldsAndRefusesTheRest) {
   }
 }
 
-// The job name of the report that found the fault: nothing of it may reach
-// the file as "?".
-TEST(FileText, TheFaultyJobNameIsRefusedNamingEachCharacter) {
+// A job name that mixes characters CP932 cannot hold (an emoji, a kanji
+// beyond JIS X 0208, the Latin-1 yen) with ones it holds only once mapped
+// (roman numerals of the vendor rows, the wave dash, the minus sign, a
+// combining voiced mark): only the first are refused, each named, and once
+// they are replaced nothing of the name reaches the file as "?".
+TEST(FileText, MixedJobNameRefusesOnlyWhatCp932CannotHold) {
   const FileText checked = CheckFileText("J😀𠀋ⅷⅧ〜～−ｶか\u3099¥END");
   EXPECT_EQ(checked.refused, (std::vector<std::string>{"😀", "𠀋", "¥"}));
   const FileText mended = CheckFileText("JⅷⅧ〜～−ｶか\u3099￥END");

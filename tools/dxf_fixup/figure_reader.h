@@ -36,10 +36,15 @@ inline constexpr double kMaxCoordinate = 1e9;
 // not wholly a finite decimal number ("abc", an empty line, "12abc", "1,5",
 // "nan", "0x1p3", "1e999"; dxflib would read each as some number), naming
 // that line, or when a kept point lies beyond kMaxCoordinate. Numbers are
-// read with a decimal point whatever the locale.
+// read with a decimal point whatever the locale: while dxflib reads, the
+// process's global C++ and C locales are the classic ones, and both are put
+// back afterwards. So neither this nor ReadFiguresFromBytes may run while
+// another thread reads, formats or sets through either global locale (nor
+// two readings at once): that thread would see the classic locale, or one of
+// them would put back the wrong one.
 DrawingRead ReadFigures(const std::filesystem::path& path);
 
-// The same for the bytes of a drawing.
+// The same for the bytes of a drawing; the same rule on threads.
 DrawingRead ReadFiguresFromBytes(std::string_view bytes);
 
 }  // namespace dxf_fixup

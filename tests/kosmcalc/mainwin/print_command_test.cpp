@@ -1,5 +1,7 @@
 #include "kosmcalc/mainwin/print_command.h"
 
+#include <stdexcept>
+
 #include "common/line_file.h"
 #include "tests/kosmcalc/mainwin/command_fixture.h"
 
@@ -52,6 +54,14 @@ TEST_F(PrintCommandTest, ViewerThatCannotStartIsReportedWithTheWindowEnabled) {
   EXPECT_TRUE(main_window.enabled);
   EXPECT_EQ(log, (Lines{"window disabled", "window enabled",
                         "message warning ok default=0 [帳票印刷] 帳票ビューアを起動できません。"}));
+}
+
+TEST_F(PrintCommandTest, ViewerWaitThatThrowsLeavesTheWindowEnabled) {
+  Calculated();
+  process.on_run = [](const ports::ProgramRun&) { throw std::runtime_error("lost the viewer"); };
+  EXPECT_THROW(Print(), std::runtime_error);
+  EXPECT_TRUE(main_window.enabled);
+  EXPECT_EQ(log, (Lines{"window disabled", "window enabled"}));
 }
 
 }  // namespace
