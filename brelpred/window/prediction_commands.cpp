@@ -1,6 +1,7 @@
 #include "brelpred/window/prediction_commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "brelpred/core/result_text.h"
 #include "brelpred/core/snapshots.h"
@@ -25,6 +26,19 @@ int FirstUndatedRowBefore(const GridReader& grid, int records, int row) {
     if (!ParseGridDate(grid.TextMatrix(r, kDateCol))) return r;
   return 0;
 }
+
+// The window takes no command while the report viewer runs, and takes
+// them again on every way out of the wait, a wait that throws included.
+class DisabledWindow {
+ public:
+  explicit DisabledWindow(MainWindowPort& window) : window_(window) { window_.SetEnabled(false); }
+  ~DisabledWindow() { window_.SetEnabled(true); }
+  DisabledWindow(const DisabledWindow&) = delete;
+  DisabledWindow& operator=(const DisabledWindow&) = delete;
+
+ private:
+  MainWindowPort& window_;
+};
 
 }  // namespace
 
@@ -173,14 +187,16 @@ void PredictionCommands::cal_tnk_Click() {
 void PredictionCommands::printout_Click() {
   if (!p_.window.CommitTableEdit()) return;
   WriteSnapshot(s_.data, "EDT", s_.AppDir);
-  p_.window.SetEnabled(false);
   ports::ProgramRun run;
   run.program =
       common::FindFileNoCase(s_.AppDir, kReportViewer).value_or(s_.AppDir / kReportViewer);
   run.arguments = {kReportViewerSwitch, kReportOwnerSwitch};
   run.folder = s_.AppDir;
-  const auto code = p_.process.RunAndWait(run);
-  p_.window.SetEnabled(true);
+  std::optional<int> code;
+  {
+    const DisabledWindow wait(p_.window);
+    code = p_.process.RunAndWait(run);
+  }
   if (!code) {
     Message m;
     m.text = kViewerFailedText;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/grid_date.h"
 #include "fake_main_window.h"
@@ -389,6 +391,12 @@ TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
   EXPECT_EQ(process.runs[0].arguments, (std::vector<std::string>{"/PDTOPEN", "/BRELPRED"}));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "KOSM_BRL.EDT"));
   EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(PredictionCommandsTest, AViewerWaitThatThrowsLeavesTheWindowEnabled) {
+  process.on_run = [](const ports::ProgramRun&) { throw std::runtime_error("wait failed"); };
+  EXPECT_THROW(commands.printout_Click(), std::runtime_error);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
 }
 
 TEST_F(PredictionCommandsTest, ViewerThatCannotStartIsReported) {
