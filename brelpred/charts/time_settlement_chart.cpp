@@ -222,9 +222,16 @@ class CoveredTrail {
   std::optional<ChartRect> run_;
 };
 
+// A record whose settlement cell was emptied has no place on the chart
+// until one is typed: it gets no circle, no cross and no window mark.
+bool Placed(const StationRec& s, long long record) {
+  return HasSettlement(At(s.ObsSettle, record));
+}
+
 void Observations(const StationRec& s, const Frame& f, ChartTexts& texts, ChartCanvas& canvas) {
   CoveredTrail covered(texts, f);
   for (int j = 1; j <= s.Count; ++j) {
+    if (!Placed(s, j)) continue;
     canvas.SetForeColour(At(s.ObsSW, j) == 1 ? kInvalidColour : kObservationColour);
     const double x = f.X(DayOf(s, j));
     const double y = f.Y(At(s.ObsSettle, j));
@@ -273,7 +280,7 @@ std::vector<ChartPoint> AlongHorizontal(double x0, double y, const ChartRect& in
 // settlement at the lower left of the box.
 void Highlight(const StationRec& s, const Frame& f, std::int32_t v, ChartTexts& texts,
                ChartCanvas& canvas) {
-  if (v == 0 || v > s.Count) return;
+  if (v == 0 || v > s.Count || !Placed(s, v)) return;
   double x = f.X(DayOf(s, v));
   double y = f.Y(At(s.ObsSettle, v));
   DottedLine(canvas, x, 350, x, f.H);
@@ -285,7 +292,7 @@ void Highlight(const StationRec& s, const Frame& f, std::int32_t v, ChartTexts& 
 
 void WindowMark(const StationRec& s, const Frame& f, int record, const char* text,
                 ChartTexts& texts, ChartCanvas& canvas) {
-  if (!(record > 0 && record <= s.Count)) return;
+  if (!(record > 0 && record <= s.Count) || !Placed(s, record)) return;
   canvas.SetForeColour(kWindowColour);
   double x = f.X(DayOf(s, record));
   double y = f.Y(At(s.ObsSettle, record));

@@ -162,7 +162,7 @@ std::optional<std::string> ProjectFileText(const ProjectData& data) {
     w.Text(kRecordHeader).EndLine();
     for (int j = 1; j <= s.Count; ++j) {
       auto date = FileDateText(s.ObsDate[j]);
-      if (!date) return std::nullopt;
+      if (!date || !HasSettlement(s.ObsSettle[j])) return std::nullopt;
       w.Bare(*date).Number(s.ObsSettle[j]).Text(s.ObsNote[j]).Int(s.ObsSW[j]).EndLine();
     }
   }

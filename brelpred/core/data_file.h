@@ -26,7 +26,9 @@ struct DataFileError {
 // line break cannot be kept by the format: a double quote becomes "＂", a
 // line break a blank. Nothing when the project cannot be written so that it
 // reads back: a station count outside 0..20, a record count outside 0..500 or
-// beyond a station's arrays, or a date outside the years 100..9999.
+// beyond a station's arrays, a date outside the years 100..9999, or a record
+// without a settlement (kNoSettlement), which no number in the file stands
+// for.
 std::optional<std::string> ProjectFileText(const ProjectData& data);
 
 // The project file's bytes as they are written (CP932).

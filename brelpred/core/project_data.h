@@ -4,7 +4,9 @@
 // the results of its last hyperbolic fit. One value of ProjectData is the
 // whole project; the window owns it and passes it by reference.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ inline constexpr std::int16_t kSettleConsolidation = 1;  // ConsolPercent
 inline constexpr std::int16_t kSettleResidual = 2;       // ResidualSettle
 inline constexpr std::int16_t kSettleNone = 3;
 
+// The settlement of a record whose settlement cell was left empty: no
+// reading, which the fit and the project file refuse, as they refuse a record
+// without a date.
+inline constexpr double kNoSettlement = std::numeric_limits<double>::quiet_NaN();
+inline bool HasSettlement(double settle) {
+  return !std::isnan(settle);
+}
+
 // One observation station. Every array is zero-based and holds at least the
 // elements 0..its count (element 0 belongs to no record or point); the
 // arrays are resized keeping their contents.
@@ -29,7 +39,8 @@ struct StationRec {
   std::string Name;
   std::int16_t Count = 0;  // records 1..Count, at most kMaxRecords
   std::vector<Date> ObsDate = std::vector<Date>(1, kZeroDate);
-  std::vector<double> ObsSettle = std::vector<double>(1, 0.0);        // m, positive downwards
+  // m, positive downwards; kNoSettlement for a record without one.
+  std::vector<double> ObsSettle = std::vector<double>(1, 0.0);
   std::vector<std::string> ObsNote = std::vector<std::string>(1);     // free text
   std::vector<std::int16_t> ObsSW = std::vector<std::int16_t>(1, 0);  // 1 = invalid record
   std::int16_t Sa = 0;     // first record of the fit window

@@ -10,11 +10,20 @@ std::string SnapshotFileName(std::string_view which) {
   return "KOSM_BRL." + std::string(which);
 }
 
+void RemoveSnapshot(std::string_view which, const std::filesystem::path& app_dir) {
+  common::RemoveFileNoCase(app_dir, SnapshotFileName(which));
+}
+
 bool WriteSnapshot(const ProjectData& data, std::string_view which,
                    const std::filesystem::path& app_dir) {
+  // A project the file cannot hold (a record without a settlement) has no
+  // snapshot; the last one written is not it.
   auto bytes = ProjectFileBytes(data);
-  return bytes &&
-         common::WriteFileAtomic(common::PathForWrite(app_dir, SnapshotFileName(which)), *bytes);
+  if (bytes &&
+      common::WriteFileAtomic(common::PathForWrite(app_dir, SnapshotFileName(which)), *bytes))
+    return true;
+  RemoveSnapshot(which, app_dir);
+  return false;
 }
 
 bool SnapshotsDiffer(std::string_view a, std::string_view b, const std::filesystem::path& app_dir) {

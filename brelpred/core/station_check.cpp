@@ -1,23 +1,31 @@
 #include "brelpred/core/station_check.h"
 
+#include <algorithm>
 #include <string>
 
 #include "brelpred/core/ole_date.h"
 
 namespace brelpred {
 
-int FirstUndatedRecord(const StationRec& s) {
-  const std::size_t dated = s.ObsDate.size();
-  for (int j = 1; j <= s.Count && static_cast<std::size_t>(j) < dated; ++j)
-    if (s.ObsDate[static_cast<std::size_t>(j)] == kZeroDate) return j;
-  return 0;
+IncompleteRecord FirstIncompleteRecord(const StationRec& s) {
+  const std::size_t held = std::min(s.ObsDate.size(), s.ObsSettle.size());
+  for (int j = 1; j <= s.Count && static_cast<std::size_t>(j) < held; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    if (s.ObsDate[k] == kZeroDate) return {j, MissingPart::Date};
+    if (!HasSettlement(s.ObsSettle[k])) return {j, MissingPart::Settlement};
+  }
+  return {};
 }
 
 StationCheck CheckStationData(const StationRec& s, const PredictionSettings& settings) {
-  // A record without a date would have its days counted from 1899 and the
-  // fit fail without saying where.
-  if (const int j = FirstUndatedRecord(s))
-    return {1, "No" + std::to_string(j) + "の日付が不正です"};
+  // A record without a date would have its days counted from 1899, one
+  // without a settlement would make every sum NaN, and the fit fail without
+  // saying where.
+  if (const IncompleteRecord r = FirstIncompleteRecord(s); r.record != 0) {
+    const char* what =
+        r.missing == MissingPart::Date ? "の日付が不正です" : "の沈下量が入力されていません";
+    return {1, "No" + std::to_string(r.record) + what};
+  }
   auto refuse = [](const char* message) { return StationCheck{2, message}; };
   if (!(s.Sa >= 1 && s.Sa < s.SaEnd)) return refuse("Saが不正です");
   if (!(s.SaEnd <= s.Count)) return refuse("Sa'が不正です");

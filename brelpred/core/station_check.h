@@ -12,19 +12,31 @@ namespace brelpred {
 inline constexpr const char* kDataErrorTitle = "データエラー";
 
 struct StationCheck {
-  // 0 the station can be fitted; 1 a record has no date ("No3の日付が不正です");
-  // 2 its window or the chosen option's setting is wrong.
+  // 0 the station can be fitted; 1 a record has no date ("No3の日付が不正です")
+  // or no settlement ("No3の沈下量が入力されていません"); 2 its window or the
+  // chosen option's setting is wrong.
   std::int16_t result = 0;
   std::string message;  // empty when result is 0
 };
 
-// The first record 1..Count without a date, 0 when every record has one. A
-// record on the zero date never had a date: its row was inserted or emptied,
-// or its date cell held no date when the table was copied.
-int FirstUndatedRecord(const StationRec& station);
+// What a record that is no reading lacks; a record without either lacks
+// its date first.
+enum class MissingPart { None, Date, Settlement };
+
+struct IncompleteRecord {
+  int record = 0;  // 1-based; 0 when every record is whole
+  MissingPart missing = MissingPart::None;
+};
+
+// The first record 1..Count without a date or without a settlement. A
+// record on the zero date never had a date, one holding kNoSettlement never
+// had a settlement: its row was inserted or that cell emptied. A record
+// marked invalid (SW 1) counts the same: it stays a record, drawn, stored
+// and written like the others, and its date and settlement still place it.
+IncompleteRecord FirstIncompleteRecord(const StationRec& station);
 
 // Tests in order, stopping at the first that fails: every record 1..Count
-// has a date (FirstUndatedRecord), 1 <= Sa < SaEnd,
+// has a date and a settlement (FirstIncompleteRecord), 1 <= Sa < SaEnd,
 // SaEnd <= Count, then by SettleOption: 0 LeaveDays > 0,
 // 1 0 <= ConsolPercent <= 99, 2 ResidualSettle > 0 (3 and any other value
 // need nothing).

@@ -17,6 +17,7 @@ enum class PlotFault {
 enum class RecordFault {
   None,
   NoDate,             // the record holds no date (0, the empty date cell)
+  NoSettlement,       // the record holds no settlement (the empty settlement cell)
   DateOffPlot,        // its date lies so far from record 1 that it leaves 16 bits
   SettlementOffPlot,  // its settlement lies so far beyond the axis that it leaves 16 bits
 };

@@ -6,6 +6,7 @@
 
 #include "brelpred/core/ole_date.h"
 #include "brelpred/core/plot_units.h"
+#include "brelpred/core/station_check.h"
 #include "common/format.h"
 
 namespace brelpred {
@@ -150,15 +151,6 @@ void Observations(PzkWriter& w, PlotUnits& u, const StationRec& s, const Scales&
   }
 }
 
-// The first record without a date: it would be drawn about 110 years left
-// of the others (or push them all into one corner when it is record 1).
-int FirstUndatedRecord(const StationRec& s) {
-  for (int j = 1; j <= s.Count; ++j) {
-    if (s.ObsDate[j] == 0) return j;
-  }
-  return 0;
-}
-
 // The curve day by day from the day before CurveFirst (or the origin), with
 // a pair of marks on the first day that reaches each next tenth of the final
 // settlement (at most one pair a day).
@@ -268,10 +260,14 @@ StationPlot TimeSettlementPlot(const StationRec& s, const TimePlotOptions& optio
     plot.fault = PlotFault::BadData;
     return plot;
   }
-  if (const int j = FirstUndatedRecord(s)) {
+  // A record without a date would be drawn about 110 years left of the
+  // others (or push them all into one corner when it is record 1); one
+  // without a settlement has no place at all.
+  if (const IncompleteRecord r = FirstIncompleteRecord(s); r.record != 0) {
     plot.fault = PlotFault::BadRecord;
-    plot.record = j;
-    plot.record_fault = RecordFault::NoDate;
+    plot.record = r.record;
+    plot.record_fault =
+        r.missing == MissingPart::Date ? RecordFault::NoDate : RecordFault::NoSettlement;
     return plot;
   }
   Scales sc{};

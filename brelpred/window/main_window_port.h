@@ -18,8 +18,10 @@ class MainWindowPort {
   // A value still being typed into the observation table counts as entered
   // the moment a command acts: its edit is committed and handled (the table
   // copied into the station) before this returns. Every command that reads,
-  // saves or replaces the project calls it first.
-  virtual void CommitTableEdit() = 0;
+  // saves or replaces the project calls it first, and stops when it returns
+  // false: the text typed was refused (its message shown) and the user is to
+  // enter it again.
+  virtual bool CommitTableEdit() = 0;
   // InitObservationGrid: the observation table set up empty.
   virtual void InitObservationGrid() = 0;
   // Station buttons 1..StationCount enabled, the others disabled.

@@ -9,15 +9,32 @@
 
 namespace brelpred::window {
 
+RecordCell StoredCell(const StationRec& s, int j, int col) {
+  if (j < 1 || j > s.Count || !HoldsRecords(s)) return {};
+  switch (col) {
+    case kDateCol:
+      if (s.ObsDate[j] == kZeroDate) return {};
+      return {GridDateText(s.ObsDate[j]), s.ObsDate[j]};
+    case kSettleCol:
+      if (!HasSettlement(s.ObsSettle[j])) return {};
+      return {common::FormatMask(s.ObsSettle[j], "0.000"), s.ObsSettle[j]};
+    case kNoteCol:
+      return {s.ObsNote[j], std::nullopt};
+    case kSwCol:
+      return {s.ObsSW[j] == 1 ? "1" : "", s.ObsSW[j]};
+    default:
+      return {};
+  }
+}
+
 std::vector<ObservationRow> StationRows(const StationRec& s) {
   std::vector<ObservationRow> rows;
   if (!HoldsRecords(s)) return rows;
   rows.reserve(static_cast<std::size_t>(s.Count));
   for (int j = 1; j <= s.Count; ++j) {
-    const Date date = s.ObsDate[j];
-    rows.push_back({std::to_string(j), date == kZeroDate ? std::string() : GridDateText(date),
-                    common::FormatMask(s.ObsSettle[j], "0.000"), s.ObsNote[j],
-                    s.ObsSW[j] == 1 ? "1" : ""});
+    ObservationRow row{std::to_string(j)};
+    for (int c = kDateCol; c < kObservationCols; ++c) row[c] = StoredCell(s, j, c).text;
+    rows.push_back(std::move(row));
   }
   return rows;
 }
@@ -35,13 +52,30 @@ std::int16_t TypedSw(std::string_view text) {
   return common::ReadLeadingNumber(text) == 1 ? 1 : 0;
 }
 
+// The text without the blanks, tabs and line feeds that number reading
+// skips wherever they stand.
+std::string WithoutBlanks(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') kept += c;
+  return kept;
+}
+
 }  // namespace
 
+std::optional<double> SettlementOf(std::string_view text) {
+  // A number starts with a digit, after a sign and a point if any, as the
+  // reading of the leading number has it.
+  const std::string kept = WithoutBlanks(text);
+  std::size_t i = 0;
+  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) ++i;
+  if (i < kept.size() && kept[i] == '.') ++i;
+  if (i >= kept.size() || kept[i] < '0' || kept[i] > '9') return std::nullopt;
+  return common::ReadLeadingNumber(text);
+}
+
 std::string SwCellShown(std::string_view text) {
-  std::string number;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') number += c;
-  if (!common::ParseDecimal(number)) return std::string(text);
+  if (!common::ParseDecimal(WithoutBlanks(text))) return std::string(text);
   return TypedSw(text) == 1 ? "1" : "0";
 }
 
@@ -50,14 +84,15 @@ void CopyGridToStation(const GridReader& grid, StationRec& s) {
   s.Count = static_cast<std::int16_t>(count);
   const auto size = static_cast<std::size_t>(count) + 1;
   if (s.ObsDate.size() < size) s.ObsDate.resize(size, kZeroDate);
-  if (s.ObsSettle.size() < size) s.ObsSettle.resize(size, 0.0);
+  if (s.ObsSettle.size() < size) s.ObsSettle.resize(size, kNoSettlement);
   if (s.ObsNote.size() < size) s.ObsNote.resize(size);
   if (s.ObsSW.size() < size) s.ObsSW.resize(size, 0);
   for (int j = 1; j <= count; ++j) {
     s.ObsDate[j] = grid.CellValue(j, kDateCol)
                        .value_or(ParseGridDate(grid.TextMatrix(j, kDateCol)).value_or(kZeroDate));
-    s.ObsSettle[j] = grid.CellValue(j, kSettleCol)
-                         .value_or(common::ReadLeadingNumber(grid.TextMatrix(j, kSettleCol)));
+    s.ObsSettle[j] =
+        grid.CellValue(j, kSettleCol)
+            .value_or(SettlementOf(grid.TextMatrix(j, kSettleCol)).value_or(kNoSettlement));
     s.ObsNote[j] = grid.TextMatrix(j, kNoteCol);
     if (const auto sw = grid.CellValue(j, kSwCol))
       s.ObsSW[j] = static_cast<std::int16_t>(*sw);

@@ -33,13 +33,29 @@ class GridReader {
 // The five cells of one table row.
 using ObservationRow = std::array<std::string, kObservationCols>;
 
-// Rows 1..Count of a station as the table shows them: the number, the date
-// in the short date form (empty for a record without a date, which holds
-// the zero date), the settlement "0.000", the note and "1" or "".
+// A cell of a record as the table shows it, and the exact number the text
+// stands for (none for an empty cell and for the note).
+struct RecordCell {
+  std::string text;
+  std::optional<double> value;
+};
+
+// Cell col (kDateCol..kSwCol) of record j (1..Count): the date in the short
+// date form (empty for a record without a date, which holds the zero date),
+// the settlement "0.000" (empty for one without a settlement), the note, and
+// "1" or "" for SW (its value the stored SW, whatever it is).
+RecordCell StoredCell(const StationRec& station, int record, int col);
+
+// Rows 1..Count of a station as the table shows them: the number, then
+// StoredCell of each column.
 std::vector<ObservationRow> StationRows(const StationRec& station);
 
 // The cells of a row joined by Tabs, as the last record is written.
 std::string RowText(const ObservationRow& row);
+
+// The settlement a cell's text gives: the number at its start; nothing for
+// an empty cell or a text that starts with no number.
+std::optional<double> SettlementOf(std::string_view text);
 
 // What an SW cell shows for its text: "1" when the record will be marked
 // invalid (the text reads exactly 1), "0" for any other number ("1.4" and
@@ -51,8 +67,9 @@ std::string SwCellShown(std::string_view text);
 // data rows); the record arrays resized keeping their contents; per row the
 // date when the cell is recognised as one, else the zero date (no date:
 // the row's record is what the row shows, whatever record stood there
-// before rows were inserted or deleted above it), the settlement read from
-// the start of column 2, the note, and SW 1 when column 4 reads 1, else 0.
+// before rows were inserted or deleted above it), the settlement of column 2
+// (SettlementOf), else kNoSettlement (an emptied cell is no reading of 0 m),
+// the note, and SW 1 when column 4 reads 1, else 0.
 // A date, settlement or SW cell the user did not edit gives back the number
 // it was filled with, so a reading of 0.12345 m shown as "0.123" stays
 // 0.12345 and a date keeps its time of day.

@@ -1,6 +1,7 @@
 #include "brelpred/window/prediction_commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "brelpred/core/result_text.h"
 #include "brelpred/core/snapshots.h"
@@ -26,6 +27,19 @@ int FirstUndatedRowBefore(const GridReader& grid, int records, int row) {
   return 0;
 }
 
+// The window takes no command while the report viewer runs, and takes
+// them again on every way out of the wait, a wait that throws included.
+class DisabledWindow {
+ public:
+  explicit DisabledWindow(MainWindowPort& window) : window_(window) { window_.SetEnabled(false); }
+  ~DisabledWindow() { window_.SetEnabled(true); }
+  DisabledWindow(const DisabledWindow&) = delete;
+  DisabledWindow& operator=(const DisabledWindow&) = delete;
+
+ private:
+  MainWindowPort& window_;
+};
+
 }  // namespace
 
 TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
@@ -33,13 +47,15 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   StationRec& station = s_.data.Station[s_.CurStation];
   // Only an entry is refused. A cell the user emptied, or rows inserted
   // (which are empty) or deleted, leave nothing to take back: the table is
-  // copied as it stands, and a row left without a date becomes a record
-  // without one, which the fit and Save name.
-  const bool entry = !grid.TextMatrix(row, col).empty();
-  if (entry && grid.LastDataRow() >= station.Count) {
+  // copied as it stands, and a row left without a date or a settlement
+  // becomes a record without one, which the fit and Save name.
+  const std::string text = grid.TextMatrix(row, col);
+  if (!text.empty() && grid.LastDataRow() >= station.Count) {
     std::string refusal;
     if (!ParseGridDate(grid.TextMatrix(row, kDateCol))) {
       refusal = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
+    } else if (col == kSettleCol && !SettlementOf(text)) {
+      refusal = std::string(kEnterValidSettlement) + "\n\nNo." + std::to_string(row);
     } else if (const int empty = FirstUndatedRowBefore(grid, station.Count, row)) {
       refusal = std::string(kFillRowsInOrder) + "\n\nNo." + std::to_string(empty);
     }
@@ -47,7 +63,9 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
       Message m;
       m.text = refusal;
       p_.messages.Show(m);
-      return TableEdit::DateRejected;
+      // The table and the station stay in step: the cell shows what the
+      // station holds for it.
+      return {true, StoredCell(station, row, col)};
     }
   }
   // The copy is not held back by the date check of the fit: an edit that
@@ -55,7 +73,7 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   CopyGridToStation(grid, station);
   p_.window.RedrawP1();
   p_.window.SetUpDownRange(1, grid.LastDataRow(), std::nullopt);
-  return TableEdit::Copied;
+  return {};
 }
 
 void PredictionCommands::TS_Change(std::string_view text) {
@@ -88,6 +106,9 @@ std::string ReportFailureLine(const StationReportFailure& f) {
       switch (f.record_fault) {
         case RecordFault::NoDate:
           why = record + " の日付がありません。";
+          break;
+        case RecordFault::NoSettlement:
+          why = record + " の沈下量がありません。";
           break;
         case RecordFault::DateOffPlot:
           why = record + " の日付が記録 1 から離れすぎていて、図に描けません。";
@@ -136,8 +157,7 @@ void PredictionCommands::ShowCurrentResults() {
 }
 
 void PredictionCommands::Ccal_Click() {
-  p_.window.CommitTableEdit();
-  if (s_.data.StationCount == 0) return;
+  if (!p_.window.CommitTableEdit() || s_.data.StationCount == 0) return;
   TakeWindowAndTable();
   // The refusal names the station, as over all stations, and the record
   // where it has one.
@@ -146,8 +166,7 @@ void PredictionCommands::Ccal_Click() {
 }
 
 void PredictionCommands::cal_tnk_Click() {
-  p_.window.CommitTableEdit();
-  if (s_.data.StationCount < 1) return;
+  if (!p_.window.CommitTableEdit() || s_.data.StationCount < 1) return;
   TakeWindowAndTable();
   // Over all stations a refusal names the station it is about.
   const std::vector<FitOutcome> outcomes = RefitAllStations(s_.data);
@@ -166,16 +185,18 @@ void PredictionCommands::cal_tnk_Click() {
 }
 
 void PredictionCommands::printout_Click() {
-  p_.window.CommitTableEdit();
+  if (!p_.window.CommitTableEdit()) return;
   WriteSnapshot(s_.data, "EDT", s_.AppDir);
-  p_.window.SetEnabled(false);
   ports::ProgramRun run;
   run.program =
       common::FindFileNoCase(s_.AppDir, kReportViewer).value_or(s_.AppDir / kReportViewer);
   run.arguments = {kReportViewerSwitch, kReportOwnerSwitch};
   run.folder = s_.AppDir;
-  const auto code = p_.process.RunAndWait(run);
-  p_.window.SetEnabled(true);
+  std::optional<int> code;
+  {
+    const DisabledWindow wait(p_.window);
+    code = p_.process.RunAndWait(run);
+  }
   if (!code) {
     Message m;
     m.text = kViewerFailedText;

@@ -11,6 +11,7 @@
 
 #include "brelpred/core/report_run.h"
 #include "brelpred/window/main_window_port.h"
+#include "brelpred/window/observation_table.h"
 #include "brelpred/window/session.h"
 #include "ports/message_box.h"
 #include "ports/process_port.h"
@@ -31,9 +32,15 @@ std::string ReportFailureLine(const StationReportFailure& failure);
 // message.
 std::string StationFitMessage(int station, const std::string& name, const std::string& message);
 
-enum class TableEdit {
-  DateRejected,  // the current row holds no date: the message, then the cell emptied
-  Copied,        // the table was copied into the current station
+// What an edit of the observation table came to.
+struct TableEdit {
+  // The entry was refused, its message shown, and the station left as it
+  // was: the cell is to show restore again.
+  bool refused = false;
+  // In a row that is one of the station's records, the record's stored text
+  // and the number behind it (a refused value keeps the old one); below the
+  // records, the empty cell.
+  RecordCell restore;
 };
 
 struct PredictionPorts {
@@ -50,13 +57,14 @@ class PredictionCommands {
   // QELFLG_AfterEdit after its status help, for the cell (row, col) edited
   // or the first row inserted or deleted: a text entered (the cell is not
   // empty) while the table has at least as many data rows as the station
-  // has records is rejected, once, when its row's date cell is no date
-  // ("有効な日付を入力してください") or when its row is a new one below
-  // rows left without a date ("観測データは上の行から順に入力してください",
-  // naming the first), which would become records without one. Otherwise
-  // (an emptied cell and inserted or deleted rows included) the table is
-  // copied into the current station, P1 redrawn and the up-down range set
-  // to 1..LastDataRow.
+  // has records is refused, once, when its row's date cell is no date
+  // ("有効な日付を入力してください"), when it is a settlement that starts
+  // with no number ("有効な沈下量を入力してください"), or when its row is
+  // a new one below rows left without a date ("観測データは上の行から順に
+  // 入力してください", naming the first), which would become records
+  // without one. Otherwise (an emptied cell and inserted or deleted rows
+  // included) the table is copied into the current station, P1 redrawn and
+  // the up-down range set to 1..LastDataRow.
   TableEdit ObservationAfterEdit(int row, int col);
 
   // TS_Change / TE_Change: a value up to 500 is stored as Sa or SaEnd of

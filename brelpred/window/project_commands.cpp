@@ -51,8 +51,13 @@ void ProjectCommands::StartProject() {
 }
 
 void ProjectCommands::WriteSnapshot(std::string_view name) {
-  // Also the shell's update command's first step, before its save question.
-  p_.window.CommitTableEdit();
+  // Also the shell's update command's first step, before its save question:
+  // a text typed and refused leaves no snapshot, so that the question is
+  // asked and Cancel keeps the window as the user left it.
+  if (!p_.window.CommitTableEdit()) {
+    RemoveSnapshot(name, s_.AppDir);
+    return;
+  }
   brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
 }
 
@@ -80,8 +85,7 @@ bool ProjectCommands::CheckUnsaved(const char* text) {
 }
 
 void ProjectCommands::new_Click() {
-  p_.window.CommitTableEdit();
-  if (!CheckUnsaved(kNotSavedText)) return;
+  if (!p_.window.CommitTableEdit() || !CheckUnsaved(kNotSavedText)) return;
   ResetAllData(s_.data, &p_.reset);
   p_.dialog.SetFileName(kUntitled);
   p_.window.SetCaption(Caption(kUntitled));
@@ -97,8 +101,7 @@ void ProjectCommands::new_Click() {
 }
 
 void ProjectCommands::open_Click() {
-  p_.window.CommitTableEdit();
-  if (!CheckUnsaved(kNotSavedText)) return;
+  if (!p_.window.CommitTableEdit() || !CheckUnsaved(kNotSavedText)) return;
   const std::string shown_name = p_.dialog.FileName();
   auto chosen = p_.dialog.ShowOpen();
   if (!chosen) return;
@@ -112,18 +115,17 @@ void ProjectCommands::open_Click() {
 }
 
 void ProjectCommands::save_Click() {
-  p_.window.CommitTableEdit();
+  if (!TakeTable()) return;
   if (p_.dialog.FileName() == kUntitled) {
     add_save_Click();
     return;
   }
-  if (RefuseUndatedRecords() || !WriteProject()) return;
+  if (RefuseIncompleteRecords() || !WriteProject()) return;
   WriteOriginal();
 }
 
 void ProjectCommands::add_save_Click() {
-  p_.window.CommitTableEdit();
-  if (RefuseUndatedRecords()) return;
+  if (!TakeTable() || RefuseIncompleteRecords()) return;
   auto chosen = p_.dialog.ShowSave();
   if (!chosen) return;
   TakePath(*chosen);
@@ -134,8 +136,7 @@ void ProjectCommands::add_save_Click() {
 }
 
 void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
-  p_.window.CommitTableEdit();
-  if (!CheckUnsaved(kNotSavedText)) return;
+  if (!p_.window.CommitTableEdit() || !CheckUnsaved(kNotSavedText)) return;
   if (!TakeProject(path, p_.dialog.FileName())) return;
   p_.window.SetJobLabel(s_.data.JobName);
   WriteOriginal();
@@ -146,8 +147,9 @@ void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
 }
 
 bool ProjectCommands::QueryUnload() {
-  p_.window.CommitTableEdit();
+  // The updater ending the program asked its own question already.
   if (s_.AUTO_SW == -1) return true;
+  if (!p_.window.CommitTableEdit()) return false;
   return CheckUnsaved(kClosingText);
 }
 
@@ -179,13 +181,23 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   return true;
 }
 
-bool ProjectCommands::RefuseUndatedRecords() {
+bool ProjectCommands::TakeTable() {
+  if (!p_.window.CommitTableEdit()) return false;
+  // The table shows a station of the project only while one is selected; a
+  // table left over from a project without stations belongs to none.
+  if (s_.CurStation >= 1 && s_.CurStation <= s_.data.StationCount)
+    CopyGridToStation(p_.window.ObservationGrid(), s_.data.Station[s_.CurStation]);
+  return true;
+}
+
+bool ProjectCommands::RefuseIncompleteRecords() {
   for (int i = 1; i <= std::min<int>(s_.data.StationCount, kMaxStations); ++i) {
     const StationRec& station = s_.data.Station[i];
-    if (const int j = FirstUndatedRecord(station)) {
+    if (const IncompleteRecord r = FirstIncompleteRecord(station); r.record != 0) {
       Message m;
-      m.text = std::string(kUndatedRecordText) + "\r\n" + StationLabel(i, station.Name) + " No" +
-               std::to_string(j);
+      m.text = std::string(r.missing == MissingPart::Date ? kUndatedRecordText
+                                                          : kNoSettlementRecordText) +
+               "\r\n" + StationLabel(i, station.Name) + " No" + std::to_string(r.record);
       m.icon = MessageIcon::Warning;
       p_.messages.Show(m);
       return true;

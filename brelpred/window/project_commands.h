@@ -17,10 +17,13 @@ namespace brelpred::window {
 // Shown when a project file cannot be read or written.
 inline constexpr const char* kReadFailedText = "データファイルが読み込めません。";
 inline constexpr const char* kWriteFailedText = "データファイルが保存できません。";
-// Shown instead of saving while a record has no date (a row inserted or
-// emptied and left so), followed by the station and the record.
+// Shown instead of saving while a record has no date or no settlement (a
+// row inserted or a cell emptied and left so), followed by the station and
+// the record.
 inline constexpr const char* kUndatedRecordText =
     "日付のない観測データがあるため保存できません。日付を入力するか、行を削除してください。";
+inline constexpr const char* kNoSettlementRecordText =
+    "沈下量のない観測データがあるため保存できません。沈下量を入力するか、行を削除してください。";
 
 // The part of path after its last "\" or "/" and before the first "." that
 // follows: "C:\data\site.a.brl" gives "site".
@@ -75,9 +78,14 @@ class ProjectCommands : public shell::ProjectSavePort {
   // it the open project (path, caption, model). Otherwise shows why, puts
   // the dialog's file name back to shown_name and returns false.
   bool TakeProject(const std::string& chosen, const std::string& shown_name);
-  // Names the first record without a date, if any: such a record is no
-  // reading and is not written (it would read back as one on 1899/12/30).
-  bool RefuseUndatedRecords();
+  // Commits what is being typed and takes the table into the station it
+  // shows, so that what is saved is what the table shows; false when the
+  // text typed was refused.
+  bool TakeTable();
+  // Names the first record without a date or a settlement, if any: such a
+  // record is no reading and is not written (it would read back as one on
+  // 1899/12/30, or of 0 m).
+  bool RefuseIncompleteRecords();
   bool WriteProject();
   void WriteOriginal();
   void DeleteOldReports();

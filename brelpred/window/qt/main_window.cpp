@@ -252,8 +252,11 @@ void f2::O1_Click(int index) {
 
 void f2::Opt_p_Click(int index) {
   // A value typed into the table belongs to the station it shows, not to
-  // the one about to be loaded.
-  CommitTableEdit();
+  // the one about to be loaded; refused, it is to be typed again there.
+  if (!CommitTableEdit()) {
+    CheckShownStation();
+    return;
+  }
   if (index < 0 || index >= kMaxStations) return;
   const int s = index + 1;
   Label1->setText(U(session_.data.Station[s].Name));
@@ -267,13 +270,22 @@ void f2::QELFLG_AfterEdit() {
   SetStatus(kHelpObservationTable);
   const int row = QELFLG->Row();
   const int col = QELFLG->Col();
-  if (prediction_.ObservationAfterEdit(row, col) == TableEdit::DateRejected) {
-    QELFLG->SetTextMatrix(row, col, "");
-  }
+  const TableEdit edit = prediction_.ObservationAfterEdit(row, col);
+  if (!edit.refused) return;
+  QELFLG->SetTextMatrix(row, col, edit.restore.text);
+  if (edit.restore.value) QELFLG->SetCellValue(row, col, *edit.restore.value);
+}
+
+void f2::CheckShownStation() {
+  const int shown = session_.CurStation;
+  if (shown >= 1 && shown <= kMaxStations)
+    Opt_p[shown - 1]->setChecked(true);
+  else
+    DeselectStationButtons();
 }
 
 void f2::cmd_ks_Click() {
-  CommitTableEdit();
+  if (!CommitTableEdit()) return;
   F1 list(session_.data);
   list.exec();
   if (list.stored) {
@@ -299,7 +311,7 @@ void f2::ClearStationPanel() {
 }
 
 void f2::inp_menu_Click(int index) {
-  CommitTableEdit();
+  if (!CommitTableEdit()) return;
   if (index == 1) {
     cmd_op_Click();
     return;
@@ -316,18 +328,18 @@ void f2::inp_menu_Click(int index) {
 }
 
 void f2::cmd_op_Click() {
-  CommitTableEdit();
+  if (!CommitTableEdit()) return;
   Dialog1 options(session_.data, this);
   options.exec();
 }
 
 void f2::Command1_Click() {
-  CommitTableEdit();
+  if (!CommitTableEdit()) return;
   TS->setText(QString::number(UpDownValue()));
 }
 
 void f2::Command2_Click() {
-  CommitTableEdit();
+  if (!CommitTableEdit()) return;
   TE->setText(QString::number(UpDownValue()));
 }
 

@@ -73,7 +73,7 @@ class f2 : public QMainWindow,
 
   // MainWindowPort.
   const window::GridReader& ObservationGrid() const override { return grid_view_; }
-  void CommitTableEdit() override { QELFLG->CommitEdit(); }
+  bool CommitTableEdit() override { return QELFLG->CommitEdit(); }
   void InitObservationGrid() override;
   void EnableStationButtons() override;
   void DeselectStationButtons() override;
@@ -118,6 +118,9 @@ class f2 : public QMainWindow,
   MainCommands Commands();
   void Form_Resize();
   void ClearStationPanel();
+  // The station button of the station shown checked again, after a click
+  // on another one that did not change the station.
+  void CheckShownStation();
   void SetStatus(const char* text);
   // The control's status help while the mouse is over it (and its parts).
   void Help(QWidget* control, const char* text);

@@ -80,9 +80,8 @@ void ShowStationRows(platform::QelGrid& grid, const StationRec& station) {
   // The readings as stored stay behind their rounded texts, and move with
   // their rows when rows are inserted or deleted above them.
   for (int j = 1; j <= count; ++j) {
-    if (!rows[j - 1][kDateCol].empty()) grid.SetCellValue(j, kDateCol, station.ObsDate[j]);
-    grid.SetCellValue(j, kSettleCol, station.ObsSettle[j]);
-    grid.SetCellValue(j, kSwCol, station.ObsSW[j]);
+    for (int c : {kDateCol, kSettleCol, kSwCol})
+      if (const auto value = StoredCell(station, j, c).value) grid.SetCellValue(j, c, *value);
   }
   grid.SetTableName(kObservationTableName);
   grid.EndSetup(true, 0);

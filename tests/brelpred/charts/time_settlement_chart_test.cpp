@@ -243,6 +243,21 @@ TEST_F(TimeChartTest, InvalidRecordsAreGrey) {
                    "circle 1300 1100 40 pen=8", "circle 2100 1225 40 pen=9"}));
 }
 
+// A record whose settlement was emptied has no place: no circle, and
+// neither the cross of the record shown nor a window mark stand on it.
+TEST_F(TimeChartTest, ARecordWithoutASettlementIsNotDrawn) {
+  auto& s = data.Station[1];
+  s.ObsSettle[3] = brelpred::kNoSettlement;
+  s.SaEnd = 3;
+  controls.Record = 3;
+  EXPECT_TRUE(Paint().ok);
+  EXPECT_EQ(Matching(" 40 pen="), (Lines{"circle 700 350 40 pen=9", "circle 900 850 40 pen=9",
+                                         "circle 2100 1225 40 pen=9"}));
+  EXPECT_TRUE(Matching("pen=9 dot").empty());
+  EXPECT_EQ(Matching("pen=12 dot").size(), 1u);  // Sa on record 1 only
+  EXPECT_TRUE(Matching("\"Sa'\"").empty());
+}
+
 TEST_F(TimeChartTest, TargetLabelFollowsTheSettleOption) {
   struct Case {
     std::int16_t option;

@@ -142,6 +142,21 @@ TEST(ProjectFile, ZeroDateIsWrittenAndReadBack) {
   EXPECT_EQ(back.Station[1].ObsDate[1], kZeroDate);
 }
 
+// No number in the file stands for a record without a settlement: such a
+// project is not written (it would read back as a reading of 0 m).
+TEST(ProjectFile, ARecordWithoutASettlementIsNotWritten) {
+  ProjectData d;
+  d.StationCount = 1;
+  d.Station[1] = fixture::MakeStation("N", {{"2020-04-01", 0.0}, {"2020-04-11", 0.1}}, 1, 2);
+  ASSERT_TRUE(ProjectFileText(d));
+  d.Station[1].ObsSettle[2] = kNoSettlement;
+  EXPECT_FALSE(ProjectFileText(d));
+  EXPECT_FALSE(ProjectFileBytes(d));
+  test::TempFolder folder;
+  EXPECT_FALSE(WriteProjectFile(d, folder.path() / "n.brl"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "n.brl"));
+}
+
 TEST(ProjectFile, ReaderSkipsLabelsBlankLineAndHeaderUnread) {
   // Edited labels, a note on the blank line, an unquoted header with commas,
   // ".5" without a leading zero and trailing lines that are never read.

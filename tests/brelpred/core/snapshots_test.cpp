@@ -70,6 +70,20 @@ TEST(Snapshots, MissingSnapshotCountsAsDiffering) {
   EXPECT_TRUE(SnapshotsDiffer("ORG", "EDT", app.path()));
 }
 
+// A project the file cannot hold has no snapshot: the one written before
+// is removed, so that the comparison counts a change instead of taking the
+// older project for this one.
+TEST(Snapshots, AProjectWithoutOneLeavesNoStaleSnapshot) {
+  test::TempFolder app;
+  ProjectData d = OneStation();
+  ASSERT_TRUE(WriteSnapshot(d, "ORG", app.path()));
+  ASSERT_TRUE(WriteSnapshot(d, "EDT", app.path()));
+  d.Station[1].ObsSettle[3] = kNoSettlement;
+  EXPECT_FALSE(WriteSnapshot(d, "EDT", app.path()));
+  EXPECT_FALSE(std::filesystem::exists(app.path() / "KOSM_BRL.EDT"));
+  EXPECT_TRUE(SnapshotsDiffer("EDT", "ORG", app.path()));
+}
+
 TEST(Snapshots, NamesInTheProgramFolderIgnoreCase) {
   test::TempFolder app;
   ProjectData d = OneStation();

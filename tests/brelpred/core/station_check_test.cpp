@@ -58,39 +58,86 @@ TEST(CheckStationData, TestsTheWindowThenTheChosenOption) {
   }
 }
 
-// A record still on the zero date never had a date typed for it: the first
-// such record is named, before the window is looked at. Dates of the
-// records outside the arrays (a table not yet copied) are not read.
-TEST(CheckStationData, ARecordWithoutADateComesFirst) {
+// A record still on the zero date never had a date typed for it, one
+// holding no settlement never had its settlement typed (or had it emptied):
+// the first such record is named, before the window is looked at, its date
+// before its settlement, whether or not it is marked invalid. Records
+// outside the arrays (a table not yet copied) are not read.
+TEST(CheckStationData, AnIncompleteRecordComesFirst) {
   struct Case {
-    std::vector<Date> dates;  // records 1..
+    std::vector<Date> dates;      // records 1..
+    std::vector<double> settles;  // records 1..
     int sa, sa_end;
     int result;
     const char* message;
-    int undated;  // FirstUndatedRecord
+    IncompleteRecord incomplete;
   };
   const Date d = 43922;  // 2020/04/01
+  const double no = kNoSettlement;
+  const std::vector<double> all = {0, 0.1, 0.2};
   const Case cases[] = {
-      {{d, d + 10, d + 20}, 1, 3, 0, "", 0},
-      {{d, kZeroDate, d + 20}, 1, 3, 1, "No2の日付が不正です", 2},
-      {{kZeroDate, kZeroDate, d}, 1, 3, 1, "No1の日付が不正です", 1},
-      {{d, d + 10, kZeroDate}, 0, 9, 1, "No3の日付が不正です", 3},  // before the window
-      {{d, d + 10, d + 20}, 0, 3, 2, "Saが不正です", 0},
+      {{d, d + 10, d + 20}, all, 1, 3, 0, "", {}},
+      {{d, kZeroDate, d + 20}, all, 1, 3, 1, "No2の日付が不正です", {2, MissingPart::Date}},
+      {{kZeroDate, kZeroDate, d}, all, 1, 3, 1, "No1の日付が不正です", {1, MissingPart::Date}},
+      {{d, d + 10, kZeroDate},
+       all,
+       0,
+       9,
+       1,
+       "No3の日付が不正です",
+       {3, MissingPart::Date}},  // before the window
+      {{d, d + 10, d + 20},
+       {0, no, 0.2},
+       1,
+       3,
+       1,
+       "No2の沈下量が入力されていません",
+       {2, MissingPart::Settlement}},
+      {{d, d + 10, d + 20},
+       {0, 0.1, no},
+       0,
+       9,
+       1,
+       "No3の沈下量が入力されていません",
+       {3, MissingPart::Settlement}},
+      {{d, kZeroDate, d + 20},
+       {0, no, 0.2},
+       1,
+       3,
+       1,
+       "No2の日付が不正です",
+       {2, MissingPart::Date}},  // lacking both: its date first
+      {{d, d + 10, kZeroDate},
+       {no, 0.1, 0.2},
+       1,
+       3,
+       1,
+       "No1の沈下量が入力されていません",
+       {1, MissingPart::Settlement}},  // the first record first
+      {{d, d + 10, d + 20}, all, 0, 3, 2, "Saが不正です", {}},
   };
   for (const Case& c : cases) {
     StationRec s = StationWithWindow(static_cast<int>(c.dates.size()), c.sa, c.sa_end);
     s.ObsDate = {kZeroDate};
     s.ObsDate.insert(s.ObsDate.end(), c.dates.begin(), c.dates.end());
+    s.ObsSettle = {0};
+    s.ObsSettle.insert(s.ObsSettle.end(), c.settles.begin(), c.settles.end());
     PredictionSettings settings;
     settings.SettleOption = 3;
     const StationCheck check = CheckStationData(s, settings);
     EXPECT_EQ(check.result, c.result) << c.message;
     EXPECT_EQ(check.message, c.message);
-    EXPECT_EQ(FirstUndatedRecord(s), c.undated) << c.message;
+    const IncompleteRecord r = FirstIncompleteRecord(s);
+    EXPECT_EQ(r.record, c.incomplete.record) << c.message;
+    EXPECT_EQ(r.missing, c.incomplete.missing) << c.message;
+    // Marked invalid, it is still a record that the file and the charts
+    // hold: refused the same.
+    s.ObsSW.assign(s.ObsDate.size(), 1);
+    EXPECT_EQ(FirstIncompleteRecord(s).record, c.incomplete.record) << c.message;
   }
   StationRec short_arrays = StationWithWindow(5, 1, 3);  // ObsDate holds record 0 only
   EXPECT_EQ(CheckStationData(short_arrays, {}).result, 0);
-  EXPECT_EQ(FirstUndatedRecord(short_arrays), 0);
+  EXPECT_EQ(FirstIncompleteRecord(short_arrays).record, 0);
 }
 
 }  // namespace

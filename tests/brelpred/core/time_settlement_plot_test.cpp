@@ -415,5 +415,34 @@ TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
   EXPECT_EQ(TimeSettlementPlot(fits, {}, "Y").fault, PlotFault::None);
 }
 
+// A record without a date or without a settlement has no place on the
+// plot: it is named with what it lacks, and nothing is drawn.
+TEST(TimeSettlementPlot, AnIncompleteRecordIsNamed) {
+  struct Case {
+    const char* what;
+    std::function<void(StationRec&)> change;
+    RecordFault record_fault;
+  };
+  const Case cases[] = {
+      {"no date", [](StationRec& s) { s.ObsDate[2] = kZeroDate; }, RecordFault::NoDate},
+      {"no settlement", [](StationRec& s) { s.ObsSettle[2] = kNoSettlement; },
+       RecordFault::NoSettlement},
+      {"no settlement, marked invalid",
+       [](StationRec& s) {
+         s.ObsSettle[2] = kNoSettlement;
+         s.ObsSW[2] = 1;
+       },
+       RecordFault::NoSettlement},
+  };
+  for (const auto& c : cases) {
+    StationRec s = Synthetic(10, 0.8);
+    c.change(s);
+    const StationPlot plot = TimeSettlementPlot(s, {}, "Y");
+    EXPECT_EQ(plot.fault, PlotFault::BadRecord) << c.what;
+    EXPECT_EQ(plot.record, 2) << c.what;
+    EXPECT_EQ(plot.record_fault, c.record_fault) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace brelpred

@@ -44,10 +44,14 @@ class FakeMainWindow : public brelpred::window::MainWindowPort {
   std::string ts = "0", te = "0";
   std::vector<std::string> log;
 
-  int commits = 0;  // CommitTableEdit calls
+  int commits = 0;        // CommitTableEdit calls
+  bool commit_ok = true;  // false: the text being typed is refused
 
   const brelpred::window::GridReader& ObservationGrid() const override { return grid; }
-  void CommitTableEdit() override { ++commits; }
+  bool CommitTableEdit() override {
+    ++commits;
+    return commit_ok;
+  }
   void InitObservationGrid() override { log.push_back("init grid"); }
   void EnableStationButtons() override { log.push_back("enable buttons"); }
   void DeselectStationButtons() override { log.push_back("deselect buttons"); }

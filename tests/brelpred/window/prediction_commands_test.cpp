@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/grid_date.h"
 #include "fake_main_window.h"
@@ -11,6 +13,8 @@
 
 namespace brelpred::window {
 namespace {
+
+constexpr Date kApril11 = 43932;  // 2020/04/11
 
 class FixedClock : public ReportClock {
  public:
@@ -83,7 +87,7 @@ TEST_F(PredictionCommandsTest, NoStationNoFit) {
 
 TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
   window.grid.Rows({{"2020/04/01", "0", "", ""}, {"", "0.5", "", ""}});
-  EXPECT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::DateRejected);
+  EXPECT_TRUE(commands.ObservationAfterEdit(2, 2).refused);
   EXPECT_EQ(messages.lines,
             (std::vector<std::string>{
                 "message none ok default=0 [] 有効な日付を入力してください\n\nNo.2"}));
@@ -95,14 +99,14 @@ TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
 // (and the fit then fail with no hint where): it is refused, naming row 3.
 TEST_F(PredictionCommandsTest, ANewRowBelowRowsLeftEmptyIsRefused) {
   window.grid.Rows({{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.5", "", ""}});
-  ASSERT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::Copied);
+  ASSERT_FALSE(commands.ObservationAfterEdit(2, 2).refused);
   window.grid.Rows({{"2020/04/01", "0", "", ""},
                     {"2020/04/11", "0.5", "", ""},
                     {"", "", "", ""},
                     {"", "", "", ""},
                     {"2020/05/01", "", "", ""}});
   messages.lines.clear();
-  EXPECT_EQ(commands.ObservationAfterEdit(5, 1), TableEdit::DateRejected);
+  EXPECT_TRUE(commands.ObservationAfterEdit(5, 1).refused);
   EXPECT_EQ(messages.lines,
             (std::vector<std::string>{"message none ok default=0 [] "
                                       "観測データは上の行から順に入力してください\n\nNo.3"}));
@@ -111,7 +115,7 @@ TEST_F(PredictionCommandsTest, ANewRowBelowRowsLeftEmptyIsRefused) {
   // Typed in order, the same date is taken.
   window.grid.Rows(
       {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.5", "", ""}, {"2020/05/01", "", "", ""}});
-  EXPECT_EQ(commands.ObservationAfterEdit(3, 1), TableEdit::Copied);
+  EXPECT_FALSE(commands.ObservationAfterEdit(3, 1).refused);
   EXPECT_EQ(session.data.Station[1].Count, 3);
 }
 
@@ -132,9 +136,104 @@ TEST_F(PredictionCommandsTest, AFitRefusalNamesTheStationAndTheRecord) {
   EXPECT_EQ(session.data.Station[1].RegCount, 0);
 }
 
+// Two records stored. An entry refused in a row that is a record leaves the
+// station as it was and gives the cell back its stored text and the exact
+// number behind it; one refused below the records leaves its cell empty.
+TEST_F(PredictionCommandsTest, ARefusedEntryKeepsTheStoredValue) {
+  StationRec& s = session.data.Station[1];
+  window.grid.Rows({{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.5", "", ""}});
+  ASSERT_FALSE(commands.ObservationAfterEdit(2, 2).refused);
+  s.ObsDate[2] = kApril11 + 0.25;  // a time of day, and a reading the table rounds
+  s.ObsSettle[2] = 0.50049;
+  const StationRec stored = s;
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> rows;
+    int row, col;
+    const char* message;
+    RecordCell restore;
+  };
+  const Case cases[] = {
+      {"a date that is none",
+       {{"2020/04/01", "0", "", ""}, {"abc", "0.500", "", ""}},
+       2,
+       1,
+       "有効な日付を入力してください\n\nNo.2",
+       {"2020/04/11", kApril11 + 0.25}},
+      {"a settlement that is no number",
+       {{"2020/04/01", "0", "", ""}, {"2020/04/11", "abc", "", ""}},
+       2,
+       2,
+       "有効な沈下量を入力してください\n\nNo.2",
+       {"0.500", 0.50049}},
+      {"a settlement in a record whose date was typed wrong",
+       {{"2020/04/01", "0", "", ""}, {"2020/13/11", "0.7", "", ""}},
+       2,
+       2,
+       "有効な日付を入力してください\n\nNo.2",
+       {"0.500", 0.50049}},
+      {"a settlement that is no number in a new row",
+       {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.500", "", ""}, {"2020/04/21", "x", "", ""}},
+       3,
+       2,
+       "有効な沈下量を入力してください\n\nNo.3",
+       {}},
+  };
+  for (const Case& c : cases) {
+    messages.lines.clear();
+    window.grid.Rows(c.rows);
+    const TableEdit edit = commands.ObservationAfterEdit(c.row, c.col);
+    EXPECT_TRUE(edit.refused) << c.what;
+    EXPECT_EQ(edit.restore.text, c.restore.text) << c.what;
+    EXPECT_EQ(edit.restore.value, c.restore.value) << c.what;
+    EXPECT_EQ(messages.lines,
+              (std::vector<std::string>{"message none ok default=0 [] " + std::string(c.message)}))
+        << c.what;
+    EXPECT_EQ(s.Count, 2) << c.what;
+    EXPECT_EQ(s.ObsDate, stored.ObsDate) << c.what;
+    EXPECT_EQ(s.ObsSettle, stored.ObsSettle) << c.what;
+  }
+}
+
+// Emptied, a settlement is no reading: not 0 m. The fit names the record.
+TEST_F(PredictionCommandsTest, AnEmptiedSettlementIsNoReading) {
+  session.data.Station[1].Name = "B-2";
+  std::vector<std::vector<std::string>> rows = kHyperbola;
+  rows[1][1] = "";
+  window.grid.Rows(rows);
+  EXPECT_FALSE(commands.ObservationAfterEdit(2, 2).refused);
+  EXPECT_TRUE(messages.lines.empty());
+  EXPECT_FALSE(HasSettlement(session.data.Station[1].ObsSettle[2]));
+  window.ts = "1";
+  window.te = "4";
+  commands.Ccal_Click();
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{"message warning ok default=0 [データエラー] "
+                                      "観測所 1「B-2」\r\nNo2の沈下量が入力されていません"}));
+  EXPECT_EQ(session.data.Station[1].RegCount, 0);
+}
+
+// A text typed into the table and refused (its message shown by the
+// table): the fit, the calculate command and printing do nothing.
+TEST_F(PredictionCommandsTest, ARefusedTypedTextStopsTheCommands) {
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
+  window.commit_ok = false;
+  commands.Ccal_Click();
+  commands.cal_tnk_Click();
+  commands.printout_Click();
+  EXPECT_EQ(window.commits, 3);
+  EXPECT_TRUE(window.log.empty());
+  EXPECT_TRUE(messages.lines.empty());
+  EXPECT_TRUE(process.runs.empty());
+  EXPECT_EQ(session.data.Station[1].Count, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+}
+
 TEST_F(PredictionCommandsTest, EditCopiesTheTable) {
   window.grid.Rows({{"2020/04/01", "0.1", "", ""}});
-  EXPECT_EQ(commands.ObservationAfterEdit(1, 2), TableEdit::Copied);
+  EXPECT_FALSE(commands.ObservationAfterEdit(1, 2).refused);
   EXPECT_EQ(session.data.Station[1].Count, 1);
   EXPECT_DOUBLE_EQ(session.data.Station[1].ObsSettle[1], 0.1);
   EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1", "updown 1 1"}));
@@ -149,7 +248,7 @@ TEST_F(PredictionCommandsTest, InsertedAndEmptiedRowsAreCopiedAsTheyStand) {
   const std::vector<std::string> second = {"2020/04/11", "0.5", "b", "1"};
   const std::vector<std::string> empty = {"", "", "", ""};
   window.grid.Rows({first, second});
-  ASSERT_EQ(commands.ObservationAfterEdit(2, 2), TableEdit::Copied);
+  ASSERT_FALSE(commands.ObservationAfterEdit(2, 2).refused);
   const StationRec& s = session.data.Station[1];
   struct Case {
     const char* what;
@@ -163,7 +262,7 @@ TEST_F(PredictionCommandsTest, InsertedAndEmptiedRowsAreCopiedAsTheyStand) {
   };
   for (const Case& c : cases) {
     window.grid.Rows(c.rows);
-    EXPECT_EQ(commands.ObservationAfterEdit(c.row, c.col), TableEdit::Copied) << c.what;
+    EXPECT_FALSE(commands.ObservationAfterEdit(c.row, c.col).refused) << c.what;
     EXPECT_TRUE(messages.lines.empty()) << c.what;
     ASSERT_EQ(s.Count, static_cast<int>(c.rows.size())) << c.what;
     for (int j = 1; j <= s.Count; ++j) {
@@ -182,7 +281,7 @@ TEST_F(PredictionCommandsTest, DeletedRowsSkipTheDateTest) {
   session.data.Station[1].ObsNote.resize(4);
   session.data.Station[1].ObsSW.resize(4);
   window.grid.Rows({{"2020/04/01", "0.1", "", ""}, {"", "0.2", "", ""}});
-  EXPECT_EQ(commands.ObservationAfterEdit(2, 1), TableEdit::Copied);
+  EXPECT_FALSE(commands.ObservationAfterEdit(2, 1).refused);
   EXPECT_EQ(session.data.Station[1].Count, 2);
 }
 
@@ -268,6 +367,8 @@ TEST_F(PredictionCommandsTest, CalculateNamesTheRecordAReportCannotDraw) {
 TEST(ReportFailureLine, SaysWhyEachStationGotNoReport) {
   const std::vector<std::pair<StationReportFailure, std::string>> cases{
       {{2, ReportFault::BadRecord, 5, RecordFault::NoDate}, "No2：記録 5 の日付がありません。"},
+      {{2, ReportFault::BadRecord, 6, RecordFault::NoSettlement},
+       "No2：記録 6 の沈下量がありません。"},
       {{3, ReportFault::BadRecord, 7, RecordFault::DateOffPlot},
        "No3：記録 7 の日付が記録 1 から離れすぎていて、図に描けません。"},
       {{4, ReportFault::BadRecord, 1, RecordFault::SettlementOffPlot},
@@ -290,6 +391,12 @@ TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
   EXPECT_EQ(process.runs[0].arguments, (std::vector<std::string>{"/PDTOPEN", "/BRELPRED"}));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "KOSM_BRL.EDT"));
   EXPECT_TRUE(messages.lines.empty());
+}
+
+TEST_F(PredictionCommandsTest, AViewerWaitThatThrowsLeavesTheWindowEnabled) {
+  process.on_run = [](const ports::ProgramRun&) { throw std::runtime_error("wait failed"); };
+  EXPECT_THROW(commands.printout_Click(), std::runtime_error);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
 }
 
 TEST_F(PredictionCommandsTest, ViewerThatCannotStartIsReported) {

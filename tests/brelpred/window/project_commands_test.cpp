@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/snapshots.h"
@@ -270,6 +271,104 @@ TEST_F(ProjectCommandsTest, ARecordWithoutADateIsNotSaved) {
   ProjectData back;
   ASSERT_FALSE(ReadDataFile(back, path));
   EXPECT_EQ(back.Station[2].ObsDate[2], 43932);
+}
+
+// A record without a settlement (its cell emptied) is no reading either:
+// Save names it with what it lacks and writes nothing; the close prompt's
+// asks, as no snapshot of such a project exists, and its Yes keeps the window.
+TEST_F(ProjectCommandsTest, ARecordWithoutASettlementIsNotSaved) {
+  const std::string path = (dir.path() / "p.brl").string();
+  ProjectData saved;
+  saved.StationCount = 1;
+  StationRec& s = saved.Station[1];
+  s.Name = "A-1";
+  s.Count = 2;
+  s.ObsDate = {kZeroDate, 43922, 43932};
+  s.ObsSettle = {0, 0.1, 0.2};
+  s.ObsNote = {"", "", ""};
+  s.ObsSW = {0, 0, 1};  // marked invalid: still a record the file holds
+  ASSERT_TRUE(WriteProjectFile(saved, path));
+  const std::string bytes = *common::ReadFileBytes(path);
+  dialog.answers = {path};
+  commands.open_Click();
+  ASSERT_EQ(session.data.Station[1].Count, 2);
+  session.data.Station[1].ObsSettle[2] = kNoSettlement;
+
+  const std::string refusal = "message warning ok default=0 [] " +
+                              std::string(kNoSettlementRecordText) + "\r\n観測所 1「A-1」 No2";
+  messages.lines.clear();
+  commands.save_Click();
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{refusal}));
+  EXPECT_EQ(*common::ReadFileBytes(path), bytes);
+
+  messages.lines.clear();
+  messages.Script({Answer::Yes});
+  EXPECT_FALSE(commands.QueryUnload());
+  ASSERT_EQ(messages.lines.size(), 2u);
+  EXPECT_EQ(messages.lines[1], refusal);
+  EXPECT_EQ(*common::ReadFileBytes(path), bytes);
+}
+
+// Save and Save As take the table into the station it shows before they
+// write, as the fit does: the file holds what the table shows.
+TEST_F(ProjectCommandsTest, SaveWritesWhatTheTableShows) {
+  const std::string path = (dir.path() / "p.brl").string();
+  session.data.StationCount = 1;
+  session.CurStation = 1;
+  struct Case {
+    const char* what;
+    const char* note;  // what the table shows in record 2
+    std::function<void()> save;
+  };
+  const Case cases[] = {
+      {"save as", "b",
+       [&] {
+         dialog.answers = {path};
+         commands.add_save_Click();
+       }},
+      {"save", "c", [&] { commands.save_Click(); }},
+  };
+  for (const Case& c : cases) {
+    window.grid.Rows({{"2020/04/01", "0.1", "a", ""}, {"2020/04/11", "0.2", c.note, "1"}});
+    window.grid.values[{1, kSettleCol}] = 0.10004;  // an untouched cell keeps its number
+    session.data.Station[1] = StationRec{};
+    c.save();
+    EXPECT_TRUE(messages.lines.empty()) << c.what;
+    ProjectData back;
+    ASSERT_FALSE(ReadDataFile(back, path)) << c.what;
+    const StationRec& s = back.Station[1];
+    ASSERT_EQ(s.Count, 2) << c.what;
+    EXPECT_EQ(s.ObsDate[2], 43932) << c.what;
+    EXPECT_EQ(s.ObsSettle[1], 0.10004) << c.what;
+    EXPECT_EQ(s.ObsNote[2], c.note) << c.what;
+    EXPECT_EQ(s.ObsSW[2], 1) << c.what;
+  }
+}
+
+// A text typed into the table and refused (its message shown by the
+// table): no file command goes on, and the close box keeps the window. The
+// update command's snapshot is removed, so that its question is asked.
+TEST_F(ProjectCommandsTest, ARefusedTypedTextStopsTheCommands) {
+  const std::string path = (dir.path() / "p.brl").string();
+  session.data.JobName = "changed";
+  window.commit_ok = false;
+  dialog.answers = {path, path, path};
+  commands.new_Click();
+  commands.open_Click();
+  commands.save_Click();
+  commands.add_save_Click();
+  commands.mnuRecentFile_Click(path);
+  EXPECT_FALSE(commands.QueryUnload());
+  EXPECT_TRUE(dialog.shown.empty());
+  EXPECT_TRUE(messages.lines.empty());
+  EXPECT_TRUE(window.log.empty());
+  EXPECT_EQ(session.data.JobName, "changed");
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  ASSERT_TRUE(Exists("KOSM_BRL.ORG"));
+  commands.WriteSnapshot("EDT");
+  EXPECT_FALSE(Exists("KOSM_BRL.EDT"));
+  EXPECT_EQ(commands.SnapshotsDiffer("EDT", "ORG"), -1);
 }
 
 TEST_F(ProjectCommandsTest, UnreadableRecentFileIsReported) {

@@ -42,7 +42,8 @@ TEST(GridDate, ShortDateTextReadsBack) {
 
 // Each record is what its row shows: a date cell that holds no date gives
 // a record without one (the zero date), never the date the record had
-// before; a date the user did not edit keeps its time of day.
+// before, and an empty settlement cell one without a settlement, never a
+// reading of 0 m; a date the user did not edit keeps its time of day.
 TEST(CopyGridToStation, TakesEveryRowAsItStands) {
   test::FakeGrid grid;
   grid.Rows({{"2020/04/01", "0.012", "盛土1.5", ""},
@@ -64,13 +65,13 @@ TEST(CopyGridToStation, TakesEveryRowAsItStands) {
   EXPECT_EQ(s.ObsDate[2], kZeroDate);  // the cell is no date
   EXPECT_EQ(s.ObsDate[3], kApril1 + 2);
   EXPECT_EQ(s.ObsDate[4], kZeroDate);  // an empty row
-  EXPECT_EQ(s.ObsSettle[4], 0.0);
+  EXPECT_FALSE(HasSettlement(s.ObsSettle[4]));
   EXPECT_EQ(s.ObsNote[4], "");
   EXPECT_EQ(s.ObsSW[4], 0);
   EXPECT_EQ(s.ObsDate[5], kApril1 + 4.25);
   EXPECT_DOUBLE_EQ(s.ObsSettle[1], 0.012);
   EXPECT_DOUBLE_EQ(s.ObsSettle[2], 0.5);
-  EXPECT_DOUBLE_EQ(s.ObsSettle[3], 0.0);
+  EXPECT_FALSE(HasSettlement(s.ObsSettle[3]));  // the cell is empty
   EXPECT_EQ(s.ObsNote[1], "盛土1.5");
   EXPECT_EQ(s.ObsSW[1], 0);
   EXPECT_EQ(s.ObsSW[2], 1);
@@ -110,6 +111,24 @@ TEST(StationRows, ShowsRecordsAsTheTableDoes) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(RowText(rows[0]), "1\t2020/04/01\t0.123\ta\t");
   EXPECT_EQ(RowText(rows[1]), "2\t\t1.000\t\t1");  // no date shows none
+  s.ObsSettle[2] = kNoSettlement;
+  EXPECT_EQ(RowText(StationRows(s)[1]), "2\t\t\t\t1");  // nor does no settlement
+  EXPECT_EQ(StoredCell(s, 1, kSettleCol).value, 0.1234);
+  EXPECT_EQ(StoredCell(s, 2, kSettleCol).value, std::nullopt);
+  EXPECT_EQ(StoredCell(s, 2, kDateCol).value, std::nullopt);
+  EXPECT_EQ(StoredCell(s, 3, kSettleCol).text, "");  // no such record
+}
+
+// A settlement is the number a cell starts with, as typed numbers are read;
+// a cell with no number at its start holds none.
+TEST(SettlementOf, ReadsTheLeadingNumber) {
+  struct Case {
+    const char* text;
+    std::optional<double> settle;
+  } cases[] = {{"0.5", 0.5},  {" 0.25 ", 0.25}, {".5", 0.5},  {"-.5", -0.5}, {"0", 0.0},
+               {"0.5m", 0.5}, {"1 000", 1000},  {"", {}},     {" ", {}},     {"abc", {}},
+               {".", {}},     {"-", {}},        {"m0.5", {}}, {"..5", {}}};
+  for (const auto& c : cases) EXPECT_EQ(SettlementOf(c.text), c.settle) << c.text;
 }
 
 TEST(WindowNumber, StoresUpTo500HalvesToEven) {

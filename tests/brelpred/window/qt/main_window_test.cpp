@@ -213,6 +213,122 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   EXPECT_EQ(answered.size(), 1u);
 }
 
+// An entry refused in a record gives its cell back what the record holds,
+// with the exact number behind it: the table and the station stay in step,
+// so the next edit copies the record as it was, and Save writes the date
+// the table shows.
+TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
+  const std::filesystem::path saved = dir.path() / "saved.brl";
+  platform::ScopedFileDialogAnswerer dialogs{
+      [&](const platform::FileDialogRequest&) { return std::optional(saved.string()); }};
+  const StationRec stored = session.data.Station[1];
+  struct Case {
+    const char* what;
+    int row, col;
+    const char* typed;
+    std::string message;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a date that is none", 2, 1, "abc", std::string(window::kEnterValidDate) + "\n\nNo.2",
+       "2020/04/11"},
+      {"a day that does not exist", 3, 1, "2020/02/30",
+       std::string(window::kEnterValidDate) + "\n\nNo.3", "2020/05/01"},
+      {"a settlement that is no number", 2, 2, "abc",
+       std::string(window::kEnterValidSettlement) + "\n\nNo.2", "0.123"},
+  };
+  for (const Case& c : cases) {
+    answered.clear();
+    test::TypeIntoCell(*form.QELFLG, c.row, c.col, c.typed);
+    EXPECT_EQ(answered, (std::vector<std::string>{c.message})) << c.what;
+    EXPECT_EQ(form.QELFLG->TextMatrix(c.row, c.col), c.shown) << c.what;
+  }
+  answered.clear();
+  test::TypeIntoCell(*form.QELFLG, 1, 3, "start");
+  const StationRec& s = session.data.Station[1];
+  EXPECT_EQ(s.ObsDate, stored.ObsDate);  // 04/11 with its time of day
+  EXPECT_EQ(s.ObsSettle, stored.ObsSettle);
+  ClickTool("上書き保存");
+  EXPECT_TRUE(answered.empty());
+  ProjectData read;
+  ASSERT_FALSE(ReadDataFile(read, saved).has_value());
+  EXPECT_EQ(read.Station[1].ObsDate[2], stored.ObsDate[2]);
+  EXPECT_EQ(read.Station[1].ObsSettle[2], stored.ObsSettle[2]);
+  EXPECT_EQ(read.Station[1].ObsNote[1], "start");
+
+  // A settlement typed into a record whose date was emptied is refused
+  // there, and the record keeps its settlement.
+  test::EmptyCell(*form.QELFLG, 2, 1);
+  ASSERT_TRUE(answered.empty());
+  test::TypeIntoCell(*form.QELFLG, 2, 2, "0.7");
+  EXPECT_EQ(answered,
+            (std::vector<std::string>{std::string(window::kEnterValidDate) + "\n\nNo.2"}));
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
+  EXPECT_EQ(s.ObsSettle[2], stored.ObsSettle[2]);
+}
+
+// A remark the files cannot hold, typed and followed at once by a command:
+// the table refuses it with its message, once, and the command stops there,
+// as a dialog's OK stays open; the remark stays as it was.
+TEST_F(ObservationTableTest, ARefusedRemarkStopsTheCommand) {
+  const std::filesystem::path saved = dir.path() / "saved.brl";
+  int dialogs_shown = 0;
+  platform::ScopedFileDialogAnswerer dialogs{[&](const platform::FileDialogRequest&) {
+    ++dialogs_shown;
+    return std::optional(saved.string());
+  }};
+  session.data.StationCount = 2;
+  form.EnableStationButtons();
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+    std::function<void()> expect;
+  };
+  const Case cases[] = {
+      {"station 2 button", [&] { QTest::mouseClick(form.Opt_p[1], Qt::LeftButton); },
+       [&] {
+         EXPECT_EQ(session.CurStation, 1);
+         EXPECT_TRUE(form.Opt_p[0]->isChecked());
+         EXPECT_FALSE(form.Opt_p[1]->isChecked());
+         EXPECT_EQ(form.QELFLG->TextMatrix(3, 1), "2020/05/01");
+       }},
+      {"toolbar save", [&] { QuickClickTool("上書き保存"); },
+       [&] {
+         EXPECT_EQ(dialogs_shown, 0);
+         EXPECT_FALSE(std::filesystem::exists(saved));
+       }},
+      {"menu save as", [&] { ChooseMenuItem("ファイル", "名前を付けて保存（&A）"); },
+       [&] { EXPECT_EQ(dialogs_shown, 0); }},
+      {"toolbar new", [&] { QuickClickTool("新規"); },
+       [&] { EXPECT_EQ(session.data.StationCount, 2); }},
+      {"toolbar open", [&] { QuickClickTool("開く"); }, [&] { EXPECT_EQ(dialogs_shown, 0); }},
+      {"fit button", [&] { QTest::mouseClick(form.Ccal, Qt::LeftButton); }, [] {}},
+      {"toolbar calculate", [&] { QuickClickTool("計算"); }, [] {}},
+      {"toolbar print", [&] { QuickClickTool("印刷"); }, [] {}},
+      {"arrow button", [&] { QTest::mouseClick(form.Command2, Qt::LeftButton); },
+       [&] { EXPECT_EQ(form.TE->text(), "0"); }},
+      {"close box", [&] { form.close(); }, [&] { EXPECT_TRUE(form.isVisible()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    answered.clear();
+    form.UpDown1->setValue(3);
+    test::TypeWithoutReturn(*form.QELFLG, 2, 3, "沈下😀");
+    c.command();
+    Settle();
+    ASSERT_EQ(answered.size(), 1u);  // the refusal, and no other message
+    EXPECT_NE(answered[0].find("(U+1F600)"), std::string::npos);
+    EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "a");
+    EXPECT_EQ(session.data.Station[1].ObsNote[2], "a");
+    c.expect();
+    if (qobject_cast<QMenu*>(QApplication::focusWidget())) {
+      QApplication::setActiveWindow(nullptr);
+      ASSERT_TRUE(test::Activate(form));
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
+}
+
 // Entries refused in rows 4 and 5 leave them empty; a date typed in row 6
 // would have made them records on the zero date, and the fit would then
 // only have said "予測計算で予期せぬエラー". It is refused, naming row 4,
@@ -275,16 +391,6 @@ void ClickMenu(QMainWindow& window, const QString& menu, const QString& item) {
     }
   }
   ADD_FAILURE() << menu.toStdString() << " > " << item.toStdString() << " not found";
-}
-
-// Presses a key as the platform sends it: Delete and Backspace carry no
-// text.
-void PressWithoutText(Qt::Key key) {
-  QWidget* target = test::KeyTarget();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
-  QApplication::sendEvent(target, &release);
 }
 
 // A project on file, opened through the toolbar: station 1 "A-1" with
@@ -400,7 +506,7 @@ TEST_F(SavedReadingsTest, ARecordEmptiedWithDeleteIsNoReading) {
   test::ClickCell(*form.QELFLG, 21, 1);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                     view->visualRect(view->model()->index(20, 3)).center());
-  PressWithoutText(Qt::Key_Delete);
+  test::PressKey(Qt::Key_Delete);
   Settle();
   EXPECT_TRUE(answered.empty());
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(form.QELFLG->TextMatrix(21, c), "") << c;
@@ -434,6 +540,43 @@ TEST_F(SavedReadingsTest, ARecordEmptiedWithDeleteIsNoReading) {
     EXPECT_EQ(s.ObsDate[j], Day(was)) << j;
     EXPECT_EQ(s.ObsSettle[j], Settlement(was)) << j;
   }
+}
+
+// Delete on record 2's settlement empties it: the record has no settlement
+// now, not one of 0 m. The fit and Save name it and the file keeps what it
+// held; typed in again, the reading is fitted and saved, and shows again
+// when the file is opened.
+TEST_F(SavedReadingsTest, AnEmptiedSettlementIsNoReading) {
+  const std::string bytes = *common::ReadFileBytes(file);
+  test::ClickCell(*form.QELFLG, 2, 2);
+  test::PressKey(Qt::Key_Delete);
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "");
+  EXPECT_FALSE(HasSettlement(session.data.Station[1].ObsSettle[2]));
+
+  ClickFit();
+  EXPECT_EQ(answered,
+            (std::vector<std::string>{"観測所 1「A-1」\r\nNo2の沈下量が入力されていません"}));
+  EXPECT_EQ(form.ResultText(4), "       0.000 ");
+  answered.clear();
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered, (std::vector<std::string>{std::string(window::kNoSettlementRecordText) +
+                                                "\r\n観測所 1「A-1」 No2"}));
+  EXPECT_EQ(*common::ReadFileBytes(file), bytes);
+
+  answered.clear();
+  test::TypeIntoCell(*form.QELFLG, 2, 2, "0.51");
+  ClickFit();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(session.data.Station[1].RegCount, 29);
+  ClickTool("上書き保存");
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(ReadBack().Station[1].ObsSettle[2], 0.51);
+  ClickTool("新規");
+  OpenTheFile();
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.510");
+  EXPECT_TRUE(answered.empty());
 }
 
 // Whatever row the table was scrolled to, a station button, Open and New

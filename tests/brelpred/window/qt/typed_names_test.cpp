@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "brelpred/core/data_file.h"
+#include "brelpred/window/main_texts.h"
 #include "brelpred/window/qt/station_list_dialog.h"
 #include "common/cp932.h"
 #include "common/line_file.h"
@@ -72,19 +73,38 @@ class TypedNamesTest : public ::testing::Test, protected LoadedWindow {
       [this](const platform::FileDialogRequest&) { return std::optional(saved.string()); }};
 };
 
-TEST_F(TypedNamesTest, ARemarkIsRefusedAndSaveWritesNoQuestionMark) {
+// A remark the file cannot hold, typed and at once saved: the table refuses
+// it with its message, once, and Save stops there, writing nothing, not
+// even the remark typed before it; the file keeps what it held, and the
+// cell its remark.
+TEST_F(TypedNamesTest, ARemarkIsRefusedAndSaveWritesNothing) {
+  QuickSave();
+  test::SettleEvents();
+  ASSERT_TRUE(answered.empty());
+  const std::string before = SavedBytes();
+  ASSERT_NE(before.find(common::ToCp932(",\"盛土\",")), std::string::npos);
+
+  test::TypeIntoCell(*form.QELFLG, 1, 3, "着工");
   test::TypeWithoutReturn(*form.QELFLG, 2, 3, "沈下😀");
   QuickSave();
+  test::SettleEvents();
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0], std::string(kRefused) + "「😀」(U+1F600)\n\nNo.2：「沈下😀」");
   EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "盛土");
-  EXPECT_NE(SavedBytes().find(common::ToCp932(",\"盛土\",")), std::string::npos);
+  EXPECT_EQ(SavedBytes(), before);
+  // Still unsaved: closing asks.
+  form.close();
+  ASSERT_EQ(answered.size(), 2u);
+  EXPECT_EQ(answered[1], window::kClosingText);
+  answered.pop_back();
 
   test::TypeWithoutReturn(*form.QELFLG, 2, 3, "か\u3099〜−");
   QuickSave();
   EXPECT_EQ(answered.size(), 1u);
   EXPECT_EQ(session.data.Station[1].ObsNote[2], "が～－");
-  EXPECT_NE(SavedBytes().find(common::ToCp932(",\"が～－\",")), std::string::npos);
+  const std::string after = SavedBytes();
+  EXPECT_NE(after.find(common::ToCp932(",\"着工\",")), std::string::npos);
+  EXPECT_NE(after.find(common::ToCp932(",\"が～－\",")), std::string::npos);
 }
 
 // The station list through its button: the job title and a station name
