@@ -144,15 +144,14 @@ TEST_F(PrintRunTest, RunDestroyedMidPrintAbortsItsJob) {
     RunUntilPrinted(run, 2);
   }
   EXPECT_EQ(printer_.log.back(), "abort");
+  // A run that has ended leaves its job alone when it goes.
+  RecordingPrinter printed;
   {
-    RecordingPrinter printed;
     PrintRun run(layouts_, {{1, 0, -1}}, printed);
     RunOut(run);
-    const std::size_t calls = printed.log.size();
     EXPECT_EQ(printed.log.back(), "end");
-    // The run's end leaves its job alone.
-    EXPECT_EQ(printed.log.size(), calls);
   }
+  EXPECT_EQ(printed.log, (std::vector<std::string>{"begin", "tk_dt_01.pdt ページ 1 / 1", "end"}));
 }
 
 // A printer that fails on the way has its job aborted, never sent half; a
