@@ -4,7 +4,7 @@
 // seconds and held hundreds of megabytes, so a document is laid out when
 // it is first shown or printed, the last few are kept, and a background
 // counter only counts the sheets of the others for the contents list,
-// without drawing them.
+// keeping none of them (a count takes nearly as long as a layout).
 // Standard library only.
 #include <atomic>
 #include <cstddef>

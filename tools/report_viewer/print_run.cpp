@@ -43,6 +43,10 @@ bool PrintRun::TakeLayout() {
 }
 
 bool PrintRun::Step(std::chrono::steady_clock::duration budget) {
+  if (state_ == State::Sending) {
+    Ended(target_.Ended());
+    return state_ == State::Sending;
+  }
   if (state_ != State::Printing) return false;
   const auto until = std::chrono::steady_clock::now() + budget;
   if (!begun_) {
@@ -67,7 +71,7 @@ bool PrintRun::Step(std::chrono::steady_clock::duration budget) {
       layout_.reset();
       if (++part_ == parts_.size()) {
         Finish();
-        return false;
+        return state_ == State::Sending;
       }
       sheet_ = std::max(parts_[part_].first, 0);
     }
@@ -80,7 +84,22 @@ void PrintRun::Finish() {
     Stop(State::Failed);
     return;
   }
-  state_ = target_.End() ? State::Printed : State::Failed;
+  Ended(target_.End());
+}
+
+void PrintRun::Ended(JobEnd end) {
+  switch (end) {
+    case JobEnd::Sent:
+      state_ = State::Printed;
+      break;
+    case JobEnd::Sending:
+      state_ = State::Sending;
+      break;
+    case JobEnd::Failed:
+      state_ = State::Failed;
+      break;
+  }
+  waiting_ = state_ == State::Sending;
 }
 
 void PrintRun::Stop(State state) {

@@ -3,7 +3,9 @@
 // events, so that it stays usable while a long print runs. Each report is
 // laid out on another thread while the one before it prints. The printer is
 // an interface: cancelling the run, or a failure on the way, aborts its job,
-// so that no half of a print reaches the paper or stays in a file.
+// so that no half of a print reaches the paper or stays in a file. A job
+// that has ended may take a while to reach the printer; the run goes on
+// being stepped meanwhile, and can no longer be cancelled.
 // Standard library only.
 #include <chrono>
 #include <future>
@@ -19,6 +21,13 @@
 
 namespace report_viewer {
 
+// How far a job that has been ended has gone.
+enum class JobEnd {
+  Sent,     // to be printed
+  Sending,  // on its way to the printer
+  Failed,   // it could not be closed or sent
+};
+
 // The printer of one job, one sheet to a page.
 class PrintTarget {
  public:
@@ -30,8 +39,11 @@ class PrintTarget {
   virtual void Print(const Sheet& sheet) = 0;
   // Drops the job: nothing of it is printed and no file of it is left.
   virtual void Abort() = 0;
-  // Closes the job and sends it to be printed; false when it could not.
-  virtual bool End() = 0;
+  // Closes the job and sends it to be printed.
+  virtual JobEnd End() = 0;
+  // After End said Sending: where the job stands now, Sending until it has
+  // gone or could not go. A printer whose End never says Sending keeps this.
+  virtual JobEnd Ended() const { return JobEnd::Sent; }
 };
 
 // Where a run stands: the sheet it prints next.
@@ -45,20 +57,25 @@ struct PrintStep {
 
 class PrintRun {
  public:
-  enum class State { Printing, Printed, Cancelled, Failed };
+  // Sending: every sheet printed, the job on its way to the printer.
+  enum class State { Printing, Sending, Printed, Cancelled, Failed };
 
   // Prints parts (not empty) on target; a document that layouts keeps laid
   // out is printed from there. Nothing is printed before the first Step.
   PrintRun(const LayoutCache& layouts, std::vector<PrintPart> parts, PrintTarget& target);
-  // A run not over is cancelled: its job is aborted.
+  // A run still printing is cancelled: its job is aborted. One sending
+  // leaves its job to the printer.
   ~PrintRun();
   PrintRun(const PrintRun&) = delete;
   PrintRun& operator=(const PrintRun&) = delete;
 
   // Prints sheets for about budget, at least one unless the next report is
-  // still being laid out (Waiting). Returns whether the run goes on.
+  // still being laid out or the job is being sent (Waiting). Returns whether
+  // the run goes on.
   bool Step(std::chrono::steady_clock::duration budget);
-  // Stops the run where it stands and aborts the job.
+  // Stops a run still printing where it stands and aborts the job. A job
+  // being sent cannot be taken back without leaving half of it with the
+  // print system, so one that is sending goes on.
   void Cancel();
 
   State state() const { return state_; }
@@ -72,6 +89,8 @@ class PrintRun {
   // Takes the layout of the current part when it is ready.
   bool TakeLayout();
   void Finish();
+  // Takes the job's end as the run's.
+  void Ended(JobEnd end);
   void Stop(State state);
 
   std::shared_ptr<ReportShelf> shelf_;

@@ -21,8 +21,10 @@ struct PageStrips {
 };
 
 // Pages the strips of a report onto sheets. A pager that only counts
-// decides the same breaks but draws nothing: counting a report's sheets
-// costs little beyond reading it.
+// decides the same breaks from the same strips but puts none of them on a
+// sheet: it holds one report page's strips at a time instead of every
+// sheet. The strips, drawings included, are built either way, so a count
+// takes most of the time of a full layout.
 class Pager {
  public:
   explicit Pager(bool draw) : draw_(draw) {}

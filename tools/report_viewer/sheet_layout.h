@@ -26,7 +26,8 @@ struct DocumentLayout {
 
 DocumentLayout LayOutDocument(const ReportDocument& doc, FormLibrary& forms);
 
-// How many sheets LayOutDocument gives doc, without drawing them.
+// How many sheets LayOutDocument gives doc, without keeping them: it builds
+// the same strips, so it takes nearly as long, but it holds no sheet.
 int CountSheets(const ReportDocument& doc, FormLibrary& forms);
 
 // "ページ 2 / 5".

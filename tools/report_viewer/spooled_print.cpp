@@ -52,6 +52,8 @@ SpooledPrint::SpooledPrint(PrintTarget& file_printer, std::filesystem::path file
       hand_over_(hand_over) {}
 
 SpooledPrint::~SpooledPrint() {
+  // The print system may still be reading the file.
+  sending_.reset();
   RemoveFile();
 }
 
@@ -74,15 +76,22 @@ void SpooledPrint::Abort() {
   RemoveFile();
 }
 
-bool SpooledPrint::End() {
-  if (!file_printer_.End()) {
+JobEnd SpooledPrint::End() {
+  if (file_printer_.End() != JobEnd::Sent) {
     RemoveFile();
-    return false;
+    return ended_ = JobEnd::Failed;
   }
-  // The print system has its own copy once the hand-over has returned.
-  problem_ = hand_over_.HandOver(job_, file_);
+  ended_ = JobEnd::Sending;
+  sending_ = hand_over_.Start(
+      job_, file_, [this](std::optional<std::string> problem) { HandedOver(std::move(problem)); });
+  return ended_;
+}
+
+void SpooledPrint::HandedOver(std::optional<std::string> problem) {
+  // The print system has its own copy once the hand-over has ended.
   RemoveFile();
-  return !problem_;
+  problem_ = std::move(problem);
+  ended_ = problem_ ? JobEnd::Failed : JobEnd::Sent;
 }
 
 void SpooledPrint::RemoveFile() {

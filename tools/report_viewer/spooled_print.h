@@ -3,9 +3,12 @@
 // them: a job cannot be taken back half way. So the sheets go into a file of
 // their own first, and the file goes to the printer only when the whole
 // print has ended; a cancelled or failed print sends nothing, and its file
-// goes either way.
+// goes either way. The print system may be slow to take the file, so the
+// hand-over runs behind the caller, who learns when it has ended.
 // Standard library only.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,24 +40,38 @@ inline constexpr const char* kPrintCommand = "lp";
 std::vector<std::string> PrintCommandArguments(const PrinterJob& job,
                                                const std::filesystem::path& file);
 
-// Gives a finished print file to the print system.
+// Gives a finished print file to the print system, behind the caller.
 class PrintHandOver {
  public:
+  // How a hand-over ended: nothing once the print system has the file (it
+  // keeps a copy of its own); otherwise why not, as a message for the user.
+  using Done = std::function<void(std::optional<std::string> problem)>;
+
+  // A hand-over under way, until it is destroyed. Destroyed before it has
+  // ended, it lets the print system take the file within the hand-over's
+  // time limit, stops it after that, and only then returns; done is not
+  // called then.
+  class Sending {
+   public:
+    virtual ~Sending() = default;
+  };
+
   virtual ~PrintHandOver() = default;
-  // Sends file to job's printer. Nothing once the print system has it;
-  // otherwise why not, as a message for the user.
-  virtual std::optional<std::string> HandOver(const PrinterJob& job,
-                                              const std::filesystem::path& file) = 0;
+  // Starts sending file to job's printer. done is called once, when the
+  // hand-over has ended, maybe before Start returns.
+  virtual std::unique_ptr<Sending> Start(const PrinterJob& job, const std::filesystem::path& file,
+                                         Done done) = 0;
 };
 
 // The printer of a print run for a printer: file_printer prints the sheets
 // into file, which is handed over when the run has ended and removed
-// whatever becomes of the run.
+// whatever becomes of the run, once the hand-over, if any, has ended.
 class SpooledPrint : public PrintTarget {
  public:
   // file_printer and hand_over outlive this.
   SpooledPrint(PrintTarget& file_printer, std::filesystem::path file, PrinterJob job,
                PrintHandOver& hand_over);
+  // A hand-over under way is let end first (see PrintHandOver::Sending).
   ~SpooledPrint() override;
   SpooledPrint(const SpooledPrint&) = delete;
   SpooledPrint& operator=(const SpooledPrint&) = delete;
@@ -64,20 +81,26 @@ class SpooledPrint : public PrintTarget {
   void Print(const Sheet& sheet) override;
   // Drops the file: nothing reaches the printer.
   void Abort() override;
-  // Closes the file and hands it over; false when either fails.
-  bool End() override;
+  // Closes the file and starts handing it over: Sending until the print
+  // system has taken it or not, Failed when the file cannot be closed.
+  JobEnd End() override;
+  JobEnd Ended() const override { return ended_; }
 
-  // Why the file could not be handed over, after End.
+  const PrinterJob& Job() const { return job_; }
+  // Why the file could not be handed over, once that has ended.
   const std::optional<std::string>& Problem() const { return problem_; }
 
  private:
+  void HandedOver(std::optional<std::string> problem);
   void RemoveFile();
 
   PrintTarget& file_printer_;
   std::filesystem::path file_;
   PrinterJob job_;
   PrintHandOver& hand_over_;
+  JobEnd ended_ = JobEnd::Failed;  // until End
   std::optional<std::string> problem_;
+  std::unique_ptr<PrintHandOver::Sending> sending_;
 };
 
 }  // namespace report_viewer

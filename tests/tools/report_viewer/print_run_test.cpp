@@ -16,6 +16,7 @@ const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM
 
 // The printer as a log of what the run asked of it, one entry a call; each
 // sheet by its report's file name and its number ("TK_DATA.PDT ページ 2 / 3").
+// Its job ends as end says, and one that is sending stands as ended says.
 class RecordingPrinter : public PrintTarget {
  public:
   bool Begin() override { return Log("begin", begin_ok); }
@@ -29,12 +30,17 @@ class RecordingPrinter : public PrintTarget {
     log.push_back(file + " " + number);
   }
   void Abort() override { log.push_back("abort"); }
-  bool End() override { return Log("end", end_ok); }
+  JobEnd End() override {
+    log.push_back("end");
+    return end;
+  }
+  JobEnd Ended() const override { return ended; }
 
   std::vector<std::string> log;
   bool begin_ok = true;
   bool new_page_ok = true;
-  bool end_ok = true;
+  JobEnd end = JobEnd::Sent;
+  JobEnd ended = JobEnd::Sending;
 
  private:
   bool Log(const std::string& call, bool ok) {
@@ -54,6 +60,12 @@ class PrintRunTest : public testing::Test {
     while (run.Step(std::chrono::milliseconds(0))) {
       if (run.Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // Steps the run until every sheet is printed and its job is sending.
+  static void RunUntilSending(PrintRun& run) {
+    while (run.state() == PrintRun::State::Printing) run.Step(std::chrono::milliseconds(0));
+    ASSERT_EQ(run.state(), PrintRun::State::Sending);
   }
 
   // Steps the run until it has printed pages sheets.
@@ -144,15 +156,45 @@ TEST_F(PrintRunTest, RunDestroyedMidPrintAbortsItsJob) {
     RunUntilPrinted(run, 2);
   }
   EXPECT_EQ(printer_.log.back(), "abort");
+  // A run that has ended leaves its job alone when it goes.
+  RecordingPrinter printed;
   {
-    RecordingPrinter printed;
     PrintRun run(layouts_, {{1, 0, -1}}, printed);
     RunOut(run);
-    const std::size_t calls = printed.log.size();
     EXPECT_EQ(printed.log.back(), "end");
-    // The run's end leaves its job alone.
-    EXPECT_EQ(printed.log.size(), calls);
   }
+  EXPECT_EQ(printed.log, (std::vector<std::string>{"begin", "tk_dt_01.pdt ページ 1 / 1", "end"}));
+}
+
+// A job that takes a while to reach the printer once ended: the run goes on
+// being stepped, waiting, until the job has gone or could not go, and
+// neither cancelling nor destroying the run aborts the job then, which
+// would leave half of it with the print system.
+TEST_F(PrintRunTest, JobOnItsWayToThePrinterIsWaitedForAndNotAborted) {
+  const std::vector<std::string> ended_log{"begin", "tk_dt_01.pdt ページ 1 / 1", "end"};
+  for (auto [ended, state] : {std::pair(JobEnd::Sent, PrintRun::State::Printed),
+                              std::pair(JobEnd::Failed, PrintRun::State::Failed)}) {
+    RecordingPrinter printer;
+    printer.end = JobEnd::Sending;
+    PrintRun run(layouts_, {{1, 0, -1}}, printer);
+    RunUntilSending(run);
+    EXPECT_TRUE(run.Waiting());
+    EXPECT_TRUE(run.Step(std::chrono::milliseconds(0)));
+    run.Cancel();
+    EXPECT_EQ(run.state(), PrintRun::State::Sending);
+    printer.ended = ended;
+    EXPECT_FALSE(run.Step(std::chrono::milliseconds(0)));
+    EXPECT_EQ(run.state(), state);
+    EXPECT_FALSE(run.Waiting());
+    EXPECT_EQ(printer.log, ended_log);
+  }
+  RecordingPrinter let_go;
+  let_go.end = JobEnd::Sending;
+  {
+    PrintRun run(layouts_, {{1, 0, -1}}, let_go);
+    RunUntilSending(run);
+  }
+  EXPECT_EQ(let_go.log, ended_log);
 }
 
 // A printer that fails on the way has its job aborted, never sent half; a
@@ -161,25 +203,31 @@ TEST_F(PrintRunTest, FailureAbortsTheJob) {
   struct Case {
     const char* name;
     PrintPart part;
-    bool begin_ok, new_page_ok, end_ok;
+    bool begin_ok, new_page_ok;
+    JobEnd end;
     std::vector<std::string> log;
   };
   const std::vector<Case> cases{
-      {"cannot begin", {0, 0, -1}, false, true, true, {"begin"}},
+      {"cannot begin", {0, 0, -1}, false, true, JobEnd::Sent, {"begin"}},
       {"cannot turn the page",
        {0, 0, -1},
        true,
        false,
-       true,
+       JobEnd::Sent,
        {"begin", "TK_DATA.PDT ページ 1 / 3", "page", "abort"}},
-      {"cannot end", {1, 0, -1}, true, true, false, {"begin", "tk_dt_01.pdt ページ 1 / 1", "end"}},
-      {"no such sheet", {1, 4, 5}, true, true, true, {"begin", "abort"}},
+      {"cannot end",
+       {1, 0, -1},
+       true,
+       true,
+       JobEnd::Failed,
+       {"begin", "tk_dt_01.pdt ページ 1 / 1", "end"}},
+      {"no such sheet", {1, 4, 5}, true, true, JobEnd::Sent, {"begin", "abort"}},
   };
   for (const Case& c : cases) {
     RecordingPrinter printer;
     printer.begin_ok = c.begin_ok;
     printer.new_page_ok = c.new_page_ok;
-    printer.end_ok = c.end_ok;
+    printer.end = c.end;
     PrintRun run(layouts_, {c.part}, printer);
     RunOut(run);
     EXPECT_EQ(run.state(), PrintRun::State::Failed) << c.name;

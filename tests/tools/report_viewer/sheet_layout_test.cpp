@@ -49,8 +49,8 @@ class SheetLayoutTest : public testing::Test {
     return doc;
   }
 
-  // The layout of doc; every case also checks that counting the sheets
-  // without drawing them gives as many.
+  // The layout of doc; every case also checks that counting the sheets,
+  // which keeps none, gives as many.
   DocumentLayout LayOut(const ReportDocument& doc) {
     FormLibrary forms(folder_.path());
     DocumentLayout layout = LayOutDocument(doc, forms);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/held_hand_over.h"
 
 namespace report_viewer {
 namespace {
@@ -38,9 +39,9 @@ class FilePrinter : public PrintTarget {
   bool NewPage() override { return new_page_ok; }
   void Print(const Sheet&) override { out_ << "page " << ++pages_ << '\n'; }
   void Abort() override { out_.close(); }
-  bool End() override {
+  JobEnd End() override {
     out_.close();
-    return end_ok;
+    return end_ok ? JobEnd::Sent : JobEnd::Failed;
   }
 
   bool begin_ok = true;
@@ -55,12 +56,11 @@ class FilePrinter : public PrintTarget {
 
 // The print system as a log of what was handed to it: the command's
 // arguments and what the file held then.
-class RecordingHandOver : public PrintHandOver {
- public:
-  std::optional<std::string> HandOver(const PrinterJob& job,
-                                      const std::filesystem::path& file) override {
-    handed.push_back({PrintCommandArguments(job, file), ReadText(file)});
-    return problem;
+struct RecordingHandOver : test::HeldHandOver {
+  RecordingHandOver() {
+    seen = [this](const PrinterJob& job, const std::filesystem::path& file) {
+      handed.push_back({PrintCommandArguments(job, file), ReadText(file)});
+    };
   }
 
   struct Handed {
@@ -68,7 +68,6 @@ class RecordingHandOver : public PrintHandOver {
     std::string file_text;
   };
   std::vector<Handed> handed;
-  std::optional<std::string> problem;
 };
 
 class SpooledPrintTest : public testing::Test {
@@ -162,7 +161,7 @@ TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
     printer.new_page_ok = c.new_page_ok;
     printer.end_ok = c.end_ok;
     RecordingHandOver hand_over;
-    hand_over.problem = c.refused;
+    hand_over.refusal = c.refused;
     SpooledPrint spooled(printer, file, job_, hand_over);
     PrintRun run(layouts_, parts_, spooled);
     RunOut(run);
@@ -171,6 +170,57 @@ TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
     EXPECT_EQ(spooled.Problem(), c.refused) << c.name;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.name;
   }
+}
+
+// The print system takes the file behind the run: until it has, the run is
+// sending and the file stays for it to read; cancelling does not take the
+// print back. Once it has taken the file or not, the file goes.
+TEST_F(SpooledPrintTest, FileStaysUntilThePrintSystemHasTakenIt) {
+  for (const std::optional<std::string>& refused :
+       {std::optional<std::string>(), std::optional<std::string>("プリンタが見つかりません")}) {
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "print.pdf";
+    FilePrinter printer(file);
+    RecordingHandOver hand_over;
+    hand_over.held = true;
+    hand_over.refusal = refused;
+    SpooledPrint spooled(printer, file, job_, hand_over);
+    PrintRun run(layouts_, parts_, spooled);
+    while (run.state() == PrintRun::State::Printing) run.Step(std::chrono::milliseconds(0));
+    ASSERT_EQ(run.state(), PrintRun::State::Sending);
+    ASSERT_EQ(hand_over.handed.size(), 1u);
+    EXPECT_TRUE(run.Step(std::chrono::milliseconds(0)));
+    run.Cancel();
+    EXPECT_TRUE(run.Step(std::chrono::milliseconds(0)));
+    EXPECT_EQ(ReadText(file), hand_over.handed[0].file_text);
+    EXPECT_EQ(spooled.Problem(), std::nullopt);
+
+    hand_over.End();
+    EXPECT_FALSE(run.Step(std::chrono::milliseconds(0)));
+    EXPECT_EQ(run.state(), refused ? PrintRun::State::Failed : PrintRun::State::Printed);
+    EXPECT_EQ(spooled.Problem(), refused);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
+}
+
+// The window closed while the print system takes the file: the hand-over
+// is let go before the file goes, never the other way round.
+TEST_F(SpooledPrintTest, ClosedWhileSendingLetsTheHandOverGoBeforeTheFile) {
+  RecordingHandOver hand_over;
+  hand_over.held = true;
+  {
+    SpooledPrint spooled(file_printer_, file_, job_, hand_over);
+    {
+      PrintRun run(layouts_, parts_, spooled);
+      while (run.state() == PrintRun::State::Printing) run.Step(std::chrono::milliseconds(0));
+      ASSERT_EQ(run.state(), PrintRun::State::Sending);
+    }
+    // The run has gone, the hand-over goes on.
+    EXPECT_TRUE(hand_over.let_go.empty());
+    EXPECT_TRUE(std::filesystem::exists(file_));
+  }
+  EXPECT_EQ(hand_over.let_go, std::vector<bool>{true});
+  EXPECT_TRUE(FolderEmpty());
 }
 
 // Whatever the dialog's names hold, each stays one argument after its

@@ -9,8 +9,8 @@ namespace {
 // Printing between the window's events: a slice this long keeps scrolling
 // and clicks prompt, and a sheet takes a few milliseconds to print.
 constexpr std::chrono::milliseconds kSlice{30};
-// While the next report is being laid out the run only looks again now
-// and then.
+// While the next report is being laid out, or the print goes to the
+// printer, the run only looks again now and then.
 constexpr int kWaitMs = 10;
 
 }  // namespace
@@ -30,8 +30,8 @@ PrintJob::~PrintJob() {
 }
 
 void PrintJob::Cancel() {
-  timer_.stop();
   run_.Cancel();
+  if (run_.state() != PrintRun::State::Sending) timer_.stop();
 }
 
 void PrintJob::Step() {

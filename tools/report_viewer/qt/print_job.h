@@ -1,7 +1,8 @@
 #pragma once
 // A print under way: the print run on a printer, stepped a slice of time
 // at a time between the window's events, so that the window stays usable
-// (its contents list, scrolling, closing) while a long print runs.
+// (its contents list, scrolling, closing) while a long print runs, and
+// looked at now and then while its file goes to the printer.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -22,12 +23,17 @@ class PrintJob : public QObject {
   // after every step, last when the run is over.
   PrintJob(std::unique_ptr<PrintOutput> output, const LayoutCache& layouts,
            std::vector<PrintPart> parts, std::function<void(const PrintRun&)> stepped);
-  // A print not over is cancelled.
+  // A print still printing is cancelled; one being sent to the printer is
+  // let go there first (see PrintHandOver::Sending).
   ~PrintJob() override;
 
-  // Stops the print where it stands and aborts its job.
+  // Stops a print still printing where it stands and aborts its job; one
+  // being sent to the printer goes on.
   void Cancel();
   const PrintRun& Run() const { return run_; }
+  // The printer a print for a printer goes to (empty for the default
+  // printer); nothing for a file.
+  std::optional<std::string> Printer() const { return output_->Printer(); }
   // Why the print failed, when more can be said than that it did.
   std::optional<std::string> Problem() const { return output_->Problem(); }
 

@@ -68,6 +68,11 @@ PrintTarget& PrintOutput::Target() {
   return sheets_;
 }
 
+std::optional<std::string> PrintOutput::Printer() const {
+  if (spooled_) return spooled_->Job().printer;
+  return std::nullopt;
+}
+
 std::optional<std::string> PrintOutput::Problem() const {
   if (spooled_) return spooled_->Problem();
   return std::nullopt;

@@ -32,12 +32,17 @@ class PrintOutput {
   PrintOutput& operator=(const PrintOutput&) = delete;
 
   PrintTarget& Target();
+  // The printer a print for a printer goes to (empty for the default
+  // printer); nothing for a file.
+  std::optional<std::string> Printer() const;
   // Why a finished print did not reach the printer; nothing otherwise.
   std::optional<std::string> Problem() const;
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;  // of the printer's file, for a printer
-  std::unique_ptr<QPrinter> printer_;      // the sheets are printed on
+  // Of the printer's file, for a printer: goes last, once the file has been
+  // handed over.
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<QPrinter> printer_;  // the sheets are printed on
   SheetPrinter sheets_;
   std::unique_ptr<SpooledPrint> spooled_;  // for a printer
 };

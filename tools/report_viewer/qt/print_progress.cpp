@@ -36,6 +36,15 @@ void PrintProgress::Show(const PrintStep& at, const std::string& file) {
   bar_->setRange(0, std::max(at.parts, 1) * kStepsPerReport);
   bar_->setValue(at.part * kStepsPerReport +
                  (at.sheets > 0 ? at.sheet * kStepsPerReport / at.sheets : 0));
+  cancel_->setEnabled(true);
+  show();
+}
+
+void PrintProgress::ShowSending(const std::string& printer) {
+  label_->setText(SendingToPrinterText(QString::fromStdString(printer)));
+  // No measure of how far the print system has come: a busy bar.
+  bar_->setRange(0, 0);
+  cancel_->setEnabled(false);
   show();
 }
 

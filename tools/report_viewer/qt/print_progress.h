@@ -20,6 +20,10 @@ class PrintProgress : public QWidget {
 
   // Shows where the run stands; file names the report being printed.
   void Show(const PrintStep& at, const std::string& file);
+  // Shows that the print, every sheet printed, goes to printer (empty for
+  // the default printer), for as long as that takes: it can no longer be
+  // cancelled.
+  void ShowSending(const std::string& printer);
   QPushButton* CancelButton() const { return cancel_; }
   QString Text() const;
 

@@ -30,8 +30,8 @@ void SheetPrinter::Abort() {
   if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
 }
 
-bool SheetPrinter::End() {
-  return painter_.end();
+JobEnd SheetPrinter::End() {
+  return painter_.end() ? JobEnd::Sent : JobEnd::Failed;
 }
 
 }  // namespace report_viewer::qt

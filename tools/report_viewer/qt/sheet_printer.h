@@ -21,7 +21,8 @@ class SheetPrinter : public PrintTarget {
   void Print(const Sheet& sheet) override;
   // Aborts the printer's job and removes the file it was writing, if any.
   void Abort() override;
-  bool End() override;
+  // Closes the file: Sent once it holds every page.
+  JobEnd End() override;
 
  private:
   QPrinter& printer_;

@@ -21,6 +21,11 @@ QString PrintProgressText(const std::string& file_name, int sheet, int sheets, i
   return text + QStringLiteral("  帳票 %1 / %2").arg(part).arg(parts);
 }
 
+QString SendingToPrinterText(const QString& printer) {
+  return QStringLiteral("プリンタに送っています：") +
+         (printer.isEmpty() ? QStringLiteral("既定のプリンタ") : printer);
+}
+
 QString HandOverFailedText(const QString& printer, const QString& why) {
   const QString name = printer.isEmpty() ? QStringLiteral("既定のプリンタ")
                                          : QStringLiteral("プリンタ「%1」").arg(printer);

@@ -26,6 +26,10 @@ QString HandOverRefusedText(const QString& program, int exit_code, const QString
 QString DocumentCaption(const ReportDocument& doc);
 QString DocumentCaption(const std::string& file_name, const std::string& title);
 
+// A finished print on its way to printer (empty for the default printer):
+// "プリンタに送っています：事務所".
+QString SendingToPrinterText(const QString& printer);
+
 // The progress of a print: the report and its sheet being printed, and
 // which of the reports printed it is ("印刷しています：TK_DT_05.PDT  ページ 3 / 60
 // 帳票 6 / 41" on one line); without the sheet while the report is still

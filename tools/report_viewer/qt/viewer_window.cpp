@@ -325,8 +325,11 @@ void ViewerWindow::TurnPages(int delta) {
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
   // Closing while printing cancels the print: its job is aborted and the
-  // window closes at once.
-  if (job_) CancelPrint();
+  // window closes at once. A print on its way to the printer has ended and
+  // was asked for: the window closes at once all the same, and the print
+  // goes on until it has gone or the window goes (see
+  // PrintHandOver::Sending).
+  if (job_ && job_->Run().state() == PrintRun::State::Printing) CancelPrint();
   QMainWindow::closeEvent(event);
 }
 
@@ -367,22 +370,34 @@ void ViewerWindow::Print(bool every_report) {
 }
 
 void ViewerWindow::PrintStepped(const PrintRun& run) {
-  const PrintStep at = run.Where();
-  progress_->Show(at, shelf_->FileName(at.document));
-  // Ended from the event loop: the job that calls here is still stepping.
-  if (run.state() != PrintRun::State::Printing) {
-    QTimer::singleShot(0, this, [this] { FinishPrint(); });
+  switch (run.state()) {
+    case PrintRun::State::Printing: {
+      const PrintStep at = run.Where();
+      progress_->Show(at, shelf_->FileName(at.document));
+      break;
+    }
+    case PrintRun::State::Sending:
+      progress_->ShowSending(job_->Printer().value_or(std::string()));
+      break;
+    default:
+      // Ended from the event loop: the job that calls here is still stepping.
+      QTimer::singleShot(0, this, [this] { FinishPrint(); });
+      break;
   }
 }
 
 void ViewerWindow::CancelPrint() {
-  if (!job_) return;
+  // A print on its way to the printer cannot be taken back.
+  if (!job_ || job_->Run().state() != PrintRun::State::Printing) return;
   job_->Cancel();
   FinishPrint();
 }
 
 void ViewerWindow::FinishPrint() {
-  if (!job_) return;
+  if (!job_ || job_->Run().state() == PrintRun::State::Printing ||
+      job_->Run().state() == PrintRun::State::Sending) {
+    return;
+  }
   const PrintRun::State state = job_->Run().state();
   const std::optional<std::string> problem = job_->Problem();
   job_.reset();
@@ -391,7 +406,8 @@ void ViewerWindow::FinishPrint() {
   print_all_->setEnabled(true);
   if (state == PrintRun::State::Cancelled) {
     statusBar()->showMessage(kPrintCancelledText);
-  } else if (state == PrintRun::State::Failed) {
+  } else if (state == PrintRun::State::Failed && isVisible()) {
+    // A print that failed once the window was closed has nobody to tell.
     QMessageBox::warning(this, kViewerTitle,
                          problem ? QString::fromStdString(*problem) : kPrintFailedText);
   }

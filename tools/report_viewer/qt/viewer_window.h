@@ -3,7 +3,8 @@
 // the left, the chosen sheet as paper on the right, and commands to turn
 // sheets, zoom and print. It only builds widgets and forwards. A print runs
 // behind the window, its progress in the status bar: the window can be
-// browsed meanwhile, and closing it cancels the print. The window
+// browsed meanwhile, and closing it cancels the print, unless every sheet
+// is printed and the print is on its way to the printer. The window
 // shows at once: what can be laid out in a moment is laid out before it
 // shows, every other report when it is first shown or printed, and the
 // contents list gets each report's sheets as a background count finds them.
@@ -63,7 +64,7 @@ class ViewerWindow : public QMainWindow {
   // The print commands (for the toolbar and the menu).
   QAction* PrintAction() const { return print_; }
   QAction* PrintAllAction() const { return print_all_; }
-  // Whether a print is under way.
+  // Whether a print is under way, until it has gone to the printer.
   bool Printing() const { return job_ != nullptr; }
   // Where a finished print for a printer goes: the print system's print
   // command unless set otherwise.

@@ -1,10 +1,15 @@
 #include "tools/report_viewer/qt/lp_hand_over.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cerrno>
 #include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +19,14 @@
 namespace report_viewer::qt {
 namespace {
 
-// A print command that writes each argument it gets, one a line, beside
-// itself and ends as body says.
+// A print command that writes each argument it gets, one a line, and its
+// process id beside itself, and then runs body.
 std::filesystem::path FakeCommand(const std::filesystem::path& folder, const std::string& body) {
   const std::filesystem::path program = folder / "lp";
-  std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\n"
-                         << body << '\n';
+  std::ofstream(program)
+      << "#!/bin/sh\ncd \"$(dirname \"$0\")\"\nprintf '%s\\n' \"$@\" > arguments\n"
+      << "echo $$ > pid\n"
+      << body << '\n';
   chmod(program.c_str(), 0755);
   return program;
 }
@@ -29,6 +36,45 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// Whether the process that the fake command in folder ran as is gone.
+bool CommandGone(const std::filesystem::path& folder) {
+  const std::vector<std::string> pid = Lines(folder / "pid");
+  return !pid.empty() && kill(std::stoi(pid[0]), 0) == -1 && errno == ESRCH;
+}
+
+// How a hand-over ended, as its done was told.
+struct Outcome {
+  bool ended = false;
+  std::optional<std::string> problem;
+};
+
+// Lets events run while until holds, for at most ten seconds; the longest
+// the event loop went without turning, in milliseconds.
+qint64 RunEventsWhile(const std::function<bool()>& until) {
+  QElapsedTimer clock, turn;
+  clock.start();
+  turn.start();
+  qint64 longest = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
+  tick.start(10);
+  while (until() && clock.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  return std::max(longest, turn.elapsed());
+}
+
+// Starts handing file over and lets events run until it has ended.
+Outcome HandOver(LpHandOver& hand_over, const PrinterJob& job, const std::filesystem::path& file) {
+  Outcome out;
+  const auto sending = hand_over.Start(job, file, [&out](std::optional<std::string> problem) {
+    out.ended = true;
+    out.problem = std::move(problem);
+  });
+  RunEventsWhile([&out] { return !out.ended; });
+  return out;
 }
 
 const PrinterJob kJob{"事務所 A3", "$(rm -rf ~); `x` -d 'y'", 2, true, PaperSides::One, "A4"};
@@ -41,12 +87,15 @@ TEST(LpHandOver, QueuesTheFileWithItsArgumentsAsTheyStand) {
   const std::filesystem::path file = folder.path() / "print.pdf";
   std::ofstream(file) << "%PDF";
   LpHandOver hand_over(QString::fromStdString(FakeCommand(folder.path(), "exit 0").string()));
-  EXPECT_EQ(hand_over.HandOver(kJob, file), std::nullopt);
+  const Outcome out = HandOver(hand_over, kJob, file);
+  EXPECT_TRUE(out.ended);
+  EXPECT_EQ(out.problem, std::nullopt);
   EXPECT_EQ(Lines(folder.path() / "arguments"), PrintCommandArguments(kJob, file));
 }
 
-// A command that is missing, fails or breaks down: the message names the
-// printer and what went wrong, with the command's own words.
+// A command that is missing, fails, breaks down or does not end within its
+// limit: the message names the printer and what went wrong, with the
+// command's own words.
 TEST(LpHandOver, SaysWhichPrinterAndWhyWhenTheFileIsNotQueued) {
   test::QtApp();
   struct Case {
@@ -61,17 +110,83 @@ TEST(LpHandOver, SaysWhichPrinterAndWhyWhenTheFileIsNotQueued) {
        {"プリンタ「事務所 A3」に印刷を送れませんでした。", "終了コード 1",
         "lp: Error - The printer or class does not exist."}},
       {"broke down", "kill -KILL $$", {"プリンタ「事務所 A3」", "異常終了しました"}},
+      {"no end", "exec sleep 30", {"プリンタ「事務所 A3」", "1 秒たっても終わらないため"}},
   };
   for (const Case& c : cases) {
     test::TempFolder folder;
     const std::filesystem::path program =
         c.body ? FakeCommand(folder.path(), c.body) : folder.path() / "lp";
-    LpHandOver hand_over(QString::fromStdString(program.string()));
-    const std::optional<std::string> why = hand_over.HandOver(kJob, folder.path() / "print.pdf");
-    ASSERT_TRUE(why) << c.name;
+    LpHandOver hand_over(QString::fromStdString(program.string()), 1000);
+    const Outcome out = HandOver(hand_over, kJob, folder.path() / "print.pdf");
+    ASSERT_TRUE(out.ended) << c.name;
+    ASSERT_TRUE(out.problem) << c.name;
     for (const std::string& s : c.said) {
-      EXPECT_NE(why->find(s), std::string::npos) << c.name << ": " << *why;
+      EXPECT_NE(out.problem->find(s), std::string::npos) << c.name << ": " << *out.problem;
     }
+    if (c.body) {
+      EXPECT_TRUE(CommandGone(folder.path())) << c.name;
+    }
+  }
+}
+
+// A print system slow to take the file holds up nothing: the hand-over
+// starts at once, the event loop keeps turning while the command runs, and
+// its end comes through the event loop.
+TEST(LpHandOver, RunsBehindTheCaller) {
+  test::QtApp();
+  test::TempFolder folder;
+  LpHandOver hand_over(QString::fromStdString(FakeCommand(folder.path(), "sleep 1").string()));
+  Outcome out;
+  QElapsedTimer clock;
+  clock.start();
+  const auto sending =
+      hand_over.Start(kJob, folder.path() / "print.pdf", [&out](std::optional<std::string> p) {
+        out.ended = true;
+        out.problem = std::move(p);
+      });
+  EXPECT_LT(clock.elapsed(), 500);
+  EXPECT_FALSE(out.ended);
+  const qint64 longest_turn = RunEventsWhile([&out] { return !out.ended; });
+  EXPECT_TRUE(out.ended);
+  EXPECT_EQ(out.problem, std::nullopt);
+  EXPECT_GE(clock.elapsed(), 900);
+  EXPECT_LT(longest_turn, 500);
+}
+
+// A hand-over let go before it has ended (the window closed): the command
+// is let queue the file, for what is left of its limit, and stopped after
+// that; nobody is told.
+TEST(LpHandOver, LetGoTheCommandIsWaitedForWithinItsLimit) {
+  test::QtApp();
+  struct Case {
+    const char* name;
+    const char* body;
+    int limit_ms;
+    bool ends;  // queues the file before it is stopped
+    qint64 at_least_ms;
+  };
+  const std::vector<Case> cases{
+      {"ends in time", "sleep 0.5; touch ended", 5000, true, 300},
+      {"does not end", "exec sleep 30", 1000, false, 500},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    LpHandOver hand_over(QString::fromStdString(FakeCommand(folder.path(), c.body).string()),
+                         c.limit_ms);
+    bool told = false;
+    auto sending = hand_over.Start(kJob, folder.path() / "print.pdf",
+                                   [&told](std::optional<std::string>) { told = true; });
+    // Started, as a command is by the time the window can be closed.
+    RunEventsWhile([&folder] { return !std::filesystem::exists(folder.path() / "pid"); });
+    QElapsedTimer clock;
+    clock.start();
+    sending.reset();
+    EXPECT_GE(clock.elapsed(), c.at_least_ms) << c.name;
+    EXPECT_LT(clock.elapsed(), 5000) << c.name;
+    EXPECT_EQ(std::filesystem::exists(folder.path() / "ended"), c.ends) << c.name;
+    EXPECT_TRUE(CommandGone(folder.path())) << c.name;
+    QApplication::processEvents();
+    EXPECT_FALSE(told) << c.name;
   }
 }
 

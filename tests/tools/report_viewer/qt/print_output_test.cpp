@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +18,9 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tools/report_viewer/qt/lp_hand_over.h"
 #include "tools/report_viewer/qt/print_job.h"
 
 namespace report_viewer::qt {
@@ -27,24 +31,19 @@ const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM
 
 // The print system as a log: the jobs handed to it, each file kept as
 // handed_n.pdf in keep.
-class KeepingHandOver : public PrintHandOver {
- public:
-  explicit KeepingHandOver(std::filesystem::path keep) : keep_(std::move(keep)) {}
-
-  std::optional<std::string> HandOver(const PrinterJob& job,
-                                      const std::filesystem::path& file) override {
-    jobs.push_back(job);
-    files.push_back(keep_ / ("handed_" + std::to_string(jobs.size()) + ".pdf"));
-    std::error_code missing;  // a file that is not there is not kept
-    std::filesystem::copy_file(file, files.back(), missing);
-    return std::nullopt;
+struct KeepingHandOver : test::HeldHandOver {
+  explicit KeepingHandOver(std::filesystem::path keep) {
+    seen = [this, keep = std::move(keep)](const PrinterJob& job,
+                                          const std::filesystem::path& file) {
+      jobs.push_back(job);
+      files.push_back(keep / ("handed_" + std::to_string(jobs.size()) + ".pdf"));
+      std::error_code missing;  // a file that is not there is not kept
+      std::filesystem::copy_file(file, files.back(), missing);
+    };
   }
 
   std::vector<PrinterJob> jobs;
   std::vector<std::filesystem::path> files;
-
- private:
-  std::filesystem::path keep_;
 };
 
 // The size of the first page of pdf as pdfinfo (poppler-utils) gives it:
@@ -70,23 +69,33 @@ class PrinterOutputTest : public testing::Test {
                  FormLibrary(kProgramFolder)) {}
 
   std::unique_ptr<PrintJob> Start(std::vector<PrintPart> parts) {
+    return Start(std::move(parts), hand_over_);
+  }
+  std::unique_ptr<PrintJob> Start(std::vector<PrintPart> parts, PrintHandOver& hand_over) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setFullPage(true);
     printer->setDocName(QStringLiteral("TK_DATA.PDT"));
-    auto output = std::make_unique<PrintOutput>(std::move(printer), job_, hand_over_);
+    auto output = std::make_unique<PrintOutput>(std::move(printer), job_, hand_over);
     return std::make_unique<PrintJob>(std::move(output), layouts_, std::move(parts),
                                       [this](const PrintRun& run) { printed_ = run.Printed(); });
   }
 
-  // Lets events run while until holds, for at most ten seconds.
-  static void RunEventsWhile(const std::function<bool()>& until) {
-    QElapsedTimer clock;
+  // Lets events run while until holds, for at most ten seconds; the
+  // longest the event loop went without turning, in milliseconds.
+  static qint64 RunEventsWhile(const std::function<bool()>& until) {
+    QElapsedTimer clock, turn;
     clock.start();
+    turn.start();
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
+    tick.start(10);
     while (until() && clock.elapsed() < 10000) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
+    return std::max(longest, turn.elapsed());
   }
 
   // The files in the temporary folders.
@@ -150,6 +159,62 @@ TEST_F(PrinterOutputTest, PrintFailsWithoutATemporaryFolder) {
   EXPECT_EQ(job->Run().state(), PrintRun::State::Failed);
   EXPECT_EQ(job->Run().Printed(), 0);
   EXPECT_TRUE(hand_over_.jobs.empty());
+  EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+// The finished print waits for the print system to take its file, which
+// stays until then; meanwhile the event loop turns. Then the file goes, and
+// its folder with the job.
+TEST_F(PrinterOutputTest, FinishedPrintWaitsForThePrintSystemAndThenLeavesNoFile) {
+  hand_over_.held = true;
+  auto job = Start({{0, 0, -1}});
+  RunEventsWhile([&] { return !hand_over_.Holding(); });
+  ASSERT_EQ(job->Run().state(), PrintRun::State::Sending);
+  EXPECT_EQ(job->Printer(), "事務所");
+  QTest::qWait(100);  // the print system is slow
+  EXPECT_EQ(job->Run().state(), PrintRun::State::Sending);
+  job->Cancel();  // too late: the print has ended
+  QTest::qWait(50);
+  EXPECT_EQ(job->Run().state(), PrintRun::State::Sending);
+  EXPECT_EQ(TemporaryFiles(), 1);  // for the print system to read
+  hand_over_.End();
+  RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Sending; });
+  EXPECT_EQ(job->Run().state(), PrintRun::State::Printed);
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_TRUE(hand_over_.let_go.empty());
+  job.reset();
+  EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+// The job goes (the window closed) while the print system takes its file:
+// the hand-over is let go first, and only then do the file and its folder
+// go.
+TEST_F(PrinterOutputTest, JobGoneWhileSendingLetsTheHandOverGoBeforeItsFile) {
+  hand_over_.held = true;
+  auto job = Start({{0, 0, -1}});
+  RunEventsWhile([&] { return !hand_over_.Holding(); });
+  ASSERT_EQ(job->Run().state(), PrintRun::State::Sending);
+  job.reset();
+  EXPECT_EQ(hand_over_.let_go, std::vector<bool>{true});
+  EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+// The print command slow to queue the file holds up nothing: the event
+// loop keeps turning until it has, and then the print has ended.
+TEST_F(PrinterOutputTest, SlowPrintCommandHoldsUpNothing) {
+  const std::filesystem::path lp = kept_.path() / "lp";
+  std::ofstream(lp) << "#!/bin/sh\nsleep 1\n";
+  std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+  LpHandOver slow(QString::fromStdString(lp.string()));
+  QElapsedTimer clock;
+  clock.start();
+  auto job = Start({{1, 0, -1}}, slow);
+  const qint64 longest_turn =
+      RunEventsWhile([&] { return job->Run().state() != PrintRun::State::Printed; });
+  EXPECT_EQ(job->Run().state(), PrintRun::State::Printed);
+  EXPECT_GE(clock.elapsed(), 900);
+  EXPECT_LT(longest_turn, 500);
+  job.reset();
   EXPECT_TRUE(TemporaryFolderEmpty());
 }
 

@@ -41,7 +41,7 @@ class SheetPrinterTest : public testing::Test {
 TEST_F(SheetPrinterTest, EndedJobLeavesItsPagesInTheFile) {
   SheetPrinter target(printer_);
   PrintBoth(target);
-  EXPECT_TRUE(target.End());
+  EXPECT_EQ(target.End(), JobEnd::Sent);
   const std::string text = test::PdfText(pdf_);
   EXPECT_LT(text.find("最初の帳票"), text.find("次の帳票"));
   EXPECT_NE(text.find("次の帳票"), std::string::npos);

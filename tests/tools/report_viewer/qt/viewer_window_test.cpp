@@ -32,6 +32,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
 #include "tools/report_viewer/qt/print_progress.h"
 #include "tools/report_viewer/qt/sheet_view.h"
@@ -163,6 +164,25 @@ void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& answer) {
   });
   timer->start();
 }
+
+// While it lives, keeps the text of every message box shown, and closes it.
+class MessageBoxes {
+ public:
+  MessageBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      said << box->text();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer_.start(10);
+  }
+
+  QStringList said;
+
+ private:
+  QTimer timer_;
+};
 
 void TypeInto(QLineEdit* edit, const QString& text) {
   ASSERT_TRUE(edit);
@@ -386,26 +406,18 @@ TEST_F(LongPrintTest, ClosingTheWindowCancelsThePrintAndCloses) {
   EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
-// The print system as a log shared with the test: the jobs handed to it,
-// with the sheets each file held. Refuses them with refusal, when set.
-struct HandedJobs {
-  std::vector<PrinterJob> jobs;
-  std::vector<std::string> texts;
-  std::optional<std::string> refusal;
-};
-
-class LoggingHandOver : public PrintHandOver {
- public:
-  explicit LoggingHandOver(HandedJobs& log) : log_(log) {}
-  std::optional<std::string> HandOver(const PrinterJob& job,
-                                      const std::filesystem::path& file) override {
-    log_.jobs.push_back(job);
-    log_.texts.push_back(std::filesystem::exists(file) ? test::PdfText(file) : "");
-    return log_.refusal;
+// The print system as a log: the jobs handed to it, with the sheets each
+// file held.
+struct LoggingHandOver : test::HeldHandOver {
+  LoggingHandOver() {
+    seen = [this](const PrinterJob& job, const std::filesystem::path& file) {
+      jobs.push_back(job);
+      texts.push_back(std::filesystem::exists(file) ? test::PdfText(file) : "");
+    };
   }
 
- private:
-  HandedJobs& log_;
+  std::vector<PrinterJob> jobs;
+  std::vector<std::string> texts;
 };
 
 // The jobs the print system has or had for printer, as lpstat lists them;
@@ -429,7 +441,9 @@ class PrinterPrintTest : public LongPrintTest {
       GTEST_SKIP() << "the print system has no printer to choose, or no lpstat";
     }
     jobs_before_ = *JobsOf(printer);
-    window_.SetPrintHandOver(std::make_unique<LoggingHandOver>(handed_));
+    auto hand_over = std::make_unique<LoggingHandOver>();
+    handed_ = hand_over.get();
+    window_.SetPrintHandOver(std::move(hand_over));
   }
 
   // Starts print-all on the printer the dialog comes up with.
@@ -442,18 +456,19 @@ class PrinterPrintTest : public LongPrintTest {
     ASSERT_TRUE(window_.Printing());
   }
 
-  // The files in the temporary folders.
+  // The print files in the temporary folders (the log reads their text
+  // into files beside them).
   int TemporaryFiles() const {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(temp_.path())) {
-      if (entry.is_regular_file()) ++files;
+      if (entry.is_regular_file() && entry.path().extension() == ".pdf") ++files;
     }
     return files;
   }
 
   test::TempFolder temp_;
   test::ScopedEnv tmpdir_{"TMPDIR", temp_.path().c_str()};
-  HandedJobs handed_;
+  LoggingHandOver* handed_ = nullptr;  // the window's
   QString chosen_;
   int jobs_before_ = 0;
 };
@@ -461,11 +476,11 @@ class PrinterPrintTest : public LongPrintTest {
 TEST_F(PrinterPrintTest, FinishedPrintGoesToThePrinterOnce) {
   PrintAll();
   WaitUntilPrinted(window_);
-  ASSERT_EQ(handed_.jobs.size(), 1u);
-  EXPECT_EQ(QString::fromStdString(handed_.jobs[0].printer), chosen_);
-  EXPECT_EQ(QString::fromStdString(handed_.jobs[0].title), kViewerTitle);
+  ASSERT_EQ(handed_->jobs.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(handed_->jobs[0].printer), chosen_);
+  EXPECT_EQ(QString::fromStdString(handed_->jobs[0].title), kViewerTitle);
   // Every sheet of the 33 reports, in one file.
-  const std::string& text = handed_.texts[0];
+  const std::string& text = handed_->texts[0];
   std::size_t sheets = 0;
   for (std::size_t at = text.find("ページ "); at != std::string::npos;
        at = text.find("ページ ", at + 1)) {
@@ -488,31 +503,72 @@ TEST_F(PrinterPrintTest, CancelSendsNothingToThePrinter) {
   EXPECT_FALSE(window_.Printing());
   EXPECT_EQ(window_.statusBar()->currentMessage(), kPrintCancelledText);
   QTest::qWait(100);
-  EXPECT_TRUE(handed_.jobs.empty());
+  EXPECT_TRUE(handed_->jobs.empty());
   EXPECT_EQ(JobsOf(chosen_), jobs_before_);  // nothing reached the print system
   EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
 }
 
 // A print the print system does not take says why, as the hand-over gave it.
 TEST_F(PrinterPrintTest, PrintThePrinterDoesNotTakeSaysWhy) {
-  handed_.refusal = "プリンタ「X」に印刷を送れませんでした。";
-  QString said;
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, &said] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    timer->stop();
-    timer->deleteLater();
-    said = box->text();
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-  });
-  timer->start();
+  handed_->refusal = "プリンタ「X」に印刷を送れませんでした。";
+  MessageBoxes boxes;
   PrintAll();
   WaitUntilPrinted(window_);
-  RunEventsWhile([&] { return said.isEmpty(); });
-  EXPECT_EQ(said, QStringLiteral("プリンタ「X」に印刷を送れませんでした。"));
-  EXPECT_EQ(handed_.jobs.size(), 1u);
+  RunEventsWhile([&] { return boxes.said.isEmpty(); });
+  EXPECT_EQ(boxes.said, QStringList{QStringLiteral("プリンタ「X」に印刷を送れませんでした。")});
+  EXPECT_EQ(handed_->jobs.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
+}
+
+// Every sheet printed, the print goes to the printer behind the window: the
+// status bar says so, with no cancel button to press, and the window can be
+// browsed meanwhile. Once the print system has the file, the file goes.
+TEST_F(PrinterPrintTest, WindowStaysUsableWhileThePrintGoesToThePrinter) {
+  handed_->held = true;
+  PrintAll();
+  RunEventsWhile([&] { return !handed_->Holding(); });
+  ASSERT_TRUE(handed_->Holding());
+  QTest::qWait(50);  // the print system is slow
+  auto* progress = window_.findChild<PrintProgress*>();
+  EXPECT_TRUE(progress->isVisible());
+  EXPECT_EQ(progress->Text(), QStringLiteral("プリンタに送っています：") + chosen_);
+  EXPECT_FALSE(progress->CancelButton()->isEnabled());
+  QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+  EXPECT_TRUE(window_.Printing());
+  EXPECT_EQ(TemporaryFiles(), 1);  // for the print system to read
+  ClickCheckListSecondSheet(window_);
+
+  handed_->End();
+  WaitUntilPrinted(window_);
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_TRUE(window_.PrintAllAction()->isEnabled());
+  EXPECT_EQ(handed_->jobs.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
+}
+
+// Closing the window while the print goes to the printer closes it at once
+// and does not take the print back: its file stays until the print system
+// has taken it, or the window goes. A failure then has nobody to tell.
+TEST_F(PrinterPrintTest, ClosingWhileThePrintGoesToThePrinterLetsItGo) {
+  handed_->held = true;
+  PrintAll();
+  RunEventsWhile([&] { return !handed_->Holding(); });
+  ASSERT_TRUE(handed_->Holding());
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(window_.close());
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_FALSE(window_.isVisible());
+  QTest::qWait(50);
+  EXPECT_TRUE(handed_->let_go.empty());
+  EXPECT_EQ(TemporaryFiles(), 1);
+
+  MessageBoxes boxes;
+  handed_->refusal = "プリンタ「X」に印刷を送れませんでした。";
+  handed_->End();
+  WaitUntilPrinted(window_);
+  QTest::qWait(100);
+  EXPECT_EQ(boxes.said, QStringList());
   EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
 }
 
