@@ -249,8 +249,7 @@ void QelGrid::DropRowsTypedBelow(int row) {
   if (!typed_below_ || row != typed_below_->second || row != last_data_row_) return;
   const int before = typed_below_->first;
   for (int r = before + 1; r <= last_data_row_; ++r)
-    for (int c = 1; c < Cols(); ++c)
-      if (!TextMatrix(r, c).empty()) return;
+    if (!RowEmpty(r)) return;
   for (int r = before + 1; r <= last_data_row_; ++r)
     SetHeaderText(table_->verticalHeaderItem(r - 1), "");
   last_data_row_ = before;
@@ -319,8 +318,10 @@ void QelGrid::OnCellCommitted(int table_row, int table_column) {
 }
 
 bool QelGrid::RowEmpty(int row) const {
-  for (int c = 1; c < Cols(); ++c)
-    if (!TextMatrix(row, c).empty()) return false;
+  for (int c = 1; c < Cols(); ++c) {
+    const QModelIndex cell = table_->model()->index(row - 1, c - 1);
+    if (delegate_->Clearable(cell) && !TextMatrix(row, c).empty()) return false;
+  }
   return true;
 }
 
@@ -487,6 +488,12 @@ void QelGrid::EnsureColumnHeaders() {
 void QelGrid::UpdateActions() {
   insert_action_->setEnabled(!lock_rows_);
   delete_action_->setEnabled(!lock_rows_);
+}
+
+bool CommitGrids(QWidget& window) {
+  bool taken = true;
+  for (QelGrid* grid : window.findChildren<QelGrid*>()) taken = grid->CommitEdit() && taken;
+  return taken;
 }
 
 }  // namespace platform

@@ -32,10 +32,10 @@
 // what the user typed below the data by emptying the cell again (from the
 // AfterEdit handler), the rows that typing added stop being data rows.
 //
-// Rows the user leaves wholly empty at the end of the data (Delete over
-// them, or their texts emptied one by one) stop being data rows too, as if
-// they had been deleted: one AfterEdit reports it as a deletion does, with
-// Row the first row dropped, ahead of the edits still waiting. A row
+// Rows the user leaves empty (RowEmpty) at the end of the data, by Delete
+// over them or by emptying their texts one by one, stop being data rows
+// too, as if they had been deleted: one AfterEdit reports it as a deletion
+// does, with Row the first row dropped, ahead of the edits still waiting. A row
 // emptied among the data rows stays one; what it means is the program's
 // to say. Locked rows always stay, as do the rows of a table that keeps
 // its emptied rows (SetKeepEmptiedRows), whose rows stand for more than
@@ -129,6 +129,10 @@ class QelGrid : public QWidget {
   // last column are dropped) and makes LastDataRow at least this row.
   void SetRowText(int row, std::string_view fields);
   int LastDataRow() const;
+  // Whether the row holds nothing the user can empty: fixed and drop-down
+  // cells keep their text and do not count. Such a row is no data: the
+  // grid drops it at the end of the data, and a program reads it so too.
+  bool RowEmpty(int row) const;
 
   // The current cell (while AfterEdit is delivered: the cell it reports).
   int Row() const;
@@ -183,7 +187,6 @@ class QelGrid : public QWidget {
   // the data when the cell is among them, and reports that. False when
   // nothing was dropped.
   bool DropEmptiedRows(Cell cell);
-  bool RowEmpty(int row) const;
   void DeliverAfterEdits();
   // The current row and the number of selected rows from it.
   std::pair<int, int> SelectedRows() const;
@@ -223,5 +226,10 @@ class QelGrid : public QWidget {
   // rose to; cleared by every other change of the data rows.
   std::optional<std::pair<int, int>> typed_below_;
 };
+
+// Commits every grid of the window (QelGrid::CommitEdit), each even after
+// another refused a text, so that every message is shown; false when one
+// was refused. Whatever leaves a window that holds grids calls it first.
+bool CommitGrids(QWidget& window);
 
 }  // namespace platform

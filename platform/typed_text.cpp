@@ -51,9 +51,7 @@ bool TakeTypedText(QLineEdit& box) {
 }
 
 bool CommitTyping(QWidget& window) {
-  bool taken = true;
-  for (QelGrid* grid : window.findChildren<QelGrid*>()) taken = grid->CommitEdit() && taken;
-  if (!taken) return false;
+  if (!CommitGrids(window)) return false;
   for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
     if (box->isReadOnly() || PartOfControl(*box, window)) continue;
     if (!TakeTypedText(*box)) return false;

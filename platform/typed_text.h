@@ -28,7 +28,7 @@ TypedText CheckTypedText(const QString& typed);
 bool TakeTypedText(QLineEdit& box);
 
 // Before a dialog takes what was typed into it: commits every grid of the
-// window (QelGrid::CommitEdit) and checks every text box outside the grids
+// window (CommitGrids) and checks every text box outside the grids
 // (TakeTypedText). False when something typed was refused; the dialog then
 // stays as it is.
 bool CommitTyping(QWidget& window);

@@ -50,7 +50,7 @@ EmbBlockTable::EmbBlockTable(model::Project& project, TableGridPort& grid)
 
 bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
   // The block stays in the section, so its row cannot be emptied away.
-  if (RefuseEmptiedRow(grid_, kEmbColumns, kEmptiedBlockRowMessage, messages)) return false;
+  if (RefuseEmptiedRow(grid_, kEmptiedBlockRowMessage, messages)) return false;
   const int count = RowCount(grid_, model::kMaxEmbBlocks);
   const int first = grid_.FixedRows();
   std::array<std::int16_t, model::kMaxEmbBlocks> stages{};

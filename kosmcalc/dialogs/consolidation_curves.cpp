@@ -74,10 +74,7 @@ double StoredNumber(const TableGridPort& grid, int row, int col, double stored_p
 }  // namespace
 
 std::vector<int> CurvePointRows(const TableGridPort& points) {
-  std::vector<int> rows = FilledRows(points, kPointColumns);
-  if (rows.size() > static_cast<std::size_t>(model::kMaxCurvePoints))
-    rows.resize(model::kMaxCurvePoints);
-  return rows;
+  return FilledRows(points, model::kMaxCurvePoints);
 }
 
 ConsolidationCurves::ConsolidationCurves(model::Project& project, SelectorGridPort& selector,

@@ -38,9 +38,12 @@ std::int16_t MethodOfRow(const TableGridPort& grid, int r, std::int16_t kept) {
   return kept;
 }
 
-// The message refusing row r, empty when it passes.
+// The message refusing row r, empty when it passes. A layer without drains
+// uses none of the row's numbers, so they are stored as they come.
 std::string RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
   if (method == 0) return {};
+  // The layer stays in the section, so its row cannot be emptied away.
+  if (grid.RowEmpty(r)) return RowNamed(kEmptiedBlockRowMessage, r);
   const double spacing = CellNumber(grid, r, kSpacingCol);
   if (!(spacing > 0 && std::isfinite(spacing)))
     return RowMessage(kDrainSpacingMessage, r, grid.TextMatrix(r, kSpacingCol));
@@ -100,11 +103,8 @@ bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
   if (rows > model::kBlockSlots) rows = model::kBlockSlots;
   for (int i = 0; i < rows; ++i) {
     const int r = first + i;
-    // The layer stays in the section, so its row cannot be emptied away.
     const std::string refusal =
-        RowEmptied(grid, r, kColumns, kFixedCols)
-            ? RowNamed(kEmptiedBlockRowMessage, r)
-            : RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method));
+        RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method));
     if (!refusal.empty()) {
       ports::Message message;
       // OK only, no icon, the program's title.

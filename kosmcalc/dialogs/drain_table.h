@@ -38,16 +38,18 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
 
 // OK: rows FixedRows .. LastDataRow back into Improvements, then β of each.
 // A method cell holding none of the three texts keeps the stored method.
-// A row whose every number was emptied is refused (its layer stays).
-// A row that will have drains must give the engine's radial consolidation
-// a meaning: the spacing d and the diameter dw must be finite and above 0,
-// and dw small enough beside the influence diameter that the drain factor
-// F, as the engine works it out, is one the engine consolidates radially
-// by (a blank cell, 0, or a diameter typed in mm leaves F at 0: the engine
-// refuses the layer); Ch = α·Cv needs α > 0 (with α 0 the layer never
-// consolidates), and the well resistance Kc/kw must not be negative (it
-// would make F + 0.8 L, the divisor of the radial degree, 0 or negative);
-// both finite. Otherwise the first such row is named in a message, nothing
+// A row without drains (method 0) is stored as it comes: an emptied number
+// reads 0, and the engine reads none of them for such a layer (its β is 1).
+// A row with drains whose every number was emptied is refused (its layer
+// stays). A row that will have drains must give the engine's radial
+// consolidation a meaning: the spacing d and the diameter dw must be
+// finite and above 0, and dw small enough beside the influence diameter
+// that the drain factor F, as the engine works it out, is one the engine
+// consolidates radially by (a blank cell, 0, or a diameter typed in mm
+// leaves F at 0: the engine refuses the layer); Ch = α·Cv needs α > 0
+// (with α 0 the layer never consolidates), and the well resistance Kc/kw
+// must not be negative (it would make F + 0.8 L, the divisor of the radial
+// degree, 0 or negative); both finite. Otherwise the first such row is named in a message, nothing
 // is stored and the result is false, so the dialog stays open.
 bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
                      ports::MessageBoxPort& messages);

@@ -37,10 +37,9 @@ void JobPositions::JobNameChanged(const std::string& text) {
 
 void JobPositions::AfterEdit() {
   // A row emptied among the others is no position: the positions close up
-  // over it. The grid keeps LastDataRow below its 41 rows; the bound guards
-  // the 41-slot arrays all the same.
-  const std::vector<int> rows = FilledRows(grid_, kPositionColumns);
-  const int count = std::min(static_cast<int>(rows.size()), model::kMaxPositions);
+  // over it.
+  const std::vector<int> rows = FilledRows(grid_, model::kMaxPositions);
+  const int count = static_cast<int>(rows.size());
   model::CalcConditions& conditions = project_.Conditions;
   for (int i = 0; i < count; ++i) {
     conditions.PositionName[i] = grid_.TextMatrix(rows[i], 1);

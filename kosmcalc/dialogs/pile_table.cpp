@@ -40,7 +40,7 @@ PileTable::PileTable(model::Project& project, TableGridPort& grid, ModeButtonsPo
 
 void PileTable::AfterEdit() {
   // A row emptied among the others is no pile: the piles close up over it.
-  const std::vector<int> rows = FilledRows(grid_, kColumns);
+  const std::vector<int> rows = FilledRows(grid_, model::kMaxSheetPiles);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     model::SheetPile& pile = project_.SheetPiles[i];
     pile.X = CellNumber(grid_, rows[i], 1);

@@ -78,7 +78,7 @@ bool PointTable::OKButton_Click() {
   // Points are numbered by their rows and lines end on them by number, so
   // an emptied row is not closed up behind the user's back: the user types
   // its point or deletes the row.
-  if (const int row = FirstEmptiedRow(grid_, kColumns)) {
+  if (const int row = FirstEmptiedRow(grid_)) {
     Refuse(RowNamed(kEmptyRowMessage, row));
     return false;
   }

@@ -28,15 +28,6 @@ constexpr std::array<TableColumn, 6> kColumns{{
     {"非常に\r締まった砂\r(N>50)", 1000, "", ""},
 }};
 
-// The rows that are points, as many as fit the curves' slots: a row emptied
-// among them is closed up, as no curve has a point there.
-std::vector<int> PointRows(const TableGridPort& grid) {
-  std::vector<int> rows = FilledRows(grid, kColumns);
-  if (rows.size() > static_cast<std::size_t>(model::kCurvePointSlots))
-    rows.resize(model::kCurvePointSlots);
-  return rows;
-}
-
 bool Confirmed(ports::MessageBoxPort& messages, const char* question) {
   ports::Message ask;
   ask.text = question;
@@ -70,7 +61,8 @@ void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid)
 }
 
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves) {
-  const std::vector<int> rows = PointRows(grid);
+  // A row emptied among the points is closed up: no curve has a point there.
+  const std::vector<int> rows = FilledRows(grid, model::kCurvePointSlots);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double p = CellNumber(grid, rows[i], 1);
     for (int k = 0; k < kClasses; ++k) {

@@ -63,7 +63,7 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
 bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
                          ports::MessageBoxPort& messages) {
   // The layer stays in the section, so its row cannot be emptied away.
-  if (RefuseEmptiedRow(grid, kColumns, kEmptiedBlockRowMessage, messages)) return false;
+  if (RefuseEmptiedRow(grid, kEmptiedBlockRowMessage, messages)) return false;
   const int first = grid.FixedRows();
   // The rows are locked to the blocks; a count from a damaged project file
   // must still not write past the tables.

@@ -63,7 +63,7 @@ StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtons
 
 bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
   // Each row is its stage: one emptied is not closed up.
-  if (RefuseEmptiedRow(grid_, kColumns, kEmptyRowMessage, messages)) return false;
+  if (RefuseEmptiedRow(grid_, kEmptyRowMessage, messages)) return false;
   const int fixed = grid_.FixedRows();
   const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
   for (int r = fixed; r < fixed + rows; ++r) {

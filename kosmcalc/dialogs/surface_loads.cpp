@@ -88,7 +88,7 @@ void Load(const LoadGrid& g) {
 std::string Refusal(const LoadGrid& g) {
   const int first = g.grid.FixedRows();
   for (int r = first; r < first + UsedRows(g.grid); ++r) {
-    if (RowEmptied(g.grid, r, g.columns)) return RowNamed(kEmptyRowMessage, r, g.label);
+    if (g.grid.RowEmpty(r)) return RowNamed(kEmptyRowMessage, r, g.label);
     const double stage = CellNumber(g.grid, r, StageCol(g));
     if (!(stage >= kFirstStage && stage <= kLastStage))
       return RowMessage(kLoadStageMessage, r, g.grid.TextMatrix(r, StageCol(g)), g.label);

@@ -92,24 +92,16 @@ std::string RowMessage(std::string_view text, int row, std::string_view refused,
   return message;
 }
 
-bool RowEmptied(const TableGridPort& grid, int row, std::span<const TableColumn> columns,
-                int fixed_cols) {
-  for (int c = fixed_cols; c <= static_cast<int>(columns.size()); ++c)
-    if (columns[c - 1].ComboList.empty() && !grid.TextMatrix(row, c).empty()) return false;
-  return true;
-}
-
-int FirstEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
-                    int fixed_cols) {
+int FirstEmptiedRow(const TableGridPort& grid) {
   const int first = grid.FixedRows();
   for (int r = first; r < first + DataRowCount(grid); ++r)
-    if (RowEmptied(grid, r, columns, fixed_cols)) return r;
+    if (grid.RowEmpty(r)) return r;
   return 0;
 }
 
-bool RefuseEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
-                      std::string_view text, ports::MessageBoxPort& messages) {
-  const int row = FirstEmptiedRow(grid, columns);
+bool RefuseEmptiedRow(const TableGridPort& grid, std::string_view text,
+                      ports::MessageBoxPort& messages) {
+  const int row = FirstEmptiedRow(grid);
   if (row == 0) return false;
   ports::Message message;
   message.text = RowNamed(text, row);
@@ -117,11 +109,13 @@ bool RefuseEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> co
   return true;
 }
 
-std::vector<int> FilledRows(const TableGridPort& grid, std::span<const TableColumn> columns) {
+std::vector<int> FilledRows(const TableGridPort& grid, int slots) {
   std::vector<int> rows;
   const int first = grid.FixedRows();
-  for (int r = first; r < first + DataRowCount(grid); ++r)
-    if (!RowEmptied(grid, r, columns)) rows.push_back(r);
+  for (int r = first; r < first + DataRowCount(grid); ++r) {
+    if (static_cast<int>(rows.size()) == slots) break;
+    if (!grid.RowEmpty(r)) rows.push_back(r);
+  }
   return rows;
 }
 

@@ -92,31 +92,29 @@ std::string RowMessage(std::string_view text, int row, std::string_view refused,
 // The same with the row alone: "...\n\nNo.3".
 std::string RowNamed(std::string_view text, int row, std::string_view table = {});
 
-// An emptied row is no data. The grid drops the rows a user empties at the
-// end of a table that inserts and deletes rows; one emptied among the data
-// rows a table either closes up (the rows that hold something are its
-// items, in order) or refuses with the first message. A row of a locked
-// table stands for a block whatever it shows, so emptied it is refused with
-// the second.
+// An emptied row (TableGridPort::RowEmpty: nothing left that the user can
+// empty) is no data. The grid drops the rows a user empties at the end of a
+// table that inserts and deletes rows; one emptied among the data rows a
+// table either closes up (the rows that hold something are its items, in
+// order) or refuses with the first message. A row of a locked table stands
+// for a block whatever it shows, so emptied it is refused with the second
+// where the block needs its values.
 inline constexpr char kEmptyRowMessage[] =
     "空の行があります。値を入力するか、行を削除してください。";
 inline constexpr char kEmptiedBlockRowMessage[] =
     "値がすべて空の行があります。値を入力してください。";
 
-// Whether every cell of the row that the user can empty is empty: all but
-// the fixed columns and the drop-down cells, which keep their text.
-bool RowEmptied(const TableGridPort& grid, int row, std::span<const TableColumn> columns,
-                int fixed_cols = 1);
 // The first data row so emptied; 0 when there is none.
-int FirstEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
-                    int fixed_cols = 1);
+int FirstEmptiedRow(const TableGridPort& grid);
 // OK's check of a table that refuses emptied rows: when there is one, shows
 // text naming the first (OK only, no icon, the program's title) and is true.
-bool RefuseEmptiedRow(const TableGridPort& grid, std::span<const TableColumn> columns,
-                      std::string_view text, ports::MessageBoxPort& messages);
-// The data rows not so emptied, in order: the items of a table that closes
-// up the rows emptied among its data.
-std::vector<int> FilledRows(const TableGridPort& grid, std::span<const TableColumn> columns);
+bool RefuseEmptiedRow(const TableGridPort& grid, std::string_view text,
+                      ports::MessageBoxPort& messages);
+// The data rows not so emptied, in order, and no more than the first slots
+// of them: the items of a table that closes up the rows emptied among its
+// data, as many as the model has slots for (the grid keeps its data rows
+// below its row count, so that bound only guards the model's arrays).
+std::vector<int> FilledRows(const TableGridPort& grid, int slots);
 
 // The copy a restoring dialog takes of the tables and counts it may change
 // when it loads, with its keep flag. Cancel clears the flag; closing puts the

@@ -44,6 +44,10 @@ class TableGridPort {
   // at least this row.
   virtual void SetRowText(int row, std::string_view fields) = 0;
   virtual int LastDataRow() const = 0;
+  // Whether the row holds nothing the user can empty: the fixed columns and
+  // the drop-down cells keep their text and do not count. The grid drops
+  // such rows at the end of a table that inserts and deletes rows.
+  virtual bool RowEmpty(int row) const = 0;
   virtual int Row() const = 0;
   virtual int Col() const = 0;
 };

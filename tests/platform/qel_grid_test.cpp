@@ -455,12 +455,14 @@ TEST_F(QelGridUserTest, BackspaceOpensTheCellEmpty) {
 
 // Cells of a fixed column and drop-down cells hold what the program put
 // there or one of their items: Delete over them leaves them so, and
-// Backspace does not open them.
+// Backspace does not open them. The rows are locked, as they are in every
+// table with such columns, so that they stay however empty.
 TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
   grid.SetCols(4);
   grid.SetFixedCols(2);
   grid.SetColType(2, 1);
   grid.SetColComboList(2, "0.000|1.000");
+  grid.SetLockRows(true);
   grid.SetRowText(3, "3\t3.000\t0.000\t9");
   test::SelectCells(grid, 2, 1, 3, 3);
   test::PressKey(Qt::Key_Delete);
@@ -478,6 +480,29 @@ TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
   }
   EXPECT_EQ(grid.TextMatrix(1, 1), "1.000");
   EXPECT_EQ(grid.TextMatrix(1, 2), "0.000");
+}
+
+// A row is empty when nothing the user can empty is left in it: the texts
+// of a fixed column and of drop-down cells, which Delete leaves, do not
+// count, so rows emptied so at the end stop being data rows.
+TEST_F(QelGridUserTest, FixedAndDropDownTextsLeaveARowEmpty) {
+  grid.SetCols(4);
+  grid.SetFixedCols(2);
+  grid.SetColType(2, 1);
+  grid.SetColComboList(2, "0.000|1.000");
+  grid.SetRowText(1, "1\t1.000\t0.000\t5");
+  grid.SetRowText(3, "3\t3.000\t1.000\t9");
+  EXPECT_FALSE(grid.RowEmpty(1));
+  EXPECT_TRUE(grid.RowEmpty(2));
+  EXPECT_FALSE(grid.RowEmpty(3));
+  test::SelectRows(grid, 3, 3);
+  test::PressKey(Qt::Key_Delete);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(3, 2), "1.000");
+  EXPECT_TRUE(grid.RowEmpty(3));
+  EXPECT_EQ(grid.LastDataRow(), 1);
+  EXPECT_EQ(grid.TextMatrix(2, 0), "");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 3, 1}}));
 }
 
 // After Ctrl+Insert or Ctrl+Delete only the new current cell is selected:

@@ -40,6 +40,7 @@ class QelGridPort : public TableGridPort {
   }
   void SetRowText(int row, std::string_view fields) override { grid_.SetRowText(row, fields); }
   int LastDataRow() const override { return grid_.LastDataRow(); }
+  bool RowEmpty(int row) const override { return grid_.RowEmpty(row); }
   int Row() const override { return grid_.Row(); }
   int Col() const override { return grid_.Col(); }
 

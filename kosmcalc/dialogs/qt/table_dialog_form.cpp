@@ -39,7 +39,7 @@ void TableDialogForm::reject() {
 }
 
 void TableDialogForm::CommitGridEdits() {
-  for (platform::QelGrid* grid : findChildren<platform::QelGrid*>()) grid->CommitEdit();
+  platform::CommitGrids(*this);
 }
 
 void TableDialogForm::CloseFromCode() {

@@ -38,7 +38,8 @@ class TableDialogForm : public QDialog {
 
  protected:
   // Commits the open cell editor and the waiting AfterEdits of every grid
-  // of the dialog.
+  // of the dialog (platform::CommitGrids): a text refused shows its message
+  // and is left out.
   void CommitGridEdits();
   virtual void Form_QueryUnload(int /*unload_mode*/) {}
   virtual void Form_Unload() {}

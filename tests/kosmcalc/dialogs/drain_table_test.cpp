@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "kosmcalc/dialogs/table_frame.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/support/scripted_message_box.h"
 
@@ -226,6 +227,57 @@ TEST_F(DrainTableTest, RefusesADrainGeometryWithoutADrainFactor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.spacing + " " + c.diameter);
     ExpectStoredOrRefused(c.row, {{2, c.method}, {3, c.spacing}, {4, c.diameter}}, c.message);
+  }
+}
+
+// A row whose every number was emptied: with drains the layer has nothing
+// to drain by, so OK refuses it and stores nothing; without them it needs
+// none, so the row is stored as it shows, its emptied numbers as 0 and β 1.
+// Row 1 keeps method 0, row 2 method 1 when the method cell names none.
+TEST_F(DrainTableTest, AnEmptiedRowIsRefusedOnlyWhereItHasDrains) {
+  struct Case {
+    int row;
+    const char* method;
+    bool refused;
+  };
+  const Case cases[] = {
+      {1, "無処理", false},
+      {1, "", false},
+      {2, "無処理", false},
+      {1, "ドレーン工法（三角形）", true},
+      {2, "ドレーン工法（四角形）", true},
+      {2, "", true},
+  };
+  p.Improvements[0] = {0, 1.5, 0.05, 0.8, 0.1, 3, 0.2, 1};
+  p.Improvements[1].StressRatio = 5;
+  p.Improvements[1].ReplaceRatio = 0.3;
+  p.Improvements[1].Beta = 0.455;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.method);
+    auto fresh = std::make_unique<Project>(p);
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadDrainTable(*fresh, table);
+    table.Type(c.row, 2, c.method);
+    for (int col = 3; col <= 8; ++col) table.Type(c.row, col, "");
+    const bool stored = StoreDrainTable(table, *fresh, box);
+    EXPECT_EQ(stored, !c.refused);
+    const kosmcalc::model::Improvement& now = fresh->Improvements[c.row - 1];
+    if (c.refused) {
+      ASSERT_EQ(box.shown.size(), 1u);
+      EXPECT_EQ(box.shown[0].text,
+                std::string(kEmptiedBlockRowMessage) + "\n\nNo." + std::to_string(c.row));
+      EXPECT_EQ(now.Spacing, p.Improvements[c.row - 1].Spacing);
+      EXPECT_EQ(now.StressRatio, p.Improvements[c.row - 1].StressRatio);
+      EXPECT_EQ(now.Beta, p.Improvements[c.row - 1].Beta);
+      continue;
+    }
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(now.Method, 0);
+    for (double value :
+         {now.Spacing, now.Diameter, now.Alpha, now.KcKw, now.StressRatio, now.ReplaceRatio})
+      EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(now.Beta, 1.0);
   }
 }
 

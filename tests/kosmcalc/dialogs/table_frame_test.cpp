@@ -74,26 +74,35 @@ TEST(TableFrameTest, InsertedEmptyRowReadsAsZeros) {
   EXPECT_EQ(kosmcalc::dialogs::CellNumber(grid, 3, 2), 2.0);
 }
 
-// A row is emptied when every cell the user can empty is: a drop-down
-// cell, like a fixed column's, keeps its text and does not count.
+// A row is emptied when every cell the user can empty is (the grid's
+// RowEmpty): a drop-down cell, like a fixed column's, keeps its text and
+// does not count. The filled rows close up over the emptied ones, as many
+// as the model has slots for.
 TEST(TableFrameTest, EmptiedRowsAreTheRowsWithNothingTheUserCanEmpty) {
   namespace d = kosmcalc::dialogs;
+  const std::vector<std::vector<d::TableCell>> items = {
+      {"A", "1.000", "粘性土"}, {"", "", "砂質土"}, {"C", "", ""}, {"D", "4", ""}};
   test::MemoryTableGrid grid;
   d::SetUpTable(grid, {6, 1, false, kColumns});
-  d::FillTable(grid, {{"A", "1.000", "粘性土"}, {"", "", "砂質土"}, {"C", "", ""}, {"D", "4", ""}});
-  EXPECT_TRUE(d::RowEmptied(grid, 2, kColumns));
-  EXPECT_FALSE(d::RowEmptied(grid, 3, kColumns));
-  EXPECT_TRUE(d::RowEmptied(grid, 3, kColumns, 2));  // the name as a fixed column
-  EXPECT_EQ(d::FirstEmptiedRow(grid, kColumns), 2);
-  EXPECT_EQ(d::FirstEmptiedRow(grid, kColumns, 2), 2);
-  EXPECT_EQ(d::FilledRows(grid, kColumns), (std::vector<int>{1, 3, 4}));
+  d::FillTable(grid, items);
+  EXPECT_EQ(d::FirstEmptiedRow(grid), 2);
+  EXPECT_EQ(d::FilledRows(grid, 5), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(d::FilledRows(grid, 2), (std::vector<int>{1, 3}));
   test::ScriptedMessageBox box;
-  EXPECT_TRUE(d::RefuseEmptiedRow(grid, kColumns, d::kEmptyRowMessage, box));
+  EXPECT_TRUE(d::RefuseEmptiedRow(grid, d::kEmptyRowMessage, box));
   EXPECT_EQ(box.lines, (Lines{"message none ok default=0 [] 空の行があります。"
                               "値を入力するか、行を削除してください。\n\nNo.2"}));
   grid.Type(2, 1, "B");
-  EXPECT_FALSE(d::RefuseEmptiedRow(grid, kColumns, d::kEmptyRowMessage, box));
+  EXPECT_FALSE(d::RefuseEmptiedRow(grid, d::kEmptyRowMessage, box));
   EXPECT_EQ(box.lines.size(), 1u);
+  EXPECT_EQ(d::FilledRows(grid, 5), (std::vector<int>{1, 2, 3, 4}));
+
+  // The name as a second fixed column: row 3 has nothing left either.
+  test::MemoryTableGrid named;
+  d::SetUpTable(named, {6, 2, true, kColumns});
+  d::FillTable(named, items);
+  EXPECT_EQ(d::FirstEmptiedRow(named), 2);
+  EXPECT_EQ(d::FilledRows(named, 5), (std::vector<int>{1, 4}));
 }
 
 TEST(TableFrameTest, CellTextUsesTheColumnMask) {

@@ -1,7 +1,8 @@
 #pragma once
 // The table grid for tests of the table dialogs: cells in memory, LastDataRow
 // kept as the grid keeps it (raised by RowText and by what the user types
-// below it, lowered by rows the user empties at the end), and one text line
+// below it, lowered by rows the user empties at the end), the fixed columns
+// and drop-down cells left out of an emptied row, and one text line
 // per set-up call, e.g.
 //   redraw 0
 //   rows 501
@@ -37,7 +38,10 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   int Cols() const override { return cols_; }
   void SetFixedRows(int rows) override { lines.push_back("fixed rows " + std::to_string(rows)); }
   int FixedRows() const override { return 1; }
-  void SetFixedCols(int cols) override { lines.push_back("fixed cols " + std::to_string(cols)); }
+  void SetFixedCols(int cols) override {
+    fixed_cols_ = cols;
+    lines.push_back("fixed cols " + std::to_string(cols));
+  }
   void SetColWidth(int col, int twips) override {
     lines.push_back("width " + std::to_string(col) + " " + std::to_string(twips));
   }
@@ -48,6 +52,8 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     lines.push_back("format " + std::to_string(col) + " " + format);
   }
   void SetColType(int col, int type) override {
+    if (col >= static_cast<int>(drop_down_.size())) drop_down_.resize(col + 1);
+    if (col >= 0) drop_down_[col] = type == 1;
     lines.push_back("type " + std::to_string(col) + " " + std::to_string(type));
   }
   void SetColComboList(int col, std::string_view items) override {
@@ -88,12 +94,17 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     if (row > last_) last_ = row;
   }
   int LastDataRow() const override { return last_; }
+  bool RowEmpty(int row) const override {
+    for (int c = fixed_cols_; c < cols_; ++c)
+      if (!DropDown(c) && !TextMatrix(row, c).empty()) return false;
+    return true;
+  }
   int Row() const override { return row_; }
   int Col() const override { return col_; }
 
   // The user commits text in a cell (the same text again changes nothing).
-  // Rows left wholly empty at the end of a table that is not locked stop
-  // being data rows, Row then naming the first of them.
+  // Rows left empty (RowEmpty) at the end of a table that is not locked
+  // stop being data rows, Row then naming the first of them.
   void Type(int row, int col, std::string_view text) {
     if (TextMatrix(row, col) != text) SetTextMatrix(row, col, text);
     row_ = row;
@@ -129,14 +140,14 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     std::optional<double> value;
   };
   bool In(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
-  bool RowEmpty(int row) const {
-    for (int c = 1; c < cols_; ++c)
-      if (!cells_[row][c].text.empty()) return false;
-    return true;
+  bool DropDown(int col) const {
+    return col < static_cast<int>(drop_down_.size()) && drop_down_[col];
   }
 
   int rows_ = 0;
   int cols_ = 0;
+  int fixed_cols_ = 1;
+  std::vector<bool> drop_down_;  // by column
   int last_ = 0;
   bool locked_ = false;
   int row_ = 0;

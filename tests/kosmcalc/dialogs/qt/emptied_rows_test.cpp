@@ -4,7 +4,8 @@
 // - rows emptied at the end of a table and OK store exactly what the same
 //   rows removed with Ctrl+Delete store; a locked table (one row per block)
 //   removes nothing either way and refuses OK over an emptied row, unless
-//   it shows the row's values anew (the cut table's weight reads 0.000);
+//   it shows the row's values anew (the cut table's weight reads 0.000) or
+//   the block needs none of them (a layer without drains);
 // - a row emptied among the data rows is closed up, as Ctrl+Delete of it
 //   would, or refused with a message naming it;
 // - Delete leaves the fixed and drop-down cells of its selection alone;
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kosmcalc/dialogs/qt/block_tables_form.h"
@@ -135,7 +137,8 @@ std::unique_ptr<TableDialogForm> OpenDialog15(model::Project& p, Ports& s) {
 
 // What a table makes of an emptied row: drops it at the end of the data
 // (Removed), closes the rows up over it (ClosedUp), refuses OK naming it
-// (Refused), or stores the values it shows after the edit (AsShown).
+// (Refused), or stores the values it shows after the edit, an empty cell's
+// as 0 (AsShown).
 enum class Emptied { None, Removed, ClosedUp, Refused, AsShown };
 
 struct Rows {
@@ -152,11 +155,17 @@ struct Treatment {
 };
 
 // Removed: a saved field the trailing rows leave (a count, or the slot of a
-// stage that keeps its days) and its value then. AsShown: a field of the
-// row emptied and the value its cell shows for it.
+// stage that keeps its days) and its value then.
 struct Left {
   const char* field = nullptr;
   const char* value = nullptr;
+};
+
+// AsShown: the saved items the rows stand for ("CutBlock"), and fields of
+// the emptied row's item with the values stored for what it shows.
+struct Shown {
+  const char* items = nullptr;
+  std::vector<std::pair<const char*, const char*>> fields;
 };
 
 // The cell Backspace empties for a 7, and where that 7 is stored.
@@ -174,6 +183,7 @@ struct Case {
   Left left;
   std::vector<int> kept_cols;  // fixed and drop-down columns
   Typed typed;
+  Shown shown = {};
 };
 
 const Case kCases[] = {
@@ -238,17 +248,20 @@ const Case kCases[] = {
      "Qflg_KB",
      {2, 1, 1},
      {Emptied::AsShown, Emptied::AsShown},
-     {"UnitWeight", "0"},
      {},
-     {1, 2, "CutBlock[0].UnitWeight"}},
+     {},
+     {1, 2, "CutBlock[0].UnitWeight"},
+     {"CutBlock", {{"Name", "\"\""}, {"UnitWeight", "0"}}}},
     {"Dialog11",
      OpenDialog11,
      "Qflg_SB",
      {2, 1, 1},
-     {Emptied::Refused, Emptied::Refused, kEmptiedBlockRowMessage},
+     {Emptied::AsShown, Emptied::Refused, kEmptiedBlockRowMessage},
      {},
      {1, 2},
-     {1, 7, "Improvement[0].StressRatio"}},
+     {1, 7, "Improvement[0].StressRatio"},
+     // Row 2, the end, is the sand layer without drains; row 1 has drains.
+     {"Improvement", {{"Method", "0"}, {"Alpha", "0"}, {"Beta", "1"}}}},
     {"Dialog12 point loads",
      OpenDialog12,
      "Qflg_SK",
@@ -352,14 +365,15 @@ class EmptiedRowsTest : public testing::Test {
   FieldMap opened = Fields(*Fixture());
 };
 
-// A cut block's row emptied: the block keeps its place in the section with
-// the empty name and the weight 0.000 its row then shows.
+// A block's row emptied: the block keeps its place in the section with the
+// values its row then shows (a cut block the empty name and the weight
+// 0.000, a layer without drains its emptied numbers as 0).
 void ExpectStoredAsShown(const Case& c, const Outcome& emptied, int row) {
   EXPECT_TRUE(emptied.closed_by_ok);
   EXPECT_TRUE(emptied.messages.empty());
-  const std::string block = "CutBlock[" + std::to_string(row - 1) + "].";
-  EXPECT_EQ(emptied.fields.at(block + "Name"), "\"\"");
-  EXPECT_EQ(emptied.fields.at(block + c.left.field), c.left.value);
+  const std::string item = std::string(c.shown.items) + "[" + std::to_string(row - 1) + "].";
+  for (const auto& [field, value] : c.shown.fields)
+    EXPECT_EQ(emptied.fields.at(item + field), value) << field;
 }
 
 TEST_F(EmptiedRowsTest, RowsEmptiedAtTheEndAreStoredAsIfDeleted) {

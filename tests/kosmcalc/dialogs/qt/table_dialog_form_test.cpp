@@ -9,10 +9,13 @@
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kosmcalc/dialogs/qt/qel_grid_port.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/project.h"
+#include "platform/qt_message_box.h"
 #include "tests/kosmcalc/dialogs/qt/qt_app.h"
 #include "tests/support/grid_user.h"
 
@@ -127,6 +130,50 @@ TEST_F(TableDialogFormTest, ShownModalEscapeIsItsCancelButton) {
   dialog.exec();
   EXPECT_TRUE(dialog.cancelled);
   EXPECT_EQ(project->SheetPiles[1].X, 18.0);
+}
+
+// A text the files cannot hold, typed and left at once: however the dialog
+// is left, the message refusing it is shown before the dialog acts, and
+// once. OK then stays open for the text to be mended; Cancel, Escape (in
+// the table, the cell editor closed by a click elsewhere) and the close box
+// go on closing.
+TEST_F(TableDialogFormTest, ARefusedTextIsSaidBeforeTheDialogActs) {
+  enum class Leave { Ok, Cancel, Escape, CloseBox };
+  std::vector<std::string> shown;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    shown.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  for (Leave leave : {Leave::Ok, Leave::Cancel, Leave::Escape, Leave::CloseBox}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    shown.clear();
+    PileXDialog dialog(*project, nullptr);
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeWithoutReturn(*dialog.grid, 2, 1, "𠀋");
+    switch (leave) {
+      case Leave::Ok:
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        break;
+      case Leave::Cancel:
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+        break;
+      case Leave::Escape:
+        test::ClickCell(*dialog.grid, 1, 1);
+        test::PressKey(Qt::Key_Escape);
+        break;
+      case Leave::CloseBox:
+        dialog.close();
+        break;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("No.2：「𠀋」"), std::string::npos);
+    EXPECT_EQ(dialog.isVisible(), leave == Leave::Ok);
+    test::SettleEvents();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(dialog.grid->TextMatrix(2, 1), "18.000");
+    if (dialog.isVisible()) QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    EXPECT_EQ(project->SheetPiles[1].X, 18.0);
+  }
 }
 
 }  // namespace
