@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/qt/run_events.h"
 
 namespace report_viewer::qt {
 namespace {
@@ -50,22 +50,6 @@ struct Outcome {
   std::optional<std::string> problem;
 };
 
-// Lets events run while until holds, for at most ten seconds; the longest
-// the event loop went without turning, in milliseconds.
-qint64 RunEventsWhile(const std::function<bool()>& until) {
-  QElapsedTimer clock, turn;
-  clock.start();
-  turn.start();
-  qint64 longest = 0;
-  QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
-  tick.start(10);
-  while (until() && clock.elapsed() < 10000) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return std::max(longest, turn.elapsed());
-}
-
 // Starts handing file over and lets events run until it has ended.
 Outcome HandOver(LpHandOver& hand_over, const PrinterJob& job, const std::filesystem::path& file) {
   Outcome out;
@@ -73,7 +57,7 @@ Outcome HandOver(LpHandOver& hand_over, const PrinterJob& job, const std::filesy
     out.ended = true;
     out.problem = std::move(problem);
   });
-  RunEventsWhile([&out] { return !out.ended; });
+  test::RunEventsWhile([&out] { return !out.ended; });
   return out;
 }
 
@@ -146,7 +130,7 @@ TEST(LpHandOver, RunsBehindTheCaller) {
       });
   EXPECT_LT(clock.elapsed(), 500);
   EXPECT_FALSE(out.ended);
-  const qint64 longest_turn = RunEventsWhile([&out] { return !out.ended; });
+  const qint64 longest_turn = test::RunEventsWhile([&out] { return !out.ended; });
   EXPECT_TRUE(out.ended);
   EXPECT_EQ(out.problem, std::nullopt);
   EXPECT_GE(clock.elapsed(), 900);
@@ -177,7 +161,7 @@ TEST(LpHandOver, LetGoTheCommandIsWaitedForWithinItsLimit) {
     auto sending = hand_over.Start(kJob, folder.path() / "print.pdf",
                                    [&told](std::optional<std::string>) { told = true; });
     // Started, as a command is by the time the window can be closed.
-    RunEventsWhile([&folder] { return !std::filesystem::exists(folder.path() / "pid"); });
+    test::RunEventsWhile([&folder] { return !std::filesystem::exists(folder.path() / "pid"); });
     QElapsedTimer clock;
     clock.start();
     sending.reset();

@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +19,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tests/tools/report_viewer/qt/run_events.h"
 #include "tools/report_viewer/qt/lp_hand_over.h"
 #include "tools/report_viewer/qt/print_job.h"
 
@@ -82,22 +82,6 @@ class PrinterOutputTest : public testing::Test {
                                       [this](const PrintRun& run) { printed_ = run.Printed(); });
   }
 
-  // Lets events run while until holds, for at most ten seconds; the
-  // longest the event loop went without turning, in milliseconds.
-  static qint64 RunEventsWhile(const std::function<bool()>& until) {
-    QElapsedTimer clock, turn;
-    clock.start();
-    turn.start();
-    qint64 longest = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
-    tick.start(10);
-    while (until() && clock.elapsed() < 10000) {
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return std::max(longest, turn.elapsed());
-  }
-
   // The files in the temporary folders.
   int TemporaryFiles() const {
     int files = 0;
@@ -121,7 +105,7 @@ class PrinterOutputTest : public testing::Test {
 
 TEST_F(PrinterOutputTest, FinishedPrintIsHandedOverAsOnePdfOnThePaperChosen) {
   auto job = Start({{0, 0, -1}, {2, 0, -1}});
-  RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
+  test::RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
   ASSERT_EQ(job->Run().state(), PrintRun::State::Printed);
   EXPECT_EQ(job->Problem(), std::nullopt);
   ASSERT_EQ(hand_over_.jobs.size(), 1u);
@@ -138,7 +122,7 @@ TEST_F(PrinterOutputTest, FinishedPrintIsHandedOverAsOnePdfOnThePaperChosen) {
 
 TEST_F(PrinterOutputTest, CancelledPrintHandsOverNothingAndLeavesNoFile) {
   auto job = Start(std::vector<PrintPart>(20, {0, 0, -1}));
-  RunEventsWhile([&] { return printed_ < 2; });
+  test::RunEventsWhile([&] { return printed_ < 2; });
   ASSERT_EQ(job->Run().state(), PrintRun::State::Printing);
   EXPECT_EQ(TemporaryFiles(), 1);  // the pages so far
   job->Cancel();
@@ -155,7 +139,7 @@ TEST_F(PrinterOutputTest, PrintFailsWithoutATemporaryFolder) {
   std::ofstream(blocker) << "where the temporary folders should be";
   const test::ScopedEnv nowhere("TMPDIR", blocker.c_str());
   auto job = Start({{0, 0, -1}});
-  RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
+  test::RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
   EXPECT_EQ(job->Run().state(), PrintRun::State::Failed);
   EXPECT_EQ(job->Run().Printed(), 0);
   EXPECT_TRUE(hand_over_.jobs.empty());
@@ -168,7 +152,7 @@ TEST_F(PrinterOutputTest, PrintFailsWithoutATemporaryFolder) {
 TEST_F(PrinterOutputTest, FinishedPrintWaitsForThePrintSystemAndThenLeavesNoFile) {
   hand_over_.held = true;
   auto job = Start({{0, 0, -1}});
-  RunEventsWhile([&] { return !hand_over_.Holding(); });
+  test::RunEventsWhile([&] { return !hand_over_.Holding(); });
   ASSERT_EQ(job->Run().state(), PrintRun::State::Sending);
   EXPECT_EQ(job->Printer(), "事務所");
   QTest::qWait(100);  // the print system is slow
@@ -178,7 +162,7 @@ TEST_F(PrinterOutputTest, FinishedPrintWaitsForThePrintSystemAndThenLeavesNoFile
   EXPECT_EQ(job->Run().state(), PrintRun::State::Sending);
   EXPECT_EQ(TemporaryFiles(), 1);  // for the print system to read
   hand_over_.End();
-  RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Sending; });
+  test::RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Sending; });
   EXPECT_EQ(job->Run().state(), PrintRun::State::Printed);
   EXPECT_EQ(TemporaryFiles(), 0);
   EXPECT_TRUE(hand_over_.let_go.empty());
@@ -192,7 +176,7 @@ TEST_F(PrinterOutputTest, FinishedPrintWaitsForThePrintSystemAndThenLeavesNoFile
 TEST_F(PrinterOutputTest, JobGoneWhileSendingLetsTheHandOverGoBeforeItsFile) {
   hand_over_.held = true;
   auto job = Start({{0, 0, -1}});
-  RunEventsWhile([&] { return !hand_over_.Holding(); });
+  test::RunEventsWhile([&] { return !hand_over_.Holding(); });
   ASSERT_EQ(job->Run().state(), PrintRun::State::Sending);
   job.reset();
   EXPECT_EQ(hand_over_.let_go, std::vector<bool>{true});
@@ -210,7 +194,7 @@ TEST_F(PrinterOutputTest, SlowPrintCommandHoldsUpNothing) {
   clock.start();
   auto job = Start({{1, 0, -1}}, slow);
   const qint64 longest_turn =
-      RunEventsWhile([&] { return job->Run().state() != PrintRun::State::Printed; });
+      test::RunEventsWhile([&] { return job->Run().state() != PrintRun::State::Printed; });
   EXPECT_EQ(job->Run().state(), PrintRun::State::Printed);
   EXPECT_GE(clock.elapsed(), 900);
   EXPECT_LT(longest_turn, 500);
