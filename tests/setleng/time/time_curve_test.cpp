@@ -94,14 +94,7 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
       {1e-12, 1.575, 2.254, 0.471, 0},
   };
   for (const Case& cs : cases) {
-    stage_curve_t st;
-    st.cv = cs.cv;
-    st.length = cs.length;
-    st.settlement = 0.3;
-    st.f = cs.f;
-    st.l = cs.l;
-    st.start = 30;
-    st.build = cs.build;
+    const stage_curve_t st(cs.cv, cs.length, 0.3, cs.f, cs.l, 30, cs.build);
     auto formula = [&](int t) {
       return stage_settlement_at(t, 0, cs.cv, cs.length, 0.3, cs.f, cs.l, 30, cs.build);
     };
