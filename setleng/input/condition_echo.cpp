@@ -110,7 +110,7 @@ void PutSoilBlocks(EchoText& echo, const InputModel& m) {
     echo.Put("促進工法    :");
     if (b.improvement >= 0 && b.improvement <= 2) echo.Put(kImprovements[b.improvement]);
     echo.Put("\n");
-    if (b.improvement != 0) {
+    if (has_drains(b)) {
       echo.Put("            :d:%1.3lf dw:%1.3lf α:%1.3lf kc/kw:%1.5lf n:%1.3lf as:%1.3lf\n",
                b.drain_spacing, b.drain_diameter, b.ch_ratio, b.kc_kw, b.stress_ratio,
                b.replace_ratio);

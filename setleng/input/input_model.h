@@ -70,6 +70,11 @@ struct soil_block_t {
   double reduction_factor = 0;                   // beta, multiplies every sublayer settlement
 };
 
+// Whether the block is improved with vertical drains (either pattern).
+inline bool has_drains(const soil_block_t& b) {
+  return b.improvement != 0;
+}
+
 struct emb_block_t {
   std::string name;  // at most 24 bytes
   double unit_weight = 0;

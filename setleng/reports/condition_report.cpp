@@ -59,13 +59,13 @@ void put_layer_table(const InputModel& m, PdtWriter& pdt) {
 void put_drain_table(const InputModel& m, PdtWriter& pdt) {
   const auto begin = m.soil_blocks.begin();
   if (std::none_of(begin, begin + m.soil_count,
-                   [](const soil_block_t& b) { return b.improvement != 0; })) {
+                   [](const soil_block_t& b) { return has_drains(b); })) {
     return;
   }
   pdt.Block(form_name(ConditionForm::kDrainHead));
   for (int b = 0; b < m.soil_count; ++b) {
     const soil_block_t& block = m.soil_blocks[b];
-    if (block.improvement == 0) continue;
+    if (!has_drains(block)) continue;
     pdt.Block(form_name(ConditionForm::kDrainRow));
     pdt.Field(0, WholeText(b + 1, 3));
     if (auto text = drain_pattern_short_text(block.improvement)) pdt.Field(1, *text);

@@ -39,7 +39,7 @@ const soil_block_t& unit_block(const EngineRun& run, int j) {
 
 bool any_unit_with_drains(const EngineRun& run) {
   for (int j = 0; j < run.stage_units.unit_count; ++j) {
-    if (unit_block(run, j).improvement != 0) return true;
+    if (has_drains(unit_block(run, j))) return true;
   }
   return false;
 }
@@ -113,7 +113,7 @@ void put_drained_units(const EngineRun& run, const time_part_t& part, int m, Pdt
     pdt.Field(0, unit_number(su.block[j]));
     if (auto text = drain_pattern_text(block.improvement)) pdt.Field(1, *text);
     pdt.Field(7, unit_settlement(run, part, m, j));
-    if (block.improvement != 0) {
+    if (has_drains(block)) {
       pdt.Field(2, kDash3);
       pdt.Field(3, dash);
       pdt.Field(4, FixedText(su.drain_length[m][j], 7, 3));
@@ -132,7 +132,7 @@ void put_drained_units(const EngineRun& run, const time_part_t& part, int m, Pdt
   for (int j = 0; j < su.unit_count; ++j) {
     pdt.Block(form_name(ConsolidationForm::kDrainFactorRow));
     pdt.Field(0, unit_number(su.block[j]));
-    if (unit_block(run, j).improvement != 0) {
+    if (has_drains(unit_block(run, j))) {
       const stage_curve_t& stage = part.units.unit[j].stage[m];
       pdt.Field(1, FixedText(stage.f, 8, 3));
       pdt.Field(2, FixedText(stage.l, 8, 3));

@@ -65,10 +65,10 @@ double ramped_settlement(int t, double s, int start, int c);
 
 // Settlement at day t that one stage causes in one unit, S being the unit's
 // increment of that stage, cv and length the unit's cv and drain_length of
-// that stage, F and L its drain factors (vertical consolidation when F says
-// so by common::consolidates_radially, no drains; otherwise radial only). Construction over c days:
-// during it the degree is taken at tau / 2 and scaled by tau / c; after it at tau - c div 2. c <= 0
-// loads at once.
+// that stage, F and L its drain factors: radial consolidation only where F
+// says so (common::consolidates_radially), vertical otherwise. Construction
+// over c days: during it the degree is taken at tau / 2 and scaled by
+// tau / c; after it at tau - c div 2. c <= 0 loads at once.
 double stage_settlement_at(int t, int stage_index, double cv, double length, double s, double f,
                            double l, int start, int c);
 

@@ -16,9 +16,6 @@ bool is_sand(const soil_block_t& b) {
 bool is_consolidating(const soil_block_t& b) {
   return !is_sand(b) && b.method != kMethodNone;
 }
-bool has_drains(const soil_block_t& b) {
-  return b.improvement != 0;
-}
 
 // First pass: Cv of each sublayer at the pressure the option selects.
 void read_cv(const InputModel& model, double pc, bool subtract_cut_stress, soil_column_t& column,

@@ -93,26 +93,19 @@ int decile_days_multi_stage(const unit_curves_t& curves, int u, int k, int& days
   // The first days are walked in turn: the curves keep them
   // (stage_curve_t::kKeptDays) for the plot and the column, which ask for
   // them again.
-  const int walked = std::min(stage_curve_t::kKeptDays, kLastDecileDay);
-  for (int t = days; t <= walked; ++t) {
+  static_assert(stage_curve_t::kKeptDays < kLastDecileDay);
+  for (int t = days; t <= stage_curve_t::kKeptDays; ++t) {
     if (at(t) >= target) {
       days = t;
       return 0;
     }
   }
-  const int found =
-      first_day_reaching(std::max(days, walked + 1), kLastDecileDay, target, slack, at,
-                         [&](int a, int b) { return unit_settlement_most(unit, n, a, b); });
-  if (found >= 0) {
-    days = found;
-    return 0;
-  }
-  if (unit_settlement_after(unit, n, kLastDecileDay) >= target - slack) {
-    days = kBeyondLastDecileDay;
-    return 0;
-  }
-  days = 0;
-  return 1;
+  const int found = first_day_reaching_or_later(
+      std::max(days, stage_curve_t::kKeptDays + 1), kLastDecileDay, target, slack, at,
+      [&](int a, int b) { return unit_settlement_most(unit, n, a, b); },
+      [&](int a) { return unit_settlement_after(unit, n, a); });
+  days = std::max(found, 0);
+  return found >= 0 ? 0 : 1;
 }
 
 std::array<decile_day_t, kDeciles> multi_stage_decile_chain(const unit_curves_t& curves, int u) {

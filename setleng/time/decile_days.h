@@ -31,10 +31,9 @@ struct decile_day_t {
 // Day on which unit u reaches (k + 1) 10 % of the settlement S that stage s
 // alone causes (k = 0 .. 9), and that settlement (k + 1) 0.1 S, not rounded.
 // The instantaneous-load day is t0 = H^2 T / Cv (rounded to a day) with
-// T = Tv[k], or with drains (radial consolidation by the stage's F, as
-// common::consolidates_radially tells) T = -ln(1 - (k + 1) 0.1) (F + 0.8 L)
-// / 8. With
-// half = round_to(c / 2, 1) for a construction period of c days:
+// T = Tv[k], or, where the stage's F makes it consolidate radially
+// (common::consolidates_radially), T = -ln(1 - (k + 1) 0.1) (F + 0.8 L) / 8.
+// With half = round_to(c / 2, 1) for a construction period of c days:
 //   half <= t0: day = start + t0 + half (the degree reached at t0 under an
 //               instantaneous load is reached half the construction period
 //               later);

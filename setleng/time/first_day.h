@@ -32,6 +32,19 @@ int first_day_reaching(int from, int last, double target, double slack, const At
   return first_day_reaching(middle + 1, last, target, slack, at, most);
 }
 
+// first_day_reaching, told apart when no day of from .. last reaches target:
+// last + 1 when the curve may still reach it later (after(last), which must
+// be at least the curve on every day after last, is not below target -
+// slack), -1 when it never does.
+template <class At, class Most, class After>
+int first_day_reaching_or_later(int from, int last, double target, double slack, const At& at,
+                                const Most& most, const After& after) {
+  const int found = first_day_reaching(from, last, target, slack, at, most);
+  if (found >= 0) return found;
+  if (after(last) >= target - slack) return last + 1;
+  return -1;
+}
+
 // The slack for curves whose shares add up to scale in magnitude: far
 // above the rounding of a sum of a few hundred of them, far below any
 // settlement a report prints.

@@ -68,33 +68,25 @@ column_curve_t build_column_curve(const InputModel& model, const position_snapsh
   return column;
 }
 
-double column_settlement_at(const column_curve_t& column, int t) {
-  const unit_curves_t& units = *column.units;
-  const int n = units.stage_count;
-  double sum = 0;
-  for (int u = 0; u < units.unit_count; ++u) {
-    const unit_curve_t& unit = units.unit[u];
-    for (int s = 0; s < n; ++s) sum += unit.stage[s].settlement_at(t);
-  }
-  for (int i = 0; i < column.sand_count; ++i) {
-    for (int s = 0; s < n; ++s)
-      sum += ramped_settlement(t, column.sand_increment[i][s], units.start[s], units.build[s]);
-  }
-  return sum;
-}
-
 namespace {
 
 // The sum over every unit's stages and every sand sublayer of a stage's
-// share and a sand sublayer's share, in the order column_settlement_at adds.
-template <class StageShare, class SandShare>
+// share and a sand sublayer's share, stage by stage into one sum; each
+// unit's own sum of its shares goes to unit_done(u, sum).
+template <class StageShare, class SandShare, class UnitDone>
 double column_sum(const column_curve_t& column, const StageShare& stage_share,
-                  const SandShare& sand_share) {
+                  const SandShare& sand_share, const UnitDone& unit_done) {
   const unit_curves_t& units = *column.units;
   const int n = units.stage_count;
   double sum = 0;
   for (int u = 0; u < units.unit_count; ++u) {
-    for (int s = 0; s < n; ++s) sum += stage_share(units.unit[u].stage[s]);
+    double unit_sum = 0;
+    for (int s = 0; s < n; ++s) {
+      const double share = stage_share(units.unit[u].stage[s]);
+      unit_sum += share;
+      sum += share;
+    }
+    unit_done(u, unit_sum);
   }
   for (int i = 0; i < column.sand_count; ++i) {
     for (int s = 0; s < n; ++s) sum += sand_share(column.sand_increment[i][s], s);
@@ -102,7 +94,30 @@ double column_sum(const column_curve_t& column, const StageShare& stage_share,
   return sum;
 }
 
+template <class StageShare, class SandShare>
+double column_sum(const column_curve_t& column, const StageShare& stage_share,
+                  const SandShare& sand_share) {
+  return column_sum(column, stage_share, sand_share, [](int, double) {});
+}
+
+// The settlement of the column at day t, with unit_done as column_sum
+// calls it.
+template <class UnitDone>
+double column_settlement_at(const column_curve_t& column, int t, const UnitDone& unit_done) {
+  const unit_curves_t& units = *column.units;
+  return column_sum(
+      column, [t](const stage_curve_t& st) { return st.settlement_at(t); },
+      [&](double increment, int s) {
+        return ramped_settlement(t, increment, units.start[s], units.build[s]);
+      },
+      unit_done);
+}
+
 }  // namespace
+
+double column_settlement_at(const column_curve_t& column, int t) {
+  return column_settlement_at(column, t, [](int, double) {});
+}
 
 double column_settlement_most(const column_curve_t& column, int a, int b) {
   const unit_curves_t& units = *column.units;
@@ -135,38 +150,12 @@ namespace {
 // day by day would find it; 0 when it never does, kBeyondLastDecileDay
 // when only after kLastDecileDay.
 int column_day_reaching(const column_curve_t& column, int from, double target) {
-  const double slack = bound_slack(column_settlement_scale(column));
-  const int found = first_day_reaching(
-      from, kLastDecileDay, target, slack, [&](int t) { return column_settlement_at(column, t); },
-      [&](int a, int b) { return column_settlement_most(column, a, b); });
-  if (found >= 0) return found;
-  if (column_settlement_after(column, kLastDecileDay) >= target - slack)
-    return kBeyondLastDecileDay;
-  return 0;
-}
-
-// The settlement of the column at day t as column_settlement_at adds it,
-// with each unit's own sum handed to the sink on the days of its curve.
-double column_settlement_drawn(const column_curve_t& column, int t, bool unit_day,
-                               time_curve_sink& sink) {
-  const unit_curves_t& units = *column.units;
-  const int n = units.stage_count;
-  double sum = 0;
-  for (int u = 0; u < units.unit_count; ++u) {
-    const unit_curve_t& unit = units.unit[u];
-    double unit_sum = 0;
-    for (int s = 0; s < n; ++s) {
-      const double share = unit.stage[s].settlement_at(t);
-      unit_sum += share;
-      sum += share;
-    }
-    if (unit_day) sink.unit_point(u, t, unit_sum);
-  }
-  for (int i = 0; i < column.sand_count; ++i) {
-    for (int s = 0; s < n; ++s)
-      sum += ramped_settlement(t, column.sand_increment[i][s], units.start[s], units.build[s]);
-  }
-  return sum;
+  const int found = first_day_reaching_or_later(
+      from, kLastDecileDay, target, bound_slack(column_settlement_scale(column)),
+      [&](int t) { return column_settlement_at(column, t); },
+      [&](int a, int b) { return column_settlement_most(column, a, b); },
+      [&](int a) { return column_settlement_after(column, a); });
+  return std::max(found, 0);
 }
 
 }  // namespace
@@ -185,7 +174,10 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
 
   const int step = std::max(unit_step, 1);
   for (int t = 1; t < span; ++t) {
-    const double s = column_settlement_drawn(column, t, (t - 1) % step == 0, sink);
+    const bool unit_day = (t - 1) % step == 0;
+    const double s = column_settlement_at(column, t, [&](int u, double unit_sum) {
+      if (unit_day) sink.unit_point(u, t, unit_sum);
+    });
     sink.total_point(t, s);
     if (model.opt_time_mode == 1) {
       if (!marker_drawn && target_residual < sf && sf - round_to(s, 0.001) <= target_residual) {
@@ -197,7 +189,6 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
       result.settlement_at_day = s;
       result.residual = sf - s;
     }
-    if (result.days_90 == 0 && s >= 0.9 * sf) result.days_90 = t;
     for (int k = 0; k < kDeciles; ++k) {
       if (deciles.days[k] == 0 && s >= tenth[k]) deciles.days[k] = t;
     }
@@ -209,11 +200,22 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
     result.settlement_at_day = s;
     result.residual = sf - s;
   }
-  if (result.days_90 == 0) result.days_90 = column_day_reaching(column, first_unplotted, 0.9 * sf);
+  // Before the day the column first reaches a tenth it stays below it, and
+  // so below every greater one: the search for a greater tenth starts from
+  // that day, or past the bound when the column never reaches the tenth
+  // (then it never reaches the greater one either).
+  int from = first_unplotted;
   for (int k = 0; k < kDeciles; ++k) {
-    if (deciles.days[k] == 0)
-      deciles.days[k] = column_day_reaching(column, first_unplotted, tenth[k]);
+    if (deciles.days[k] == 0) deciles.days[k] = column_day_reaching(column, from, tenth[k]);
+    if (k + 1 == kDeciles) break;
+    if (tenth[k + 1] >= tenth[k])
+      from = std::max(from, deciles.days[k] == 0 ? kBeyondLastDecileDay : deciles.days[k]);
+    else
+      from = first_unplotted;
   }
+  // The last tenth, (8 + 1) 0.1 sf, is 0.9 sf to the last bit.
+  static_assert(kDeciles * 0.1 == 0.9);
+  result.days_90 = deciles.days[kDeciles - 1];
   for (int k = 0; k < kDeciles; ++k) deciles.settlement[k] = round_to(tenth[k], 0.001);
   result.final_settlement = sf;
 }

@@ -20,8 +20,16 @@
 
 namespace setleng {
 
-// One stage's share in one unit.
+// One stage's share in one unit. A copy shares the original's memo of
+// degrees, if any (see unit_curves_t).
 struct stage_curve_t {
+  stage_curve_t() = default;
+  stage_curve_t(double cv, double length, double settlement, double f, double l, int start,
+                int build);
+
+  // Set by the constructor and left alone afterwards: the days it keeps, and
+  // whether it keeps the ranges of days of a slow radial unit, follow from
+  // them.
   double cv = 0;          // Cv, or alpha Cv with drains, m2/day
   double length = 0;      // drainage length, or de with drains, m
   double settlement = 0;  // this stage's increment, m
@@ -36,11 +44,11 @@ struct stage_curve_t {
   // first asked for in turn (up to kKeptDays), and so are the days after
   // them that give the settlement of the day last worked out (a slow radial
   // unit's, whose rounded factor lasts many days); any other day is
-  // computed each time. Set the values before the first call.
+  // computed each time.
   double settlement_at(int t) const {
-    if (t >= 1 && static_cast<std::size_t>(t) <= by_day.size())
-      return by_day[static_cast<std::size_t>(t - 1)];
-    if (t > kKeptDays && t >= same_from && t <= same_to) return same_value;
+    if (t >= 1 && static_cast<std::size_t>(t) <= by_day_.size())
+      return by_day_[static_cast<std::size_t>(t - 1)];
+    if (t > kKeptDays && t >= same_from_ && t <= same_to_) return same_value_;
     return work_out(t);
   }
   // Upper bounds of settlement_at: on every day a .. b, and on every day
@@ -48,40 +56,39 @@ struct stage_curve_t {
   double most_within(int a, int b) const;
   double most_after(int a) const;
   static constexpr int kKeptDays = 8192;
-  mutable std::vector<double> by_day;  // day t at [t - 1]
-  // The time factor last worked out and its degree.
-  mutable double kept_factor = std::numeric_limits<double>::quiet_NaN();
-  mutable double kept_degree = 0;
-  // A radial factor and the range of Ch e / de^2 known to round to it.
-  mutable double alike_factor = 0;
-  mutable double alike_from = std::numeric_limits<double>::quiet_NaN();
-  mutable double alike_to = std::numeric_limits<double>::quiet_NaN();
-  // Days same_from .. same_to, all loaded in full with their q in such a
-  // range, whose settlement is same_value.
-  mutable int same_from = 1;
-  mutable int same_to = 0;
-  mutable double same_value = 0;
-  // The degrees this stage shares with the unit's other stages of the same
-  // cv, length, f and l; none when no other stage has them.
-  std::shared_ptr<degree_memo_t> shared_degrees;
-  // Whether its radial factor grows so slowly that the ranges above pay:
-  // -1 until first asked.
-  mutable signed char slow_radial = -1;
+
+  // Lets other take its degrees from this stage's memo, which is made on the
+  // first call; for a stage of the same cv, length, f and l.
+  void share_degrees_with(stage_curve_t& other);
+  // The memo this stage shares with others; none when no other stage has
+  // its cv, length, f and l.
+  const degree_memo_t* degree_memo() const { return shared_degrees_.get(); }
 
  private:
-  // settlement_at for a day not kept in by_day.
+  // settlement_at for a day not kept in by_day_.
   double work_out(int t) const;
-  // slow_radial, judged on the first call.
-  bool keeps_alike_range() const {
-    if (slow_radial < 0) judge_radial_growth();
-    return slow_radial != 0;
-  }
-  void judge_radial_growth() const;
   // stage_time_factor at the elapsed time e, the rounding skipped where
   // the kept range tells its result.
   double time_factor_at(double e) const;
   // Notes the days from t on that give the settlement s of day t.
   void keep_alike_days(int t, double s) const;
+
+  mutable std::vector<double> by_day_;  // day t at [t - 1]
+  // The time factor last worked out and its degree.
+  mutable double kept_factor_ = std::numeric_limits<double>::quiet_NaN();
+  mutable double kept_degree_ = 0;
+  // A radial factor and the range of Ch e / de^2 known to round to it.
+  mutable double alike_factor_ = 0;
+  mutable double alike_from_ = std::numeric_limits<double>::quiet_NaN();
+  mutable double alike_to_ = std::numeric_limits<double>::quiet_NaN();
+  // Days same_from_ .. same_to_, all loaded in full with their q in such a
+  // range, whose settlement is same_value_.
+  mutable int same_from_ = 1;
+  mutable int same_to_ = 0;
+  mutable double same_value_ = 0;
+  std::shared_ptr<degree_memo_t> shared_degrees_;
+  // Whether its radial factor grows so slowly that the ranges above pay.
+  bool slow_radial_ = false;
 };
 
 struct unit_curve_t {
@@ -91,6 +98,11 @@ struct unit_curve_t {
   std::array<stage_curve_t, kMaxStages> stage{};
 };
 
+// The stages of a unit that consolidate alike share one memo of degrees,
+// and a copy shares the memos of its original rather than copying them:
+// each degree a memo keeps is the same for every stage that asks, so the
+// copy's curves are the original's bit for bit, but a memo is not guarded,
+// so a copy and its original must not be used on two threads at once.
 struct unit_curves_t {
   int stage_count = 0;                  // loaded stages n
   std::array<int, kMaxStages> start{};  // start day of each stage

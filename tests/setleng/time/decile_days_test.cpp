@@ -257,8 +257,9 @@ TEST(DecileDaysMultiStage, ShareNeverReachedIsZeroAndOneReachedTooLateIsBeyondTh
 //   two loads placed at once on days 0 and 180 on 20 m of clay drained at
 //   both faces, Cv 0.001 m2/day: 90 % on day 84,899.
 //   three unequal lifts on a clay drained over 7.5 m, Cv 0.0006 m2/day.
-// Every 90 % day lies beyond day 72,999.
-TEST(DecileDaysMultiStage, FillInLiftsReachesItsDaysBeyondSeventyThreeThousand) {
+// Every 90 % day lies past day 72,999, where the search for a decile day
+// once stopped.
+TEST(DecileDaysMultiStage, FillInLiftsReachesTheHandWorkedDaysPastTheFormerSearchBound) {
   struct Case {
     const char* what;
     double cv, length;

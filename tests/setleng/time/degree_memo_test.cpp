@@ -25,15 +25,15 @@ TEST(DegreeMemo, GivesTheDegreeOfEachFactorBitForBit) {
   std::vector<double> factors{0, -1, 1e-300, 0.848, 3, std::numeric_limits<double>::infinity()};
   for (int i = 0; i < 20000; ++i) factors.push_back(tv(random));
   for (double f : {0.0, 2.254}) {
-    degree_memo_t memo;
+    degree_memo_t memo(f, 0.471);
     for (int round = 0; round < 2; ++round) {
       for (double factor : factors)
-        ASSERT_EQ(memo.degree(factor, f, 0.471), stage_degree(factor, f, 0.471)) << factor;
+        ASSERT_EQ(memo.degree(factor), stage_degree(factor, f, 0.471)) << factor;
     }
   }
-  degree_memo_t memo;
+  degree_memo_t memo(0, 0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_TRUE(std::isnan(memo.degree(nan, 0, 0)) == std::isnan(stage_degree(nan, 0, 0)));
+  EXPECT_TRUE(std::isnan(memo.degree(nan)) == std::isnan(stage_degree(nan, 0, 0)));
 }
 
 // Stages of a unit with the same Cv, length and drain factors share one
@@ -57,10 +57,10 @@ TEST(DegreeMemo, StagesThatConsolidateAlikeShareItAndKeepTheirCurves) {
     c.run().stage_units.cv[2][0] = 0.0003;  // the third stage's Cv differs
     const unit_curves_t curves = c.curves();
     const unit_curve_t& unit = curves.unit[0];
-    ASSERT_TRUE(unit.stage[0].shared_degrees);
-    EXPECT_EQ(unit.stage[1].shared_degrees, unit.stage[0].shared_degrees);
-    EXPECT_EQ(unit.stage[3].shared_degrees, unit.stage[0].shared_degrees);
-    EXPECT_FALSE(unit.stage[2].shared_degrees);
+    ASSERT_TRUE(unit.stage[0].degree_memo());
+    EXPECT_EQ(unit.stage[1].degree_memo(), unit.stage[0].degree_memo());
+    EXPECT_EQ(unit.stage[3].degree_memo(), unit.stage[0].degree_memo());
+    EXPECT_FALSE(unit.stage[2].degree_memo());
     auto formula = [&](int t) {
       double sum = 0;
       for (int s = 0; s < 4; ++s) {

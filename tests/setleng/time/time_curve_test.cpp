@@ -94,14 +94,7 @@ TEST(StageCurve, KeptValuesAreTheFormulasBitForBit) {
       {1e-12, 1.575, 2.254, 0.471, 0},
   };
   for (const Case& cs : cases) {
-    stage_curve_t st;
-    st.cv = cs.cv;
-    st.length = cs.length;
-    st.settlement = 0.3;
-    st.f = cs.f;
-    st.l = cs.l;
-    st.start = 30;
-    st.build = cs.build;
+    const stage_curve_t st(cs.cv, cs.length, 0.3, cs.f, cs.l, 30, cs.build);
     auto formula = [&](int t) {
       return stage_settlement_at(t, 0, cs.cv, cs.length, 0.3, cs.f, cs.l, 30, cs.build);
     };
@@ -271,6 +264,32 @@ TEST(TimePass, FarLeavePeriodTakesItsOwnDay) {
   one.pass(400);
   EXPECT_EQ(one.result.settlement_at_day, column_settlement_at(one.column, 20000));
   EXPECT_EQ(one.deciles.days[0], 4);
+}
+
+// Sand loaded at once settles its whole increment on the day after the
+// load: stages placed on days 50 and 100 settle it 0.05 m from day 51 and
+// 0.05 m more from day 101. Of the 0.1 m, 10 % .. 50 % are reached on day
+// 51 and 60 % .. 90 % on day 101, whether the pass walks those days (span
+// 400) or they lie past the plot (span 10) and are searched for: tenths
+// reached on one day share it in the search too.
+TEST(TimePass, TenthsReachedOnOneDayShareItPastThePlot) {
+  TimeCase c;
+  c.stage(50, 0, 0.05);
+  c.stage(100, 0, 0.1);
+  c.block(0, 1, 3);
+  c.sublayer(0, {0.05, 0.1});
+  const unit_curves_t units = c.curves();
+  const column_curve_t column =
+      build_column_curve(c.model(), c.run().snapshot, c.run().stage_results, units);
+  const int days[9] = {51, 51, 51, 51, 51, 101, 101, 101, 101};
+  for (int span : {400, 10}) {
+    RecordingSink sink;
+    position_result_t result;
+    decile_row_t deciles;
+    run_time_pass(column, c.model(), 0.1, span, 1, sink, result, deciles);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(deciles.days[k], days[k]) << span << " " << k;
+    EXPECT_EQ(result.days_90, 101) << span;
+  }
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST(TimePart, DecileDayBeyondTheReportedDaysEndsTheRun) {
 // 81,787 and 90 % on day 122,240, the column (the fast unit adds 0.1 m per
 // lift at Cv 0.01 m2/day over 2 m) 90 % of its 0.5 m on day 92,428. The plot
 // spans the slow unit's 90 % day.
-TEST(TimePart, StagedFillKeepsItsDaysBeyondSeventyThreeThousand) {
+TEST(TimePart, StagedFillKeepsTheHandWorkedDaysPastTheFormerSearchBound) {
   test::TempFolder folder;
   TimeCase c;
   c.run().folder = folder.path();
