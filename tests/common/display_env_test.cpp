@@ -2,47 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <utility>
-#include <vector>
+#include "tests/support/scoped_env.h"
 
 namespace {
 
 // Sets or clears the three variables for one case and puts back what the
 // test process had when it ends.
-class DisplayEnvironment {
- public:
-  DisplayEnvironment(const char* platform, const char* wayland, const char* display) {
-    Set("QT_QPA_PLATFORM", platform);
-    Set("WAYLAND_DISPLAY", wayland);
-    Set("DISPLAY", display);
-  }
-  ~DisplayEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value.has_value) {
-        setenv(name, value.text.c_str(), 1);
-      } else {
-        unsetenv(name);
-      }
-    }
-  }
-
- private:
-  struct Saved {
-    bool has_value = false;
-    std::string text;
-  };
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, Saved{old != nullptr, old != nullptr ? old : ""}});
-    if (value == nullptr) {
-      unsetenv(name);
-    } else {
-      setenv(name, value, 1);
-    }
-  }
-  std::vector<std::pair<const char*, Saved>> saved_;
+struct DisplayEnvironment {
+  DisplayEnvironment(const char* platform, const char* wayland, const char* display)
+      : platform("QT_QPA_PLATFORM", platform),
+        wayland("WAYLAND_DISPLAY", wayland),
+        display("DISPLAY", display) {}
+  test::ScopedEnv platform, wayland, display;
 };
 
 TEST(DisplayPlatformList, FollowsTheNamedDisplayAndEndsHeadless) {

@@ -1,9 +1,9 @@
 #include "platform/instance_lock.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "tests/support/qt_app.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -11,9 +11,7 @@ namespace {
 TEST(InstanceLockTest, OneInstancePerApplicationName) {
   test::QtApp();
   test::TempFolder runtime;
-  const char* old = getenv("XDG_RUNTIME_DIR");
-  const std::string before = old ? old : "";
-  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  const test::ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.path().c_str());
   {
     platform::InstanceLock first("Kosm_SUB");
     EXPECT_TRUE(first.Acquired());
@@ -28,10 +26,6 @@ TEST(InstanceLockTest, OneInstancePerApplicationName) {
     EXPECT_TRUE(again.Acquired());
     EXPECT_TRUE(std::filesystem::exists(runtime.path() / "Kosm_SUB.lock"));
   }
-  if (old)
-    setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
-  else
-    unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace
