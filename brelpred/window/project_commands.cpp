@@ -51,8 +51,8 @@ void ProjectCommands::StartProject() {
 }
 
 void ProjectCommands::WriteSnapshot(std::string_view name) {
-  // Also the shell's update command's first step, before its save question:
-  // a text typed and refused leaves no snapshot, so that the question is
+  // The shell's update command's first step, before its save question: a
+  // text typed and refused leaves no snapshot, so that the question is
   // asked and Cancel keeps the window as the user left it.
   if (!p_.window.CommitTableEdit()) {
     RemoveSnapshot(name, s_.AppDir);
@@ -66,7 +66,7 @@ std::int16_t ProjectCommands::SnapshotsDiffer(std::string_view a, std::string_vi
 }
 
 bool ProjectCommands::CheckUnsaved(const char* text) {
-  WriteSnapshot("EDT");
+  brelpred::WriteSnapshot(s_.data, "EDT", s_.AppDir);
   if (SnapshotsDiffer("EDT", "ORG") == 0) return true;
   Message m;
   m.text = text;
@@ -115,12 +115,12 @@ void ProjectCommands::open_Click() {
 }
 
 void ProjectCommands::save_Click() {
-  if (!TakeTable()) return;
+  // Save As takes the table itself.
   if (p_.dialog.FileName() == kUntitled) {
     add_save_Click();
     return;
   }
-  if (RefuseIncompleteRecords() || !WriteProject()) return;
+  if (!TakeTable() || RefuseIncompleteRecords() || !WriteProject()) return;
   WriteOriginal();
 }
 
@@ -213,7 +213,7 @@ bool ProjectCommands::WriteProject() {
 }
 
 void ProjectCommands::WriteOriginal() {
-  WriteSnapshot("ORG");
+  brelpred::WriteSnapshot(s_.data, "ORG", s_.AppDir);
 }
 
 void ProjectCommands::DeleteOldReports() {

@@ -60,8 +60,9 @@ class ProjectCommands : public shell::ProjectSavePort {
   // Form_QueryUnload: true when the window may close.
   bool QueryUnload();
 
-  // The unsaved-changes check: true when the command goes on. A Yes whose
-  // save was cancelled or failed ends the command.
+  // The unsaved-changes check, after the command has committed what is
+  // being typed: true when the command goes on. A Yes whose save was
+  // cancelled or failed ends the command.
   bool CheckUnsaved(const char* text);
 
   // shell::ProjectSavePort.

@@ -311,11 +311,11 @@ void f2::ClearStationPanel() {
 }
 
 void f2::inp_menu_Click(int index) {
-  if (!CommitTableEdit()) return;
   if (index == 1) {
     cmd_op_Click();
     return;
   }
+  if (!CommitTableEdit()) return;
   // The hidden station button "観測所登録": the station list, then station 1.
   F1 list(session_.data);
   list.exec();

@@ -380,11 +380,15 @@ TEST(TimeSettlementPlot, TargetAnnotationOnlyForItsOptions) {
   }
 }
 
+// A record that cannot be drawn is named with what keeps it off the plot;
+// a record without a date or without a settlement has no place on it at
+// all.
 TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
   struct Case {
     const char* what;
     std::function<void(StationRec&)> change;
     PlotFault fault;
+    RecordFault record_fault = RecordFault::None;
   };
   const Case cases[] = {
       {"Sf -0.15 m gives Ymax 0", [](StationRec& s) { s.FinalSettle = -0.15; },
@@ -392,12 +396,22 @@ TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
       {"Sf 0 divides the tenth marks", [](StationRec& s) { s.FinalSettle = 0; },
        PlotFault::ZeroDivisor},
       {"a record 2000 days before record 1 (x -70000)", [](StationRec& s) { s.ObsDate[2] -= 2000; },
-       PlotFault::BadRecord},
+       PlotFault::BadRecord, RecordFault::DateOffPlot},
       {"a settlement of 40 m (y 80000)", [](StationRec& s) { s.ObsSettle[2] = 40; },
-       PlotFault::BadRecord},
+       PlotFault::BadRecord, RecordFault::SettlementOffPlot},
       // 16.25 m gives y = 32500, which fits; 500 + 32500 does not
       {"a sum with the origin beyond 32767", [](StationRec& s) { s.ObsSettle[2] = 16.25; },
-       PlotFault::BadRecord},
+       PlotFault::BadRecord, RecordFault::SettlementOffPlot},
+      {"no date", [](StationRec& s) { s.ObsDate[2] = kZeroDate; }, PlotFault::BadRecord,
+       RecordFault::NoDate},
+      {"no settlement", [](StationRec& s) { s.ObsSettle[2] = kNoSettlement; }, PlotFault::BadRecord,
+       RecordFault::NoSettlement},
+      {"no settlement, marked invalid",
+       [](StationRec& s) {
+         s.ObsSettle[2] = kNoSettlement;
+         s.ObsSW[2] = 1;
+       },
+       PlotFault::BadRecord, RecordFault::NoSettlement},
       {"a curve shorter than CurveLast", [](StationRec& s) { s.Curve.resize(5); },
        PlotFault::BadData},
       {"a window past the last record", [](StationRec& s) { s.SaEnd = 3; }, PlotFault::BadData},
@@ -409,39 +423,11 @@ TEST(TimeSettlementPlot, FaultsInsteadOfAPlot) {
     EXPECT_EQ(plot.fault, c.fault) << c.what;
     // A reading that cannot be drawn is named.
     EXPECT_EQ(plot.record, c.fault == PlotFault::BadRecord ? 2 : 0) << c.what;
+    EXPECT_EQ(plot.record_fault, c.record_fault) << c.what;
   }
   StationRec fits = Synthetic(10, 0.8);
   fits.ObsSettle[2] = 16.0;  // y 32000, 32500 with the origin
   EXPECT_EQ(TimeSettlementPlot(fits, {}, "Y").fault, PlotFault::None);
-}
-
-// A record without a date or without a settlement has no place on the
-// plot: it is named with what it lacks, and nothing is drawn.
-TEST(TimeSettlementPlot, AnIncompleteRecordIsNamed) {
-  struct Case {
-    const char* what;
-    std::function<void(StationRec&)> change;
-    RecordFault record_fault;
-  };
-  const Case cases[] = {
-      {"no date", [](StationRec& s) { s.ObsDate[2] = kZeroDate; }, RecordFault::NoDate},
-      {"no settlement", [](StationRec& s) { s.ObsSettle[2] = kNoSettlement; },
-       RecordFault::NoSettlement},
-      {"no settlement, marked invalid",
-       [](StationRec& s) {
-         s.ObsSettle[2] = kNoSettlement;
-         s.ObsSW[2] = 1;
-       },
-       RecordFault::NoSettlement},
-  };
-  for (const auto& c : cases) {
-    StationRec s = Synthetic(10, 0.8);
-    c.change(s);
-    const StationPlot plot = TimeSettlementPlot(s, {}, "Y");
-    EXPECT_EQ(plot.fault, PlotFault::BadRecord) << c.what;
-    EXPECT_EQ(plot.record, 2) << c.what;
-    EXPECT_EQ(plot.record_fault, c.record_fault) << c.what;
-  }
 }
 
 }  // namespace

@@ -310,7 +310,8 @@ TEST_F(ProjectCommandsTest, ARecordWithoutASettlementIsNotSaved) {
 }
 
 // Save and Save As take the table into the station it shows before they
-// write, as the fit does: the file holds what the table shows.
+// write, as the fit does: the file holds what the table shows. Save of an
+// untitled project goes through Save As and takes the table once.
 TEST_F(ProjectCommandsTest, SaveWritesWhatTheTableShows) {
   const std::string path = (dir.path() / "p.brl").string();
   session.data.StationCount = 1;
@@ -321,6 +322,11 @@ TEST_F(ProjectCommandsTest, SaveWritesWhatTheTableShows) {
     std::function<void()> save;
   };
   const Case cases[] = {
+      {"save, untitled", "a",
+       [&] {
+         dialog.answers = {path};
+         commands.save_Click();
+       }},
       {"save as", "b",
        [&] {
          dialog.answers = {path};
@@ -332,7 +338,9 @@ TEST_F(ProjectCommandsTest, SaveWritesWhatTheTableShows) {
     window.grid.Rows({{"2020/04/01", "0.1", "a", ""}, {"2020/04/11", "0.2", c.note, "1"}});
     window.grid.values[{1, kSettleCol}] = 0.10004;  // an untouched cell keeps its number
     session.data.Station[1] = StationRec{};
+    window.commits = 0;
     c.save();
+    EXPECT_EQ(window.commits, 1) << c.what;
     EXPECT_TRUE(messages.lines.empty()) << c.what;
     ProjectData back;
     ASSERT_FALSE(ReadDataFile(back, path)) << c.what;

@@ -1,7 +1,12 @@
 #pragma once
 // The prediction program's main window, loaded on a program folder of its
 // own, with every message box answered OK and its text kept.
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QApplication>
+#include <QTest>
+#include <QToolBar>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,18 @@ struct LoadedWindow {
     state.AppDir = dir.path();
     state.VersionText = "2.1";
     form.Form_Load();
+  }
+
+  // Clicks the toolbar button with this tooltip and returns at once:
+  // nothing queued has run.
+  void QuickClickTool(const char* tip) {
+    for (QAction* a : form.Toolbar1->actions()) {
+      if (a->toolTip() == QString::fromUtf8(tip)) {
+        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no tool " << tip;
   }
 
   QApplication& app = test::QtApp();

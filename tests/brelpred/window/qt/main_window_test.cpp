@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 #include <functional>
 
 #include "brelpred/core/data_file.h"
@@ -62,21 +61,10 @@ class MainWindowTest : public ::testing::Test, protected LoadedWindow {
     Settle();
   }
 
-  // Clicks the toolbar button with this tooltip.
+  // Clicks the toolbar button with this tooltip and lets what it queued run.
   void ClickTool(const char* tip) {
     QuickClickTool(tip);
     Settle();
-  }
-
-  // The same, and returns at once: nothing queued has run.
-  void QuickClickTool(const char* tip) {
-    for (QAction* a : form.Toolbar1->actions()) {
-      if (a->toolTip() == QString::fromUtf8(tip)) {
-        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no tool " << tip;
   }
 
   // Opens a menu of the menu bar with a click and chooses an item with the

@@ -4,14 +4,12 @@
 // the file as "?".
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
 #include <filesystem>
 
 #include "brelpred/core/data_file.h"
@@ -47,15 +45,7 @@ class TypedNamesTest : public ::testing::Test, protected LoadedWindow {
   }
 
   // The toolbar's save, clicked at once: nothing queued has run.
-  void QuickSave() {
-    for (QAction* a : form.Toolbar1->actions()) {
-      if (a->toolTip() == QString::fromUtf8("上書き保存")) {
-        QTest::mouseClick(form.Toolbar1->widgetForAction(a), Qt::LeftButton);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no save button";
-  }
+  void QuickSave() { QuickClickTool("上書き保存"); }
 
   // The saved file's bytes, with nothing in them written as "?".
   std::string SavedBytes() {
