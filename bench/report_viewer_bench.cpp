@@ -202,6 +202,14 @@ void BM_CountEverySheet(benchmark::State& state) {
 }
 BENCHMARK(BM_CountEverySheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Sets printer up to print on A4, the whole paper, into the PDF file pdf.
+void PrintIntoPdf(QPrinter& printer, const std::filesystem::path& pdf) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+}
+
 // Every report printed to a PDF file, laid out report by report as the
 // print-all command does it.
 void BM_PrintAllToPdf(benchmark::State& state) {
@@ -219,10 +227,7 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     std::vector<report_viewer::PrintPart> parts;
     for (int d = 0; d < layouts.Documents(); ++d) parts.push_back({d, 0, -1});
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
+    PrintIntoPdf(printer, out.path() / "all.pdf");
     report_viewer::qt::SheetPrinter target(printer);
     report_viewer::PrintRun run(layouts, parts, target);
     while (run.Step(std::chrono::milliseconds(30))) QApplication::processEvents();
@@ -294,10 +299,7 @@ void BM_PrintAllToPdfFromLaidOutSheets(benchmark::State& state) {
   int pages = 0;
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((out.path() / "all.pdf").string()));
+    PrintIntoPdf(printer, out.path() / "all.pdf");
     pages = report_viewer::qt::PrintSheets(printer, sheets);
   }
   state.counters["pages"] = pages;

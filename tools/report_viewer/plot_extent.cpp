@@ -68,9 +68,15 @@ Bounds PointsOf(const reportdata::PzkFile& plot, const std::optional<PlotExtent>
   return b;
 }
 
-// The frame every writer draws first: a box, or four axis-parallel lines
-// that each lie on an edge of the rectangle they span.
-std::optional<PlotExtent> FrameOf(const reportdata::PzkFile& plot) {
+}  // namespace
+
+double MarkerRadius(const PlotCommand& marker) {
+  return std::abs(N(marker, 2) - N(marker, 0));
+}
+
+// The frame is a box, or four axis-parallel lines that each lie on an edge
+// of the rectangle they span.
+std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot) {
   const auto& c = plot.commands;
   if (!c.empty() && c[0].kind == PlotCommandKind::Box) {
     Bounds b;
@@ -96,16 +102,6 @@ std::optional<PlotExtent> FrameOf(const reportdata::PzkFile& plot) {
     if (!on_side && !on_end) return std::nullopt;
   }
   return e;
-}
-
-}  // namespace
-
-double MarkerRadius(const PlotCommand& marker) {
-  return std::abs(N(marker, 2) - N(marker, 0));
-}
-
-std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot) {
-  return FrameOf(plot);
 }
 
 PlotExtent PlotExtentOf(const reportdata::PzkFile& plot) {

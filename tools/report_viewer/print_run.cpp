@@ -6,14 +6,8 @@
 namespace report_viewer {
 
 PrintRun::PrintRun(const LayoutCache& layouts, std::vector<PrintPart> parts, PrintTarget& target)
-    : shelf_(layouts.Shelf()), forms_(layouts.Forms()), parts_(std::move(parts)), target_(target) {
-  if (parts_.empty()) {
-    state_ = State::Failed;
-    return;
-  }
-  if (auto kept = layouts.Kept(parts_.front().document)) {
-    next_ = std::async(std::launch::deferred, [kept] { return kept; });
-  }
+    : layouts_(layouts), forms_(layouts.Forms()), parts_(std::move(parts)), target_(target) {
+  if (parts_.empty()) state_ = State::Failed;
 }
 
 PrintRun::~PrintRun() {
@@ -23,7 +17,12 @@ PrintRun::~PrintRun() {
 
 void PrintRun::LayOutPart(std::size_t p) {
   if (p >= parts_.size()) return;
-  next_ = std::async(std::launch::async, [shelf = shelf_, &forms = forms_, d = parts_[p].document] {
+  const int d = parts_[p].document;
+  if (auto kept = layouts_.Kept(d)) {
+    next_ = std::async(std::launch::deferred, [kept] { return kept; });
+    return;
+  }
+  next_ = std::async(std::launch::async, [shelf = layouts_.Shelf(), &forms = forms_, d] {
     return std::make_shared<const DocumentLayout>(LayOutDocument(*shelf->Document(d), forms));
   });
 }

@@ -61,7 +61,9 @@ class PrintRun {
   enum class State { Printing, Sending, Printed, Cancelled, Failed };
 
   // Prints parts (not empty) on target; a document that layouts keeps laid
-  // out is printed from there. Nothing is printed before the first Step.
+  // out when its turn comes is printed from there. layouts outlives the
+  // run and is used on the thread that steps it. Nothing is printed before
+  // the first Step.
   PrintRun(const LayoutCache& layouts, std::vector<PrintPart> parts, PrintTarget& target);
   // A run still printing is cancelled: its job is aborted. One sending
   // leaves its job to the printer.
@@ -84,7 +86,8 @@ class PrintRun {
   int Printed() const { return printed_; }  // pages
 
  private:
-  // Starts laying out part p on the worker thread.
+  // Takes part p from the kept layouts, or starts laying it out on the
+  // worker thread.
   void LayOutPart(std::size_t p);
   // Takes the layout of the current part when it is ready.
   bool TakeLayout();
@@ -93,7 +96,7 @@ class PrintRun {
   void Ended(JobEnd end);
   void Stop(State state);
 
-  std::shared_ptr<ReportShelf> shelf_;
+  const LayoutCache& layouts_;
   FormLibrary forms_;  // used by one layout at a time
   std::vector<PrintPart> parts_;
   PrintTarget& target_;

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/tools/report_viewer/print_steps.h"
 
 namespace report_viewer {
 namespace {
 
-const std::filesystem::path kRun = std::filesystem::path(SUITE_FIXTURES) / "report_viewer" / "run";
-const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM_DIR);
+using test::RunOut;
+using test::RunUntilPrinted;
+using test::RunUntilSending;
 
 // The printer as a log of what the run asked of it, one entry a call; each
 // sheet by its report's file name and its number ("TK_DATA.PDT ページ 2 / 3").
@@ -51,31 +52,7 @@ class RecordingPrinter : public PrintTarget {
 
 class PrintRunTest : public testing::Test {
  protected:
-  PrintRunTest()
-      : layouts_(ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
-                 FormLibrary(kProgramFolder)) {}
-
-  // Steps the run as the window does, until it is over.
-  static void RunOut(PrintRun& run) {
-    while (run.Step(std::chrono::milliseconds(0))) {
-      if (run.Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  // Steps the run until every sheet is printed and its job is sending.
-  static void RunUntilSending(PrintRun& run) {
-    while (run.state() == PrintRun::State::Printing) run.Step(std::chrono::milliseconds(0));
-    ASSERT_EQ(run.state(), PrintRun::State::Sending);
-  }
-
-  // Steps the run until it has printed pages sheets.
-  static void RunUntilPrinted(PrintRun& run, int pages) {
-    while (run.Printed() < pages && run.Step(std::chrono::milliseconds(0))) {
-    }
-    ASSERT_EQ(run.Printed(), pages);
-  }
-
-  LayoutCache layouts_;
+  LayoutCache layouts_ = test::RunFolderLayouts();
   RecordingPrinter printer_;
 };
 

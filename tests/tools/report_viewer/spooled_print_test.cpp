@@ -6,17 +6,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/held_hand_over.h"
+#include "tests/tools/report_viewer/print_steps.h"
 
 namespace report_viewer {
 namespace {
 
-const std::filesystem::path kRun = std::filesystem::path(SUITE_FIXTURES) / "report_viewer" / "run";
-const std::filesystem::path kProgramFolder = std::filesystem::path(SUITE_PROGRAM_DIR);
+using test::RunOut;
+using test::RunUntilPrinted;
+using test::RunUntilSending;
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -72,20 +73,10 @@ struct RecordingHandOver : test::HeldHandOver {
 
 class SpooledPrintTest : public testing::Test {
  protected:
-  SpooledPrintTest()
-      : layouts_(ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
-                 FormLibrary(kProgramFolder)) {}
-
-  static void RunOut(PrintRun& run) {
-    while (run.Step(std::chrono::milliseconds(0))) {
-      if (run.Waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
   // Whether the print left nothing behind in its folder.
   bool FolderEmpty() const { return std::filesystem::is_empty(folder_.path()); }
 
-  LayoutCache layouts_;
+  LayoutCache layouts_ = test::RunFolderLayouts();
   test::TempFolder folder_;
   const std::filesystem::path file_ = folder_.path() / "print.pdf";
   FilePrinter file_printer_{file_};
@@ -116,8 +107,7 @@ TEST_F(SpooledPrintTest, CancelledPrintSendsNothing) {
   for (int pages : {0, 1, 3, 5}) {
     {
       PrintRun run(layouts_, parts_, spooled_);
-      while (run.Printed() < pages && run.Step(std::chrono::milliseconds(0))) {
-      }
+      ASSERT_NO_FATAL_FAILURE(RunUntilPrinted(run, pages)) << pages;
       run.Cancel();
       EXPECT_EQ(run.state(), PrintRun::State::Cancelled) << pages;
       EXPECT_TRUE(FolderEmpty()) << pages;
@@ -130,8 +120,7 @@ TEST_F(SpooledPrintTest, CancelledPrintSendsNothing) {
 TEST_F(SpooledPrintTest, ClosedPrintSendsNothing) {
   {
     PrintRun run(layouts_, parts_, spooled_);
-    while (run.Printed() < 4 && run.Step(std::chrono::milliseconds(0))) {
-    }
+    ASSERT_NO_FATAL_FAILURE(RunUntilPrinted(run, 4));
     ASSERT_TRUE(std::filesystem::exists(file_));
   }
   EXPECT_TRUE(hand_over_.handed.empty());
@@ -186,8 +175,7 @@ TEST_F(SpooledPrintTest, FileStaysUntilThePrintSystemHasTakenIt) {
     hand_over.refusal = refused;
     SpooledPrint spooled(printer, file, job_, hand_over);
     PrintRun run(layouts_, parts_, spooled);
-    while (run.state() == PrintRun::State::Printing) run.Step(std::chrono::milliseconds(0));
-    ASSERT_EQ(run.state(), PrintRun::State::Sending);
+    ASSERT_NO_FATAL_FAILURE(RunUntilSending(run));
     ASSERT_EQ(hand_over.handed.size(), 1u);
     EXPECT_TRUE(run.Step(std::chrono::milliseconds(0)));
     run.Cancel();
@@ -212,8 +200,7 @@ TEST_F(SpooledPrintTest, ClosedWhileSendingLetsTheHandOverGoBeforeTheFile) {
     SpooledPrint spooled(file_printer_, file_, job_, hand_over);
     {
       PrintRun run(layouts_, parts_, spooled);
-      while (run.state() == PrintRun::State::Printing) run.Step(std::chrono::milliseconds(0));
-      ASSERT_EQ(run.state(), PrintRun::State::Sending);
+      ASSERT_NO_FATAL_FAILURE(RunUntilSending(run));
     }
     // The run has gone, the hand-over goes on.
     EXPECT_TRUE(hand_over.let_go.empty());

@@ -5,9 +5,10 @@
 // behind the window, its progress in the status bar: the window can be
 // browsed meanwhile, and closing it cancels the print, unless every sheet
 // is printed and the print is on its way to the printer. The window
-// shows at once: what can be laid out in a moment is laid out before it
-// shows, every other report when it is first shown or printed, and the
-// contents list gets each report's sheets as a background count finds them.
+// shows at once: only the first report is laid out before it shows, every
+// other report when it is first shown or printed, and once the first sheet
+// is painted the contents list gets each report's sheets as a background
+// count finds them.
 #include <QMainWindow>
 #include <memory>
 #include <utility>

@@ -34,6 +34,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
+#include "tests/tools/report_viewer/qt/run_events.h"
 #include "tools/report_viewer/qt/print_progress.h"
 #include "tools/report_viewer/qt/sheet_view.h"
 #include "tools/report_viewer/qt/viewer_texts.h"
@@ -61,14 +62,7 @@ bool ShowsText(const ViewerWindow& window, const std::string& text) {
   return false;
 }
 
-// Lets events run while until holds, for at most ten seconds.
-void RunEventsWhile(const std::function<bool()>& until) {
-  QElapsedTimer clock;
-  clock.start();
-  while (until() && clock.elapsed() < 10000) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-}
+using test::RunEventsWhile;
 
 void Click(QToolBar* bar, QAction* action) {
   QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
@@ -246,6 +240,16 @@ void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf,
   ASSERT_TRUE(std::filesystem::exists(pdf));
 }
 
+// The sheets in a print's text, by their numbers ("ページ 2 / 3").
+std::size_t SheetsIn(const std::string& text) {
+  std::size_t sheets = 0;
+  for (std::size_t at = text.find("ページ "); at != std::string::npos;
+       at = text.find("ページ ", at + 1)) {
+    ++sheets;
+  }
+  return sheets;
+}
+
 void WaitUntilPrinted(ViewerWindow& window) {
   RunEventsWhile([&window] { return window.Printing(); });
   ASSERT_FALSE(window.Printing());
@@ -382,12 +386,7 @@ TEST_F(LongPrintTest, WindowCanBeBrowsedWhilePrinting) {
   const std::string text = test::PdfText(pdf_);
   EXPECT_NE(text.find("入力条件チェックリスト"), std::string::npos);
   // Every sheet printed, the last report's last one at the end.
-  std::size_t sheets = 0;
-  for (std::size_t at = text.find("ページ "); at != std::string::npos;
-       at = text.find("ページ ", at + 1)) {
-    ++sheets;
-  }
-  EXPECT_EQ(sheets, 3u + 1u + 2u + 30u * 3u);
+  EXPECT_EQ(SheetsIn(text), 3u + 1u + 2u + 30u * 3u);
   EXPECT_NE(text.rfind("ページ 3 / 3"), std::string::npos);
 }
 
@@ -481,12 +480,7 @@ TEST_F(PrinterPrintTest, FinishedPrintGoesToThePrinterOnce) {
   EXPECT_EQ(QString::fromStdString(handed_->jobs[0].title), kViewerTitle);
   // Every sheet of the 33 reports, in one file.
   const std::string& text = handed_->texts[0];
-  std::size_t sheets = 0;
-  for (std::size_t at = text.find("ページ "); at != std::string::npos;
-       at = text.find("ページ ", at + 1)) {
-    ++sheets;
-  }
-  EXPECT_EQ(sheets, 3u + 1u + 2u + 30u * 3u);
+  EXPECT_EQ(SheetsIn(text), 3u + 1u + 2u + 30u * 3u);
   EXPECT_EQ(JobsOf(chosen_), jobs_before_);  // but through the hand-over
   EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
 }
