@@ -13,11 +13,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kThirtyTwoOverPiSquared = 3.242277876554809;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Degree of consolidation at the elapsed time e (days) of one stage.
-double degree_at(double cv, double length, double f, double l, double e) {
-  return stage_degree(stage_time_factor(cv, length, f, e), f, l);
-}
-
 }  // namespace
 
 double degree_of_consolidation(double tv) {
@@ -99,10 +94,14 @@ double stage_degree(double factor, double f, double l) {
   return radial_degree(factor, f, l);
 }
 
+double stage_degree_at(double cv, double length, double f, double l, double e) {
+  return stage_degree(stage_time_factor(cv, length, f, e), f, l);
+}
+
 double stage_settlement_at(int t, int /*stage_index*/, double cv, double length, double s, double f,
                            double l, int start, int c) {
   return stage_settlement_with(t, s, f, l, start, c,
-                               [&](double e) { return degree_at(cv, length, f, l, e); });
+                               [&](double e) { return stage_degree_at(cv, length, f, l, e); });
 }
 
 }  // namespace setleng

@@ -77,10 +77,12 @@ double stage_settlement_at(int t, int stage_index, double cv, double length, dou
 // vertical (time_factor) otherwise; and the degree it gives.
 double stage_time_factor(double cv, double length, double f, double e);
 double stage_degree(double factor, double f, double l);
+// The two in one: the degree stage_settlement_at takes at elapsed time e.
+double stage_degree_at(double cv, double length, double f, double l, double e);
 
 // stage_settlement_at with the degree at the elapsed time e taken from
-// degree(e), which must give stage_degree(stage_time_factor(.., e), ..):
-// for callers that keep the degrees they have worked out.
+// degree(e), which must give stage_degree_at(.., e): for callers that keep
+// the degrees they have worked out.
 template <class Degree>
 double stage_settlement_with(int t, double s, double f, double l, int start, int c,
                              Degree&& degree) {

@@ -29,12 +29,6 @@ bool instant_load_days(double t_factor, double cv, double length, int& days) {
   return true;
 }
 
-// Degree of consolidation of one stage at the elapsed time e (days), radial
-// or vertical as the curves take it.
-double degree_at(const stage_curve_t& st, double e) {
-  return stage_degree(stage_time_factor(st.cv, st.length, st.f, e), st.f, st.l);
-}
-
 }  // namespace
 
 decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u, int k) {
@@ -62,7 +56,7 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
   // tau / c of the stage's load placed so far.
   int tau = 0;
   for (; tau < c; ++tau) {
-    const double degree = degree_at(st, tau / 2.0);
+    const double degree = stage_degree_at(st.cv, st.length, st.f, st.l, tau / 2.0);
     if (share < degree * tau / c) break;
   }
   if (tau == c) tau = c - 1;

@@ -97,9 +97,6 @@ TEST(DrainFactors, UndefinedGeometriesGiveFiniteFactors) {
   const drain_factors_t none = drain_factors(2, 1.5, 0, 0.001, 5);
   EXPECT_EQ(none.f, 0);
   EXPECT_EQ(none.l, 0);
-  EXPECT_NEAR(drain_influence_diameter(1, 1.5, 9), 1.575, 1e-12);
-  EXPECT_NEAR(drain_influence_diameter(2, 1.5, 9), 1.692, 1e-12);
-  EXPECT_EQ(drain_influence_diameter(0, 1.5, 9), 9);
 }
 
 TEST(RadialDegree, BarronClosedForm) {

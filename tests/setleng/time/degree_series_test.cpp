@@ -4,20 +4,13 @@
 #include <random>
 
 #include "setleng/settlement/consolidation_degree.h"
+#include "terzaghi_reference.h"
 
 namespace setleng {
 namespace {
 
 // All 21 terms of the series, as the time curves define it.
-double full_series(double tv) {
-  if (!(tv > 0)) return 0;
-  double sum = 0;
-  for (int m = 0; m <= 20; ++m) {
-    const double big_m = (2 * m + 1) * 1.5707963267948966;
-    sum += 2 / (big_m * big_m) * std::exp(-big_m * big_m * tv);
-  }
-  return 1 - sum;
-}
+using test_time::terzaghi_degree;
 
 // The series stops early only where the remaining terms cannot change the
 // sum, so decile days and curves stay what the full series gives: equal bit
@@ -28,13 +21,13 @@ TEST(DegreeSeries, EarlyStopGivesTheFullSeriesBitForBit) {
   std::uniform_real_distribution<double> exponent(-12, 3);
   for (int i = 0; i < 200000; ++i) {
     const double tv = std::pow(10.0, exponent(random));
-    ASSERT_EQ(degree_of_consolidation(tv), full_series(tv)) << tv;
+    ASSERT_EQ(degree_of_consolidation(tv), terzaghi_degree(tv)) << tv;
   }
   for (double cv : {0.0004, 0.0123, 0.05}) {
     for (double length : {0.6, 1.575, 4.0}) {
       for (int day = 1; day < 20000; ++day) {
         const double tv = time_factor(cv, length, day / 2.0);
-        ASSERT_EQ(degree_of_consolidation(tv), full_series(tv)) << tv;
+        ASSERT_EQ(degree_of_consolidation(tv), terzaghi_degree(tv)) << tv;
       }
     }
   }
