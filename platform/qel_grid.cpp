@@ -248,11 +248,8 @@ void QelGrid::DropRowsTypedBelow(int row) {
   // the refused entry leaves the data rows as they were before it.
   if (!typed_below_ || row != typed_below_->second || row != last_data_row_) return;
   const int before = typed_below_->first;
-  for (int r = before + 1; r <= last_data_row_; ++r)
-    if (!RowEmpty(r)) return;
-  for (int r = before + 1; r <= last_data_row_; ++r)
-    SetHeaderText(table_->verticalHeaderItem(r - 1), "");
-  last_data_row_ = before;
+  if (LastFilledRow() > before) return;
+  EndDataRowsAt(before);
   typed_below_.reset();
 }
 
@@ -325,16 +322,26 @@ bool QelGrid::RowEmpty(int row) const {
   return true;
 }
 
+int QelGrid::LastFilledRow() const {
+  int last = last_data_row_;
+  while (last >= FixedRows() && RowEmpty(last)) --last;
+  return last;
+}
+
+void QelGrid::EndDataRowsAt(int last) {
+  for (int r = last + 1; r <= last_data_row_; ++r)
+    SetHeaderText(table_->verticalHeaderItem(r - 1), "");
+  last_data_row_ = last;
+}
+
 bool QelGrid::DropEmptiedRows(Cell cell) {
   // An empty row at the end is no data, so it must not stay counted just
   // because it once held some: the table reads as the user sees it.
   if (lock_rows_ || keep_emptied_rows_ || cell.row > last_data_row_) return false;
-  int last = last_data_row_;
-  while (last >= FixedRows() && RowEmpty(last)) --last;
+  const int last = LastFilledRow();
   if (last >= cell.row) return false;
   const int first = last + 1;
-  for (int r = first; r <= last_data_row_; ++r) SetTextMatrix(r, 0, "");
-  last_data_row_ = last;
+  EndDataRowsAt(last);
   // The edits still waiting in the dropped rows are part of the deletion.
   // It goes first, so that a handler that tells a deletion by the fall of
   // LastDataRow meets it at the first delivery, with the rows it names.

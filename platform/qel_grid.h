@@ -187,6 +187,10 @@ class QelGrid : public QWidget {
   // the data when the cell is among them, and reports that. False when
   // nothing was dropped.
   bool DropEmptiedRows(Cell cell);
+  // The last data row that is not RowEmpty; FixedRows() - 1 when none is.
+  int LastFilledRow() const;
+  // The rows after last stop being data rows (their numbers go).
+  void EndDataRowsAt(int last);
   void DeliverAfterEdits();
   // The current row and the number of selected rows from it.
   std::pair<int, int> SelectedRows() const;

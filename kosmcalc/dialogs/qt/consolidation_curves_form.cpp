@@ -7,6 +7,7 @@
 
 #include "kosmcalc/dialogs/qt/sand_curve_table_form.h"
 #include "kosmcalc/dialogs/qt/twips.h"
+#include "platform/qel_grid.h"
 
 namespace kosmcalc::dialogs::forms {
 
@@ -94,7 +95,7 @@ void Dialog5::Form_QueryUnload(int unload_mode) {
 }
 
 void Dialog5::cmd_dg5_Click() {
-  CommitGridEdits();
+  platform::CommitGrids(*this);
   ShowDialog8(project_, folder_, messages_, this);
 }
 

@@ -28,18 +28,14 @@ TableDialogForm::TableDialogForm(const char* form_name, const QString& caption, 
     OKButton_Click();
   });
   connect(CancelButton, &QPushButton::clicked, this, [this] {
-    CommitGridEdits();
+    platform::CommitGrids(*this);
     CancelButton_Click();
   });
 }
 
 void TableDialogForm::reject() {
-  CommitGridEdits();
-  CancelButton_Click();
-}
-
-void TableDialogForm::CommitGridEdits() {
   platform::CommitGrids(*this);
+  CancelButton_Click();
 }
 
 void TableDialogForm::CloseFromCode() {
@@ -51,7 +47,7 @@ void TableDialogForm::CloseFromCode() {
 void TableDialogForm::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {
     unloaded_ = true;
-    CommitGridEdits();
+    platform::CommitGrids(*this);
     Form_QueryUnload(closing_from_code_ ? kUnloadFromCode : kUnloadCloseBox);
     Form_Unload();
   }

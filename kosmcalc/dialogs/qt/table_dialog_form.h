@@ -9,10 +9,11 @@
 //
 // A value still being typed into one of its grids, or committed but not yet
 // handed to the grid's AfterEdit, counts as entered: OK, Cancel, Escape and
-// the close box first commit every grid of the dialog, so OK keeps it and
-// Cancel's restore undoes it, whatever the event loop has done meanwhile.
-// OK also checks the dialog's text boxes, and does nothing more when a text
-// typed into a cell or a box was refused (platform/typed_text.h).
+// the close box first commit every grid of the dialog (platform::CommitGrids),
+// so OK keeps it and Cancel's restore undoes it, whatever the event loop has
+// done meanwhile. OK also checks the dialog's text boxes, and does nothing
+// more when a text typed into a cell or a box was refused
+// (platform::CommitTyping).
 #include <QDialog>
 
 class QPushButton;
@@ -37,10 +38,6 @@ class TableDialogForm : public QDialog {
   QPushButton* CancelButton;
 
  protected:
-  // Commits the open cell editor and the waiting AfterEdits of every grid
-  // of the dialog (platform::CommitGrids): a text refused shows its message
-  // and is left out.
-  void CommitGridEdits();
   virtual void Form_QueryUnload(int /*unload_mode*/) {}
   virtual void Form_Unload() {}
   // Unload from the dialog's own code (mode 1).
