@@ -143,4 +143,12 @@ void drains_without_effect(const EngineRun& run, int p, int block) {
       "error"};
 }
 
+void unknown_improvement(const EngineRun& run, int p, int block, int code) {
+  throw FatalError{
+      common::Format("%s%sの促進工法のコード %d は扱えません。促進工法のコードは 0（無処理）、"
+                     "1（ドレーン工法（三角形））、2（ドレーン工法（四角形））のいずれかです。",
+                     position_text(run, p, 0).c_str(), layer_text('S', block).c_str(), code),
+      "error"};
+}
+
 }  // namespace setleng

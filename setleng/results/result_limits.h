@@ -40,4 +40,10 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
 // FatalError naming the position and the layer.
 [[noreturn]] void drains_without_effect(const EngineRun& run, int p, int block);
 
+// Ends the run of position p because soil block `block` has an improvement
+// code other than 0 (none), 1 (triangular drains) or 2 (square drains), as
+// only a hand-edited condition file can hold: throws FatalError naming the
+// code, the position and the layer.
+[[noreturn]] void unknown_improvement(const EngineRun& run, int p, int block, int code);
+
 }  // namespace setleng

@@ -29,6 +29,20 @@ bool instant_load_days(double t_factor, double cv, double length, int& days) {
   return true;
 }
 
+// The day a walk from day 1 prints for a share the stage st first reaches on
+// day `reached` (day 0 and earlier for a stage that starts before day 0):
+// already reached on day 1, it prints day 1. Negative when that day falls
+// while the stage's load is being built (during_construction, and the day
+// is less than the construction period after the start), so that a share
+// reached before day 0 under a load complete by day 1 carries no mark.
+// Saturated, and kept off INT_MIN so that its magnitude is an int too.
+int walked_day(std::int64_t reached, bool during_construction, const stage_curve_t& st) {
+  constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+  const std::int64_t day = std::clamp<std::int64_t>(reached, 1, kMost);
+  const bool marked = during_construction && day - st.start < st.build;
+  return static_cast<int>(marked ? -day : day);
+}
+
 }  // namespace
 
 decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u, int k) {
@@ -43,13 +57,14 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
   int t0 = 0;
   if (!instant_load_days(t_factor, st.cv, st.length, t0)) return out;
 
+  // A construction period of 0 days or less places the load at once, as the
+  // curves take it.
   const int c = st.build;
-  const int half = static_cast<int>(round_to(c * 0.5, 1));
+  const int half = c > 0 ? static_cast<int>(round_to(c * 0.5, 1)) : 0;
   if (half <= t0) {
-    const std::int64_t days = std::int64_t{st.start} + t0 + half;
-    // Saturated, and kept off INT_MIN so that its magnitude is an int too.
-    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
-    out.days = static_cast<int>(std::clamp<std::int64_t>(days, -kMost, kMost));
+    // The degree of t0 under an instantaneous load, half the construction
+    // period later.
+    out.days = walked_day(std::int64_t{st.start} + t0 + half, false, st);
     return out;
   }
   // Reached during construction: the degree at tau / 2 acts on the share
@@ -60,7 +75,7 @@ decile_day_t decile_days_single_stage(const unit_curves_t& curves, int s, int u,
     if (share < degree * tau / c) break;
   }
   if (tau == c) tau = c - 1;
-  out.days = -(st.start + tau);
+  out.days = walked_day(std::int64_t{st.start} + tau, true, st);
   return out;
 }
 

@@ -33,14 +33,18 @@ struct decile_day_t {
 // The instantaneous-load day is t0 = H^2 T / Cv (rounded to a day) with
 // T = Tv[k], or, where the stage's F makes it consolidate radially
 // (common::consolidates_radially), T = -ln(1 - (k + 1) 0.1) (F + 0.8 L) / 8.
-// With half = round_to(c / 2, 1) for a construction period of c days:
+// With half = round_to(c / 2, 1) for a construction period of c days (0
+// for c <= 0, a load placed at once):
 //   half <= t0: day = start + t0 + half (the degree reached at t0 under an
 //               instantaneous load is reached half the construction period
 //               later);
 //   otherwise:  the decile is reached during construction at the first
-//               tau = 0 .. c - 1 with (k + 1) 0.1 < U(tau / 2) tau / c, and
-//               the day is returned negative, -(start + tau) (tau = c - 1
-//               when none qualifies).
+//               tau = 0 .. c - 1 with (k + 1) 0.1 < U(tau / 2) tau / c, on
+//               day start + tau (tau = c - 1 when none qualifies).
+// The days are those a walk from day 1 prints: a share reached on day 0 or
+// earlier (a stage that starts before day 0) is day 1. A day on which the
+// stage's load is still being built, found in the second case, is returned
+// negative (-day).
 // A day that no finite time factor gives (Cv <= 0, the 100 % decile with
 // drains) is 0. A day that exists but lies beyond the int range comes as
 // INT_MAX, so that the check against kLastDecileDay catches it.

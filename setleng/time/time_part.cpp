@@ -38,19 +38,22 @@ void check_decile_days(const EngineRun& run, int p, const time_part_t& part) {
   }
 }
 
-// Ends the run when a unit of a block with drains would consolidate
-// vertically: a drain spacing or diameter of 0, a diameter typed in mm, or
-// one so near the influence diameter that F rounds to 0. The days of such
-// a unit would mix the drains' coefficient and influence diameter with the
-// vertical degree (or be day 0 throughout), so none is printed. F follows
-// from the block's drains alone, so every stage has the first one's.
+// Ends the run when a unit of a block with drains has no drain pattern (an
+// improvement code other than 1 or 2) or would consolidate vertically: a
+// drain spacing or diameter of 0, a diameter typed in mm, or one so near
+// the influence diameter that F rounds to 0. The days of such a unit would
+// mix the drains' coefficient and influence diameter with the vertical
+// degree (or be day 0 throughout), so none is printed. F follows from the
+// block's drains alone, so every stage has the first one's.
 void check_drains(const EngineRun& run, int p, const unit_curves_t& units) {
   if (units.stage_count <= 0) return;
   for (int u = 0; u < units.unit_count; ++u) {
     const unit_curve_t& unit = units.unit[u];
-    if (unit.consolidating && has_drains(run.model.soil_blocks[unit.block]) &&
-        !common::consolidates_radially(unit.stage[0].f))
-      drains_without_effect(run, p, unit.block);
+    const soil_block_t& block = run.model.soil_blocks[unit.block];
+    if (!unit.consolidating || !has_drains(block)) continue;
+    if (block.improvement != 1 && block.improvement != 2)
+      unknown_improvement(run, p, unit.block, block.improvement);
+    if (!common::consolidates_radially(unit.stage[0].f)) drains_without_effect(run, p, unit.block);
   }
 }
 

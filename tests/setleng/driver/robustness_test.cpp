@@ -195,6 +195,14 @@ std::string DrainSpacingOf0() {
 std::string DrainDiameterInMillimetres() {
   return DrainsWithDiameter(1.5, 50);
 }
+// Drains of an improvement code the dialogs never write (3), with a sound
+// spacing and diameter.
+std::string DrainCodeOf3() {
+  ConditionFile c = Base();
+  c.soils[0].improvement = 3;
+  c.soils[0].detail = {1.5, 0.05, 1, 0, 1, 0, 1};
+  return c.Bytes();
+}
 // Cv 0.01 cm2/day: 90 % of one stage takes some 21 million days, far beyond
 // the days a run reports.
 std::string SlowestClay() {
@@ -249,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"drain diameter of 0", DrainDiameterOf0, 1, kNoDrainFactor},
         ExtremeCase{"drain spacing of 0", DrainSpacingOf0, 1, kNoDrainFactor},
         ExtremeCase{"drain diameter in mm", DrainDiameterInMillimetres, 1, kNoDrainFactor},
+        ExtremeCase{"drain code of 3", DrainCodeOf3, 1,
+                    "計算位置「中央」(x=0.000m)で、S1 層の促進工法のコード 3 は扱えません。"},
         ExtremeCase{"slowest clay", SlowestClay, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 "
                     "層の圧密日数が扱える範囲（3652500日）を超えました。"}),

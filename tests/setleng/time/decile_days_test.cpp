@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +84,69 @@ TEST(DecileDaysSingleStage, DayWithinConstructionIsNegative) {
   shifted.block(0);
   shifted.unit(0, 0.197 / 20, 1, 2, {0.2});
   EXPECT_EQ(decile_days_single_stage(shifted.curves(), 0, 0, 4).days, -153);
+}
+
+// A stage that starts before day 0, or whose construction period is 0 or
+// less (an instant load, as the curves take it), prints the days a walk
+// from day 1 finds (the Terzaghi reference): a share reached on day 0 or
+// earlier is day 1, and only a day on which the load is still being built
+// is marked (negative). The closed form's time factors are rounded (Tv
+// 0.008 for 10 % stands for 0.00785), so its days after the construction
+// lie within 2 % of the walk's; those during it are the walk's. By hand:
+//   20 m of clay drained both faces (length 10 m), Cv 0.001 m2/day, loaded
+//   at once on day -30,000: t0 = 100,000 Tv = 800, 3,100, 7,100, 12,600,
+//   19,700, 28,700, 40,300, 56,700, 84,800; the first six are reached
+//   before day 1, the others on days 10,300, 26,700 and 54,800 (the walk:
+//   10,286, 26,717, 54,809);
+//   the same clay from day 0 over -2,000 days (or 0): the days are t0;
+//   Cv 0.01 m2/day over 2 m (t0 = 400 Tv: 3, 12, 28, 50, 79, 115, 161, 227,
+//   339), built over 400 days (half 200) from day -150: 10 % .. 70 % come
+//   during construction, 10 % before day 1 (marked day 1), 80 % on day
+//   -150 + 227 + 200 = 277 and 90 % on day 389; from day -500 the load is
+//   complete on day -100, so the shares reached before day 1 print day 1
+//   unmarked, and 90 % is day 39.
+TEST(DecileDaysSingleStage, StageBeforeDayZeroOrBuiltAtOnceGivesTheWalksDays) {
+  struct Case {
+    int start, build;
+    double cv, length;
+    std::array<int, kDeciles> days;
+  };
+  const Case cases[] = {
+      {-30000, 0, 0.001, 10, {1, 1, 1, 1, 1, 1, 10300, 26700, 54800}},
+      {0, -2000, 0.001, 10, {800, 3100, 7100, 12600, 19700, 28700, 40300, 56700, 84800}},
+      {0, 0, 0.001, 10, {800, 3100, 7100, 12600, 19700, 28700, 40300, 56700, 84800}},
+      {-150, 400, 0.01, 2, {-1, 0, 0, 0, 0, 0, 0, 277, 389}},
+      {-500, 400, 0.01, 2, {1, 1, 1, 1, 1, 1, 1, 1, 39}},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(std::to_string(cs.start) + " " + std::to_string(cs.build));
+    TimeCase c;
+    c.stage(cs.start, cs.build, 0.5);
+    c.block(0);
+    c.unit(0, cs.cv, cs.length, 2 * cs.length, {0.5});
+    const unit_curves_t curves = c.curves();
+    const std::vector<test_time::ReferenceStage> stage{{cs.start, cs.build, cs.cv, cs.length, 0.5}};
+    int walked = 1;
+    int previous = 1;
+    for (int k = 0; k < kDeciles; ++k) {
+      const decile_day_t d = decile_days_single_stage(curves, 0, 0, k);
+      walked = test_time::reference_day(stage, 0.05 * (k + 1), walked, 200000);
+      ASSERT_GT(walked, 0) << k;
+      // 0 in the table: the walk's day itself, reached while the load is
+      // being built.
+      if (cs.days[k] != 0) {
+        EXPECT_EQ(d.days, cs.days[k]) << k;
+      }
+      const bool building = cs.build > 0 && walked - cs.start < cs.build;
+      EXPECT_EQ(d.days < 0, building) << k;
+      if (building) {
+        EXPECT_EQ(-d.days, walked) << k;
+      }
+      EXPECT_LE(std::abs(std::abs(d.days) - walked), std::max(1.0, 0.02 * walked)) << k;
+      EXPECT_GE(std::abs(d.days), previous) << k;
+      previous = std::abs(d.days);
+    }
+  }
 }
 
 // Triangular drains at d = 1.5 m: de = 1.575 m; dw = 0.07875 m gives n = 20
@@ -211,6 +276,25 @@ void ExpectTheWalksDays(const unit_curves_t& curves, int u, const std::string& w
     EXPECT_EQ(days, reference[k]) << what << " " << k;
     EXPECT_EQ(chain[k].settlement, settlement) << what << " " << k;
   }
+}
+
+// The staged search walks the days up to the last one the curves keep and
+// searches past it: a share first reached on that very day is found on it.
+// Two loads placed at once on days 0 and 200, 0.25 m each, on a clay
+// drained over 5 m with Cv 0.0002184 m2/day: 30 % (0.15 m) needs U(Tv) +
+// U(Tv') = 0.6, which day 8,191 misses (Tv 0.0715566 and 0.0698094: 0.30184
+// + 0.29813 = 0.59998) and day 8,192 reaches (0.30186 + 0.29815 = 0.60001).
+TEST(DecileDaysMultiStage, ShareReachedOnTheLastWalkedDayIsThatDay) {
+  static_assert(stage_curve_t::kKeptDays == 8192, "the 30 % day is the last walked day");
+  TimeCase c;
+  c.stage(0, 0, 0.25);
+  c.stage(200, 0, 0.5);
+  c.block(0);
+  c.unit(0, 0.0002184, 5, 10, {0.25, 0.25});
+  const std::vector<test_time::ReferenceStage> stages{{0, 0, 0.0002184, 5, 0.25},
+                                                      {200, 0, 0.0002184, 5, 0.25}};
+  ASSERT_EQ(test_time::reference_day(stages, 0.15, 8000, 9000), 8192);
+  EXPECT_EQ(multi_stage_decile_chain(c.curves(), 0)[2].days, 8192);
 }
 
 // A unit that cannot consolidate never reaches a share of a positive total:

@@ -266,6 +266,20 @@ TEST(TimePass, FarLeavePeriodTakesItsOwnDay) {
   EXPECT_EQ(one.deciles.days[0], 4);
 }
 
+// The tenths past the plot are searched for from the first day it leaves
+// out: a tenth first reached on that very day keeps it. The unit reaches
+// 10 % on day 4 and 90 % on day 340 (above), the first days past plots of
+// spans 4 and 340.
+TEST(TimePass, TenthReachedOnTheFirstUnplottedDayKeepsIt) {
+  for (int span : {4, 340}) {
+    OneUnit one(0, 100, 0);
+    one.pass(span);
+    EXPECT_EQ(one.deciles.days[0], 4) << span;
+    EXPECT_EQ(one.deciles.days[8], 340) << span;
+    EXPECT_EQ(one.result.days_90, 340) << span;
+  }
+}
+
 // Sand loaded at once settles its whole increment on the day after the
 // load: stages placed on days 50 and 100 settle it 0.05 m from day 51 and
 // 0.05 m more from day 101. Of the 0.1 m, 10 % .. 50 % are reached on day

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -274,6 +277,60 @@ TEST(TimePart, DrainsThatCannotDrainEndTheRun) {
         "計算位置「No.1」(x=2.500m)で、S2 層のドレーンは打設間隔と直径から係数Fが求まらず、"
         "圧密を計算できません。促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。");
   }
+}
+
+// An improvement code other than 0, 1 or 2, which only a hand-edited
+// condition file holds, ends the run naming the code and the layer, though
+// the drains' spacing and diameter would do.
+TEST(TimePart, UnknownImprovementCodeEndsTheRunNamingIt) {
+  for (int code : {3, -1}) {
+    SCOPED_TRACE(code);
+    NamedPosition pos;
+    TimeCase& c = pos.c;
+    c.stage(0, 30, 0.3);
+    c.block(0);
+    soil_block_t& b = c.block(1);
+    b.improvement = static_cast<std::int16_t>(code);
+    b.drain_spacing = 1.5;
+    b.drain_diameter = 0.05;
+    c.unit(0, 0.01, 2, 4, {0.1});
+    c.unit(1, 0.05, 1.575, 3, {0.2});
+    pos.ExpectTheRunEnds("計算位置「No.1」(x=2.500m)で、S2 層の促進工法のコード " +
+                         std::to_string(code) +
+                         " は扱えません。促進工法のコードは 0（無処理）、1（ドレーン工法（三角形）"
+                         "）、2（ドレーン工法（四角形））のいずれかです。");
+  }
+}
+
+// A load placed before day 0: 20 m of clay drained both faces, Cv 0.001
+// m2/day, loaded at once on day -30,000. The column, walked day by day from
+// day 1, has 10 % .. 60 % on day 1 and 70 % .. 90 % where Terzaghi's degree
+// reaches them, 30,000 days before (the reference: days 10,286, 26,717,
+// 54,809); the unit's days, from the rounded time factors 0.403, 0.567 and
+// 0.848 (t0 = 40,300, 56,700, 84,800), lie within 100 days and 1 % of them,
+// unmarked and never falling, in the stage table and the total table alike.
+TEST(TimePart, LoadBeforeDayZeroGivesTheColumnsDays) {
+  test::TempFolder folder;
+  TimeCase c;
+  c.run().folder = folder.path();
+  c.stage(-30000, 0, 0.5);
+  c.block(0);
+  c.unit(0, 0.001, 10, 20, {0.5});
+  const time_part_t part = run_time_curve(c.run(), 0);
+  ASSERT_TRUE(part.present);
+  const std::vector<test_time::ReferenceStage> stage{{-30000, 0, 0.001, 10, 0.5}};
+  const std::array<int, kDeciles> unit_days{1, 1, 1, 1, 1, 1, 10300, 26700, 54800};
+  const decile_row_t& column = c.run().time_results.decile[0];
+  int walked = 1;
+  for (int k = 0; k < kDeciles; ++k) {
+    walked = test_time::reference_day(stage, 0.05 * (k + 1), walked, 100000);
+    EXPECT_EQ(column.days[k], walked) << k;
+    EXPECT_EQ(part.stage_deciles[0][0][k].days, unit_days[k]) << k;
+    EXPECT_EQ(part.total_deciles[0][k].days, unit_days[k]) << k;
+    EXPECT_LE(std::abs(unit_days[k] - walked), std::min(100.0, 0.01 * walked)) << k;
+  }
+  EXPECT_EQ(column.days[6], 10286);
+  EXPECT_EQ(column.days[8], 54809);
 }
 
 // No file access: the step runs the same in a folder that cannot be written.
