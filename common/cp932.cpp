@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace common {
 namespace {
@@ -20,10 +21,12 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Converts in; on an invalid or unconvertible sequence writes "?" and skips
-  // `skip(in, pos)` bytes of the input.
+  // Converts in; on an invalid or unconvertible sequence writes "?", skips
+  // `skip(in, pos)` bytes of the input and, when replaced is given, adds the
+  // sequence's offset in the input to it.
   template <typename Skip>
-  std::string Convert(std::string_view in, Skip skip) {
+  std::string Convert(std::string_view in, Skip skip,
+                      std::vector<std::size_t>* replaced = nullptr) {
     std::string out;
     out.reserve(in.size() * 2);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -41,6 +44,7 @@ class Converter {
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL (truncated sequence at the end): replace one char.
         out.push_back('?');
+        if (replaced) replaced->push_back(pos);
         pos += skip(in, pos);
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       }
@@ -55,18 +59,29 @@ class Converter {
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t pos) {
   const auto b = static_cast<unsigned char>(s[pos]);
   std::size_t n = 1;
-  if (b >= 0xF0) n = 4;
-  else if (b >= 0xE0) n = 3;
-  else if (b >= 0xC0) n = 2;
+  if (b >= 0xF0)
+    n = 4;
+  else if (b >= 0xE0)
+    n = 3;
+  else if (b >= 0xC0)
+    n = 2;
   // Do not swallow bytes that are not continuation bytes.
   std::size_t k = 1;
-  while (k < n && pos + k < s.size() && (static_cast<unsigned char>(s[pos + k]) & 0xC0) == 0x80) ++k;
+  while (k < n && pos + k < s.size() && (static_cast<unsigned char>(s[pos + k]) & 0xC0) == 0x80)
+    ++k;
   return k;
 }
 
+// Bytes a sequence that does not decode takes. A lead byte takes the next
+// byte with it only when that byte is a trail byte outside ASCII; an ASCII
+// byte after it is read again as itself, as the Encoding Standard's
+// Shift_JIS decoder does. So a name cut in the middle of a kanji keeps its
+// closing quote, the comma and the line end after it.
 std::size_t Cp932SequenceLength(std::string_view s, std::size_t pos) {
   const auto b = static_cast<unsigned char>(s[pos]);
-  return (IsCp932LeadByte(b) && pos + 1 < s.size()) ? 2 : 1;
+  if (!IsCp932LeadByte(b) || pos + 1 >= s.size()) return 1;
+  const auto next = static_cast<unsigned char>(s[pos + 1]);
+  return IsCp932TrailByte(next) && next >= 0x80 ? 2 : 1;
 }
 
 Converter& ToCp932Converter() {
@@ -90,11 +105,29 @@ std::string ToCp932(std::string_view utf8) {
   return ToCp932Converter().Convert(utf8, Utf8SequenceLength);
 }
 
-std::string FromCp932(std::string_view cp932) {
-  return FromCp932Converter().Convert(cp932, Cp932SequenceLength);
+Cp932Decoded DecodeCp932(std::string_view cp932) {
+  std::vector<std::size_t> replaced;
+  Cp932Decoded decoded;
+  decoded.utf8 = FromCp932Converter().Convert(cp932, Cp932SequenceLength, &replaced);
+  // Offsets ascend; count the line ends before each one once.
+  int line = 1;
+  std::size_t counted = 0;
+  for (const std::size_t at : replaced) {
+    for (; counted < at; ++counted) line += cp932[counted] == '\n' ? 1 : 0;
+    if (decoded.unreadable_lines.empty() || decoded.unreadable_lines.back() != line) {
+      decoded.unreadable_lines.push_back(line);
+    }
+  }
+  return decoded;
 }
 
-std::size_t Cp932Length(std::string_view utf8) { return ToCp932(utf8).size(); }
+std::string FromCp932(std::string_view cp932) {
+  return DecodeCp932(cp932).utf8;
+}
+
+std::size_t Cp932Length(std::string_view utf8) {
+  return ToCp932(utf8).size();
+}
 
 std::string_view CutCp932Bytes(std::string_view cp932, std::size_t max_bytes) {
   std::size_t pos = 0;

@@ -195,13 +195,17 @@ bool WriteProjectFile(const ProjectData& data, const std::filesystem::path& path
   return bytes && common::WriteFileAtomic(path, *bytes);
 }
 
-std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesystem::path& path) {
+std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesystem::path& path,
+                                          std::vector<int>* unreadable_lines) {
   std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
   auto found = common::FindFileNoCase(folder, path.filename().string());
   std::optional<std::string> bytes;
   if (found) bytes = common::ReadFileBytes(*found);
   if (!bytes) return DataFileError{path.string(), 0, 0, "cannot open the file"};
-  return ParseProjectFile(common::FromCp932(*bytes), found->string(), data);
+  common::Cp932Decoded decoded = common::DecodeCp932(*bytes);
+  auto error = ParseProjectFile(decoded.utf8, found->string(), data);
+  if (!error && unreadable_lines) *unreadable_lines = std::move(decoded.unreadable_lines);
+  return error;
 }
 
 bool WriteDataFile(const ProjectData& data, const std::string& name, std::int16_t mode,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "brelpred/core/project_data.h"
 
@@ -48,8 +49,12 @@ std::optional<DataFileError> ParseProjectFile(std::string_view utf8, const std::
 bool WriteProjectFile(const ProjectData& data, const std::filesystem::path& path);
 
 // Reads the project file at path, found without regard to the case of its
-// name when no file has exactly that name. Nothing when it was read.
-std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesystem::path& path);
+// name when no file has exactly that name. Nothing when it was read; then,
+// when unreadable_lines is given, it gets the 1-based lines that held
+// characters that could not be read as CP932 (they read as "?"), for the
+// caller to tell the user.
+std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesystem::path& path,
+                                          std::vector<int>* unreadable_lines = nullptr);
 
 // Mode 0 writes the project file name (its full path as the user chose it);
 // any other mode writes the snapshot "KOSM_BRL." + name in app_dir. False on

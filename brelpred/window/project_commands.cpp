@@ -1,6 +1,8 @@
 #include "brelpred/window/project_commands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/report_files.h"
@@ -9,6 +11,7 @@
 #include "brelpred/window/main_texts.h"
 #include "brelpred/window/station_label.h"
 #include "common/app_dir.h"
+#include "common/unreadable_lines.h"
 #include "shell/project_save.h"
 
 namespace brelpred::window {
@@ -164,7 +167,8 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   // leaves the path, the caption, the snapshots, the recent files and the
   // display as they were, so that no later Save writes over it.
   ProjectData read;
-  if (auto error = ReadDataFile(read, ProjectPathOf(chosen))) {
+  std::vector<int> unreadable_lines;
+  if (auto error = ReadDataFile(read, ProjectPathOf(chosen), &unreadable_lines)) {
     p_.dialog.SetFileName(shown_name);
     std::string detail = error->file;
     if (error->line > 0) detail += " (" + std::to_string(error->line) + ")";
@@ -178,6 +182,13 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   ResetAllData(s_.data, &p_.reset);
   read.Station[0] = std::move(s_.data.Station[0]);
   s_.data = std::move(read);
+  if (!unreadable_lines.empty()) {
+    Message m;
+    m.text = common::UnreadableLinesMessage(
+        std::filesystem::path(s_.DataFilePath).filename().string(), unreadable_lines);
+    m.icon = MessageIcon::Warning;
+    p_.messages.Show(m);
+  }
   return true;
 }
 

@@ -76,8 +76,10 @@ class ProjectCommands : public shell::ProjectSavePort {
  private:
   void TakePath(const std::string& chosen);
   // Reads the chosen project file and, only when it was read whole, makes
-  // it the open project (path, caption, model). Otherwise shows why, puts
-  // the dialog's file name back to shown_name and returns false.
+  // it the open project (path, caption, model) and tells the user which
+  // lines held characters that could not be read, if any did. Otherwise
+  // shows why, puts the dialog's file name back to shown_name and returns
+  // false.
   bool TakeProject(const std::string& chosen, const std::string& shown_name);
   // Commits what is being typed and takes the table into the station it
   // shows, so that what is saved is what the table shows; false when the

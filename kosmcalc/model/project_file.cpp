@@ -1,10 +1,13 @@
 #include "kosmcalc/model/project_file.h"
 
+#include <vector>
+
 #include "common/app_dir.h"
 #include "common/cp932.h"
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/line_file.h"
+#include "common/unreadable_lines.h"
 #include "kosmcalc/model/project_file_format.h"
 #include "kosmcalc/model/project_reset.h"
 #include "kosmcalc/model/snapshots.h"
@@ -193,13 +196,23 @@ bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view bas
 
   const std::filesystem::path file = std::string(base) + kProjectExtension;
   ProjectTextRead read;
-  if (auto path = common::FindFileNoCase(FolderOf(file), file.filename().string())) {
+  std::vector<int> unreadable_lines;
+  const auto path = common::FindFileNoCase(FolderOf(file), file.filename().string());
+  if (path) {
     if (auto bytes = common::ReadFileBytes(*path)) {
-      read = ReadProjectText(common::FromCp932(*bytes), project);
+      common::Cp932Decoded decoded = common::DecodeCp932(*bytes);
+      read = ReadProjectText(decoded.utf8, project);
+      unreadable_lines = std::move(decoded.unreadable_lines);
     }
   }
   if (read.version) files.FileVersion = *read.version;
-  if (read.status == ProjectRead::Complete) return true;
+  if (read.status == ProjectRead::Complete) {
+    if (!unreadable_lines.empty()) {
+      messages.Show({common::UnreadableLinesMessage(path->filename().string(), unreadable_lines),
+                     ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
+    }
+    return true;
+  }
 
   if (read.status == ProjectRead::Refused) {
     // What was read before the bad count may not fit the rest: start over.

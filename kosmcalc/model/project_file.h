@@ -58,7 +58,9 @@ void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std
 
 // Resets the project (InitProjectData, sand curves from files.AppDir) and
 // reads base + ".KSM" (found in any case) into it; sets files.FileVersion
-// once the version tag is read. Returns true when the whole file was read.
+// once the version tag is read. Returns true when the whole file was read,
+// after telling the user once which lines held characters that could not be
+// read (they read as "?"), if any did.
 // Otherwise shows the read failure message; a file that breaks off keeps
 // what was read before the break, a file refused for its bounds leaves the
 // freshly reset project.

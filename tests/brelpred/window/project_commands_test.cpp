@@ -445,6 +445,48 @@ TEST_F(ProjectCommandsTest, FailedOpenLeavesEverythingAsItWas) {
   }
 }
 
+// A job name that another tool cut in the middle of a kanji leaves a lone
+// lead byte before the closing quote. The project opens all the same, by
+// the open dialog or from the recent files, and the user is told once which
+// line shows "?"; the file stays as it was.
+TEST_F(ProjectCommandsTest, ProjectWithACharacterThatCannotBeReadOpensAndNamesItsLine) {
+  ProjectData project;
+  project.JobName = "AB";
+  project.StationCount = 1;
+  project.Station[1].Name = "No.1";
+  std::string bytes = *ProjectFileBytes(project);
+  bytes.replace(bytes.find("\"AB\""), 4, "\"AB\x82\"");
+  const std::filesystem::path path = dir.path() / "cut.brl";
+  ASSERT_TRUE(common::WriteFileBytes(path, bytes));
+
+  for (const bool recent : {false, true}) {
+    commands.new_Click();
+    messages.lines.clear();
+    window.log.clear();
+    if (recent) {
+      commands.mnuRecentFile_Click(path.string());
+    } else {
+      dialog.answers = {path.string()};
+      commands.open_Click();
+    }
+    EXPECT_EQ(messages.lines,
+              std::vector<std::string>{"message warning ok default=0 [] 「cut.brl」の 2 "
+                                       "行目に読み込めない文字がありました。\n"
+                                       "これらの文字は「?」と表示され、保存すると「?」として書き"
+                                       "込まれます。"})
+        << recent;
+    EXPECT_EQ(session.data.JobName, "AB?") << recent;
+    EXPECT_EQ(session.data.Station[1].Name, "No.1") << recent;
+    EXPECT_EQ(session.DataFilePath, path.string()) << recent;
+    for (const std::string& shown : {std::string("job AB?"), "recent " + path.string()}) {
+      EXPECT_NE(std::find(window.log.begin(), window.log.end(), shown), window.log.end())
+          << recent << " " << shown;
+    }
+    EXPECT_TRUE(commands.QueryUnload()) << recent;  // opened unchanged: closing asks nothing
+    EXPECT_EQ(*common::ReadFileBytes(path), bytes) << recent;
+  }
+}
+
 TEST_F(ProjectCommandsTest, FailedOpenOfAnUntitledProjectKeepsItUntitled) {
   dialog.answers = {(dir.path() / "gone.brl").string()};
   commands.open_Click();

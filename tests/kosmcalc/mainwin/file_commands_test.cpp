@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/cp932.h"
 #include "common/line_file.h"
 #include "kosmcalc/model/project_file.h"
 #include "tests/kosmcalc/mainwin/command_fixture.h"
@@ -160,6 +161,32 @@ TEST_F(FileCommandsTest, CaptionOfAPathWithTwoDots) {
   file_dialog.Script({SaveProjectAs("x.y", "")});
   commands.open_Click();
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - x.y");
+}
+
+// A job name that another tool cut in the middle of a kanji leaves a lone
+// lead byte before the closing quote. The project opens all the same, and
+// the user is told once which line shows "?"; the file stays as it was.
+TEST_F(FileCommandsTest, ProjectWithACharacterThatCannotBeReadOpensAndNamesItsLine) {
+  auto saved = std::make_unique<model::Project>();
+  saved->Conditions.JobName = "AB";
+  std::string bytes = common::ToCp932(*model::ProjectFileText(*saved));
+  bytes.replace(bytes.find("\"AB\""), 4, "\"AB\x82\"");
+  const std::string path = (dir.path() / "cut.ksm").string();
+  common::WriteFileBytes(path, bytes);
+  file_dialog.Script({path});
+
+  commands.open_Click();
+
+  EXPECT_EQ(MessageLines(), Lines{"message warning ok default=0 [] 「cut.ksm」の 2 "
+                                  "行目に読み込めない文字がありました。\n"
+                                  "これらの文字は「?」と表示され、保存すると「?」として書き"
+                                  "込まれます。"});
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - cut");
+  EXPECT_EQ(project->Conditions.JobName, "AB?");
+  EXPECT_EQ(files.DataFilePath, path);
+  EXPECT_EQ(recent_menu.Shown(), Lines{path});
+  EXPECT_TRUE(Unchanged());
+  EXPECT_EQ(common::ReadFileBytes(path), bytes);
 }
 
 // A file that cannot be read changes nothing: the project that was open
