@@ -16,6 +16,7 @@ class SheetPrinter : public PrintTarget {
   // printer outlives this.
   explicit SheetPrinter(QPrinter& printer) : printer_(printer) {}
 
+  // False also when the printer has no output file.
   bool Begin() override;
   bool NewPage() override;
   void Print(const Sheet& sheet) override;
