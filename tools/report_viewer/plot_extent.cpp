@@ -11,10 +11,6 @@ using reportdata::PlotCommandKind;
 
 // The size line gives the page in hundreds of plot units.
 constexpr double kSizeLineUnits = 100.0;
-// Texts hang over their anchors by a character (50..140 units in the
-// writers' plots) and pens are a few units wide: the clip leaves this much
-// round the frame.
-constexpr double kClipMargin = 200.0;
 
 double N(const PlotCommand& c, int i) {
   return static_cast<double>(c.numbers[static_cast<std::size_t>(i)]);
@@ -118,11 +114,22 @@ PlotExtent PlotExtentOf(const reportdata::PzkFile& plot) {
   return e;
 }
 
+double PenWidth(std::int64_t pen) {
+  return static_cast<double>(std::clamp<std::int64_t>(pen, 1, 9)) * kPenWidthUnits;
+}
+
 std::optional<PlotExtent> PlotClip(const reportdata::PzkFile& plot) {
   const std::optional<PlotExtent> region = PlotRegion(plot);
   if (!region) return std::nullopt;
-  return PlotExtent{region->x0 - kClipMargin, region->y0 - kClipMargin, region->x1 + kClipMargin,
-                    region->y1 + kClipMargin};
+  // A frame is a box or four lines (PlotRegion), the widest pen of which
+  // reaches farthest out.
+  const std::size_t sides = plot.commands[0].kind == PlotCommandKind::Box ? 1 : 4;
+  double width = 0;
+  for (std::size_t i = 0; i < sides; ++i) {
+    width = std::max(width, PenWidth(plot.commands[i].numbers[5]));
+  }
+  const double half = width / 2;
+  return PlotExtent{region->x0 - half, region->y0 - half, region->x1 + half, region->y1 + half};
 }
 
 }  // namespace report_viewer

@@ -1,6 +1,7 @@
 #pragma once
 // The part of the plane a plot file draws on, in plot units. Standard
 // library only.
+#include <cstdint>
 #include <optional>
 
 #include "reportdata/pzk_file.h"
@@ -33,8 +34,16 @@ std::optional<PlotExtent> PlotRegion(const reportdata::PzkFile& plot);
 // line can be scaled.
 PlotExtent PlotExtentOf(const reportdata::PzkFile& plot);
 
-// Where drawing stops: the region with a margin for texts and pens that
-// reach over its edge; nothing (no clip) without a region.
+// Plot units of the pen width per pen number (pen 2 is twice pen 1).
+inline constexpr double kPenWidthUnits = 3.0;
+// The width of pen (numbers below 1 draw as 1, above 9 as 9), in plot units.
+double PenWidth(std::int64_t pen);
+
+// Where drawing stops: the region, widened by half the width of the pen
+// that draws the frame, so that the frame shows whole and nothing passes
+// beyond it (a fitted curve running to its pole, a reading with a
+// mistyped date); the writers place their texts within the frame too.
+// Nothing (no clip) without a region.
 std::optional<PlotExtent> PlotClip(const reportdata::PzkFile& plot);
 
 // Markers repeat the corner below the centre; the centre minus it is the

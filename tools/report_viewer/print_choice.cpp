@@ -3,9 +3,10 @@
 #include <algorithm>
 
 namespace report_viewer {
+namespace {
 
-std::vector<PrintPart> PartsToPrint(const PrintChoice& choice, int documents,
-                                    const ShownReport& shown) {
+// The parts of one copy.
+std::vector<PrintPart> OneCopy(const PrintChoice& choice, int documents, const ShownReport& shown) {
   std::vector<PrintPart> parts;
   if (choice.every_report) {
     for (int d = 0; d < documents; ++d) parts.push_back({d, 0, -1});
@@ -26,6 +27,21 @@ std::vector<PrintPart> PartsToPrint(const PrintChoice& choice, int documents,
       break;
     }
   }
+  return parts;
+}
+
+}  // namespace
+
+std::vector<PrintPart> PartsToPrint(const PrintChoice& choice, int documents,
+                                    const ShownReport& shown) {
+  std::vector<PrintPart> parts = OneCopy(choice, documents, shown);
+  const int copies = std::max(choice.copies, 1);
+  if (!choice.collate) {
+    for (PrintPart& part : parts) part.copies = copies;
+    return parts;
+  }
+  const std::vector<PrintPart> one = parts;
+  for (int c = 1; c < copies; ++c) parts.insert(parts.end(), one.begin(), one.end());
   return parts;
 }
 

@@ -64,7 +64,10 @@ bool PrintRun::Step(std::chrono::steady_clock::duration budget) {
       }
       target_.Print(layout_->sheets[static_cast<std::size_t>(sheet_)]);
       ++printed_;
-      ++sheet_;
+      if (++copy_ >= parts_[part_].copies) {
+        copy_ = 0;
+        ++sheet_;
+      }
     }
     if (sheet_ > last_) {
       layout_.reset();

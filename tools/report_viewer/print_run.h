@@ -60,7 +60,8 @@ class PrintRun {
   // Sending: every sheet printed, the job on its way to the printer.
   enum class State { Printing, Sending, Printed, Cancelled, Failed };
 
-  // Prints parts (not empty) on target; a document that layouts keeps laid
+  // Prints parts (not empty) on target, each sheet as many times in a row
+  // as its part's copies; a document that layouts keeps laid
   // out when its turn comes is printed from there. layouts outlives the
   // run and is used on the thread that steps it. Nothing is printed before
   // the first Step.
@@ -106,6 +107,7 @@ class PrintRun {
   std::size_t part_ = 0;
   std::shared_ptr<const DocumentLayout> layout_;  // of the current part, once ready
   int sheet_ = 0;
+  int copy_ = 0;  // copies of the sheet printed
   int last_ = -1;
   int printed_ = 0;
   // Last member: waited for before anything it uses goes.

@@ -51,15 +51,13 @@ TEST(PlotExtentOf, StrayPointsOutsideTheFrameLeaveThePlotsSize) {
   }
 }
 
-// What is drawn is clipped a little outside the frame, so that a stray
-// point stays off the rest of the sheet.
+// What is drawn is clipped at the outer edge of the frame's lines (pen 2,
+// 6 units wide), so that nothing passes beyond the frame onto the sheet.
 TEST(PlotClip, HugsTheFrame) {
-  const auto clip = PlotClip(With(kRegression, ""));
-  ASSERT_TRUE(clip);
-  EXPECT_LT(clip->x1, 2500);
-  EXPECT_LT(clip->y1, 3000);
-  EXPECT_GT(clip->x1, 2200);
-  EXPECT_LT(clip->x0, 0);
+  EXPECT_EQ(PlotClip(With(kRegression, "")), (PlotExtent{-3, -3, 2203, 2703}));
+  // A frame drawn as a box with pen 4.
+  EXPECT_EQ(PlotClip(With("T.PZK\r\n45,28\r\n# c\r\n", "Q    0    0 2200 2700 0 4\r\n")),
+            (PlotExtent{-6, -6, 2206, 2706}));
 }
 
 // Without a frame first every point counts; without commands the page of

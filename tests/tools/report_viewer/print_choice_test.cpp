@@ -31,6 +31,25 @@ TEST(PartsToPrint, FollowTheAnswerOfThePrintDialog) {
   }
 }
 
+// Copies the print holds: collated, the parts again after themselves;
+// otherwise each sheet so often in a row.
+TEST(PartsToPrint, HoldTheCopiesAskedFor) {
+  PrintChoice choice{false, PrintRange::Sheets, 2, 3};
+  choice.copies = 2;
+  choice.collate = true;
+  EXPECT_EQ(PartsToPrint(choice, 4, {1, 2, 5}), (std::vector<PrintPart>{{1, 1, 2}, {1, 1, 2}}));
+  choice.every_report = true;
+  choice.copies = 3;
+  EXPECT_EQ(PartsToPrint(choice, 2, {1, 2, 5}),
+            (std::vector<PrintPart>{
+                {0, 0, -1}, {1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {0, 0, -1}, {1, 0, -1}}));
+  choice.collate = false;
+  EXPECT_EQ(PartsToPrint(choice, 2, {1, 2, 5}),
+            (std::vector<PrintPart>{{0, 0, -1, 3}, {1, 0, -1, 3}}));
+  choice.copies = 0;  // none asked for is one
+  EXPECT_EQ(PartsToPrint(choice, 2, {1, 2, 5}), (std::vector<PrintPart>{{0, 0, -1}, {1, 0, -1}}));
+}
+
 TEST(PartsToPrint, NothingWithoutAReport) {
   EXPECT_TRUE(PartsToPrint({true, PrintRange::All, 0, 0}, 0, {-1, -1, 0}).empty());
   EXPECT_TRUE(PartsToPrint({false, PrintRange::All, 0, 0}, 0, {-1, -1, 0}).empty());

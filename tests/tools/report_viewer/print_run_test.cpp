@@ -84,6 +84,18 @@ TEST_F(PrintRunTest, PrintsARangeOfSheetsAndAReportKeptLaidOut) {
   EXPECT_EQ(past.log, (std::vector<std::string>{"begin", "CHK00000.PDT ページ 2 / 2", "end"}));
 }
 
+// Copies not collated: each sheet of a part so often in a row, a page each.
+TEST_F(PrintRunTest, PrintsEachSheetAsOftenAsItsPartsCopies) {
+  PrintRun run(layouts_, {{0, 1, 2, 2}, {1, 0, -1, 2}}, printer_);
+  RunOut(run);
+  EXPECT_EQ(run.Printed(), 6);
+  EXPECT_EQ(printer_.log,
+            (std::vector<std::string>{
+                "begin", "TK_DATA.PDT ページ 2 / 3", "page", "TK_DATA.PDT ページ 2 / 3", "page",
+                "TK_DATA.PDT ページ 3 / 3", "page", "TK_DATA.PDT ページ 3 / 3", "page",
+                "tk_dt_01.pdt ページ 1 / 1", "page", "tk_dt_01.pdt ページ 1 / 1", "end"}));
+}
+
 // Where the run stands, for the progress the window shows: the part, the
 // report and the sheet printed next.
 TEST_F(PrintRunTest, TellsWhereItStands) {

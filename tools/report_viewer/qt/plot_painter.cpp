@@ -35,8 +35,7 @@ QPen PlotPen(std::int64_t type, std::int64_t pen, double device_per_unit) {
   QPen p(Qt::black);
   // A cosmetic width in device pixels keeps dash patterns in proportion on
   // screen and on a printer alike; at least one pixel stays visible.
-  const double units = static_cast<double>(std::clamp<std::int64_t>(pen, 1, 9)) * kPenWidthUnits;
-  p.setWidthF(std::max(1.0, units * device_per_unit));
+  p.setWidthF(std::max(1.0, PenWidth(pen) * device_per_unit));
   p.setCosmetic(true);
   const bool known = type >= 0 && type < static_cast<std::int64_t>(kLineStyles.size());
   p.setStyle(known ? kLineStyles[static_cast<std::size_t>(type)] : Qt::SolidLine);
@@ -82,9 +81,12 @@ void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF&
   painter.translate(target.center());
   painter.scale(scale, scale);
   painter.translate(-bounds.center());
-  // What lies off the plot's page stays off the sheet.
+  // What lies beyond the frame stays off the sheet. A pen is at least a
+  // device pixel wide, which may be more than its width in plot units.
   if (const auto clip = PlotClip(plot)) {
-    painter.setClipRect(QRectF(QPointF(clip->x0, clip->y0), QPointF(clip->x1, clip->y1)),
+    const double pixel = device_per_unit > 0 ? 1.0 / device_per_unit : 0.0;
+    painter.setClipRect(QRectF(QPointF(clip->x0 - pixel, clip->y0 - pixel),
+                               QPointF(clip->x1 + pixel, clip->y1 + pixel)),
                         Qt::IntersectClip);
   }
   for (const PlotCommand& c : plot.commands) {

@@ -14,16 +14,14 @@ class QPainter;
 
 namespace report_viewer::qt {
 
-// Plot units of the pen width per pen number (pen 2 is twice pen 1).
-inline constexpr double kPenWidthUnits = 3.0;
-
 // The rectangle the plot is scaled to, in plot units: the points of its
 // commands that lie within its frame (PlotExtentOf).
 QRectF PlotBounds(const reportdata::PzkFile& plot);
 
 // Draws the plot scaled uniformly so that PlotBounds fits target (device
-// units), centred in it, clipped round its frame (PlotClip). Lines, boxes and
-// markers are outlines in black.
+// units), centred in it, clipped to its frame (PlotClip, and a device pixel
+// more, which a pen is at least). Every device clips alike: the screen, an
+// image and the printer. Lines, boxes and markers are outlines in black.
 void PaintPlot(QPainter& painter, const reportdata::PzkFile& plot, const QRectF& target);
 
 }  // namespace report_viewer::qt

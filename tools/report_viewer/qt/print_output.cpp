@@ -22,16 +22,24 @@ PaperSides SidesOf(const QPrinter& printer) {
   }
 }
 
-// A PDF printer into folder, on chosen's paper.
-std::unique_ptr<QPrinter> FilePrinterFor(const QPrinter& chosen, const QTemporaryDir& folder) {
-  auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  file->setOutputFormat(QPrinter::PdfFormat);
-  file->setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
-  file->setPageLayout(chosen.pageLayout());
-  file->setFullPage(chosen.fullPage());
-  file->setColorMode(chosen.colorMode());
-  file->setDocName(chosen.docName());
-  return file;
+// A PDF printer into file, on chosen's paper; one without a file name
+// cannot begin.
+std::unique_ptr<QPrinter> FilePrinterFor(const QPrinter& chosen, const QString& file) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(file);
+  printer->setPageLayout(chosen.pageLayout());
+  printer->setFullPage(chosen.fullPage());
+  printer->setColorMode(chosen.colorMode());
+  printer->setDocName(chosen.docName());
+  return printer;
+}
+
+// The file the sheets are printed into: in folder for a printer (none when
+// the folder could not be made), part for a file.
+QString PrintedFile(const QTemporaryDir* folder, const std::optional<std::filesystem::path>& part) {
+  if (folder) return folder->filePath(QStringLiteral("print.pdf"));
+  return part ? QString::fromStdString(part->string()) : QString();
 }
 
 }  // namespace
@@ -51,13 +59,16 @@ std::optional<PrinterJob> PrinterJobOf(const QPrinter& printer) {
 PrintOutput::PrintOutput(std::unique_ptr<QPrinter> printer, std::optional<PrinterJob> to_printer,
                          PrintHandOver& hand_over)
     : folder_(to_printer ? std::make_unique<QTemporaryDir>() : nullptr),
-      printer_(folder_ ? FilePrinterFor(*printer, *folder_) : std::move(printer)),
+      file_(to_printer ? std::string() : printer->outputFileName().toStdString()),
+      part_(to_printer || file_.empty() ? std::nullopt : NewFileBeside(file_)),
+      printer_(FilePrinterFor(*printer, PrintedFile(folder_.get(), part_))),
       sheets_(*printer_) {
-  // A folder that could not be made leaves no file name, and a PDF printer
-  // without one cannot begin.
   if (to_printer) {
     spooled_ = std::make_unique<SpooledPrint>(sheets_, printer_->outputFileName().toStdString(),
                                               std::move(*to_printer), hand_over);
+  } else {
+    replacing_ =
+        std::make_unique<ReplacingPrint>(sheets_, part_.value_or(std::filesystem::path()), file_);
   }
 }
 
@@ -65,7 +76,7 @@ PrintOutput::~PrintOutput() = default;
 
 PrintTarget& PrintOutput::Target() {
   if (spooled_) return *spooled_;
-  return sheets_;
+  return *replacing_;
 }
 
 std::optional<std::string> PrintOutput::Printer() const {
@@ -75,7 +86,7 @@ std::optional<std::string> PrintOutput::Printer() const {
 
 std::optional<std::string> PrintOutput::Problem() const {
   if (spooled_) return spooled_->Problem();
-  return std::nullopt;
+  return replacing_->Problem();
 }
 
 }  // namespace report_viewer::qt

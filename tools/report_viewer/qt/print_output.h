@@ -4,13 +4,18 @@
 // once begun (what was printed before an abort still reaches the paper), so
 // for a printer the sheets go into a PDF file of the print's own, in a
 // private temporary folder and on the paper chosen in the dialog, and that
-// file goes to the printer only once the whole print has ended.
+// file goes to the printer only once the whole print has ended. For a file
+// the sheets go into a new file beside the chosen one, which takes its
+// place only once the whole print has ended (ReplacingPrint), so that a
+// print that does not end leaves an earlier file of that name as it was.
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "tools/report_viewer/qt/sheet_printer.h"
+#include "tools/report_viewer/replacing_print.h"
 #include "tools/report_viewer/spooled_print.h"
 
 class QPrinter;
@@ -23,8 +28,9 @@ std::optional<PrinterJob> PrinterJobOf(const QPrinter& printer);
 
 class PrintOutput {
  public:
-  // to_printer: the print goes to that printer, on printer's paper, through
-  // hand_over (which outlives this); otherwise into printer itself.
+  // to_printer: the print goes to that printer through hand_over (which
+  // outlives this); otherwise into printer's output file. Either way on
+  // printer's paper.
   PrintOutput(std::unique_ptr<QPrinter> printer, std::optional<PrinterJob> to_printer,
               PrintHandOver& hand_over);
   ~PrintOutput();
@@ -35,16 +41,20 @@ class PrintOutput {
   // The printer a print for a printer goes to (empty for the default
   // printer); nothing for a file.
   std::optional<std::string> Printer() const;
-  // Why a finished print did not reach the printer; nothing otherwise.
+  // Why a print did not reach the printer or the file, when more can be
+  // said than that it did not; nothing otherwise.
   std::optional<std::string> Problem() const;
 
  private:
   // Of the printer's file, for a printer: goes last, once the file has been
   // handed over.
   std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<QPrinter> printer_;  // the sheets are printed on
+  std::filesystem::path file_;                 // chosen, for a file
+  std::optional<std::filesystem::path> part_;  // beside file_, printed into
+  std::unique_ptr<QPrinter> printer_;          // the sheets are printed on
   SheetPrinter sheets_;
-  std::unique_ptr<SpooledPrint> spooled_;  // for a printer
+  std::unique_ptr<SpooledPrint> spooled_;      // for a printer
+  std::unique_ptr<ReplacingPrint> replacing_;  // for a file
 };
 
 }  // namespace report_viewer::qt

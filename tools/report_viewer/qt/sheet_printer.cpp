@@ -8,6 +8,9 @@
 namespace report_viewer::qt {
 
 bool SheetPrinter::Begin() {
+  // A printer without a file would print straight to the print system,
+  // where an aborted job still reaches the paper.
+  if (printer_.outputFileName().isEmpty()) return false;
   printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
   return painter_.begin(&printer_);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The printer of a print run on Qt: a QPrinter, each sheet filling the
 // whole paper (the sheet keeps its own margins). The viewer prints on PDF
-// files only, the one chosen in the print dialog or, for a printer, one of
-// the print's own (see PrintOutput).
+// files only: a new one beside the file chosen in the print dialog or, for
+// a printer, one of the print's own (see PrintOutput).
 #include <QPainter>
 
 #include "tools/report_viewer/print_run.h"
@@ -16,6 +16,7 @@ class SheetPrinter : public PrintTarget {
   // printer outlives this.
   explicit SheetPrinter(QPrinter& printer) : printer_(printer) {}
 
+  // False also when the printer has no output file.
   bool Begin() override;
   bool NewPage() override;
   void Print(const Sheet& sheet) override;

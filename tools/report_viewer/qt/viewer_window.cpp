@@ -42,10 +42,16 @@ constexpr double kZoomStep = 1.25;
 // second, and a report takes some megabytes laid out.
 constexpr std::size_t kKeptLayouts = 4;
 
-// What the print dialog was answered.
+// What the print dialog was answered. A printer makes the copies asked for
+// itself (PrinterJob); Qt's PDF file holds one unless they are printed into
+// it.
 PrintChoice ChoiceOf(const QPrinter& printer, bool every_report) {
   PrintChoice choice;
   choice.every_report = every_report;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
+  }
   switch (printer.printRange()) {
     case QPrinter::CurrentPage:
       choice.range = PrintRange::ShownSheet;

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+
+#include "reportdata/pzk_reader.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
@@ -64,6 +71,81 @@ TEST_F(SheetPrinterTest, FileThatCannotBeWrittenCannotBegin) {
   printer_.setOutputFileName(QString::fromStdString((folder_.path() / "no" / "x.pdf").string()));
   SheetPrinter target(printer_);
   EXPECT_FALSE(target.Begin());
+}
+
+// A time-settlement plot whose fitted hyperbola has a pole: the curve runs
+// from the origin far above its frame (the settlement is negative before
+// the pole) and comes back from far below it, and a last line runs off to
+// the right of the page. In a box of 1680 by 1080 (0.1 mm) under the
+// sheet's heading, which the frame of 4200 by 2700 plot units fills.
+Sheet PoleSheet() {
+  auto plot = std::make_shared<reportdata::PzkFile>(
+      reportdata::ReadPzk("YOSOKU1.PZK\r\n45,30\r\n# c\r\n"
+                          "L    0    0 4200    0 0 2\r\nL 4200    0 4200 2700 0 2\r\n"
+                          "L 4200 2700    0 2700 0 2\r\nL    0 2700    0    0 0 2\r\n"
+                          "L  500  500 1500  400 0 1\r\nL 1500  400 1600 -32000 0 1\r\n"
+                          "L 1600 32000 1700 2500 0 1\r\nL 1700 2500 32000 2600 0 1\r\n"));
+  Sheet sheet;
+  sheet.plots.push_back({{210, 600, 1680, 1080}, std::move(plot)});
+  return sheet;
+}
+
+// Pixels of image within area that are not white (a grey of antialiasing
+// counts).
+int InkIn(const QImage& image, QRect area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) < 250;
+  }
+  return n;
+}
+
+// The curve stays in its frame on paper as on the screen: it is cut at the
+// frame's top, bottom and right side, and nothing of it reaches the
+// heading above or the margins beside the frame.
+TEST_F(SheetPrinterTest, PlotIsClippedToItsFrameOnPaperAsOnTheScreen) {
+  SheetPrinter target(printer_);
+  ASSERT_TRUE(target.Begin());
+  target.Print(PoleSheet());
+  ASSERT_EQ(target.End(), JobEnd::Sent);
+  // The page as pdftoppm renders it at 50 dots per inch.
+  const double per = 50 / 254.0;  // pixels per 0.1 mm
+  const std::filesystem::path png = folder_.path() / "page";
+  ASSERT_EQ(test::RunProgram(test::FindInPath("pdftoppm"),
+                             {"-r", "50", "-png", "-singlefile", pdf_.string(), png.string()},
+                             folder_.path()),
+            0)
+      << "pdftoppm (poppler-utils) is not installed";
+  const QImage paper(QString::fromStdString(png.string() + ".png"));
+  ASSERT_FALSE(paper.isNull());
+  // The screen's drawing of the sheet, at the same size.
+  QImage screen(paper.size(), QImage::Format_RGB32);
+  screen.fill(Qt::white);
+  {
+    QPainter painter(&screen);
+    PaintSheet(painter, PoleSheet(), QRectF(0, 0, kSheetWidth * per, kSheetHeight * per));
+  }
+  for (const auto& [name, page] : {std::pair("paper", paper), std::pair("screen", screen)}) {
+    SCOPED_TRACE(name);
+    const QRect frame(QPoint(qRound(210 * per), qRound(600 * per)),
+                      QPoint(qRound(1890 * per), qRound(1680 * per)));
+    // The frame's lines, and a pixel of antialiasing round them.
+    const QRect inked = frame.adjusted(-2, -2, 2, 2);
+    EXPECT_GT(InkIn(page, inked), 0);
+    EXPECT_EQ(InkIn(page, QRect(0, 0, page.width(), inked.top())), 0);  // above
+    EXPECT_EQ(
+        InkIn(page, QRect(0, inked.bottom() + 1, page.width(), page.height() - inked.bottom() - 1)),
+        0);  // below
+    EXPECT_EQ(
+        InkIn(page, QRect(inked.right() + 1, 0, page.width() - inked.right() - 1, page.height())),
+        0);  // right
+    // The curve reaches the frame's top where it leaves it (plot x 1500 to
+    // 1600), and its bottom where it comes back (x 1600 to 1700).
+    const int up = qRound((210 + 1500 * 0.4) * per);
+    const int down = qRound((210 + 1600 * 0.4) * per);
+    EXPECT_GT(InkIn(page, QRect(up - 1, frame.top() + 3, qRound(40 * per) + 2, 6)), 0);
+    EXPECT_GT(InkIn(page, QRect(down - 1, frame.bottom() - 8, qRound(40 * per) + 2, 6)), 0);
+  }
 }
 
 }  // namespace

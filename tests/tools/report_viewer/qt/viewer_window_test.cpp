@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -24,7 +25,10 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,7 +163,9 @@ void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& answer) {
   timer->start();
 }
 
-// While it lives, keeps the text of every message box shown, and closes it.
+// While it lives, keeps the text of every message box shown, and closes it
+// (a question answered Yes, as the print dialog's whether to overwrite a
+// file).
 class MessageBoxes {
  public:
   MessageBoxes() {
@@ -167,7 +173,8 @@ class MessageBoxes {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       said << box->text();
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      QAbstractButton* answer = box->button(QMessageBox::Yes);
+      QTest::mouseClick(answer ? answer : box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     timer_.start(10);
   }
@@ -222,6 +229,15 @@ int ReportPrinted(const PrintProgress& progress) {
   return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// The files in pdf's folder other than pdf.
+std::vector<std::filesystem::path> FilesBeside(const std::filesystem::path& pdf) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path())) {
+    if (entry.path() != pdf) files.push_back(entry.path());
+  }
+  return files;
+}
+
 // Starts print-all into pdf through the toolbar and the print dialog, and
 // lets it run until it has come to the report of part (1-based).
 void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf, int part) {
@@ -236,8 +252,8 @@ void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf,
   RunEventsWhile([&] { return window.Printing() && ReportPrinted(*progress) < part; });
   ASSERT_TRUE(window.Printing()) << "the print ended before its report " << part;
   ASSERT_TRUE(progress->isVisible());
-  // The printer's file holds the sheets printed so far.
-  ASSERT_TRUE(std::filesystem::exists(pdf));
+  // The sheets printed so far are in a new file beside pdf.
+  ASSERT_EQ(FilesBeside(pdf).size(), 1u);
 }
 
 // The sheets in a print's text, by their numbers ("ページ 2 / 3").
@@ -282,6 +298,46 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   EXPECT_NE(text.find("ページ 2 / 3"), std::string::npos);
   EXPECT_NE(text.find("ページ 3 / 3"), std::string::npos);
   EXPECT_NE(text.find("施工期間中の載荷の扱い"), std::string::npos);
+}
+
+// The sheet numbers of a print's text, in order ("ページ 2 / 3" gives 2).
+std::vector<int> SheetNumbersIn(const std::string& text) {
+  std::vector<int> numbers;
+  const std::string mark = "ページ ";
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+    numbers.push_back(std::atoi(text.c_str() + at + mark.size()));
+  }
+  return numbers;
+}
+
+// Copies asked for a PDF file are in it: collated, the whole print again
+// after itself; otherwise each sheet twice in a row.
+TEST(ViewerWindow, PrintsTheCopiesAskedForIntoAPdfFile) {
+  for (const bool collate : {true, false}) {
+    SCOPED_TRACE(collate ? "collated" : "not collated");
+    std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+    test::TempFolder folder;
+    const std::filesystem::path pdf = folder.path() / "copies.pdf";
+    WhenPrintDialogOpens([&pdf, collate](QPrintDialog& dialog) {
+      PrintToFile(dialog, pdf);
+      // The options of the dialog are shown by its button "Options >>".
+      for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+        if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
+      }
+      auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+      auto* collated = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
+      ASSERT_TRUE(copies && collated);
+      ASSERT_TRUE(copies->isVisible());
+      TypeInto(copies->findChild<QLineEdit*>(), QStringLiteral("2"));
+      if (collated->isChecked() != collate) QTest::mouseClick(collated, Qt::LeftButton);
+      ASSERT_EQ(collated->isChecked(), collate);
+      ClickButton(dialog, QDialogButtonBox::AcceptRole);
+    });
+    Click(window->findChild<QToolBar*>(), window->PrintAction());
+    WaitUntilPrinted(*window);
+    EXPECT_EQ(SheetNumbersIn(test::PdfText(pdf)), collate ? (std::vector<int>{1, 2, 3, 1, 2, 3})
+                                                          : (std::vector<int>{1, 1, 2, 2, 3, 3}));
+  }
 }
 
 TEST(ViewerWindow, PrintsEveryReportInOrderOrNothingWhenCancelled) {
@@ -403,6 +459,71 @@ TEST_F(LongPrintTest, ClosingTheWindowCancelsThePrintAndCloses) {
   EXPECT_FALSE(std::filesystem::exists(pdf_));
   QTest::qWait(100);
   EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+// A long print into a file that holds an earlier print, the print dialog's
+// question whether to overwrite it answered Yes.
+class ReprintTest : public LongPrintTest {
+ protected:
+  ReprintTest() { std::ofstream(pdf_, std::ios::binary) << kEarlier; }
+
+  // Whether pdf_ holds the earlier print byte for byte.
+  bool HoldsEarlier() const {
+    std::ifstream in(pdf_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {}) == kEarlier;
+  }
+  // pdf_ holds the earlier print, and no file is beside it.
+  void ExpectEarlierAlone() const {
+    EXPECT_TRUE(HoldsEarlier());
+    EXPECT_TRUE(FilesBeside(pdf_).empty());
+  }
+
+  const std::string kEarlier = std::string("%PDF-1.4 earlier print\n\0\xff", 25);
+  MessageBoxes boxes_;
+};
+
+// Cancelled half way, or the window closed, the print leaves the earlier
+// file as it was, and nothing beside it, also later.
+TEST_F(ReprintTest, CancelledPrintLeavesTheEarlierFileAsItWas) {
+  PrintAllUntilReport(window_, pdf_, 2);
+  EXPECT_EQ(boxes_.said.size(), 1);  // whether to overwrite the file
+  EXPECT_TRUE(HoldsEarlier());       // while the print goes into a file beside it
+  QTest::mouseClick(window_.findChild<PrintProgress*>()->CancelButton(), Qt::LeftButton);
+  EXPECT_FALSE(window_.Printing());
+  ExpectEarlierAlone();
+  QTest::qWait(100);
+  ExpectEarlierAlone();
+}
+
+TEST_F(ReprintTest, ClosingTheWindowLeavesTheEarlierFileAsItWas) {
+  PrintAllUntilReport(window_, pdf_, 3);
+  EXPECT_TRUE(window_.close());
+  EXPECT_FALSE(window_.Printing());
+  ExpectEarlierAlone();
+  QTest::qWait(100);
+  ExpectEarlierAlone();
+}
+
+// A print whose new file was taken away before it could take the earlier
+// one's place (another program cleared the folder) fails: the earlier file
+// stays, and the user is told so.
+TEST_F(ReprintTest, FailedPrintLeavesTheEarlierFileAsItWasAndSaysSo) {
+  PrintAllUntilReport(window_, pdf_, 2);
+  std::filesystem::remove(FilesBeside(pdf_).at(0));
+  WaitUntilPrinted(window_);
+  RunEventsWhile([&] { return boxes_.said.size() < 2; });
+  ASSERT_EQ(boxes_.said.size(), 2);
+  EXPECT_TRUE(boxes_.said[1].startsWith(
+      QStringLiteral("「%1」に印刷できませんでした。").arg(QString::fromStdString(pdf_.string()))));
+  EXPECT_TRUE(boxes_.said[1].endsWith(QStringLiteral("元のファイルはそのままです。")));
+  ExpectEarlierAlone();
+}
+
+TEST_F(ReprintTest, FinishedPrintTakesTheEarlierFilesPlace) {
+  PrintAllUntilReport(window_, pdf_, 2);
+  WaitUntilPrinted(window_);
+  EXPECT_TRUE(FilesBeside(pdf_).empty());
+  EXPECT_EQ(SheetsIn(test::PdfText(pdf_)), 3u + 1u + 2u + 30u * 3u);
 }
 
 // The print system as a log: the jobs handed to it, with the sheets each
