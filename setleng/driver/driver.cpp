@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "setleng/driver/input_checks.h"
+#include "setleng/driver/position_checks.h"
 #include "setleng/driver/positions.h"
 #include "setleng/driver/profile.h"
 #include "setleng/driver/stale_temporaries.h"

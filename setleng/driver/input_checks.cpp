@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/cp932.h"
 #include "common/format.h"
 #include "setleng/geometry/block_outline.h"
 #include "setleng/settlement/curve_lookup.h"
@@ -114,40 +113,12 @@ void tell_leave_period(const InputModel& model, Notices& notices) {
                  "放置期間注意");
 }
 
-// "計算位置「No.1」(x=-10.000m)"
-std::string position_text(const InputModel& model, int p) {
-  const calc_position_t& position = model.positions[p];
-  return common::Format("計算位置「%s」(x=%1.3lfm)", common::FromCp932(position.name).c_str(),
-                        position.x);
-}
-
 }  // namespace
 
 void tell_input_slips(const InputModel& model, Notices& notices) {
   tell_unit_weights(model, notices);
   tell_soil_parameters(model, notices);
   tell_leave_period(model, notices);
-}
-
-void check_positions_in_section(const InputModel& model) {
-  for (int p = 0; p < within_table(model.position_count, kMaxPositions); ++p) {
-    const double x = model.positions[p].x;
-    if (x >= model.x_min && x <= model.x_max) continue;
-    throw FatalError{common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
-                                    "沈下量を計算できません。\n"
-                                    "計算位置を土層の範囲内に指定してください。",
-                                    position_text(model, p).c_str(), model.x_min, model.x_max),
-                     "error"};
-  }
-}
-
-void check_ground_at_position(const InputModel& model, int p, const soil_column_t& column,
-                              double ground_level) {
-  if (column.count > 0 && ground_level > -9999.9) return;
-  throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
-                                  "計算位置を土層のある位置に指定してください。",
-                                  position_text(model, p).c_str()),
-                   "error"};
 }
 
 }  // namespace setleng

@@ -1,46 +1,13 @@
 #include "setleng/driver/position_run.h"
 
-#include "common/cp932.h"
-#include "common/format.h"
-#include "setleng/driver/input_checks.h"
+#include "setleng/driver/position_checks.h"
 #include "setleng/driver/settlement_step.h"
 #include "setleng/geometry/column_builder.h"
 #include "setleng/geometry/overburden.h"
 #include "setleng/settlement/acting_stress.h"
-#include "setleng/settlement/curve_ends.h"
 
 namespace setleng {
 namespace {
-
-const char* curve_name(CurveKind kind) {
-  switch (kind) {
-    case CurveKind::kMv:
-      return "LogMv-LogP曲線";
-    case CurveKind::kCv:
-      return "LogCv-LogP曲線";
-    default:
-      return "e-logP曲線";
-  }
-}
-
-// Tells once per position that stage s read a curve past its last point;
-// told is the position's flag.
-void tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& notices,
-                       bool& told) {
-  if (told) return;
-  const beyond_curve_t beyond =
-      first_beyond_curve(run.model, run.column, pc, run.model.opt_cut_stress == 1);
-  if (beyond.block < 0) return;
-  told = true;
-  const calc_position_t& position = run.model.positions[p];
-  notices.Notice(
-      common::Format("計算位置「%s」(x=%1.3lfm)の%d段目で、S%dの圧力%1.3lfkN/m2が%sの最後の点"
-                     "（P=%1.3lfkN/m2）を超えています。\n"
-                     "最後の点より大きな圧力では最後の点の値のまま計算します。",
-                     common::FromCp932(position.name).c_str(), position.x, s, beyond.block + 1,
-                     beyond.pressure, curve_name(beyond.kind), beyond.last_pressure),
-      "沈下量計算注意");
-}
 
 // Stage number s (1 .. 10) of position p with cut overburden pc;
 // false when no block or load starts the stage, which then stores nothing.
@@ -54,7 +21,7 @@ bool compute_stage(EngineRun& run, const PieceStresses& pieces, int p, double pc
   store_stage_stress(run.column, index, run.snapshot);
   settlement = final_settlement_by_option(run, pc, &notices);
   prepare_units_by_option(run, pc, &notices);
-  tell_beyond_curve(run, p, pc, s, notices, told_beyond_curve);
+  if (!told_beyond_curve) told_beyond_curve = tell_beyond_curve(run, p, pc, s, notices);
   store_stage_settlement(run.model, run.column, run.rows, index, settlement, run.stage_results);
   // The units carry the settlement of all stages so far; each keeps what
   // this stage alone adds, and the cumulative sum grows by it.
