@@ -89,10 +89,10 @@ void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
   read_condition_file(run.folder, run.model);
   put_input_in_order(run.model);
   check_stage_numbers(run.model);
+  check_positions_in_section(run.model);
   run.stamp = local_time_now();
   write_check_list(run.model, run.folder);
   apply_run_options(run.model);
-  check_positions_in_section(run.model);
   tell_input_slips(run.model, notices);
   divide_blocks(run.model, run.blocks, &notices);
 

@@ -44,20 +44,49 @@ int point_count(const soil_curve_t& curve) {
   return std::clamp(curve.count, 0, kMaxCurvePoints);
 }
 
-// The e-LogP curve of soil block b: a void ratio of 0 or below, else (when
-// rising counts) the first pair of points whose e rises with pressure.
-void tell_elogp_curve(const soil_curve_t& curve, int b, bool rising_counts, Notices& notices) {
-  const int n = point_count(curve);
-  for (int k = 0; k < n; ++k) {
-    if (curve.value[k] > 0) continue;
-    notices.Notice(common::Format("S%dのe-logP曲線の間隙比eが0以下です（P=%1.3lfkN/m2でe=%1.3lf）。"
-                                  "このまま計算しますが、沈下量が正しく求まりません。",
-                                  b + 1, curve.p[k], curve.value[k]),
-                   kCaption);
-    return;
+// How a curve is named in a notice, and what a point of 0 or below does.
+struct curve_use_t {
+  const char* curve;        // "e-logP曲線"
+  const char* value;        // "間隙比e"
+  const char* symbol;       // "e"
+  const char* format;       // of the value as the user typed it
+  double scale;             // from the model's unit to the user's
+  const char* consequence;  // what the figures then are
+};
+
+constexpr curve_use_t kELogPUse{"e-logP曲線", "間隙比e", "e",
+                                "%1.3lf",     1,         "沈下量が正しく求まりません。"};
+constexpr curve_use_t kMvUse{"LogMv-LogP曲線", "Mv", "Mv",
+                             "%1.6lfm2/kN",    1,    "沈下量が0または負になります。"};
+constexpr curve_use_t kCvUse{"LogCv-LogP曲線", "Cv",  "Cv",
+                             "%1.3lfcm2/日",   10000, "圧密日数が正しく求まりません。"};
+
+// The first point of soil block b's curve with a pressure or a value of 0
+// or below (an empty cell is stored as 0); whether it was told.
+bool tell_non_positive_point(const soil_curve_t& curve, int b, const curve_use_t& use,
+                             Notices& notices) {
+  for (int k = 0; k < point_count(curve); ++k) {
+    std::string what;
+    if (curve.p[k] <= 0) {
+      what = common::Format("S%dの%sの圧力Pが0以下です（P=%1.3lfkN/m2）。", b + 1, use.curve,
+                            curve.p[k]);
+    } else if (curve.value[k] <= 0) {
+      const std::string value = common::Format(use.format, curve.value[k] * use.scale);
+      what = common::Format("S%dの%sの%sが0以下です（P=%1.3lfkN/m2で%s=%s）。", b + 1, use.curve,
+                            use.value, curve.p[k], use.symbol, value.c_str());
+    } else {
+      continue;
+    }
+    notices.Notice(what + "このまま計算しますが、" + use.consequence, kCaption);
+    return true;
   }
-  if (!rising_counts) return;
-  for (int k = 0; k + 1 < n; ++k) {
+  return false;
+}
+
+// The first pair of points of soil block b's e-LogP curve whose e rises with
+// pressure.
+void tell_rising_void_ratio(const soil_curve_t& curve, int b, Notices& notices) {
+  for (int k = 0; k + 1 < point_count(curve); ++k) {
     if (!(curve.value[k + 1] > curve.value[k])) continue;
     notices.Notice(
         common::Format("S%dのe-logP曲線で、圧力が増えると間隙比eが大きくなっています"
@@ -69,27 +98,20 @@ void tell_elogp_curve(const soil_curve_t& curve, int b, bool rising_counts, Noti
   }
 }
 
-void tell_mv_curve(const soil_curve_t& curve, int b, Notices& notices) {
-  for (int k = 0; k < point_count(curve); ++k) {
-    if (curve.value[k] > 0) continue;
-    notices.Notice(
-        common::Format("S%dのLogMv-LogP曲線のMvが0以下です（P=%1.3lfkN/m2でMv=%1.6lfm2/kN）。"
-                       "このまま計算しますが、沈下量が0または負になります。",
-                       b + 1, curve.p[k], curve.value[k]),
-        kCaption);
-    return;
-  }
-}
-
+// The curves and Cc of each soil block, as far as its method reads them:
+// e-LogP (e0 only for Cc), LogMv-LogP, and LogCv-LogP for consolidating
+// clay.
 void tell_soil_parameters(const InputModel& model, Notices& notices) {
   for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b) {
     const soil_block_t& block = model.soil_blocks[b];
+    const soil_curve_t& elogp = curve_number(model.elogp_curves, block.elogp_curve);
     switch (block.method) {
       case kMethodELogP:
-        tell_elogp_curve(curve_number(model.elogp_curves, block.elogp_curve), b, true, notices);
+        if (!tell_non_positive_point(elogp, b, kELogPUse, notices))
+          tell_rising_void_ratio(elogp, b, notices);
         break;
       case kMethodCc:
-        tell_elogp_curve(curve_number(model.elogp_curves, block.elogp_curve), b, false, notices);
+        tell_non_positive_point(elogp, b, kELogPUse, notices);
         if (block.cc > 0) break;
         notices.Notice(common::Format("S%dの圧縮指数Ccが0以下（%1.3lf）です。"
                                       "このまま計算しますが、沈下量が0または負になります。",
@@ -97,11 +119,13 @@ void tell_soil_parameters(const InputModel& model, Notices& notices) {
                        kCaption);
         break;
       case kMethodMv:
-        tell_mv_curve(curve_number(model.mv_curves, block.mv_curve), b, notices);
+        tell_non_positive_point(curve_number(model.mv_curves, block.mv_curve), b, kMvUse, notices);
         break;
       default:
         break;
     }
+    if (block.soil_type == 0 && block.method != kMethodNone)
+      tell_non_positive_point(curve_number(model.cv_curves, block.cv_curve), b, kCvUse, notices);
   }
 }
 

@@ -11,13 +11,14 @@
 namespace setleng {
 
 // One notice for each of: a soil, embankment or cut block whose unit weight
-// is 0 or below (an empty cell is stored as 0); an e-LogP curve of an
-// e-LogP or Cc block with a void ratio of 0 or below, or (e-LogP blocks)
-// whose e rises with pressure; a Cc block whose Cc is 0 or below; a Mv
-// block whose LogMv-LogP curve holds a Mv of 0 or below; a leave period of
-// 0 days or less when the time results are asked for it. The figures are
-// then computed as the input stands (a leave period counts from its own
-// day). Run on the model the options have acted on and the curves ordered.
+// is 0 or below (an empty cell is stored as 0); a curve that the block's
+// method reads (e-LogP for e-LogP and Cc blocks, LogMv-LogP for Mv blocks,
+// LogCv-LogP for consolidating clay) with a pressure or a value of 0 or
+// below; an e-LogP block's curve whose e rises with pressure; a Cc block
+// whose Cc is 0 or below; a leave period of 0 days or less when the time
+// results are asked for it. The figures are then computed as the input
+// stands (a leave period counts from its own day). Run on the model the
+// options have acted on, with the curves in order.
 void tell_input_slips(const InputModel& model, Notices& notices);
 
 }  // namespace setleng

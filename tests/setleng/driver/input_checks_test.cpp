@@ -280,6 +280,18 @@ const NoticeCase kNoticeCases[] = {
      },
      0,
      {"沈下量計算注意: S1のe-logP曲線の間隙比eが0以下です（P=100.000kN/m2でe=0.000）"}},
+    {"a pressure left blank",
+     [](ConditionFile& c) {
+       c.soils[0].elogp = {{10, 2.0}, {100, 1.5}, {0, 1.3}};
+     },
+     0,
+     {"沈下量計算注意: S1のe-logP曲線の圧力Pが0以下です（P=0.000kN/m2）"}},
+    {"a Cv left blank",
+     [](ConditionFile& c) {
+       c.soils[0].cv = {{10, 200}, {100, 0}};
+     },
+     0,
+     {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）"}},
     {"a negative Cc",
      [](ConditionFile& c) {
        c.soils[0].method = 1;
