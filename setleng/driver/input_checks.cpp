@@ -13,31 +13,25 @@ namespace {
 
 constexpr const char* kCaption = "沈下量計算注意";
 
+// A unit weight of 0 or below (an empty cell is stored as 0) of block
+// number b + 1 of a kind ('S' soil, 'M' embankment, 'K' cut), whose weight
+// makes `what`.
+void tell_unit_weight(double gamma, char kind, int b, const char* symbol, const char* what,
+                      Notices& notices) {
+  if (gamma > 0) return;
+  notices.Notice(common::Format("%c%dの単位体積重量%sが0以下（%1.3lfkN/m3）です。"
+                                "このまま計算しますが、%sが正しく求まりません。",
+                                kind, b + 1, symbol, gamma, what),
+                 kCaption);
+}
+
 void tell_unit_weights(const InputModel& model, Notices& notices) {
-  for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b) {
-    const double gamma = model.soil_blocks[b].unit_weight;
-    if (gamma > 0) continue;
-    notices.Notice(common::Format("S%dの単位体積重量γ'が0以下（%1.3lfkN/m3）です。"
-                                  "このまま計算しますが、土被り圧が正しく求まりません。",
-                                  b + 1, gamma),
-                   kCaption);
-  }
-  for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b) {
-    const double gamma = model.emb_blocks[b].unit_weight;
-    if (gamma > 0) continue;
-    notices.Notice(common::Format("M%dの単位体積重量γが0以下（%1.3lfkN/m3）です。"
-                                  "このまま計算しますが、盛土の荷重が正しく求まりません。",
-                                  b + 1, gamma),
-                   kCaption);
-  }
-  for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b) {
-    const double gamma = model.cut_blocks[b].unit_weight;
-    if (gamma > 0) continue;
-    notices.Notice(common::Format("K%dの単位体積重量γが0以下（%1.3lfkN/m3）です。"
-                                  "このまま計算しますが、切り土の荷重が正しく求まりません。",
-                                  b + 1, gamma),
-                   kCaption);
-  }
+  for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b)
+    tell_unit_weight(model.soil_blocks[b].unit_weight, 'S', b, "γ'", "土被り圧", notices);
+  for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b)
+    tell_unit_weight(model.emb_blocks[b].unit_weight, 'M', b, "γ", "盛土の荷重", notices);
+  for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b)
+    tell_unit_weight(model.cut_blocks[b].unit_weight, 'K', b, "γ", "切り土の荷重", notices);
 }
 
 int point_count(const soil_curve_t& curve) {
