@@ -120,14 +120,14 @@ struct Outcome {
 
 class InputChecks : public testing::Test {
  protected:
-  Outcome RunEngine(const ConditionFile& condition) {
+  Outcome RunEngine(const ConditionFile& condition, int threads = 1) {
     folders_.push_back(std::make_unique<test::TempFolder>());
     Outcome run;
     run.folder = folders_.back()->path();
     EXPECT_TRUE(test::WriteCondition(run.folder, condition));
     test::RecordingNotices notices;
     setleng::EngineReports reports;
-    run.code = setleng::run_engine(run.folder, notices, reports);
+    run.code = setleng::run_engine(run.folder, notices, reports, threads);
     run.notices = notices.shown;
     return run;
   }
@@ -378,6 +378,21 @@ TEST_F(InputChecks, EachSlipIsNamed) {
     for (const auto& row : test::ReadTable(run.folder / "tnk1.csv"))
       EXPECT_GT(test::Number(row[1]), -9999);
   }
+}
+
+// Positions computed on threads of their own tell the curve's end in
+// position order, each once, as one thread does.
+TEST_F(InputChecks, EachPositionTellsTheCurvesEndOnceInItsOrder) {
+  ConditionFile c = SmallSection();
+  c.strips[0].value = 100;
+  c.strips.push_back({40, 0, 60, 0, 10, 2, 100, 0});
+  c.positions.push_back({"端", 45});
+  const Outcome one = RunEngine(c, 1);
+  ASSERT_EQ(one.code, 0);
+  ASSERT_EQ(one.notices.size(), 2u);
+  EXPECT_NE(one.notices[0].find("計算位置「中央」(x=50.000m)の1段目で"), std::string::npos);
+  EXPECT_NE(one.notices[1].find("計算位置「端」(x=45.000m)の1段目で"), std::string::npos);
+  EXPECT_EQ(RunEngine(c, 2).notices, one.notices);
 }
 
 }  // namespace
