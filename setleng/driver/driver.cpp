@@ -7,12 +7,15 @@
 #include <system_error>
 #include <vector>
 
+#include "setleng/driver/input_checks.h"
+#include "setleng/driver/position_checks.h"
 #include "setleng/driver/positions.h"
 #include "setleng/driver/profile.h"
 #include "setleng/driver/stale_temporaries.h"
 #include "setleng/geometry/block_outline.h"
 #include "setleng/input/condition_echo.h"
 #include "setleng/input/condition_reader.h"
+#include "setleng/input/input_order.h"
 #include "setleng/results/result_file.h"
 #include "setleng/results/result_tables.h"
 #include "setleng/results/stage_numbers.h"
@@ -84,10 +87,13 @@ void apply_run_options(InputModel& model) {
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
   remove_stale_temporaries(run.folder);
   read_condition_file(run.folder, run.model);
+  put_input_in_order(run.model);
   check_stage_numbers(run.model);
+  check_positions_in_section(run.model);
   run.stamp = local_time_now();
   write_check_list(run.model, run.folder);
   apply_run_options(run.model);
+  tell_input_slips(run.model, notices);
   divide_blocks(run.model, run.blocks, &notices);
 
   WrittenTables written;

@@ -1,5 +1,6 @@
 #include "setleng/driver/position_run.h"
 
+#include "setleng/driver/position_checks.h"
 #include "setleng/driver/settlement_step.h"
 #include "setleng/geometry/column_builder.h"
 #include "setleng/geometry/overburden.h"
@@ -8,10 +9,11 @@
 namespace setleng {
 namespace {
 
-// Stage number s (1 .. 10) of the position at x with cut overburden pc;
+// Stage number s (1 .. 10) of position p with cut overburden pc;
 // false when no block or load starts the stage, which then stores nothing.
-bool compute_stage(EngineRun& run, const PieceStresses& pieces, double x, double pc, int s,
-                   Notices& notices, double& settlement) {
+bool compute_stage(EngineRun& run, const PieceStresses& pieces, int p, double pc, int s,
+                   Notices& notices, bool& told_beyond_curve, double& settlement) {
+  const double x = run.model.positions[p].x;
   clear_stress(run.column);
   const stage_start_t start = add_acting_stress(run.model, pieces, x, s, run.column, &notices);
   if (start.loaded == 0) return false;
@@ -19,6 +21,7 @@ bool compute_stage(EngineRun& run, const PieceStresses& pieces, double x, double
   store_stage_stress(run.column, index, run.snapshot);
   settlement = final_settlement_by_option(run, pc, &notices);
   prepare_units_by_option(run, pc, &notices);
+  if (!told_beyond_curve) told_beyond_curve = tell_beyond_curve(run, p, pc, s, notices);
   store_stage_settlement(run.model, run.column, run.rows, index, settlement, run.stage_results);
   // The units carry the settlement of all stages so far; each keeps what
   // this stage alone adds, and the cumulative sum grows by it.
@@ -43,14 +46,16 @@ profile_row_t compute_position(EngineRun& run, int p, Notices& notices, PieceStr
   profile_row_t row;
   row.x = x;
   row.ground_level = build_soil_column(run.model, x, run.column, &notices);
+  check_ground_at_position(run.model, p, run.column, row.ground_level);
   compute_overburden(run.model, run.column);
   position.pc = build_cut_column(run.model, x, run.cut_column, &notices);
   store_column_snapshot(run.model, run.column, position.pc, run.snapshot);
 
   pieces.compute(run.model, run.blocks, x, run.column);
+  bool told_beyond_curve = false;
   for (int s = 1; s <= kMaxStages; ++s) {
     double settlement = 0;
-    if (compute_stage(run, pieces, x, position.pc, s, notices, settlement))
+    if (compute_stage(run, pieces, p, position.pc, s, notices, told_beyond_curve, settlement))
       row.settlement = settlement;
   }
   return row;

@@ -193,9 +193,11 @@ void run_time_pass(const column_curve_t& column, const InputModel& model, double
       if (deciles.days[k] == 0 && s >= tenth[k]) deciles.days[k] = t;
     }
   }
-  // Past the plot nothing is drawn.
+  // Past the plot nothing is drawn; a leave period of 0 days or less (told
+  // to the user on reading) lies before the plot's first day and is worked
+  // out on its own day like one past the plot.
   const int first_unplotted = std::max(span, 1);
-  if (model.opt_time_mode == 0 && leave_days >= first_unplotted) {
+  if (model.opt_time_mode == 0 && (leave_days >= first_unplotted || leave_days < 1)) {
     const double s = column_settlement_at(column, leave_days);
     result.settlement_at_day = s;
     result.residual = sf - s;

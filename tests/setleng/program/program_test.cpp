@@ -220,6 +220,20 @@ TEST_F(SetlengRun, TwoStagesAddUp) {
   EXPECT_EQ(Table("tnk.csv")[123][2], "0.500000");
 }
 
+// Without a display a notice goes to standard error and the run goes on
+// with the figures as the input stands: a void ratio that rises with
+// pressure gives a heave under the load.
+TEST_F(SetlengRun, ANoticeGoesToStandardErrorAndTheRunGoesOn) {
+  ConditionFile c = test::ClayUnderWideStrip(0);
+  c.soils[0].elogp = {{10, 0.4}, {1000, 2.0}};
+  ASSERT_EQ(Run(c), 0) << errors_;
+  EXPECT_NE(
+      errors_.find("沈下量計算注意: S1のe-logP曲線で、圧力が増えると間隙比eが大きくなっています"),
+      std::string::npos)
+      << errors_;
+  EXPECT_LT(Number(Table("tnk1.csv")[0][2]), 0);
+}
+
 TEST_F(SetlengRun, WritesTheConditionEchoBesideTheTables) {
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 0) << errors_;
   const auto echo = common::ReadLines(folder_.path() / "CHK_LIST.TMP");
@@ -258,6 +272,12 @@ std::string StageGap() {
   return c.Bytes();
 }
 
+std::string PositionOutsideTheSection() {
+  ConditionFile c = test::ClayUnderWideStrip(1);
+  c.positions[0].x = -150;
+  return c.Bytes();
+}
+
 class RefusedInput : public SetlengRun, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedInput, EndsWithExitCodeOneAndAMessage) {
@@ -280,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"too many positions", TooManyPositions, "範囲外です"},
                     RefusalCase{"stage gap", StageGap, "段階載荷番号2の荷重がありません。"},
                     RefusalCase{"stage one missing", StageOneMissing,
-                                "段階載荷番号1の荷重がありません。"}),
+                                "段階載荷番号1の荷重がありません。"},
+                    RefusalCase{"position outside the section", PositionOutsideTheSection,
+                                "計算位置「中央」(x=-150.000m)は土層の範囲（x=-100.000～100."
+                                "000m）の外にあるため、沈下量を計算できません。"}),
     [](const testing::TestParamInfo<RefusalCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

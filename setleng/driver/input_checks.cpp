@@ -1,0 +1,142 @@
+#include "setleng/driver/input_checks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/format.h"
+#include "setleng/geometry/block_outline.h"
+#include "setleng/settlement/curve_lookup.h"
+#include "setleng/settlement/final_settlement.h"
+
+namespace setleng {
+namespace {
+
+constexpr const char* kCaption = "沈下量計算注意";
+
+// A unit weight of 0 or below (an empty cell is stored as 0) of block
+// number b + 1 of a kind ('S' soil, 'M' embankment, 'K' cut), whose weight
+// makes `what`.
+void tell_unit_weight(double gamma, char kind, int b, const char* symbol, const char* what,
+                      Notices& notices) {
+  if (gamma > 0) return;
+  notices.Notice(common::Format("%c%dの単位体積重量%sが0以下（%1.3lfkN/m3）です。"
+                                "このまま計算しますが、%sが正しく求まりません。",
+                                kind, b + 1, symbol, gamma, what),
+                 kCaption);
+}
+
+void tell_unit_weights(const InputModel& model, Notices& notices) {
+  for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b)
+    tell_unit_weight(model.soil_blocks[b].unit_weight, 'S', b, "γ'", "土被り圧", notices);
+  for (int b = 0; b < within_table(model.emb_count, kMaxBlocks); ++b)
+    tell_unit_weight(model.emb_blocks[b].unit_weight, 'M', b, "γ", "盛土の荷重", notices);
+  for (int b = 0; b < within_table(model.cut_count, kMaxBlocks); ++b)
+    tell_unit_weight(model.cut_blocks[b].unit_weight, 'K', b, "γ", "切り土の荷重", notices);
+}
+
+int point_count(const soil_curve_t& curve) {
+  return std::clamp(curve.count, 0, kMaxCurvePoints);
+}
+
+// How a curve is named in a notice, and what a point of 0 or below does.
+struct curve_use_t {
+  const char* curve;        // "e-logP曲線"
+  const char* value;        // "間隙比e"
+  const char* symbol;       // "e"
+  const char* format;       // of the value as the user typed it
+  double scale;             // from the model's unit to the user's
+  const char* consequence;  // what the figures then are
+};
+
+constexpr curve_use_t kELogPUse{"e-logP曲線", "間隙比e", "e",
+                                "%1.3lf",     1,         "沈下量が正しく求まりません。"};
+constexpr curve_use_t kMvUse{"LogMv-LogP曲線", "Mv", "Mv",
+                             "%1.6lfm2/kN",    1,    "沈下量が0または負になります。"};
+constexpr curve_use_t kCvUse{"LogCv-LogP曲線", "Cv",  "Cv",
+                             "%1.3lfcm2/日",   10000, "圧密日数が正しく求まりません。"};
+
+// The first point of soil block b's curve with a pressure or a value of 0
+// or below (an empty cell is stored as 0); whether it was told.
+bool tell_non_positive_point(const soil_curve_t& curve, int b, const curve_use_t& use,
+                             Notices& notices) {
+  for (int k = 0; k < point_count(curve); ++k) {
+    std::string what;
+    if (curve.p[k] <= 0) {
+      what = common::Format("S%dの%sの圧力Pが0以下です（P=%1.3lfkN/m2）。", b + 1, use.curve,
+                            curve.p[k]);
+    } else if (curve.value[k] <= 0) {
+      const std::string value = common::Format(use.format, curve.value[k] * use.scale);
+      what = common::Format("S%dの%sの%sが0以下です（P=%1.3lfkN/m2で%s=%s）。", b + 1, use.curve,
+                            use.value, curve.p[k], use.symbol, value.c_str());
+    } else {
+      continue;
+    }
+    notices.Notice(what + "このまま計算しますが、" + use.consequence, kCaption);
+    return true;
+  }
+  return false;
+}
+
+// The first pair of points of soil block b's e-LogP curve whose e rises with
+// pressure.
+void tell_rising_void_ratio(const soil_curve_t& curve, int b, Notices& notices) {
+  for (int k = 0; k + 1 < point_count(curve); ++k) {
+    if (!(curve.value[k + 1] > curve.value[k])) continue;
+    notices.Notice(
+        common::Format("S%dのe-logP曲線で、圧力が増えると間隙比eが大きくなっています"
+                       "（P=%1.3lfkN/m2でe=%1.3lf、P=%1.3lfkN/m2でe=%1.3lf）。"
+                       "このまま計算しますが、沈下量が負になることがあります。",
+                       b + 1, curve.p[k], curve.value[k], curve.p[k + 1], curve.value[k + 1]),
+        kCaption);
+    return;
+  }
+}
+
+// The curves and Cc of each soil block, as far as its method reads them:
+// e-LogP (e0 only for Cc), LogMv-LogP, and LogCv-LogP for consolidating
+// clay.
+void tell_soil_parameters(const InputModel& model, Notices& notices) {
+  for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b) {
+    const soil_block_t& block = model.soil_blocks[b];
+    const soil_curve_t& elogp = curve_number(model.elogp_curves, block.elogp_curve);
+    switch (block.method) {
+      case kMethodELogP:
+        if (!tell_non_positive_point(elogp, b, kELogPUse, notices))
+          tell_rising_void_ratio(elogp, b, notices);
+        break;
+      case kMethodCc:
+        tell_non_positive_point(elogp, b, kELogPUse, notices);
+        if (block.cc > 0) break;
+        notices.Notice(common::Format("S%dの圧縮指数Ccが0以下（%1.3lf）です。"
+                                      "このまま計算しますが、沈下量が0または負になります。",
+                                      b + 1, block.cc),
+                       kCaption);
+        break;
+      case kMethodMv:
+        tell_non_positive_point(curve_number(model.mv_curves, block.mv_curve), b, kMvUse, notices);
+        break;
+      default:
+        break;
+    }
+    if (block.soil_type == 0 && block.method != kMethodNone)
+      tell_non_positive_point(curve_number(model.cv_curves, block.cv_curve), b, kCvUse, notices);
+  }
+}
+
+void tell_leave_period(const InputModel& model, Notices& notices) {
+  if (model.opt_time_mode != 0 || model.leave_days > 0) return;
+  notices.Notice(common::Format("放置期間が0日以下（%d日）です。"
+                                "指定日の沈下量と残留沈下量は%d日目の値として計算します。",
+                                model.leave_days, model.leave_days),
+                 "放置期間注意");
+}
+
+}  // namespace
+
+void tell_input_slips(const InputModel& model, Notices& notices) {
+  tell_unit_weights(model, notices);
+  tell_soil_parameters(model, notices);
+  tell_leave_period(model, notices);
+}
+
+}  // namespace setleng

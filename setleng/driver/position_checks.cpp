@@ -1,0 +1,67 @@
+#include "setleng/driver/position_checks.h"
+
+#include <string>
+
+#include "common/cp932.h"
+#include "common/format.h"
+#include "setleng/geometry/block_outline.h"
+#include "setleng/settlement/curve_ends.h"
+
+namespace setleng {
+namespace {
+
+// "計算位置「中央」(x=50.000m)"
+std::string position_text(const InputModel& model, int p) {
+  const calc_position_t& position = model.positions[p];
+  return common::Format("計算位置「%s」(x=%1.3lfm)", common::FromCp932(position.name).c_str(),
+                        position.x);
+}
+
+const char* curve_name(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::kMv:
+      return "LogMv-LogP曲線";
+    case CurveKind::kCv:
+      return "LogCv-LogP曲線";
+    default:
+      return "e-logP曲線";
+  }
+}
+
+}  // namespace
+
+void check_positions_in_section(const InputModel& model) {
+  for (int p = 0; p < within_table(model.position_count, kMaxPositions); ++p) {
+    const double x = model.positions[p].x;
+    if (x >= model.x_min && x <= model.x_max) continue;
+    throw FatalError{common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
+                                    "沈下量を計算できません。\n"
+                                    "計算位置を土層の範囲内に指定してください。",
+                                    position_text(model, p).c_str(), model.x_min, model.x_max),
+                     "error"};
+  }
+}
+
+void check_ground_at_position(const InputModel& model, int p, const soil_column_t& column,
+                              double ground_level) {
+  if (column.count > 0 && ground_level > -9999.9) return;
+  throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
+                                  "計算位置を土層のある位置に指定してください。",
+                                  position_text(model, p).c_str()),
+                   "error"};
+}
+
+bool tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& notices) {
+  const beyond_curve_t beyond =
+      first_beyond_curve(run.model, run.column, pc, run.model.opt_cut_stress == 1);
+  if (beyond.block < 0) return false;
+  notices.Notice(common::Format("%sの%d段目で、S%dの圧力%1.3lfkN/m2が%sの最後の点"
+                                "（P=%1.3lfkN/m2）を超えています。\n"
+                                "最後の点より大きな圧力では最後の点の値のまま計算します。",
+                                position_text(run.model, p).c_str(), s, beyond.block + 1,
+                                beyond.pressure, curve_name(beyond.kind), beyond.last_pressure),
+                 "沈下量計算注意");
+  return true;
+}
+
+}  // namespace setleng
