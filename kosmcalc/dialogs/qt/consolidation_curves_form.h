@@ -27,6 +27,7 @@ class Dialog5 : public TableDialogForm, private CurveEditorScreen {
   Dialog5(model::Project& project, std::filesystem::path folder, ports::MessageBoxPort& messages,
           QWidget* owner);
 
+  void OKButton_Click() override;
   void CancelButton_Click() override;
   void cmd_dg5_Click();
   const ConsolidationCurves& logic() const { return *logic_; }
