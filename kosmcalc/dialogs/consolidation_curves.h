@@ -8,7 +8,10 @@
 // stored again exactly as it was, not re-read from its rounded text or
 // converted back and forth. Two boxes on the chart set the axis
 // maxima, remembered per curve kind while the dialog is open. OK keeps what
-// was stored; Cancel and the close box put the three curve tables back.
+// was stored; Cancel and the close box put the three curve tables back. A
+// curve the user typed so that it has no meaning (a point half typed,
+// pressures out of order, e rising with pressure, a value below 0) is
+// neither left for another curve nor closed by OK until it is mended.
 //
 // Until a curve cell is chosen (and again after a name cell is chosen) the
 // point table stores nothing, so it takes no typing either.
