@@ -249,6 +249,14 @@ TEST_F(Dialog5FormTest, AxisBoxesRedrawWhileFocusedAndAreRemembered) {
 // Cancel, Escape and the close box put the three curve tables back exactly,
 // while sand curves confirmed in the sand-curve dialog stay.
 TEST_F(Dialog5FormTest, EveryWayButOkRestoresTheCurves) {
+  // One sand point per class (10 kN/m2), so the pressure typed over it
+  // leaves whole points.
+  for (auto* p : {project.get(), opened.get()})
+    for (auto& sand : p->SandCurves) {
+      sand.Count = 1;
+      sand.P[0] = 10;
+      sand.V[0] = 1.0;
+    }
   for (int way = 0; way < 3; ++way) {
     if (way > 0) {
       *project = *opened;
