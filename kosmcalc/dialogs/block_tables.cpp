@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/whole_number.h"
 
 namespace kosmcalc::dialogs {
@@ -12,6 +13,8 @@ namespace {
 constexpr int kHeaderHeight = 500;  // twips
 constexpr int kFirstStage = 1;
 constexpr int kLastStage = 10;
+constexpr int kEmbWeightCol = 2;
+constexpr char kEmbTableName[] = "盛土情報";
 
 constexpr std::array<TableColumn, 3> kEmbColumns{{
     {"盛土名称", 2400, "", ""},
@@ -28,6 +31,10 @@ int RowCount(const TableGridPort& grid, int limit) {
 }
 
 }  // namespace
+
+bool PositiveWeight(const TableGridPort& grid, int row, int col) {
+  return !grid.TextMatrix(row, col).empty() && CellNumber(grid, row, col) > 0;
+}
 
 std::optional<std::int16_t> StageNumber(const TableGridPort& grid, int row, int col) {
   const std::int16_t stage = CellInt16(grid, row, col);
@@ -55,12 +62,19 @@ bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
   const int first = grid_.FixedRows();
   std::array<std::int16_t, model::kMaxEmbBlocks> stages{};
   for (int i = 0; i < count; ++i) {
-    const auto stage = StageNumber(grid_, first + i, 3);
+    const int r = first + i;
+    // An embankment loads the ground by its weight (height × unit weight):
+    // a weight typed blank, 0 or below makes no embankment.
+    if (CellEdited(grid_, r, kEmbWeightCol) && !PositiveWeight(grid_, r, kEmbWeightCol)) {
+      ShowRefusal(
+          grid_, RefuseCell(grid_, r, kEmbWeightCol, kUnitWeightMessage, kEmbTableName, "有効重量"),
+          messages);
+      return false;
+    }
+    const auto stage = StageNumber(grid_, r, 3);
     if (!stage) {
-      ports::Message message;
-      // OK only, no icon, the program's title.
-      message.text = RowMessage(kStageRangeMessage, first + i, grid_.TextMatrix(first + i, 3));
-      messages.Show(message);
+      ShowRefusal(grid_, {r, 3, RowMessage(kStageRangeMessage, r, grid_.TextMatrix(r, 3))},
+                  messages);
       return false;
     }
     stages[i] = *stage;

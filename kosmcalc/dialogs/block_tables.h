@@ -19,6 +19,12 @@ inline constexpr char kEmbBlockCaption[] = "盛土情報の入力";
 inline constexpr char kCutBlockCaption[] = "切り土情報の入力";
 inline constexpr char kStageRangeMessage[] = "段階載荷番号には1～10を指定してください";
 
+inline constexpr char kUnitWeightMessage[] = "有効重量には0より大きい数値を指定してください";
+
+// Whether a unit-weight cell holds a weight above 0 (kN/m3); an emptied
+// cell holds none.
+bool PositiveWeight(const TableGridPort& grid, int row, int col);
+
 // A stage cell: its leading number to the nearest integer, halves to even;
 // empty unless that lies in 1..10.
 std::optional<std::int16_t> StageNumber(const TableGridPort& grid, int row, int col);
@@ -39,9 +45,10 @@ class EmbBlockTable {
   // Form_Load: copies the embankment blocks, sets Qflg_MB up and fills it.
   EmbBlockTable(model::Project& project, TableGridPort& grid);
 
-  // OKButton_Click: true when no row was emptied of every value and every
-  // stage passed, and the blocks (and StageCount) were stored, so the
-  // dialog closes; false after the message.
+  // OKButton_Click: true when no row was emptied of every value, every
+  // unit weight typed is above 0 and every stage passed, and the blocks
+  // (and StageCount) were stored, so the dialog closes; false after the
+  // message, the current cell on the value refused.
   bool Ok(ports::MessageBoxPort& messages);
   void Cancel() { kept_.Cancel(); }
   void QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }

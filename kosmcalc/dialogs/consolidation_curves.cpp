@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/significant_digits.h"
 
 namespace kosmcalc::dialogs {
 
@@ -65,11 +66,16 @@ bool IsClay(const model::Project& project, int block) {
 // The value a point cell stands for, in stored units. Behind the text of a
 // cell the user did not change the load keeps the stored value itself, so an
 // untouched point keeps its full precision through any number of stores;
-// a changed text is in shown units and is converted.
+// a changed text is in shown units and is converted, and the product is the
+// decimal number typed, scaled: 7 kN/m2 is 0.7, not 0.7000000000000001.
 double StoredNumber(const TableGridPort& grid, int row, int col, double stored_per_shown) {
   if (const std::optional<double> kept = grid.CellValue(row, col)) return *kept;
-  return common::ReadLeadingNumber(grid.TextMatrix(row, col)) * stored_per_shown;
+  const double typed = common::ReadLeadingNumber(grid.TextMatrix(row, col));
+  return stored_per_shown == 1 ? typed : common::RoundSignificant(typed * stored_per_shown);
 }
+
+constexpr int kPressureCol = 1;
+constexpr int kValueCol = 2;
 
 }  // namespace
 
@@ -127,6 +133,12 @@ void ConsolidationCurves::Qflg_YD_LeaveCell(int row, int col) {
 }
 
 void ConsolidationCurves::Qflg_YD_SelChange() {
+  if (CurveChosen() && selector_.Row() == c_rw_ && selector_.Col() == cl_) {
+    // The loaded curve's own cell again (the selector put back on it):
+    // the table keeps what the user typed.
+    selector_.SetCellBackColor(c_rw_, cl_, kLightGreen);
+    return;
+  }
   c_rw_ = static_cast<std::int16_t>(selector_.Row());
   cl_ = static_cast<std::int16_t>(selector_.Col());
   selector_.SetCellBackColor(c_rw_, cl_, kLightGreen);
@@ -189,6 +201,7 @@ void ConsolidationCurves::LoadChosenCurve() {
   screen_.SetPointTableEditable(true);
   screen_.RedrawChart();
   points_.SetRedraw(true);
+  edited_ = false;
 }
 
 void ConsolidationCurves::Qflg_GD_AfterEdit() {
@@ -203,6 +216,53 @@ void ConsolidationCurves::Qflg_GD_AfterEdit() {
   }
   selector_.SetTextMatrix(c_rw_, cl_, Mark(curve));
   screen_.RedrawChart();
+  edited_ = true;
+}
+
+CellRefusal ConsolidationCurves::CurveRefusal() const {
+  if (!CurveChosen()) return {};
+  const CurveKind& kind = kKinds[cl_ - 2];
+  const std::string table = project_.SoilBlocks[rw_ - 1].Name + " " + kSelectorHeaders[cl_];
+  const std::string value_below_zero = std::string(kind.header) + kCurveValueBelowZeroMessage;
+  auto refuse = [&](int row, int col, std::string_view what) {
+    return RefuseCell(points_, row, col, what, table,
+                      col == kPressureCol ? kPointColumns[0].Header : kind.header);
+  };
+  double previous_p = 0;
+  double previous_v = 0;
+  bool first = true;
+  // Compared in stored units: the scales are positive, so the order is the
+  // one shown.
+  for (int r : CurvePointRows(points_)) {
+    for (int col : {kPressureCol, kValueCol})
+      if (points_.TextMatrix(r, col).empty()) return refuse(r, col, kCurveBlankMessage);
+    const double p = StoredNumber(points_, r, kPressureCol, kPressureStored);
+    const double v = StoredNumber(points_, r, kValueCol, kind.stored);
+    if (p < 0) return refuse(r, kPressureCol, kCurvePressureBelowZeroMessage);
+    if (v < 0) return refuse(r, kValueCol, value_below_zero);
+    if (!first && !(p > previous_p)) return refuse(r, kPressureCol, kCurvePressureOrderMessage);
+    if (!first && cl_ == 2 && v > previous_v) return refuse(r, kValueCol, kCurveERisesMessage);
+    previous_p = p;
+    previous_v = v;
+    first = false;
+  }
+  return {};
+}
+
+bool ConsolidationCurves::MayLeaveCurve(ports::MessageBoxPort& messages) {
+  if (!CurveChosen() || !edited_) return true;
+  // Its own cell chosen again leaves nothing.
+  if (selector_.Row() == c_rw_ && selector_.Col() == cl_) return true;
+  const CellRefusal refusal = CurveRefusal();
+  if (!refusal) return true;
+  selector_.SetCurrentCell(c_rw_, cl_);
+  ShowRefusal(points_, refusal, messages);
+  return false;
+}
+
+bool ConsolidationCurves::OKButton_Click(ports::MessageBoxPort& messages) {
+  if (!CurveChosen() || !edited_) return true;
+  return !ShowRefusal(points_, CurveRefusal(), messages);
 }
 
 void ConsolidationCurves::AxisBoxFocus(bool focused) {

@@ -8,7 +8,10 @@
 // stored again exactly as it was, not re-read from its rounded text or
 // converted back and forth. Two boxes on the chart set the axis
 // maxima, remembered per curve kind while the dialog is open. OK keeps what
-// was stored; Cancel and the close box put the three curve tables back.
+// was stored; Cancel and the close box put the three curve tables back. A
+// curve the user typed so that it has no meaning (a point half typed,
+// pressures out of order, e rising with pressure, a value below 0) is
+// neither left for another curve nor closed by OK until it is mended.
 //
 // Until a curve cell is chosen (and again after a name cell is chosen) the
 // point table stores nothing, so it takes no typing either.
@@ -16,10 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/selector_grid.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
@@ -28,8 +33,18 @@ inline constexpr char kSelectorInstruction[] = "各種設定対象のグラフ�
 inline constexpr char kPointTableInstruction[] = "下記表でグラフデータの入力を行います。";
 inline constexpr char kSandCurveButtonCaption[] = "砂のe-LogP曲線";  // cmd_dg5
 inline constexpr char kPressureAxisTitle[] = "LogP（kN/m2）";
-inline constexpr char kCurveMark[] = "○";           // the curve holds points
-inline constexpr char kNoCurveMark[] = "－";        // full-width hyphen-minus
+inline constexpr char kCurveMark[] = "○";     // the curve holds points
+inline constexpr char kNoCurveMark[] = "－";  // full-width hyphen-minus
+// Refusals of a curve's points as typed, followed by the layer, the curve,
+// the row, the column and the text.
+inline constexpr char kCurveBlankMessage[] = "曲線の点には圧力Pと値の両方を入力してください";
+inline constexpr char kCurvePressureBelowZeroMessage[] = "圧力Pには0以上の数値を指定してください";
+inline constexpr char kCurvePressureOrderMessage[] =
+    "圧力Pには上の行より大きい値を指定してください（点は圧力の小さい順に入力します）";
+inline constexpr char kCurveERisesMessage[] =
+    "eには上の行（圧力の小さい点）のe以下の値を指定してください（eは圧力とともに減ります）";
+inline constexpr char kCurveValueBelowZeroMessage[] = "には0以上の数値を指定してください";
+
 inline constexpr int kCurvePointTableWidth = 3020;  // twips
 inline constexpr int kSelectorWidth = 6860;         // twips
 
@@ -67,6 +82,20 @@ class ConsolidationCurves {
   void Qflg_YD_SelChange();
   // Qflg_GD_AfterEdit: the loaded curve stored whole, its mark updated.
   void Qflg_GD_AfterEdit();
+  // Before the selector's new choice is taken (a curve or a name cell): true
+  // when the loaded curve may be left. A curve edited since it was loaded
+  // must make sense as typed (CurveRefusal); otherwise the selector goes
+  // back to its cell, the point table's current cell is put on the fault,
+  // its message is shown, and false: the choice is not taken.
+  bool MayLeaveCurve(ports::MessageBoxPort& messages);
+  // OKButton_Click: the same check of the loaded curve; true when the
+  // dialog may close.
+  bool OKButton_Click(ports::MessageBoxPort& messages);
+  // The first fault of the loaded curve as the point table shows it: a
+  // point with only one of its two values, a pressure or a value below 0,
+  // pressures that do not rise from row to row, or (e-LogP) an e above the
+  // e of the row above it. Nothing when it passes or no curve is loaded.
+  CellRefusal CurveRefusal() const;
   // txt_x/txt_y GotFocus (true) and LostFocus (false).
   void AxisBoxFocus(bool focused);
   // txt_x_Change, txt_y_Change with the box's new text.
@@ -99,6 +128,7 @@ class ConsolidationCurves {
   std::int16_t c_rw_ = 0;
   std::int16_t rw_ = 0;
   std::int16_t pic_sw_ = 0;
+  bool edited_ = false;  // the loaded curve was stored from the table
 };
 
 }  // namespace kosmcalc::dialogs

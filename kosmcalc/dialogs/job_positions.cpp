@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "common/format.h"
+#include "kosmcalc/dialogs/cell_refusal.h"
 
 namespace kosmcalc::dialogs {
 
@@ -12,6 +18,22 @@ constexpr std::array<TableColumn, 2> kPositionColumns{{
     {"位置名称", 2400, "", ""},
     {"X座標", 1200, "", ""},
 }};
+
+constexpr int kXCol = 2;
+
+// The least and the greatest X of the section's boundary points (m);
+// nothing when it has none.
+std::optional<std::pair<double, double>> SectionXRange(const model::Project& project) {
+  const int count = std::clamp<int>(project.Counts.PointCount, 0, model::kMaxPoints);
+  if (count == 0) return std::nullopt;
+  double least = project.BoundaryPoints[0].X;
+  double greatest = least;
+  for (int i = 1; i < count; ++i) {
+    least = std::min(least, project.BoundaryPoints[i].X);
+    greatest = std::max(greatest, project.BoundaryPoints[i].X);
+  }
+  return std::pair{least, greatest};
+}
 
 }  // namespace
 
@@ -47,6 +69,22 @@ void JobPositions::AfterEdit() {
   }
   project_.Counts.PositionCount = static_cast<std::int16_t>(count);
   window_.Refresh();
+}
+
+bool JobPositions::OKButton_Click(ports::MessageBoxPort& messages) {
+  const auto range = SectionXRange(project_);
+  if (!range) return true;
+  for (int r : FilledRows(grid_, model::kMaxPositions)) {
+    if (!CellEdited(grid_, r, kXCol)) continue;
+    const double x = CellNumber(grid_, r, kXCol);
+    if (x >= range->first && x <= range->second) continue;
+    const std::string what = std::string(kPositionOutsideMessage) + "（" +
+                             common::FormatMask(range->first, "#0.000") + "～" +
+                             common::FormatMask(range->second, "#0.000") + "m）";
+    ShowRefusal(grid_, RefuseCell(grid_, r, kXCol, what, kPositionsLabel, "X座標"), messages);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kosmcalc::dialogs

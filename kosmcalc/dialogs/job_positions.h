@@ -12,12 +12,15 @@
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
 #include "kosmcalc/model/window_ports.h"
+#include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
 
 inline constexpr char kJobPositionsCaption[] = "沈下予測個所の入力";
 inline constexpr char kJobNameLabel[] = "業務名称";
 inline constexpr char kPositionsLabel[] = "沈下算出点";
+inline constexpr char kPositionOutsideMessage[] =
+    "沈下算出点のX座標には断面の範囲内（境界点のX座標の最小値～最大値）の値を指定してください";
 inline constexpr int kPositionTableWidth = 4500;  // twips
 
 class JobPositions {
@@ -35,6 +38,13 @@ class JobPositions {
   // Qflg_KP_AfterEdit: every position anew from the table (a row emptied
   // among them is closed up), then a repaint.
   void AfterEdit();
+  // OKButton_Click: true when every position whose X was typed lies on the
+  // section, between the least and the greatest X of its boundary points
+  // (a section without points has no range to check), so the dialog closes
+  // with the edits kept. Otherwise the first such position is named in a
+  // message, the current cell is put on its X, and false: the dialog stays
+  // open (the live store has it; Cancel still restores).
+  bool OKButton_Click(ports::MessageBoxPort& messages);
   void Cancel() { kept_.Cancel(); }
   void QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }
   // Form_Unload: the hidden mode button closes palettes, idles and repaints.

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/app_dir.h"
 #include "common/line_file.h"
+#include "kosmcalc/dialogs/consolidation_curves.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/sand_curve_file.h"
 
@@ -27,6 +29,10 @@ constexpr std::array<TableColumn, 6> kColumns{{
     {"\r締まった砂\r(N=30～50)", 1000, "", ""},
     {"非常に\r締まった砂\r(N>50)", 1000, "", ""},
 }};
+
+constexpr std::array<std::string_view, kClasses + 1> kSandColumnNames = {
+    "圧力Ｐ", "非常にゆるい砂", "ゆるい砂", "中位に締まった砂", "締まった砂", "非常に締まった砂"};
+constexpr char kSandTableName[] = "砂層のe-LogP曲線";
 
 bool Confirmed(ports::MessageBoxPort& messages, const char* question) {
   ports::Message ask;
@@ -58,6 +64,37 @@ void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid)
     items.push_back(std::move(row));
   }
   FillTable(grid, items);
+}
+
+CellRefusal SandCurveRefusal(const TableGridPort& grid) {
+  const std::vector<int> rows = FilledRows(grid, model::kCurvePointSlots);
+  bool typed = false;
+  for (int r : rows)
+    for (int col = 1; col <= kClasses + 1; ++col) typed = typed || CellEdited(grid, r, col);
+  if (!typed) return {};
+  auto refuse = [&](int row, int col, std::string_view what) {
+    return RefuseCell(grid, row, col, what, kSandTableName, kSandColumnNames[col - 1]);
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = rows[i];
+    for (int col = 1; col <= kClasses + 1; ++col) {
+      if (grid.TextMatrix(r, col).empty()) return refuse(r, col, kSandBlankMessage);
+      if (CellNumber(grid, r, col) < 0)
+        return refuse(r, col, col == 1 ? kCurvePressureBelowZeroMessage : kSandEBelowZeroMessage);
+    }
+    if (i == 0) continue;
+    const int above = rows[i - 1];
+    if (!(CellNumber(grid, r, 1) > CellNumber(grid, above, 1)))
+      return refuse(r, 1, kCurvePressureOrderMessage);
+    for (int col = 2; col <= kClasses + 1; ++col)
+      if (CellNumber(grid, r, col) > CellNumber(grid, above, col))
+        return refuse(r, col, kCurveERisesMessage);
+  }
+  return {};
+}
+
+bool SandCurveTableOk(TableGridPort& grid, ports::MessageBoxPort& messages) {
+  return !ShowRefusal(grid, SandCurveRefusal(grid), messages);
 }
 
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves) {

@@ -6,6 +6,7 @@
 // No copy is kept: the model changes only on OK and on a reload.
 #include <filesystem>
 
+#include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/table_grid.h"
 #include "kosmcalc/model/project.h"
 #include "ports/message_box.h"
@@ -29,10 +30,20 @@ void LoadSandCurveTable(const model::SandCurveTable& curves, TableGridPort& grid
 // rows keep their text.
 void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid);
 
+inline constexpr char kSandBlankMessage[] = "圧力Pと5つのeをすべて入力してください";
+inline constexpr char kSandEBelowZeroMessage[] = "eには0以上の数値を指定してください";
+
+// OK's check, once any cell of the table was typed into (defaults read from
+// a file or a project are stored as they stand): every point needs its P and
+// its five e; P and e are not below 0; pressures rise from row to row and no
+// e rises with pressure. The first fault is refused by its cell (the
+// current cell goes there, a message names it): false, nothing stored.
+CellRefusal SandCurveRefusal(const TableGridPort& grid);
+bool SandCurveTableOk(TableGridPort& grid, ports::MessageBoxPort& messages);
+
 // OK: each data row's P into every curve, its five e into the curves in
 // column order; all five counts become the number of those rows. A row
 // emptied among them is closed up. Slots beyond the count keep their values.
-// Nothing is checked.
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves);
 
 // cmd_dg9(0): after the user confirms, writes the table as shown (edits not

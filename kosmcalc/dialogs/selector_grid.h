@@ -32,6 +32,9 @@ class SelectorGridPort {
   // The current cell; 0 and 0 while there is none.
   virtual int Row() const = 0;
   virtual int Col() const = 0;
+  // Makes a cell current from the program; on screen the grid then raises
+  // its leave-cell and selection-change events as for a user's choice.
+  virtual void SetCurrentCell(int row, int col) = 0;
 };
 
 }  // namespace kosmcalc::dialogs

@@ -1,7 +1,11 @@
 #include "kosmcalc/dialogs/soil_layer_table.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "kosmcalc/dialogs/block_tables.h"
+#include "kosmcalc/dialogs/cell_refusal.h"
 
 namespace kosmcalc::dialogs {
 
@@ -39,6 +43,66 @@ std::int16_t MethodCode(const std::string& text) {
   return 4;
 }
 
+constexpr int kMethodCol = 3;
+constexpr int kWeightCol = 5;
+constexpr int kCcCol = 7;
+constexpr std::int16_t kNonConsolidating = 4;
+constexpr char kTableName[] = "土層情報";
+
+// The x range (m) and the lowest y (m) of a block's outline; false for a
+// block without vertices.
+struct Extent {
+  double left = 0, right = 0, bottom = 0;
+};
+bool BlockExtent(const model::SectionBlock& block, Extent& extent) {
+  const int n = std::clamp<int>(block.VertexCount, 0, model::kMaxVertices);
+  if (n == 0) return false;
+  extent = {block.VertexX[0], block.VertexX[0], block.VertexY[0]};
+  for (int k = 1; k < n; ++k) {
+    extent.left = std::min(extent.left, block.VertexX[k]);
+    extent.right = std::max(extent.right, block.VertexX[k]);
+    extent.bottom = std::min(extent.bottom, block.VertexY[k]);
+  }
+  return true;
+}
+
+// Whether another soil layer reaches below layer i where the two share a
+// stretch of the section: the weight of i then bears on its overburden.
+bool LayerBeneath(const model::Project& project, int i, int count) {
+  Extent own;
+  if (!BlockExtent(project.SoilBlocks[i], own)) return false;
+  for (int j = 0; j < count; ++j) {
+    Extent other;
+    if (j == i || !BlockExtent(project.SoilBlocks[j], other)) continue;
+    const bool side_by_side = other.right <= own.left || other.left >= own.right;
+    if (!side_by_side && other.bottom < own.bottom) return true;
+  }
+  return false;
+}
+
+// The refusal of the first row whose typed values make no sense. The
+// effective unit weight enters the overburden at the middle of its own
+// layer and of every layer beneath it: a layer that is computed (any method
+// but the non-consolidating one) or that has a layer beneath needs one above
+// 0 kN/m3. Cc is the slope of the e-logP line: below 0 it makes the layer
+// swell under load.
+CellRefusal SoilRefusal(const TableGridPort& grid, const model::Project& project, int rows) {
+  const int first = grid.FixedRows();
+  for (int i = 0; i < rows; ++i) {
+    const int r = first + i;
+    const std::int16_t method = CellEdited(grid, r, kMethodCol)
+                                    ? MethodCode(grid.TextMatrix(r, kMethodCol))
+                                    : project.SoilProps[i].Method;
+    const bool weight_needed = method != kNonConsolidating || LayerBeneath(project, i, rows);
+    if (AnyEdited(grid, r, {kMethodCol, kWeightCol}) && weight_needed &&
+        !PositiveWeight(grid, r, kWeightCol))
+      return RefuseCell(grid, r, kWeightCol, kUnitWeightMessage, kTableName, "有効重量");
+    if (CellEdited(grid, r, kCcCol) && CellNumber(grid, r, kCcCol) < 0)
+      return RefuseCell(grid, r, kCcCol, kCcMessage, kTableName, "圧縮指数Cc");
+  }
+  return {};
+}
+
 }  // namespace
 
 void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
@@ -60,7 +124,7 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
   FillTable(grid, items);
 }
 
-bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
+bool StoreSoilLayerTable(TableGridPort& grid, model::Project& project,
                          ports::MessageBoxPort& messages) {
   // The layer stays in the section, so its row cannot be emptied away.
   if (RefuseEmptiedRow(grid, kEmptiedBlockRowMessage, messages)) return false;
@@ -69,6 +133,7 @@ bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
   // must still not write past the tables.
   int rows = DataRowCount(grid);
   if (rows > model::kBlockSlots) rows = model::kBlockSlots;
+  if (ShowRefusal(grid, SoilRefusal(grid, project, rows), messages)) return false;
   for (int i = 0; i < rows; ++i) {
     const int r = first + i;
     model::SectionBlock& block = project.SoilBlocks[i];

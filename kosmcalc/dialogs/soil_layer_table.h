@@ -26,6 +26,8 @@ inline constexpr std::array<std::string_view, 6> kMethodItems = {"e-LogP法",  "
 inline constexpr std::array<std::int16_t, 6> kMethodCodes = {0, 1, 2, 3, 5, 4};
 inline constexpr std::array<std::string_view, 2> kDrainageItems = {"両面排水", "片面排水"};
 
+inline constexpr char kCcMessage[] = "圧縮指数Ccには0以上の数値を指定してください";
+
 // The copy kept while the dialog is open: SoilBlocks and SoilProps, whole.
 using SoilLayerCopy =
     KeptCopy<model::BlockTable, std::array<model::SoilProperty, model::kBlockSlots>>;
@@ -42,9 +44,12 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid);
 // drop-down cell holding none of its texts stores its column's fall-back:
 // sand (1), non-consolidating layer (4), one face (1). A row whose every
 // value was emptied (name and numbers; the drop-downs keep theirs) is
-// refused, as its layer stays in the section: false after the message,
-// nothing stored. Nothing else is checked.
-bool StoreSoilLayerTable(const TableGridPort& grid, model::Project& project,
+// refused, as its layer stays in the section. So are, where the user typed
+// them, a unit weight that is blank or not above 0 in a layer that needs
+// one (one that is computed, or that has another layer beneath it, whose
+// overburden it bears on) and a Cc below 0. A refusal shows its message,
+// puts the current cell on the value and stores nothing: false.
+bool StoreSoilLayerTable(TableGridPort& grid, model::Project& project,
                          ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::dialogs

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/table_frame.h"
 
 namespace kosmcalc::dialogs {
@@ -15,6 +16,8 @@ constexpr std::array<TableColumn, 2> kColumns{{
     {"開始日数", 1200, kDays, ""},
     {"施工日数", 1200, kDays, ""},
 }};
+
+constexpr int kConstructionCol = 2;
 
 using StageMarks = std::array<std::int16_t, model::kStageSlots>;
 
@@ -39,6 +42,21 @@ std::int16_t MarkStagesInUse(const model::Project& project, StageMarks& marks) {
   for (int i = 0; i < used(counts.LineLoadCount, model::kLoadSlots); ++i)
     mark(project.LineLoads[i].Stage);
   return highest;
+}
+
+// A construction period below 0 days has no meaning (0 is a load put on at
+// once); a start day before 0 is a load placed before stage 1 and stays.
+// Only a period typed is refused, naming its stage (row r is stage r).
+CellRefusal ConstructionRefusal(const TableGridPort& grid, int fixed, int rows) {
+  for (int r = fixed; r < fixed + rows; ++r) {
+    if (!CellEdited(grid, r, kConstructionCol) || CellInt16(grid, r, kConstructionCol) >= 0)
+      continue;
+    const std::string typed = grid.TextMatrix(r, kConstructionCol);
+    return {r, kConstructionCol,
+            std::string(kConstructionDaysMessage) + "\n\n第" + std::to_string(r) +
+                "段階 施工日数：「" + typed + "」"};
+  }
+  return {};
 }
 
 }  // namespace
@@ -66,6 +84,7 @@ bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
   if (RefuseEmptiedRow(grid_, kEmptyRowMessage, messages)) return false;
   const int fixed = grid_.FixedRows();
   const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
+  if (ShowRefusal(grid_, ConstructionRefusal(grid_, fixed, rows), messages)) return false;
   for (int r = fixed; r < fixed + rows; ++r) {
     project_.Stages.StartDay[r - fixed] = CellInt16(grid_, r, 1);
     project_.Stages.ConstructionDays[r - fixed] = CellInt16(grid_, r, 2);

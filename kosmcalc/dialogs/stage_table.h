@@ -18,6 +18,8 @@ inline constexpr char kStageTableLabel1[] =
     "開始日数：第１段階の載荷日を０日とし、それぞれの載荷開始日を指定";
 inline constexpr char kStageTableLabel2[] =
     "施工日数：載荷開始から完了までの期間を指定（瞬間載荷の場合は０日とする）";
+inline constexpr char kConstructionDaysMessage[] =
+    "施工日数には0以上の日数を指定してください（瞬間載荷は0日）";
 inline constexpr char kStageTableName[] = "MORIDO";
 inline constexpr int kStageTableWidth = 3000;  // twips
 
@@ -28,7 +30,9 @@ class StageTable {
 
   // OKButton_Click: the days of every row into the schedule, true. A row
   // emptied among the others is refused with a message (each row is its
-  // stage, so nothing is closed up): false, nothing stored.
+  // stage, so nothing is closed up), and so is a construction period typed
+  // below 0 days, naming its stage, with the current cell on it: false,
+  // nothing stored. Start days before 0 are stored as typed.
   bool OKButton_Click(ports::MessageBoxPort& messages);
   void Form_Unload();
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/dialogs/whole_number.h"
 
@@ -20,6 +21,8 @@ constexpr double kFirstStage = 1;
 constexpr double kLastStage = 10;
 constexpr char kCoordinate[] = "##0.000";
 constexpr char kStage[] = "#0";
+constexpr int kLeftXCol = 1;  // strip loads
+constexpr int kRightXCol = 3;
 
 // The header texts keep their blanks as the tables have always shown them.
 constexpr std::array<TableColumn, 4> kPointColumns{{
@@ -80,18 +83,23 @@ void Load(const LoadGrid& g) {
   FillTable(g.grid, items);
 }
 
-// The message refusing the first row that was emptied (a load has no
-// place, value or stage to close up over) or whose stage is outside 1..10,
-// taken as the number itself before any rounding; empty when every row
-// passes. The stage cell's text is named as typed, which its "#0" format
-// may show rounded.
-std::string Refusal(const LoadGrid& g) {
+// The refusal of the first row that was emptied (a load has no place, value
+// or stage to close up over), whose stage is outside 1..10, taken as the
+// number itself before any rounding, or, for a strip whose ends were typed,
+// whose right end is not right of its left end (typed the other way round it
+// would act as an unloading); nothing when every row passes. The stage cell's
+// text is named as typed, which its "#0" format may show rounded.
+CellRefusal Refusal(const LoadGrid& g) {
   const int first = g.grid.FixedRows();
   for (int r = first; r < first + UsedRows(g.grid); ++r) {
-    if (g.grid.RowEmpty(r)) return RowNamed(kEmptyRowMessage, r, g.label);
+    if (g.grid.RowEmpty(r)) return {r, 1, RowNamed(kEmptyRowMessage, r, g.label)};
     const double stage = CellNumber(g.grid, r, StageCol(g));
     if (!(stage >= kFirstStage && stage <= kLastStage))
-      return RowMessage(kLoadStageMessage, r, g.grid.TextMatrix(r, StageCol(g)), g.label);
+      return {r, StageCol(g),
+              RowMessage(kLoadStageMessage, r, g.grid.TextMatrix(r, StageCol(g)), g.label)};
+    if (g.strip && AnyEdited(g.grid, r, {kLeftXCol, kRightXCol}) &&
+        !(CellNumber(g.grid, r, kRightXCol) > CellNumber(g.grid, r, kLeftXCol)))
+      return RefuseCell(g.grid, r, kRightXCol, kStripEndsMessage, g.label, "右-X");
   }
   return {};
 }
@@ -145,15 +153,8 @@ SurfaceLoads::SurfaceLoads(model::Project& project, TableGridPort& point_loads,
 bool SurfaceLoads::OKButton_Click(ports::MessageBoxPort& messages) {
   const std::array<LoadGrid, 3> grids =
       LoadGrids(project_, point_loads_, line_loads_, strip_loads_);
-  for (const LoadGrid& g : grids) {
-    if (std::string refusal = Refusal(g); !refusal.empty()) {
-      ports::Message message;
-      // OK only, no icon, the program's title.
-      message.text = std::move(refusal);
-      messages.Show(message);
-      return false;
-    }
-  }
+  for (const LoadGrid& g : grids)
+    if (ShowRefusal(g.grid, Refusal(g), messages)) return false;
   for (const LoadGrid& g : grids) Store(g);
   return true;
 }

@@ -16,6 +16,8 @@ inline constexpr char kPointLoadLabel[] = "集中荷重";        // Label1, Qflg
 inline constexpr char kStripLoadLabel[] = "等分布帯状荷重";  // Label2, Qflg_OK
 inline constexpr char kLineLoadLabel[] = "等分布線荷重";     // Label3, Qflg_LK
 inline constexpr char kLoadStageMessage[] = "段階載荷番号には1～10を指定してください";
+inline constexpr char kStripEndsMessage[] =
+    "帯状荷重の右端のX（右-X）には左端のX（左-X）より大きい値を指定してください";
 inline constexpr char kLoadTableName[] = "MORIDO";
 inline constexpr int kPointLoadTableWidth = 5400;  // twips, also the line-load table
 inline constexpr int kStripLoadTableWidth = 7800;
@@ -27,10 +29,11 @@ class SurfaceLoads {
   SurfaceLoads(model::Project& project, TableGridPort& point_loads, TableGridPort& line_loads,
                TableGridPort& strip_loads, ModeButtonsPort& mode_buttons);
 
-  // OKButton_Click: true when no row was emptied among the data rows and
-  // every stage passed, and the three tables were stored, so the dialog
-  // closes; false after the message, with nothing stored. A point or line
-  // load stands at (X1, Y1) = (X2, Y2).
+  // OKButton_Click: true when no row was emptied among the data rows,
+  // every stage passed and every strip whose ends were typed runs from left
+  // to right, and the three tables were stored, so the dialog closes; false
+  // after the message, with the current cell on the one refused and nothing
+  // stored. A point or line load stands at (X1, Y1) = (X2, Y2).
   bool OKButton_Click(ports::MessageBoxPort& messages);
   void Form_Unload();
 

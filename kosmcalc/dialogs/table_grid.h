@@ -50,6 +50,9 @@ class TableGridPort {
   virtual bool RowEmpty(int row) const = 0;
   virtual int Row() const = 0;
   virtual int Col() const = 0;
+  // Makes a data cell the current one, with the keyboard focus in the
+  // table, as a dialog does when it refuses that cell.
+  virtual void SetCurrentCell(int row, int col) = 0;
 };
 
 }  // namespace kosmcalc::dialogs

@@ -63,9 +63,11 @@ Dialog5::Dialog5(model::Project& project, std::filesystem::path folder,
     Qflg_GD->CommitEdit();
     logic_->Qflg_YD_LeaveCell(row, col);
   };
+  // A curve typed so that it makes no sense is not left: the selector goes
+  // back to it and the message names the point.
   Qflg_YD->SelChange = [this] {
     Qflg_GD->CommitEdit();
-    logic_->Qflg_YD_SelChange();
+    if (logic_->MayLeaveCurve(messages_)) logic_->Qflg_YD_SelChange();
   };
   connect(Qflg_GD, &platform::QelGrid::AfterEdit, this, [this] { logic_->Qflg_GD_AfterEdit(); });
   connect(Picture1->txt_x, &QLineEdit::textChanged, this,
@@ -83,6 +85,10 @@ bool Dialog5::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) logic_->AxisBoxFocus(false);
   }
   return TableDialogForm::eventFilter(watched, event);
+}
+
+void Dialog5::OKButton_Click() {
+  if (logic_->OKButton_Click(messages_)) CloseFromCode();
 }
 
 void Dialog5::CancelButton_Click() {

@@ -2,7 +2,8 @@
 // Dialog5 "土質定数の入力": the consolidation curves of the clay layers,
 // opened by the block palette's button "土質定数編集" with the palette as
 // owner. Every edit of the point table is stored at once; OK keeps the
-// edits, Cancel, Escape and the close box put the three curve tables back.
+// edits (once the curve loaded makes sense), Cancel, Escape and the close
+// box put the three curve tables back.
 // The button "砂のe-LogP曲線" opens the sand-curve dialog over this one.
 #include <QObject>
 #include <array>
@@ -27,6 +28,7 @@ class Dialog5 : public TableDialogForm, private CurveEditorScreen {
   Dialog5(model::Project& project, std::filesystem::path folder, ports::MessageBoxPort& messages,
           QWidget* owner);
 
+  void OKButton_Click() override;
   void CancelButton_Click() override;
   void cmd_dg5_Click();
   const ConsolidationCurves& logic() const { return *logic_; }

@@ -16,6 +16,7 @@ Dialog7::Dialog7(model::Project& project, model::RepaintPort& window, ModeButton
       txt_dg7_0(new QLineEdit(this)),
       lbl_dg7_2(new QLabel(QString::fromUtf8(kPositionsLabel), this)),
       Qflg_KP(new platform::QelGrid(this)),
+      messages_(this),
       port_(*Qflg_KP) {
   setFixedSize(Px(6300), Px(7500));
   lbl_dg7_0->setObjectName("lbl_dg7_0");
@@ -35,6 +36,10 @@ Dialog7::Dialog7(model::Project& project, model::RepaintPort& window, ModeButton
   connect(txt_dg7_0, &QLineEdit::textChanged, this,
           [this](const QString& text) { logic_->JobNameChanged(text.toStdString()); });
   connect(Qflg_KP, &platform::QelGrid::AfterEdit, this, [this] { logic_->AfterEdit(); });
+}
+
+void Dialog7::OKButton_Click() {
+  if (logic_->OKButton_Click(messages_)) CloseFromCode();
 }
 
 void Dialog7::CancelButton_Click() {

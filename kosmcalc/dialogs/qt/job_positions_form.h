@@ -6,6 +6,7 @@
 #include "kosmcalc/dialogs/job_positions.h"
 #include "kosmcalc/dialogs/qt/qel_grid_port.h"
 #include "kosmcalc/dialogs/qt/table_dialog_form.h"
+#include "platform/qt_message_box.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ class Dialog7 : public TableDialogForm {
   Dialog7(model::Project& project, model::RepaintPort& window, ModeButtonsPort& modes,
           QWidget* owner);
 
+  void OKButton_Click() override;
   void CancelButton_Click() override;
 
   QLabel* lbl_dg7_0;
@@ -29,6 +31,7 @@ class Dialog7 : public TableDialogForm {
   void Form_Unload() override;
 
  private:
+  platform::QtMessageBox messages_;
   QelGridPort port_;
   std::unique_ptr<JobPositions> logic_;
 };

@@ -43,6 +43,7 @@ class QelGridPort : public TableGridPort {
   bool RowEmpty(int row) const override { return grid_.RowEmpty(row); }
   int Row() const override { return grid_.Row(); }
   int Col() const override { return grid_.Col(); }
+  void SetCurrentCell(int row, int col) override;
 
  private:
   platform::QelGrid& grid_;

@@ -44,6 +44,7 @@ Dialog8::Dialog8(model::Project& project, std::filesystem::path folder,
 }
 
 void Dialog8::OKButton_Click() {
+  if (!SandCurveTableOk(grid_, messages_)) return;
   StoreSandCurveTable(grid_, project_.SandCurves);
   CloseFromCode();
 }

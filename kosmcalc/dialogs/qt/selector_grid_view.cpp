@@ -108,6 +108,10 @@ int SelectorGridView::Col() const {
   return currentColumn() < 0 ? 0 : currentColumn();
 }
 
+void SelectorGridView::SetCurrentCell(int row, int col) {
+  setCurrentCell(row - 1, col);
+}
+
 void SelectorGridView::OnCurrentCellChanged(int row, int column, int previous_row,
                                             int previous_column) {
   if (previous_row >= 0 && previous_column >= 0 && LeaveCell)

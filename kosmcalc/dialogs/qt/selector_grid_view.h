@@ -36,6 +36,7 @@ class SelectorGridView : public QTableWidget, public SelectorGridPort {
   void SetCellBackColor(int row, int col, int colour) override;
   int Row() const override;
   int Col() const override;
+  void SetCurrentCell(int row, int col) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -82,7 +82,7 @@ TEST_F(EmbBlockTableTest, StageIsCheckedAfterRounding) {
 TEST_F(EmbBlockTableTest, ABadStageInRowThreeStoresNothingUntilCorrected) {
   Open();
   grid.Type(1, 1, "盛土A");
-  grid.Type(2, 2, "-3.25");
+  grid.Type(2, 2, "3.25");
   grid.Type(3, 3, "12");
   EXPECT_FALSE(dialog->Ok(messages));
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(EmbBlockTableTest, ABadStageInRowThreeStoresNothingUntilCorrected) {
   EXPECT_TRUE(dialog->Ok(messages));
   dialog->QueryUnload(1);
   EXPECT_EQ(project.EmbBlocks[0].Name, "盛土A");
-  EXPECT_DOUBLE_EQ(project.EmbBlocks[1].UnitWeight, -3.25);
+  EXPECT_DOUBLE_EQ(project.EmbBlocks[1].UnitWeight, 3.25);
   EXPECT_EQ(project.EmbBlocks[2].Stage, 7);
   EXPECT_EQ(project.Stages.StageCount, 7);
 }
@@ -184,3 +184,34 @@ TEST_F(CutBlockTableTest, UnloadLeavesNoPickModeAndNothingPicked) {
 }
 
 }  // namespace
+
+// An embankment loads the ground by its weight: a weight typed blank, 0 or
+// below is refused by its cell; one read from a file is stored as it stands.
+TEST_F(EmbBlockTableTest, AWeightTypedBlankOrNotAboveZeroIsRefused) {
+  struct Case {
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {{"18.5", true}, {"0.1", true}, {"0", false}, {"-3", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    project.EmbBlocks[0].UnitWeight = 0;  // from an old file, left as it is
+    project.EmbBlocks[1].UnitWeight = 19;
+    messages.shown.clear();
+    Open();
+    grid.Type(2, 2, c.typed);
+    grid.SetCurrentCell(1, 1);
+    EXPECT_EQ(dialog->Ok(messages), c.accepted);
+    if (c.accepted) {
+      EXPECT_DOUBLE_EQ(project.EmbBlocks[1].UnitWeight, std::stod(c.typed));
+      EXPECT_EQ(project.EmbBlocks[0].UnitWeight, 0);
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "有効重量には0より大きい数値を指定してください\n\n盛土情報 No.2 有効重量：" +
+                  (*c.typed ? "「" + std::string(c.typed) + "」" : std::string("（空欄）")));
+    EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
+    EXPECT_EQ(project.EmbBlocks[1].UnitWeight, 19);
+  }
+}

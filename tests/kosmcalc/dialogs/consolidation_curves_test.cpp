@@ -8,6 +8,7 @@
 
 #include "tests/kosmcalc/support/memory_selector_grid.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
@@ -366,6 +367,146 @@ TEST_F(ConsolidationCurvesTest, CancelAndTheCloseBoxRestoreTheCurvesOkKeepsThem)
     EXPECT_EQ(project->ChartXMax[2], 300) << way;  // the maxima are not restored
     *project = opened;
   }
+}
+
+struct CurveCase {
+  const char* what;
+  int col;
+  std::vector<std::pair<const char*, const char*>> rows;  // P (kN/m2) and value, as typed
+  int refused_row;                                        // 0: accepted
+  int refused_col;
+  std::string message;  // the whole text of the refusal
+};
+
+class TypedCurve : public ConsolidationCurvesTest, public testing::WithParamInterface<CurveCase> {};
+
+// A curve typed so that it has no meaning is not left for another selector
+// cell, nor closed by OK: the selector stays on it, the point table's
+// current cell goes to the fault, and the message names the layer, the
+// curve, the row and the column.
+TEST_P(TypedCurve, IsLeftOnlyWhenItMakesSense) {
+  const CurveCase& c = GetParam();
+  for (bool by_ok : {false, true}) {
+    SCOPED_TRACE(by_ok ? "OK" : "another curve");
+    Blocks({"粘土1"});
+    project->ELogPCurves[0] = project->LogMvCurves[0] = project->LogCvCurves[0] = CurveTable{};
+    Open();
+    Choose(1, c.col);
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      const int r = static_cast<int>(i) + 1;
+      if (*c.rows[i].first) Type(r, 1, c.rows[i].first);
+      if (*c.rows[i].second) Type(r, 2, c.rows[i].second);
+    }
+    points.SetCurrentCell(1, 1);
+    test::ScriptedMessageBox messages;
+    bool left = false;
+    if (by_ok) {
+      left = dialog->OKButton_Click(messages);
+    } else {
+      const int other = c.col == kE ? kCv : kE;
+      dialog->Qflg_YD_LeaveCell(1, c.col);
+      selector.SetCurrent(1, other);
+      left = dialog->MayLeaveCurve(messages);
+      if (left) dialog->Qflg_YD_SelChange();
+    }
+    EXPECT_EQ(left, c.refused_row == 0);
+    if (left) {
+      EXPECT_TRUE(messages.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, c.message);
+    EXPECT_EQ(std::pair(points.Row(), points.Col()), std::pair(c.refused_row, c.refused_col));
+    EXPECT_EQ(std::pair(selector.Row(), selector.Col()), std::pair(1, c.col));
+    EXPECT_EQ(dialog->cl(), c.col);  // still the curve loaded
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConsolidationCurves, TypedCurve,
+    testing::Values(
+        CurveCase{"falling e", kE, {{"10", "2.0"}, {"100", "1.5"}}, 0, 0, ""},
+        CurveCase{"e blank",
+                  kE,
+                  {{"10", "2.0"}, {"100", ""}},
+                  2,
+                  2,
+                  "曲線の点には圧力Pと値の両方を入力してください\n\n粘土1 e-LogP No.2 e：（空欄）"},
+        CurveCase{"P blank",
+                  kCv,
+                  {{"", "100"}},
+                  1,
+                  1,
+                  "曲線の点には圧力Pと値の両方を入力してください\n\n"
+                  "粘土1 LogCv-LogP No.1 P (kN/m2)：（空欄）"},
+        CurveCase{"pressures falling",
+                  kE,
+                  {{"100", "1.5"}, {"10", "2.0"}},
+                  2,
+                  1,
+                  "圧力Pには上の行より大きい値を指定してください（点は圧力の小さい順に入力します）"
+                  "\n\n粘土1 e-LogP No.2 P (kN/m2)：「10」"},
+        CurveCase{"pressures equal",
+                  kMv,
+                  {{"10", "0.001"}, {"10", "0.0005"}},
+                  2,
+                  1,
+                  "圧力Pには上の行より大きい値を指定してください（点は圧力の小さい順に入力します）"
+                  "\n\n粘土1 LogMv-LogP No.2 P (kN/m2)：「10」"},
+        CurveCase{"e rising",
+                  kE,
+                  {{"10", "1.5"}, {"100", "2.0"}},
+                  2,
+                  2,
+                  "eには上の行（圧力の小さい点）のe以下の値を指定してください（eは圧力とともに減り"
+                  "ます）\n\n粘土1 e-LogP No.2 e：「2.0」"},
+        CurveCase{"Mv below 0",
+                  kMv,
+                  {{"10", "0.001"}, {"100", "-0.0005"}},
+                  2,
+                  2,
+                  "Mv (m2/kN)には0以上の数値を指定してください\n\n"
+                  "粘土1 LogMv-LogP No.2 Mv (m2/kN)：「-0.0005」"},
+        CurveCase{"Mv rising", kMv, {{"10", "0.001"}, {"100", "0.002"}}, 0, 0, ""},
+        CurveCase{
+            "P below 0",
+            kCv,
+            {{"-10", "100"}},
+            1,
+            1,
+            "圧力Pには0以上の数値を指定してください\n\n粘土1 LogCv-LogP No.1 P (kN/m2)：「-10」"},
+        CurveCase{"a first point at P 0", kE, {{"0", "2.2"}, {"10", "2.0"}}, 0, 0, ""}));
+
+// A curve read from a file is left and closed as it stands, however it
+// runs, until the user edits it.
+TEST_F(ConsolidationCurvesTest, AnUntouchedCurveIsLeftAsItStands) {
+  Blocks({"粘土1"});
+  project->ELogPCurves[0] = Curve({{10, 1.5}, {1, 2.0}});
+  Open();
+  Choose(1, kE);
+  test::ScriptedMessageBox messages;
+  EXPECT_TRUE(dialog->OKButton_Click(messages));
+  dialog->Qflg_YD_LeaveCell(1, kE);
+  selector.SetCurrent(1, kMv);
+  EXPECT_TRUE(dialog->MayLeaveCurve(messages));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A pressure and an Mv typed are stored scaled as the decimal numbers they
+// are: 7 kN/m2 as 0.7, 0.7 kN/m2 as 0.07, 0.0007 m2/kN as 0.007.
+TEST_F(ConsolidationCurvesTest, ScaledValuesAreStoredWithoutFloatNoise) {
+  Blocks({"粘土1"});
+  Open();
+  Choose(1, kMv);
+  Type(1, 1, "0.7");
+  Type(1, 2, "0.0007");
+  Type(2, 1, "7");
+  Type(2, 2, "0.0003");
+  const CurveTable& mv = project->LogMvCurves[0];
+  EXPECT_EQ(mv.P[0], 0.07);
+  EXPECT_EQ(mv.V[0], 0.007);
+  EXPECT_EQ(mv.P[1], 0.7);
+  EXPECT_EQ(mv.V[1], 0.003);
 }
 
 }  // namespace

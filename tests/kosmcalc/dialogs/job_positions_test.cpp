@@ -7,6 +7,7 @@
 #include "tests/kosmcalc/dialogs/block_mode_buttons_log.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/kosmcalc/support/recording_window.h"
+#include "tests/support/scripted_message_box.h"
 
 namespace {
 
@@ -132,3 +133,41 @@ TEST_F(JobPositionsTest, AnEmptiedTableReadsBackAsNoPositions) {
 }
 
 }  // namespace
+
+// A position typed outside the section (the x range of its boundary points,
+// here 0..40 m) is refused at OK by its X; one read from a file stays.
+TEST_F(JobPositionsTest, OkRefusesAPositionTypedOutsideTheSection) {
+  struct Case {
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"0", true}, {"40", true}, {"12.5", true}, {"-10", false}, {"40.001", false}};
+  project.Counts.PointCount = 3;
+  project.BoundaryPoints[0] = {0, 0};
+  project.BoundaryPoints[1] = {40, 0};
+  project.BoundaryPoints[2] = {20, -10};
+  project.Conditions.PositionX[4] = 99;  // from an old file, left as it is
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test::ScriptedMessageBox messages;
+    Open();
+    grid.Type(2, 2, c.typed);
+    dialog->AfterEdit();
+    grid.SetCurrentCell(1, 1);
+    EXPECT_EQ(dialog->OKButton_Click(messages), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(messages.shown.empty());
+    } else {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text,
+                "沈下算出点のX座標には断面の範囲内（境界点のX座標の最小値～最大値）の値を指定"
+                "してください（0.000～40.000m）\n\n沈下算出点 No.2 X座標：「" +
+                    std::string(c.typed) + "」");
+      EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
+    }
+    dialog->Cancel();
+    dialog->QueryUnload(1);
+    EXPECT_EQ(project.Conditions.PositionX[1], 10.5);
+  }
+}

@@ -164,3 +164,46 @@ TEST_F(SandCurveTableTest, FailuresShowTheFileMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the table was typed into, OK refuses by its cell a point without all
+// of its values, a value below 0, pressures that do not rise, an e that
+// rises with pressure; an untouched table from the defaults passes as it is.
+TEST_F(SandCurveTableTest, OkRefusesTypedCurvesWithoutMeaning) {
+  struct Case {
+    int row, col;
+    const char* typed;
+    const char* refused;  // the message's last line; nullptr: accepted
+  };
+  const Case cases[] = {
+      {2, 1, "1000", nullptr},
+      {3, 1, "1000", "砂層のe-LogP曲線 No.3 非常にゆるい砂：（空欄）"},
+      {2, 1, "10", "砂層のe-LogP曲線 No.2 圧力Ｐ：「10」"},
+      {2, 4, "1.2", "砂層のe-LogP曲線 No.2 中位に締まった砂：「1.2」"},
+      {1, 6, "-1", "砂層のe-LogP曲線 No.1 非常に締まった砂：「-1」"},
+  };
+  p.SandCurves[0].V[1] = 1.5;  // rising, from an old defaults file: not typed
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadSandCurveTable(p.SandCurves, table);
+    EXPECT_TRUE(SandCurveTableOk(table, box));
+    table.Type(2, 2, "0.9");  // the old rise mended
+    table.Type(c.row, c.col, c.typed);
+    table.SetCurrentCell(1, 1);
+    EXPECT_EQ(SandCurveTableOk(table, box), c.refused == nullptr);
+    if (!c.refused) {
+      EXPECT_TRUE(box.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(box.shown.size(), 1u);
+    const std::string& text = box.shown[0].text;
+    EXPECT_EQ(text.substr(text.rfind("\n\n") + 2), c.refused);
+    const int col = std::string(c.refused).find("（空欄）") != std::string::npos ? 2 : c.col;
+    EXPECT_EQ(std::pair(table.Row(), table.Col()), std::pair(c.row, col));
+  }
+}
+
+}  // namespace

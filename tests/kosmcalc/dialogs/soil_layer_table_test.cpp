@@ -90,6 +90,7 @@ TEST_F(SoilLayerTableTest, EmptyDropDownsStoreTheFallBacks) {
 }
 
 TEST_F(SoilLayerTableTest, NumbersAreReadAsLeadingNumbersAndShownInMasks) {
+  p.SoilProps[1].Method = 4;  // non-consolidating, nothing beneath: its weight may be 0
   LoadSoilLayerTable(p, grid);
   grid.Type(1, 1, "");
   grid.Type(1, 5, "18");
@@ -154,3 +155,59 @@ TEST_F(SoilLayerTableTest, OkKeepsTheStores) {
 }
 
 }  // namespace
+
+// Only what was typed is refused, by its cell: a unit weight blank or not
+// above 0 where the layer needs one (it is computed, or another layer lies
+// beneath it), a Cc below 0.
+TEST_F(SoilLayerTableTest, RefusesTypedValuesWithoutMeaning) {
+  struct Case {
+    const char* what;
+    int row, col;
+    const char* typed;
+    const char* method;          // typed into the row's method cell; nullptr: as stored
+    const char* refused;         // the message's last line; nullptr: accepted
+    double second_bottom = -10;  // m
+  };
+  const Case cases[] = {
+      {"weight of a clay", 1, 5, "", "e-LogP法", "土層情報 No.1 有効重量：（空欄）"},
+      {"weight 0", 2, 5, "0", nullptr, "土層情報 No.2 有効重量：「0」"},
+      {"weight below 0", 2, 5, "-8", nullptr, "土層情報 No.2 有効重量：「-8」"},
+      {"a weight", 2, 5, "8", nullptr, nullptr},
+      {"a base nothing lies under", 1, 5, "", nullptr, nullptr},
+      {"a crust over the first layer", 2, 5, "", "非圧密層", "土層情報 No.2 有効重量：（空欄）"},
+      {"the first over a deeper second", 1, 5, "", nullptr, "土層情報 No.1 有効重量：（空欄）",
+       -30},
+      {"computed from now on", 1, 3, "e-LogP法", "e-LogP法", "土層情報 No.1 有効重量：「0.000」"},
+      {"Cc below 0", 1, 7, "-0.1", nullptr, "土層情報 No.1 圧縮指数Cc：「-0.1」"},
+      {"Cc 0", 1, 7, "0", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto fresh = std::make_unique<Project>(p);
+    // Layer 1 (non-consolidating, weight 0 from an old file) is the base:
+    // x 0..100 down to -20; layer 2 above it down to -10, over x 20..60.
+    fresh->SoilBlocks[0].UnitWeight = 0;
+    fresh->SoilBlocks[0].VertexCount = 4;
+    fresh->SoilBlocks[0].VertexX = {0, 100, 100, 0};
+    fresh->SoilBlocks[0].VertexY = {0, 0, -20, -20};
+    fresh->SoilBlocks[1].VertexCount = 3;
+    fresh->SoilBlocks[1].VertexX = {20, 60, 40};
+    fresh->SoilBlocks[1].VertexY = {0, 0, c.second_bottom};
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadSoilLayerTable(*fresh, table);
+    if (c.method) table.Type(c.row, 3, c.method);
+    table.Type(c.row, c.col, c.typed);
+    table.SetCurrentCell(1, 1);
+    EXPECT_EQ(StoreSoilLayerTable(table, *fresh, box), c.refused == nullptr);
+    if (!c.refused) {
+      EXPECT_TRUE(box.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(box.shown.size(), 1u);
+    const std::string& text = box.shown[0].text;
+    EXPECT_EQ(text.substr(text.rfind("\n\n") + 2), c.refused);
+    EXPECT_EQ(std::pair(table.Row(), table.Col()), std::pair(c.row, c.col == 3 ? 5 : c.col));
+    EXPECT_EQ(fresh->SoilBlocks[0].UnitWeight, 0);  // nothing stored
+  }
+}

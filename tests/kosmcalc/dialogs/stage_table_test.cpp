@@ -76,13 +76,15 @@ TEST_F(StageTableTest, OkRoundsDaysHalvesToEven) {
     const char* text;
     std::int16_t days;
   };
-  const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"", 0}, {"-7", -7}};
+  const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"", 0}, {"7.5", 8}};
   for (int r = 1; r <= 4; ++r) grid.Type(r, 2, cases[r - 1].text);
   grid.Type(2, 1, "5");
-  table.OKButton_Click(messages);
+  grid.Type(3, 1, "-7");  // a load placed before stage 1's day 0
+  EXPECT_TRUE(table.OKButton_Click(messages));
   for (int r = 1; r <= 4; ++r)
     EXPECT_EQ(project->Stages.ConstructionDays[r - 1], cases[r - 1].days) << cases[r - 1].text;
   EXPECT_EQ(project->Stages.StartDay[1], 5);
+  EXPECT_EQ(project->Stages.StartDay[2], -7);
   EXPECT_EQ(project->Stages.StartDay[4], 50);  // beyond the rows: kept
 }
 
@@ -117,3 +119,37 @@ TEST_F(StageTableTest, StagesBeyondTheScheduleAreSkippedAndElevenShowsTenRows) {
 }
 
 }  // namespace
+
+// A construction period typed below 0 days is refused naming its stage; 0 (a
+// load put on at once) and start days before day 0 stay.
+TEST_F(StageTableTest, ANegativeConstructionPeriodIsRefusedByItsStage) {
+  struct Case {
+    const char* start;
+    const char* days;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"-30000", "0", true}, {"180", "30", true}, {"180", "-2000", false}, {"180", "-0.4", true}};
+  const auto opened = std::make_unique<Project>(*project);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + c.days);
+    *project = *opened;
+    StageTable table(*project, grid, buttons);
+    messages.shown.clear();
+    grid.Type(2, 1, c.start);
+    grid.Type(2, 2, c.days);
+    grid.SetCurrentCell(1, 1);
+    EXPECT_EQ(table.OKButton_Click(messages), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(messages.shown.empty());
+      EXPECT_EQ(project->Stages.StartDay[1], std::stoi(c.start));
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "施工日数には0以上の日数を指定してください（瞬間載荷は0日）\n\n"
+              "第2段階 施工日数：「-2000」");
+    EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
+    EXPECT_EQ(project->Stages.StartDay[1], 20);  // nothing stored
+  }
+}

@@ -173,3 +173,45 @@ TEST_F(SurfaceLoadsTest, EveryWayOutSelectsTheHiddenModeButton) {
 }
 
 }  // namespace
+
+// A strip is refused by its right end when, as typed, it does not run from
+// left to right; a strip read from a file is stored as it stands, and a
+// negative load (an unloading) stays.
+TEST_F(SurfaceLoadsTest, AStripTypedRightToLeftIsRefusedByItsRightEnd) {
+  struct Case {
+    const char* left;
+    const char* right;
+    const char* value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"40", "60", "50", true},  {"60", "40", "50", false}, {"50", "50", "50", false},
+      {"40", "60", "-30", true}, {"", "10", "50", true},    {"10", "", "50", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + ".." + c.right);
+    project = std::make_unique<Project>();
+    project->StripLoads[0] = {60, 0, 40, 0, 20, 1};  // from an old file: kept as it is
+    project->Counts.StripLoadCount = 1;
+    messages.shown.clear();
+    Open();
+    for (const auto& [col, text] :
+         {std::pair{1, c.left}, {2, "0"}, {3, c.right}, {4, "0"}, {5, c.value}, {6, "2"}})
+      strip_grid.Type(2, col, text);
+    strip_grid.SetCurrentCell(1, 1);
+    EXPECT_EQ(dialog->OKButton_Click(messages), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(messages.shown.empty());
+      EXPECT_EQ(project->Counts.StripLoadCount, 2);
+      EXPECT_EQ(project->StripLoads[0].X1, 60);
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "帯状荷重の右端のX（右-X）には左端のX（左-X）より大きい値を指定してください\n\n"
+              "等分布帯状荷重 No.2 右-X：" +
+                  (*c.right ? "「" + std::string(c.right) + "」" : std::string("（空欄）")));
+    EXPECT_EQ(std::pair(strip_grid.Row(), strip_grid.Col()), std::pair(2, 3));
+    EXPECT_EQ(project->Counts.StripLoadCount, 1);  // nothing stored
+  }
+}

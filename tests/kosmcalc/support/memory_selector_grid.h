@@ -46,6 +46,7 @@ class MemorySelectorGrid : public kosmcalc::dialogs::SelectorGridPort {
   void SetCellBackColor(int row, int col, int colour) override { back[{row, col}] = colour; }
   int Row() const override { return row_; }
   int Col() const override { return col_; }
+  void SetCurrentCell(int row, int col) override { SetCurrent(row, col); }
 
   // Makes (row, col) current without raising anything; the dialog's test
   // calls the handlers in the grid's order.

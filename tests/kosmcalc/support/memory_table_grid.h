@@ -101,6 +101,10 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   }
   int Row() const override { return row_; }
   int Col() const override { return col_; }
+  void SetCurrentCell(int row, int col) override {
+    row_ = row;
+    col_ = col;
+  }
 
   // The user commits text in a cell (the same text again changes nothing).
   // Rows left empty (RowEmpty) at the end of a table that is not locked

@@ -7,9 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "kosmcalc/dialogs/qt/sand_curve_table_form.h"
+#include "kosmcalc/model/project_file.h"
 #include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/scripted_message_box.h"
@@ -210,11 +215,15 @@ TEST_F(Dialog5FormTest, TheSelectorReachedByTabTakesTheArrowKeys) {
 TEST_F(Dialog5FormTest, ANameCellStopsTheStoreAndLocksTheTable) {
   Choose(1, kCv);
   Type(1, 1, "40");
+  Type(1, 2, "0");
   Choose(1, 1);
   EXPECT_FALSE(dialog->Qflg_GD->isEnabled());
   EXPECT_EQ(dialog->Qflg_GD->TextMatrix(1, 1), "40");  // still showing the Cv curve
   test::ClickCell(*dialog->Qflg_GD, 1, 2);
   EXPECT_NE(QApplication::focusWidget(), dialog->Qflg_GD->view());
+  test::TypeKeys("99");
+  test::PressKey(Qt::Key_Return);
+  test::SettleEvents();
   EXPECT_EQ(project->LogCvCurves[0].V[0], 0);
   EXPECT_TRUE(dialog->Picture1->LastPicture().markers.empty());  // no kind, no points
 }
@@ -240,6 +249,14 @@ TEST_F(Dialog5FormTest, AxisBoxesRedrawWhileFocusedAndAreRemembered) {
 // Cancel, Escape and the close box put the three curve tables back exactly,
 // while sand curves confirmed in the sand-curve dialog stay.
 TEST_F(Dialog5FormTest, EveryWayButOkRestoresTheCurves) {
+  // One sand point per class (10 kN/m2), so the pressure typed over it
+  // leaves whole points.
+  for (auto* p : {project.get(), opened.get()})
+    for (auto& sand : p->SandCurves) {
+      sand.Count = 1;
+      sand.P[0] = 10;
+      sand.V[0] = 1.0;
+    }
   for (int way = 0; way < 3; ++way) {
     if (way > 0) {
       *project = *opened;
@@ -268,6 +285,32 @@ TEST_F(Dialog5FormTest, EveryWayButOkRestoresTheCurves) {
     EXPECT_TRUE(Same(project->LogCvCurves, opened->LogCvCurves)) << way;
     EXPECT_EQ(project->SandCurves[0].P[0], 12.5) << way;
   }
+}
+
+// Pressures and Mv typed are stored as the decimal numbers typed, scaled to
+// the stored units, and the project file holds them so: 0.7 kN/m2 as 0.07,
+// 7 kN/m2 as 0.7, 0.0007 m2/kN as 0.007 (not 0.06999999999999999,
+// 0.7000000000000001, 0.007000000000000001).
+TEST_F(Dialog5FormTest, TypedScaledValuesAreStoredAndWrittenAsTyped) {
+  Choose(2, kMv);
+  Type(1, 1, "0.7");
+  Type(1, 2, "0.0007");
+  Type(2, 1, "7");
+  Type(2, 2, "0.0003");
+  dialog->OKButton->click();
+  ASSERT_FALSE(dialog->isVisible());
+  const auto& mv = project->LogMvCurves[2];
+  EXPECT_EQ(mv.P[0], 0.07);
+  EXPECT_EQ(mv.P[1], 0.7);
+  EXPECT_EQ(mv.V[0], 0.007);
+
+  std::int16_t failed = 0;
+  const std::filesystem::path file = folder.path() / "typed.ksm";
+  kosmcalc::model::WriteProjectFileAt(*project, file, failed, messages);
+  ASSERT_EQ(failed, 0);
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\r\n0.07,0.007\r\n0.7,0.003\r\n"), std::string::npos);
 }
 
 }  // namespace
