@@ -14,6 +14,7 @@ void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* own
                           std::function<void()> after_edit) {
   grid.setParent(client);
   grid.setObjectName("QELFLG");
+  grid.SetTableTitle(kObservationTitle);
   grid.setGeometry(TwipsRect(0, 1320, 4635, 6615));
   grid.view()->installEventFilter(owner);
   QObject::connect(&grid, &platform::QelGrid::AfterEdit, owner, std::move(after_edit));

@@ -222,14 +222,20 @@ TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
        "2020/04/11"},
       {"a day that does not exist", 3, 1, "2020/02/30",
        std::string(window::kEnterValidDate) + "\n\nNo.3", "2020/05/01"},
+      // Refused by the grid where it is typed: the cell open again with the
+      // typing, which Escape gives up.
       {"a settlement that is no number", 2, 2, "abc",
-       std::string(window::kEnterValidSettlement) + "\n\nNo.2", "0.123"},
+       "「abc」は数値ではありません。数値だけを入力してください。\n\n"
+       "観測データ No.2 沈下量(m)：「abc」",
+       "0.123"},
   };
   for (const Case& c : cases) {
     answered.clear();
     test::TypeIntoCell(*form.QELFLG, c.row, c.col, c.typed);
     EXPECT_EQ(answered, (std::vector<std::string>{c.message})) << c.what;
     EXPECT_EQ(form.QELFLG->TextMatrix(c.row, c.col), c.shown) << c.what;
+    if (form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
+      test::PressKey(Qt::Key_Escape);
   }
   answered.clear();
   test::TypeIntoCell(*form.QELFLG, 1, 3, "start");
@@ -309,6 +315,9 @@ TEST_F(ObservationTableTest, ARefusedRemarkStopsTheCommand) {
     EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "a");
     EXPECT_EQ(session.data.Station[1].ObsNote[2], "a");
     c.expect();
+    // The refused cell is open again with the typing; Escape gives it up.
+    if (QWidget* editor = form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
+      QTest::keyClick(editor, Qt::Key_Escape);
     if (qobject_cast<QMenu*>(QApplication::focusWidget())) {
       QApplication::setActiveWindow(nullptr);
       ASSERT_TRUE(test::Activate(form));
