@@ -75,7 +75,7 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
       refused_ = true;
       emit TextRefused({index.row(), index.column(), edit->text(),
                         QString::fromStdString(checked.refused_part),
-                        QString::fromStdString(checked.refusal)});
+                        QString::fromStdString(checked.refusal), focus_lost_, editor});
       return;
     }
     text = QString::fromStdString(checked.text);
@@ -116,6 +116,12 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
       emit closeEditor(edit, QAbstractItemDelegate::SubmitModelCache);
       return true;
     }
+  }
+  if (event->type() == QEvent::FocusOut) {
+    focus_lost_ = true;
+    const bool done = QStyledItemDelegate::eventFilter(object, event);
+    focus_lost_ = false;
+    return done;
   }
   return QStyledItemDelegate::eventFilter(object, event);
 }

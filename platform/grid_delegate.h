@@ -44,6 +44,10 @@ struct RefusedTyping {
   QString typed;
   QString part;
   QString reason;
+  // Committed because the editor lost the keys (a click elsewhere, a menu),
+  // not by Return, Tab or a command.
+  bool on_focus_loss = false;
+  const QWidget* editor = nullptr;  // the editor it was typed into
 };
 
 class GridDelegate : public QStyledItemDelegate {
@@ -90,6 +94,7 @@ class GridDelegate : public QStyledItemDelegate {
 
   const std::vector<GridColumn>& columns_;
   mutable bool refused_ = false;
+  bool focus_lost_ = false;  // while the editor's focus loss commits it
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -383,14 +384,23 @@ void QelGrid::OnTextRefused(const RefusedTyping& refused) {
   // Shown once the editor has closed, as an AfterEdit is, or at once by
   // CommitEdit; the editor opens again after it.
   refusal_ = refused;
+  // The same text refused again only because the editor opened again for
+  // it lost the keys was said once already: the cell only opens again,
+  // unless a command meets it first (CommitEdit says it again).
+  const bool said = refused.on_focus_loss && reopened_ && refused.editor == reopened_.data() &&
+                    shown_ && shown_->typed == refused.typed;
   QMetaObject::invokeMethod(
-      this, [this] { ReportRefusal(); }, Qt::QueuedConnection);
+      this, [this, said] { ReportRefusal(said); }, Qt::QueuedConnection);
 }
 
-bool QelGrid::ReportRefusal() {
+bool QelGrid::ReportRefusal(bool said) {
   if (!refusal_) return false;
   const RefusedTyping refused = *refusal_;
   refusal_.reset();
+  if (said) {
+    ReopenRefused(refused);
+    return true;
+  }
   const std::size_t col = static_cast<std::size_t>(refused.table_column) + 1;
   const std::string table = title_.empty() ? window()->windowTitle().toStdString() : title_;
   ports::Message message;
@@ -399,7 +409,11 @@ bool QelGrid::ReportRefusal() {
                                     refused.typed.toStdString());
   message.icon = ports::MessageIcon::Warning;
   QtMessageBox(window()).Show(message);
-  ReopenRefused(refused);
+  shown_ = refused;
+  // Once the command that met the refusal has run: a dialog that closes
+  // meanwhile (Cancel) needs no editor, one that stays (OK) gets it.
+  QMetaObject::invokeMethod(
+      this, [this, refused] { ReopenRefused(refused); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -407,7 +421,11 @@ void QelGrid::ReopenRefused(const RefusedTyping& refused) {
   // The cell the text was typed into is current again (a click elsewhere
   // may have moved it), its editor open with the typing, for the user to
   // mend it or give it up with Escape.
-  if (refused.table_row >= table_->rowCount() || refused.table_column >= table_->columnCount())
+  // Not while a menu or another window holds the keys: the editor would
+  // lose them at once and commit the refused text again.
+  if (!isVisible() || !window()->isActiveWindow() || QApplication::activePopupWidget() ||
+      refused.table_row >= table_->rowCount() ||
+      refused.table_column >= table_->columnCount())
     return;
   table_->setCurrentCell(refused.table_row, refused.table_column,
                          QItemSelectionModel::ClearAndSelect);
@@ -416,6 +434,7 @@ void QelGrid::ReopenRefused(const RefusedTyping& refused) {
   auto* editor = qobject_cast<QLineEdit*>(table_->indexWidget(index));
   if (!editor) return;
   editor->setText(refused.typed);
+  reopened_ = editor;
   const qsizetype at = refused.part.isEmpty() ? -1 : refused.typed.indexOf(refused.part);
   if (at >= 0)
     editor->setSelection(static_cast<int>(at), static_cast<int>(refused.part.size()));

@@ -51,6 +51,8 @@
 // Columns are never narrower, and the header row never lower, than their
 // texts need: every header line and every drop-down item stays readable
 // whatever width in twips the program asked for.
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -186,9 +188,10 @@ class QelGrid : public QWidget {
 
   void OnCellCommitted(int table_row, int table_column);
   void OnTextRefused(const RefusedTyping& refused);
-  // Shows the message of a refused text not shown yet and opens the cell
-  // again with the typing; true when there was one.
-  bool ReportRefusal();
+  // Shows the message of a refused text not shown yet (unless it was said
+  // already) and opens the cell again with the typing; true when there was
+  // one.
+  bool ReportRefusal(bool said = false);
   void ReopenRefused(const RefusedTyping& refused);
   void InsertSelectedRows();
   void DeleteSelectedRows();
@@ -235,6 +238,8 @@ class QelGrid : public QWidget {
   std::deque<Cell> pending_;      // AfterEdits raised, not yet delivered
   // A text refused whose message is not yet shown.
   std::optional<RefusedTyping> refusal_;
+  std::optional<RefusedTyping> shown_;  // the last refusal said
+  QPointer<QLineEdit> reopened_;        // the editor opened again for it
   // LastDataRow before the user's typing last raised it, and the row it
   // rose to; cleared by every other change of the data rows.
   std::optional<std::pair<int, int>> typed_below_;

@@ -101,6 +101,7 @@ class TypedTextUserTest : public ::testing::Test {
   // typing and `selected` selected; Escape then gives the cell its stored
   // text back.
   void ExpectReopenedThenEscape(int row, int col, const QString& typed, const QString& selected) {
+    test::SettleEvents();
     auto* editor = qobject_cast<QLineEdit*>(
         grid->view()->indexWidget(grid->view()->model()->index(row - 1, col - 1)));
     ASSERT_NE(editor, nullptr);

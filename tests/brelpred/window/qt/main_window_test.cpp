@@ -310,18 +310,20 @@ TEST_F(ObservationTableTest, ARefusedRemarkStopsTheCommand) {
     test::TypeWithoutReturn(*form.QELFLG, 2, 3, "沈下😀");
     c.command();
     Settle();
-    ASSERT_EQ(answered.size(), 1u);  // the refusal, and no other message
-    EXPECT_NE(answered[0].find("(U+1F600)"), std::string::npos);
+    ASSERT_EQ(answered.size(), 1u) << answered.back();  // the refusal, and no other message
+    EXPECT_NE(answered[0].find("(U+1F600)"), std::string::npos) << answered[0];
     EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "a");
     EXPECT_EQ(session.data.Station[1].ObsNote[2], "a");
     c.expect();
-    // The refused cell is open again with the typing; Escape gives it up.
-    if (QWidget* editor = form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
-      QTest::keyClick(editor, Qt::Key_Escape);
-    if (qobject_cast<QMenu*>(QApplication::focusWidget())) {
+    if (qobject_cast<QMenu*>(QApplication::focusWidget()) || !form.isActiveWindow()) {
       QApplication::setActiveWindow(nullptr);
       ASSERT_TRUE(test::Activate(form));
     }
+    // The refused cell is open again with the typing; Escape gives it up.
+    Settle();
+    if (QWidget* editor = form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
+      QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
 }

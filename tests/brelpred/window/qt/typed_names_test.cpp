@@ -83,6 +83,7 @@ TEST_F(TypedNamesTest, ARemarkIsRefusedAndSaveWritesNothing) {
             std::string(kRefused) + "「😀」(U+1F600)\n\n観測データ No.2 備考：「沈下😀」");
   EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "盛土");
   // The cell is open again with the typing; Escape gives it up.
+  test::SettleEvents();
   test::PressKey(Qt::Key_Escape);
   EXPECT_EQ(SavedBytes(), before);
   // Still unsaved: closing asks.
@@ -116,6 +117,7 @@ TEST_F(TypedNamesTest, JobAndStationNamesAreRefusedInTheStationList) {
     EXPECT_EQ(answered[0], std::string(kRefused) +
                                "「😀」(U+1F600)\n\n観測所一覧・登録 No.1 観測所名称：「A😀」");
     EXPECT_TRUE(list->isVisible());
+    test::SettleEvents();
     test::PressKey(Qt::Key_Escape);
     QTest::mouseClick(list->Command1, Qt::LeftButton);
     ASSERT_EQ(answered.size(), 2u);

@@ -78,6 +78,7 @@ TEST_F(TypedNamesTest, JobAndPositionNamesAreRefusedOrStoredAsTheFilesHoldThem) 
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(project->Conditions.PositionName[0], "中央");
   // The cell is open again with the typing; Escape gives it up.
+  test::SettleEvents();
   test::PressKey(Qt::Key_Escape);
 
   ClickOk(dialog);
@@ -149,6 +150,7 @@ TEST_F(TypedNamesTest, BlockNamesAreRefusedInEveryTable) {
                             grid.TextMatrix(0, 1) + "：「𠀋田」");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(grid.TextMatrix(1, 1), before);
+    test::SettleEvents();
     test::PressKey(Qt::Key_Escape);
 
     test::TypeWithoutReturn(grid, 1, 1, "か\u3099け");
