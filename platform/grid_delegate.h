@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <vector>
 
 #include "platform/grid_rules.h"
@@ -21,7 +21,7 @@ namespace platform {
 inline constexpr int kCellValueRole = Qt::UserRole + 1;
 
 struct GridColumn {
-  std::string format;      // display format; empty: plain text
+  std::string format;  // display format; empty: plain text
   // Where a column stores its texts by a rule of its own, what a non-empty
   // cell shows in place of the format's rounding.
   std::function<std::string(std::string_view)> shown;
@@ -31,7 +31,7 @@ struct GridColumn {
   int width = -1;      // pixels the program asked for; -1: the view's default
   // What the column takes when typed into; none: what its format implies.
   std::optional<CellKind> kind;
-  CellCheck check;  // the column's own check after the kind's, if any
+  CellCheck check;     // the column's own check after the kind's, if any
   std::string header;  // the header text, to name the cell in a refusal
   CellKind Kind() const { return kind ? *kind : KindOfFormat(format); }
 };

@@ -421,11 +421,10 @@ void QelGrid::ReopenRefused(const RefusedTyping& refused) {
   // The cell the text was typed into is current again (a click elsewhere
   // may have moved it), its editor open with the typing, for the user to
   // mend it or give it up with Escape.
-  // Not while a menu or another window holds the keys: the editor would
-  // lose them at once and commit the refused text again.
-  if (!isVisible() || !window()->isActiveWindow() || QApplication::activePopupWidget() ||
-      refused.table_row >= table_->rowCount() ||
-      refused.table_column >= table_->columnCount())
+  // Not while a menu holds the keys: the editor would lose them at once
+  // and commit the refused text again.
+  if (!isVisible() || QApplication::activePopupWidget() ||
+      refused.table_row >= table_->rowCount() || refused.table_column >= table_->columnCount())
     return;
   table_->setCurrentCell(refused.table_row, refused.table_column,
                          QItemSelectionModel::ClearAndSelect);

@@ -98,8 +98,8 @@ bool StageTable::RowsDelete(int first, int count, ports::MessageBoxPort& message
   for (int r = first; r <= last; ++r) {
     if (!InUse(r)) continue;
     ports::Message message;
-    message.text = r < first + count ? StageInUseText(r) + "\n" + kStageKeptText
-                                     : StageShiftText(r);
+    message.text =
+        r < first + count ? StageInUseText(r) + "\n" + kStageKeptText : StageShiftText(r);
     messages.Show(message);
     return false;
   }

@@ -12,12 +12,16 @@ using platform::EmptiedRowRule;
 
 TEST(GridRulesTest, AFormatImpliesWhatItsColumnTakes) {
   const std::pair<const char*, CellKind> cases[] = {
-      {"", CellKind::kText},           {"yyyy/mm/dd", CellKind::kText},
-      {"#0", CellKind::kWholeNumber},  {"#0.0", CellKind::kNumber},
-      {"##0.000", CellKind::kNumber},  {"0.000", CellKind::kNumber},
+      {"", CellKind::kText},
+      {"yyyy/mm/dd", CellKind::kText},
+      {"#0", CellKind::kWholeNumber},
+      {"#0.0", CellKind::kNumber},
+      {"##0.000", CellKind::kNumber},
+      {"0.000", CellKind::kNumber},
       {"#0.000000", CellKind::kNumber},
   };
-  for (const auto& [format, kind] : cases) EXPECT_EQ(platform::KindOfFormat(format), kind) << format;
+  for (const auto& [format, kind] : cases)
+    EXPECT_EQ(platform::KindOfFormat(format), kind) << format;
 }
 
 // A typed text against the column it is typed into: the text stored, or
@@ -25,9 +29,9 @@ TEST(GridRulesTest, AFormatImpliesWhatItsColumnTakes) {
 struct Typed {
   CellKind kind;
   const char* typed;
-  const char* stored;   // nullptr: refused
-  const char* reason;   // the start of the refusal
-  const char* part;     // selected: "" the whole text
+  const char* stored;  // nullptr: refused
+  const char* reason;  // the start of the refusal
+  const char* part;    // selected: "" the whole text
 };
 
 TEST(GridRulesTest, ATypedCellIsTakenWhollyOrRefusedWithItsReason) {

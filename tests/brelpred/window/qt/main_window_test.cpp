@@ -25,6 +25,7 @@
 #include "brelpred/window/main_texts.h"
 #include "brelpred/window/project_commands.h"
 #include "common/line_file.h"
+#include "common/typed_number.h"
 #include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
@@ -165,6 +166,33 @@ class ObservationTableTest : public MainWindowTest {
     Settle();
   }
 };
+
+// A settlement typed with a comma is refused where it is typed, naming the
+// cell: the cell's editor is open again with the typing selected, the
+// current cell stays, nothing reaches the station, and Escape gives the cell
+// its reading back.
+TEST_F(ObservationTableTest, ARefusedCellOpensAgainWithItsTyping) {
+  test::TypeIntoCell(*form.QELFLG, 2, 2, "0,760");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], common::TypedNumberProblem("0,760", common::TypedNumberFault::kComma) +
+                             "\n\n観測データ No.2 沈下量(m)：「0,760」");
+  QTableWidget& view = *form.QELFLG->view();
+  auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(1, 1)));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "0,760");
+  EXPECT_EQ(editor->selectedText(), "0,760");
+  EXPECT_EQ(form.QELFLG->Row(), 2);
+  EXPECT_EQ(form.QELFLG->Col(), 2);
+  EXPECT_EQ(session.data.Station[1].ObsSettle[2], 0.123456);
+  test::PressKey(Qt::Key_Escape);
+  test::SettleEvents();
+  EXPECT_EQ(view.indexWidget(view.model()->index(1, 1)), nullptr);
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
+  // Mended: taken.
+  test::TypeIntoCell(*form.QELFLG, 2, 2, "０．７６");
+  EXPECT_EQ(session.data.Station[1].ObsSettle[2], 0.76);
+  EXPECT_EQ(answered.size(), 1u);
+}
 
 TEST_F(ObservationTableTest, EditingOneCellKeepsEveryOtherReadingExact) {
   EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");

@@ -114,8 +114,8 @@ TEST_F(TypedNamesTest, JobAndStationNamesAreRefusedInTheStationList) {
     test::TypeWithoutReturn(*list->QELFLG, 1, 1, "A😀");
     QTest::mouseClick(list->Command1, Qt::LeftButton);
     ASSERT_EQ(answered.size(), 1u);
-    EXPECT_EQ(answered[0], std::string(kRefused) +
-                               "「😀」(U+1F600)\n\n観測所一覧・登録 No.1 観測所名称：「A😀」");
+    EXPECT_EQ(answered[0],
+              std::string(kRefused) + "「😀」(U+1F600)\n\n観測所一覧・登録 No.1 観測所名称：「A😀」");
     EXPECT_TRUE(list->isVisible());
     test::SettleEvents();
     test::PressKey(Qt::Key_Escape);

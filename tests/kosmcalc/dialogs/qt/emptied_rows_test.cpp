@@ -244,7 +244,11 @@ const Case kCases[] = {
      OpenDialog6,
      "Qflg_KK",
      {3, 1, 2},
-     {Emptied::Refused, Emptied::Refused, kEmptyRowMessage, "", EmptiedStage,
+     {Emptied::Refused,
+      Emptied::Refused,
+      kEmptyRowMessage,
+      "",
+      EmptiedStage,
       {StageInUseText(3) + "\n" + kStageKeptText}},
      {},
      {},
@@ -452,8 +456,7 @@ TEST_F(EmptiedRowsTest, ARowEmptiedAmongTheDataIsClosedUpOrRefused) {
       }
       case Emptied::Refused:
         EXPECT_FALSE(emptied.closed_by_ok);
-        EXPECT_EQ(emptied.messages,
-                  std::vector<std::string>{c.treatment.Message(c.rows.middle)});
+        EXPECT_EQ(emptied.messages, std::vector<std::string>{c.treatment.Message(c.rows.middle)});
         EXPECT_EQ(emptied.fields, opened);
         break;
       case Emptied::AsShown:
@@ -505,8 +508,7 @@ struct Retype {
 };
 
 const Retype kRetyped[] = {
-    {"Dialog0", OpenDialog0, "Qflg_NB", 12, "0.5", "-12.25", EmptiedPoint, "Point[11].Y",
-     "-12.25"},
+    {"Dialog0", OpenDialog0, "Qflg_NB", 12, "0.5", "-12.25", EmptiedPoint, "Point[11].Y", "-12.25"},
     {"Dialog6", OpenDialog6, "Qflg_KK", 3, "160", "25", EmptiedStage, "Stage[2].StartDay", "160"},
     {"Dialog5", OpenDialog5, "Qflg_GD", 5, "450", "1.5", nullptr, "ELogP[0].V4", "1.5"},
 };
