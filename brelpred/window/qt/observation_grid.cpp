@@ -52,6 +52,9 @@ void InitObservationGrid(platform::QelGrid& grid) {
   grid.SetColFormat(3, "");
   grid.SetColFormat(4, "#0");
   grid.SetColShown(kSwCol, SwCellShown);
+  // The date column is read as a date whatever mask it shows (the empty
+  // table's is "#0"): its typing is no number to check.
+  grid.SetColKind(kDateCol, platform::CellKind::kText);
   grid.SetTableName(kObservationTableName);
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);
