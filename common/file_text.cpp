@@ -39,10 +39,14 @@ struct Hint {
   const char* text;
 };
 
-// Characters CP932 would store as a half-width one that looks different.
+// Characters CP932 would store as a half-width one that looks different,
+// and the double quote, which the files' quoted items cannot hold (their
+// writer would change it).
+constexpr char32_t kDoubleQuote = 0x22;
 constexpr Hint kHints[] = {
     {0x00A5, "「¥」は全角の「￥」で入力してください。"},
     {0x203E, "「‾」は全角の「￣」で入力してください。"},
+    {kDoubleQuote, "「\"」は全角の「＂」で入力してください。"},
 };
 
 // UTF-8 to code points; a broken sequence (a stray byte, an overlong form,
@@ -157,8 +161,8 @@ FileText CheckFileText(std::string_view utf8) {
   const std::u32string composed = Compose(Decode(utf8));
   std::u32string refused;
   for (const char32_t cp : composed) {
-    if (cp < 0x80 || refused.find(cp) != std::u32string::npos) continue;
-    if (!HeldByCp932(cp)) refused.push_back(cp);
+    if (refused.find(cp) != std::u32string::npos) continue;
+    if (cp == kDoubleQuote || (cp >= 0x80 && !HeldByCp932(cp))) refused.push_back(cp);
   }
   for (const char32_t cp : refused) result.refused.push_back(Encode(cp));
   std::string text;

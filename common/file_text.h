@@ -21,6 +21,8 @@
 //   refused: an emoji, a kanji beyond CP932 (𠀋), a combining mark left over,
 //   a variation selector, and ¥ U+00A5 and ‾ U+203E, which CP932 would store
 //   as "\" and "~".
+// - The double quote is refused too: the files quote their texts with it,
+//   so a text cannot hold one as typed (＂ is the character to type).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,8 @@ struct FileText {
 FileText CheckFileText(std::string_view utf8);
 
 // The message that refuses the characters: each shown with its code point
-// ("「😀」(U+1F600)"), and the full-width form to type instead of ¥ and ‾.
+// ("「😀」(U+1F600)"), and the full-width form to type instead of ¥, ‾
+// and ".
 std::string RefusedCharactersMessage(const std::vector<std::string>& refused);
 
 }  // namespace common

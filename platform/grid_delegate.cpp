@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "platform/cell_format.h"
-#include "platform/typed_text.h"
 
 namespace platform {
 
@@ -59,20 +58,27 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
+  refused_ = false;
   QString text;
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     // A cell whose text is none of the items keeps it unless one is chosen.
     if (combo->currentIndex() < 0) return;
     text = combo->currentText();
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-    // What the files cannot hold is refused here, before it is the cell's.
-    const TypedText typed = CheckTypedText(edit->text());
-    if (typed.refused()) {
-      emit TextRefused(index.row(), index.column(), edit->text(),
-                       QString::fromStdString(typed.refusal));
+    // What the files cannot hold, or no number where the column takes one,
+    // is refused here, before it is the cell's.
+    const GridColumn* column = ColumnOf(index);
+    const std::string typed = edit->text().toStdString();
+    TypedCell checked = CheckTypedCell(column ? column->Kind() : CellKind::kText, typed);
+    if (!checked.refused() && column && column->check) checked = column->check(checked.text);
+    if (checked.refused()) {
+      refused_ = true;
+      emit TextRefused({index.row(), index.column(), edit->text(),
+                        QString::fromStdString(checked.refused_part),
+                        QString::fromStdString(checked.refusal), focus_lost_, editor});
       return;
     }
-    text = typed.text;
+    text = QString::fromStdString(checked.text);
   } else {
     return;
   }
@@ -94,6 +100,12 @@ bool GridDelegate::Clearable(const QModelIndex& index) const {
   return column && !column->fixed && !column->drop_down;
 }
 
+bool GridDelegate::TakeRefused() const {
+  const bool refused = refused_;
+  refused_ = false;
+  return refused;
+}
+
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -104,6 +116,12 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
       emit closeEditor(edit, QAbstractItemDelegate::SubmitModelCache);
       return true;
     }
+  }
+  if (event->type() == QEvent::FocusOut) {
+    focus_lost_ = true;
+    const bool done = QStyledItemDelegate::eventFilter(object, event);
+    focus_lost_ = false;
+    return done;
   }
   return QStyledItemDelegate::eventFilter(object, event);
 }

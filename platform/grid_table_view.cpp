@@ -73,7 +73,11 @@ void GridTableView::CommitOpenEditor() {
 }
 
 void GridTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  // SubmitModelCache is the delegate's hint for Return.
+  // SubmitModelCache is the delegate's hint for Return. A text refused
+  // keeps the current cell where it is, for the grid to open it again with
+  // the typing (Tab and Return move on only from a text taken).
+  const auto* delegate = qobject_cast<GridDelegate*>(itemDelegate());
+  if (delegate && delegate->TakeRefused()) hint = QAbstractItemDelegate::NoHint;
   const QModelIndex edited = currentIndex();
   QTableWidget::closeEditor(editor, hint);
   if (hint == QAbstractItemDelegate::SubmitModelCache) MoveDown(edited);

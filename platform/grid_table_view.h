@@ -8,6 +8,9 @@
 // clicked cell, however fast it is typed. Text from an input method (a
 // Japanese name) opens the cell's editor the same way and goes into it.
 //
+// A text the grid refuses leaves the current cell where it is, whatever key
+// committed it.
+//
 // Return commits the edit and moves down one row (also on a cell not being
 // edited), so that a column of values is typed value, Return, value, Return.
 // Delete empties the selected cells through the delegate, exactly as typing

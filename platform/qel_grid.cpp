@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
@@ -173,8 +175,22 @@ bool QelGrid::LockRows() const {
   return lock_rows_;
 }
 
-void QelGrid::SetKeepEmptiedRows(bool keep) {
-  keep_emptied_rows_ = keep;
+void QelGrid::SetColKind(int col, CellKind kind) {
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].kind = kind;
+}
+
+void QelGrid::SetColCheck(int col, CellCheck check) {
+  if (col < 0 || col >= Cols()) return;
+  columns_[static_cast<std::size_t>(col)].check = std::move(check);
+}
+
+void QelGrid::SetTableTitle(std::string title) {
+  title_ = std::move(title);
+}
+
+void QelGrid::SetRowsDeleteCheck(std::function<bool(int, int)> check) {
+  delete_check_ = std::move(check);
 }
 
 void QelGrid::Clear() {
@@ -231,6 +247,7 @@ void QelGrid::SetTextMatrix(int row, int col, std::string_view text) {
     FitColumn(0);
   } else if (row == 0) {
     SetHeaderText(table_->horizontalHeaderItem(col - 1), text);
+    columns_[static_cast<std::size_t>(col)].header = text;
     FitColumn(col);
   } else if (col == 0) {
     SetHeaderText(table_->verticalHeaderItem(row - 1), text);
@@ -310,7 +327,6 @@ void QelGrid::OnCellCommitted(int table_row, int table_column) {
     last_data_row_ = cell.row;
     NumberDataRows();
   }
-  if (TextMatrix(cell.row, cell.col).empty() && DropEmptiedRows(cell)) return;
   RaiseAfterEdit(cell);
 }
 
@@ -323,31 +339,17 @@ bool QelGrid::RowEmpty(int row) const {
 }
 
 int QelGrid::LastFilledRow() const {
-  int last = last_data_row_;
-  while (last >= FixedRows() && RowEmpty(last)) --last;
-  return last;
+  return platform::LastFilledRow(last_data_row_, [this](int row) { return RowEmpty(row); });
+}
+
+DataRows QelGrid::Data() const {
+  return {last_data_row_, Rows(), lock_rows_};
 }
 
 void QelGrid::EndDataRowsAt(int last) {
   for (int r = last + 1; r <= last_data_row_; ++r)
     SetHeaderText(table_->verticalHeaderItem(r - 1), "");
   last_data_row_ = last;
-}
-
-bool QelGrid::DropEmptiedRows(Cell cell) {
-  // An empty row at the end is no data, so it must not stay counted just
-  // because it once held some: the table reads as the user sees it.
-  if (lock_rows_ || keep_emptied_rows_ || cell.row > last_data_row_) return false;
-  const int last = LastFilledRow();
-  if (last >= cell.row) return false;
-  const int first = last + 1;
-  EndDataRowsAt(last);
-  // The edits still waiting in the dropped rows are part of the deletion.
-  // It goes first, so that a handler that tells a deletion by the fall of
-  // LastDataRow meets it at the first delivery, with the rows it names.
-  std::erase_if(pending_, [first](const Cell& waiting) { return waiting.row >= first; });
-  RaiseAfterEdit({first, cell.col}, true);
-  return true;
 }
 
 void QelGrid::RaiseAfterEdit(Cell cell, bool first) {
@@ -378,23 +380,66 @@ void QelGrid::DeliverAfterEdits() {
   }
 }
 
-void QelGrid::OnTextRefused(int table_row, int, const QString& typed, const QString& message) {
+void QelGrid::OnTextRefused(const RefusedTyping& refused) {
   // Shown once the editor has closed, as an AfterEdit is, or at once by
-  // CommitEdit.
-  refusal_ = message + QStringLiteral("\n\nNo.") + QString::number(table_row + 1) +
-             QStringLiteral("：「") + typed + QStringLiteral("」");
+  // CommitEdit; the editor opens again after it.
+  refusal_ = refused;
+  // The same text refused again only because the editor opened again for
+  // it lost the keys was said once already: the cell only opens again,
+  // unless a command meets it first (CommitEdit says it again).
+  const bool said = refused.on_focus_loss && reopened_ && refused.editor == reopened_.data() &&
+                    shown_ && shown_->typed == refused.typed;
   QMetaObject::invokeMethod(
-      this, [this] { ReportRefusal(); }, Qt::QueuedConnection);
+      this, [this, said] { ReportRefusal(said); }, Qt::QueuedConnection);
 }
 
-bool QelGrid::ReportRefusal() {
+bool QelGrid::ReportRefusal(bool said) {
   if (!refusal_) return false;
-  ports::Message message;
-  message.text = refusal_->toStdString();
-  message.icon = ports::MessageIcon::Warning;
+  const RefusedTyping refused = *refusal_;
   refusal_.reset();
+  if (said) {
+    ReopenRefused(refused);
+    return true;
+  }
+  const std::size_t col = static_cast<std::size_t>(refused.table_column) + 1;
+  const std::string table = title_.empty() ? window()->windowTitle().toStdString() : title_;
+  ports::Message message;
+  message.text = CellRefusalMessage(refused.reason.toStdString(), table, refused.table_row + 1,
+                                    col < columns_.size() ? columns_[col].header : std::string(),
+                                    refused.typed.toStdString());
+  message.icon = ports::MessageIcon::Warning;
   QtMessageBox(window()).Show(message);
+  shown_ = refused;
+  // Once the command that met the refusal has run: a dialog that closes
+  // meanwhile (Cancel) needs no editor, one that stays (OK) gets it.
+  QMetaObject::invokeMethod(
+      this, [this, refused] { ReopenRefused(refused); }, Qt::QueuedConnection);
   return true;
+}
+
+void QelGrid::ReopenRefused(const RefusedTyping& refused) {
+  // The cell the text was typed into is current again (a click elsewhere
+  // may have moved it), its editor open with the typing, for the user to
+  // mend it or give it up with Escape.
+  // Not while a menu holds the keys: the editor would lose them at once
+  // and commit the refused text again.
+  if (!isVisible() || QApplication::activePopupWidget() ||
+      refused.table_row >= table_->rowCount() || refused.table_column >= table_->columnCount())
+    return;
+  table_->setCurrentCell(refused.table_row, refused.table_column,
+                         QItemSelectionModel::ClearAndSelect);
+  const QModelIndex index = table_->model()->index(refused.table_row, refused.table_column);
+  table_->edit(index);
+  auto* editor = qobject_cast<QLineEdit*>(table_->indexWidget(index));
+  if (!editor) return;
+  editor->setText(refused.typed);
+  reopened_ = editor;
+  const qsizetype at = refused.part.isEmpty() ? -1 : refused.typed.indexOf(refused.part);
+  if (at >= 0)
+    editor->setSelection(static_cast<int>(at), static_cast<int>(refused.part.size()));
+  else
+    editor->selectAll();
+  editor->setFocus(Qt::OtherFocusReason);
 }
 
 bool QelGrid::CommitEdit() {
@@ -430,9 +475,9 @@ void QelGrid::DeleteSelectedRows() {
 bool QelGrid::InsertRows(int row, int count) {
   // Only among the data rows or right after them, and only as many rows as
   // stay empty at the table's end, so no data falls off and LastDataRow
-  // stays below Rows.
-  count = std::min(count, Rows() - 1 - last_data_row_);
-  if (lock_rows_ || row < FixedRows() || row > last_data_row_ + 1 || count <= 0) return false;
+  // stays below Rows (DataRows).
+  count = Data().Insertable(row, count);
+  if (count == 0) return false;
   for (int i = 0; i < count; ++i) {
     table_->removeRow(table_->rowCount() - 1);
     table_->insertRow(row - 1);
@@ -447,8 +492,10 @@ bool QelGrid::InsertRows(int row, int count) {
 }
 
 bool QelGrid::DeleteRows(int row, int count) {
-  count = std::min(count, last_data_row_ - row + 1);
-  if (lock_rows_ || row < FixedRows() || count <= 0) return false;
+  count = Data().Deletable(row, count);
+  if (count == 0) return false;
+  // The program may keep rows that others refer to; its check says why.
+  if (delete_check_ && !delete_check_(row, count)) return false;
   for (int i = 0; i < count; ++i) {
     table_->removeRow(row - 1);
     table_->insertRow(table_->rowCount());

@@ -14,9 +14,13 @@
 // deleted.
 //
 // Text the user types is taken as the project files will hold it (marks
-// composed); a text holding characters they cannot hold is refused: the cell
-// keeps what it had, no AfterEdit follows, and a message names the
-// characters, the row and the text typed.
+// composed), and a number column (SetColKind, or a number format) takes
+// only a text that is wholly a number (platform/grid_rules.h). A text
+// refused is not stored and raises no AfterEdit: a message names the
+// reason, the table, row and column and the text typed, and then the
+// cell's editor is open again on that cell with the typing, the first
+// refused character (or the whole text) selected; the current cell stays.
+// Escape then gives the cell back its stored text.
 //
 // Keys, as in a spreadsheet: typing on a cell edits it; Return commits and
 // moves down one row, Tab moves right (wrapping to the next row); Delete
@@ -32,14 +36,12 @@
 // what the user typed below the data by emptying the cell again (from the
 // AfterEdit handler), the rows that typing added stop being data rows.
 //
-// Rows the user leaves empty (RowEmpty) at the end of the data, by Delete
-// over them or by emptying their texts one by one, stop being data rows
-// too, as if they had been deleted: one AfterEdit reports it as a deletion
-// does, with Row the first row dropped, ahead of the edits still waiting. A row
-// emptied among the data rows stays one; what it means is the program's
-// to say. Locked rows always stay, as do the rows of a table that keeps
-// its emptied rows (SetKeepEmptiedRows), whose rows stand for more than
-// their cells show.
+// Emptying cells never removes a row: a row emptied (RowEmpty), wherever
+// it stands, stays a data row while the table is open, so that a row
+// emptied to be typed anew is the same row. What an emptied row means is
+// decided when the program stores the table, from what it then holds
+// (platform::RowsToStore). Only a deletion (Ctrl+Delete) removes rows, and
+// the program may refuse one (SetRowsDeleteCheck).
 //
 // A cell the program fills with a rounded text ("100.000") can keep the
 // exact number behind it (SetCellValue); that number moves with its row and
@@ -49,6 +51,8 @@
 // Columns are never narrower, and the header row never lower, than their
 // texts need: every header line and every drop-down item stays readable
 // whatever width in twips the program asked for.
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -102,8 +106,16 @@ class QelGrid : public QWidget {
   // True: the user can neither insert nor delete rows.
   void SetLockRows(bool locked);
   bool LockRows() const;
-  // True: rows the user empties at the end stay data rows.
-  void SetKeepEmptiedRows(bool keep);
+  // What the column takes when typed into, in place of what its format
+  // implies (a column read as a number without a format).
+  void SetColKind(int col, CellKind kind);
+  // A check of the column's own on a typed text, after the kind's.
+  void SetColCheck(int col, CellCheck check);
+  // How a refusal names the table; empty: by its window's title.
+  void SetTableTitle(std::string title);
+  // Asked before the user's deletion of rows first .. first + count - 1:
+  // false refuses it (the check says why); no check: every deletion goes.
+  void SetRowsDeleteCheck(std::function<bool(int first, int count)> check);
 
   // Empties every cell, headers included, and LastDataRow; keeps the
   // counts, sizes, formats and lists.
@@ -130,9 +142,11 @@ class QelGrid : public QWidget {
   void SetRowText(int row, std::string_view fields);
   int LastDataRow() const;
   // Whether the row holds nothing the user can empty: fixed and drop-down
-  // cells keep their text and do not count. Such a row is no data: the
-  // grid drops it at the end of the data, and a program reads it so too.
+  // cells keep their text and do not count.
   bool RowEmpty(int row) const;
+  // The last data row that is not RowEmpty; 0 when none is: where a table
+  // whose emptied rows at the end are no data ends when it is stored.
+  int LastFilledRow() const;
 
   // The current cell (while AfterEdit is delivered: the cell it reports).
   int Row() const;
@@ -173,22 +187,18 @@ class QelGrid : public QWidget {
   };
 
   void OnCellCommitted(int table_row, int table_column);
-  void OnTextRefused(int table_row, int table_column, const QString& typed, const QString& message);
-  // Shows the message of a refused text not shown yet; true when there was
+  void OnTextRefused(const RefusedTyping& refused);
+  // Shows the message of a refused text not shown yet (unless it was said
+  // already) and opens the cell again with the typing; true when there was
   // one.
-  bool ReportRefusal();
+  bool ReportRefusal(bool said = false);
+  void ReopenRefused(const RefusedTyping& refused);
   void InsertSelectedRows();
   void DeleteSelectedRows();
   bool InsertRows(int row, int count);
   bool DeleteRows(int row, int count);
   // first: ahead of the AfterEdits still waiting.
   void RaiseAfterEdit(Cell cell, bool first = false);
-  // After the user emptied a cell: drops the wholly empty rows at the end of
-  // the data when the cell is among them, and reports that. False when
-  // nothing was dropped.
-  bool DropEmptiedRows(Cell cell);
-  // The last data row that is not RowEmpty; FixedRows() - 1 when none is.
-  int LastFilledRow() const;
   // The rows after last stop being data rows (their numbers go).
   void EndDataRowsAt(int last);
   void DeliverAfterEdits();
@@ -205,6 +215,7 @@ class QelGrid : public QWidget {
   // Widths and the header height as asked for, or as the texts need.
   void FitColumn(int col);
   void DropRowsTypedBelow(int row);
+  DataRows Data() const;
   void FitHeaderHeight();
   int NeededHeaderHeight() const;
 
@@ -219,13 +230,16 @@ class QelGrid : public QWidget {
   int fixed_cols_ = 1;
   int last_data_row_ = 0;
   bool lock_rows_ = false;
-  bool keep_emptied_rows_ = false;
+  std::string title_;
+  std::function<bool(int, int)> delete_check_;
   int width_twips_ = 0;
   int header_height_ = -1;        // pixels asked for; -1: the view's default
   std::optional<Cell> reported_;  // set while AfterEdit is delivered
   std::deque<Cell> pending_;      // AfterEdits raised, not yet delivered
-  // The message of a text refused, not yet shown.
-  std::optional<QString> refusal_;
+  // A text refused whose message is not yet shown.
+  std::optional<RefusedTyping> refusal_;
+  std::optional<RefusedTyping> shown_;  // the last refusal said
+  QPointer<QLineEdit> reopened_;        // the editor opened again for it
   // LastDataRow before the user's typing last raised it, and the row it
   // rose to; cleared by every other change of the data rows.
   std::optional<std::pair<int, int>> typed_below_;

@@ -12,6 +12,8 @@ inline constexpr const char* kUntitled = "無題";
 inline constexpr const char* kObservationHeaders[] = {"No", " 測定年月日  (yyyy/mm/dd)",
                                                       "沈下量(m)", "備考", "SW"};
 inline constexpr const char* kObservationTableName = "Td";
+// How a refused cell names the table.
+inline constexpr const char* kObservationTitle = "観測データ";
 inline constexpr const char* kEnterValidDate = "有効な日付を入力してください";
 inline constexpr const char* kEnterValidSettlement = "有効な沈下量を入力してください";
 // A new reading typed below rows left empty; the first of them is named.

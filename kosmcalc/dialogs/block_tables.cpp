@@ -23,7 +23,7 @@ constexpr std::array<TableColumn, 3> kEmbColumns{{
 }};
 constexpr std::array<TableColumn, 2> kCutColumns{{
     {"切り土名称", 2400, "", ""},
-    {"有効重量  (kN/m3)", 1200, "", ""},
+    {"有効重量  (kN/m3)", 1200, "", "", kNumberColumn},
 }};
 
 int RowCount(const TableGridPort& grid, int limit) {

@@ -43,8 +43,8 @@ constexpr std::array<CurveKind, 3> kKinds = {{
 }};
 
 constexpr std::array<TableColumn, 2> kPointColumns{{
-    {"P (kN/m2)", 1200, "", ""},
-    {"e", 1200, "", ""},
+    {"P (kN/m2)", 1200, "", "", kNumberColumn},
+    {"e", 1200, "", "", kNumberColumn},
 }};
 
 bool IsCurveColumn(int col) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<TableColumn, 2> kPositionColumns{{
     {"位置名称", 2400, "", ""},
-    {"X座標", 1200, "", ""},
+    {"X座標", 1200, "", "", kNumberColumn},
 }};
 
 constexpr int kXCol = 2;

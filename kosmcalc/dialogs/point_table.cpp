@@ -12,11 +12,32 @@ namespace kosmcalc::dialogs {
 namespace {
 
 constexpr std::array<TableColumn, 2> kColumns{{
-    {"X", 1200, "", ""},
-    {"Y", 1200, "", ""},
+    {"X", 1200, "", "", kNumberColumn},
+    {"Y", 1200, "", "", kNumberColumn},
 }};
 
+// The lines of a table that end on point index i, as "No.1, No.3" (1-based).
+std::string LinesOn(const model::LineTable& lines, int count, int i) {
+  std::string named;
+  for (int k = 0; k < count; ++k) {
+    if (lines[k].StartPoint != i && lines[k].EndPoint != i) continue;
+    if (!named.empty()) named += ", ";
+    named += "No." + std::to_string(k + 1);
+  }
+  return named;
+}
+
 }  // namespace
+
+std::string EmptiedPointText(const model::Project& project, int row) {
+  std::string text = RowNamed(kEmptyRowMessage, row);
+  const int i = row - 1;
+  const std::string lines = LinesOn(project.BoundaryLines, project.Counts.LineCount, i);
+  const std::string terrain = LinesOn(project.TerrainLines, project.Counts.TerrainLineCount, i);
+  if (!lines.empty()) text += "\nこの点を使う境界線：" + lines;
+  if (!terrain.empty()) text += "\nこの点を使う地形線：" + terrain;
+  return text;
+}
 
 std::string DuplicatePointText(int first_row, int second_row) {
   return "同一座標の境界点が存在します。\r\r" + std::string(11, ' ') + std::to_string(first_row) +
@@ -76,10 +97,11 @@ void PointTable::AfterEdit() {
 
 bool PointTable::OKButton_Click() {
   // Points are numbered by their rows and lines end on them by number, so
-  // an emptied row is not closed up behind the user's back: the user types
-  // its point or deletes the row.
+  // an emptied row, wherever it stands, is neither closed up nor dropped
+  // behind the user's back: the user types its point (a row emptied to be
+  // retyped is the same point, its lines kept) or deletes the row.
   if (const int row = FirstEmptiedRow(grid_)) {
-    Refuse(RowNamed(kEmptyRowMessage, row));
+    Refuse(EmptiedPointText(project_, row));
     return false;
   }
   const int fixed = grid_.FixedRows();

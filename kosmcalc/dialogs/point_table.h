@@ -1,7 +1,9 @@
 #pragma once
 // Dialog0 "境界点の入力": the boundary points as a table of X and Y. Every
-// edit goes into the model at once; inserting or deleting rows renumbers the
-// end points of the boundary and terrain lines. The points, both line tables
+// edit goes into the model at once; inserting or deleting rows (Ctrl+Insert,
+// Ctrl+Delete) renumbers the end points of the boundary and terrain lines.
+// Emptying a row's cells deletes nothing: the row stays its point (at 0, 0
+// until typed anew), and OK refuses a row left empty. The points, both line tables
 // and their counts as they were on opening come back on Cancel and on the
 // close box.
 #include <cstdint>
@@ -18,6 +20,10 @@ namespace kosmcalc::dialogs {
 inline constexpr char kPointTableCaption[] = "境界点の入力";
 inline constexpr char kPointTableName[] = "ZAHYO";
 inline constexpr int kPointTableWidth = 3250;  // twips
+
+// The refusal of an emptied row at OK: the row, and the boundary and terrain
+// lines that end on its point.
+std::string EmptiedPointText(const model::Project& project, int row);
 
 // "同一座標の境界点が存在します。" with the two row numbers, first "=" second.
 std::string DuplicatePointText(int first_row, int second_row);

@@ -23,11 +23,11 @@ constexpr int kHeaderHeight = 800;  // twips: three lines of header text
 // one so their class words line up with their neighbours'.
 constexpr std::array<TableColumn, 6> kColumns{{
     {"圧力Ｐ  (kN/m2)", 1000, "#0.0", ""},
-    {"非常に\rゆるい砂\r(N=0～4)", 1000, "", ""},
-    {"\rゆるい砂\r(N=4～10)", 1000, "", ""},
-    {"中位に\r締まった砂\r(N=10～30)", 1000, "", ""},
-    {"\r締まった砂\r(N=30～50)", 1000, "", ""},
-    {"非常に\r締まった砂\r(N>50)", 1000, "", ""},
+    {"非常に\rゆるい砂\r(N=0～4)", 1000, "", "", kNumberColumn},
+    {"\rゆるい砂\r(N=4～10)", 1000, "", "", kNumberColumn},
+    {"中位に\r締まった砂\r(N=10～30)", 1000, "", "", kNumberColumn},
+    {"\r締まった砂\r(N=30～50)", 1000, "", "", kNumberColumn},
+    {"非常に\r締まった砂\r(N>50)", 1000, "", "", kNumberColumn},
 }};
 
 constexpr std::array<std::string_view, kClasses + 1> kSandColumnNames = {

@@ -16,9 +16,9 @@ constexpr std::array<TableColumn, 7> kColumns{{
     {"土質", 1000, "", "粘性土|砂質土"},
     {"沈下計算", 1000, "", "e-LogP法|Cc法|Mv法|B.K.Hough|DeBeer|非圧密層"},
     {"排水条件", 1000, "", "両面排水|片面排水"},
-    {"有効重量  (kN/m3)", 1000, "", ""},
+    {"有効重量  (kN/m3)", 1000, "", "", kNumberColumn},
     {"N値", 1000, "#0.0", ""},
-    {"圧縮指数Cc", 1000, "", ""},
+    {"圧縮指数Cc", 1000, "", "", kNumberColumn},
 }};
 constexpr int kHeaderHeight = 500;  // twips
 

@@ -19,8 +19,6 @@ constexpr std::array<TableColumn, 2> kColumns{{
 
 constexpr int kConstructionCol = 2;
 
-using StageMarks = std::array<std::int16_t, model::kStageSlots>;
-
 // Marks every stage s that a used embankment block or load names (mark s at
 // index s - 1) and returns the highest. A stage outside the schedule's slots
 // (only a project file can bring one) is passed over.
@@ -61,9 +59,18 @@ CellRefusal ConstructionRefusal(const TableGridPort& grid, int fixed, int rows) 
 
 }  // namespace
 
+std::string StageInUseText(int stage) {
+  return "第" + std::to_string(stage) + "段階は盛土または荷重が使っています。";
+}
+
+std::string StageShiftText(int stage) {
+  return "行を削除すると第" + std::to_string(stage) +
+         "段階から後の日数が一つ前の段階に移るため、削除できません。";
+}
+
 StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtonsPort& mode_buttons)
     : project_(project), grid_(grid), mode_buttons_(mode_buttons) {
-  StageMarks marks{};
+  StageMarks& marks = marks_;
   model::StageSchedule& stages = project_.Stages;
   stages.StageCount = MarkStagesInUse(project_, marks);
   SetUpTable(grid_, {model::kMaxStages + 1, 1, false, kColumns});
@@ -79,15 +86,41 @@ StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtons
   grid_.SetRedraw(true);
 }
 
+bool StageTable::InUse(int row) const {
+  return row >= 1 && row <= model::kStageSlots && marks_[row - 1] != 0;
+}
+
 bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
-  // Each row is its stage: one emptied is not closed up.
-  if (RefuseEmptiedRow(grid_, kEmptyRowMessage, messages)) return false;
+  // Each row is its stage, which the loads and embankments name by number:
+  // one emptied, wherever it stands, is neither closed up nor dropped.
+  if (const int row = FirstEmptiedRow(grid_)) {
+    ports::Message message;
+    message.text = RowNamed(kEmptyRowMessage, row);
+    if (InUse(row)) message.text += "\n" + StageInUseText(row);
+    messages.Show(message);
+    return false;
+  }
   const int fixed = grid_.FixedRows();
   const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
   if (ShowRefusal(grid_, ConstructionRefusal(grid_, fixed, rows), messages)) return false;
   for (int r = fixed; r < fixed + rows; ++r) {
     project_.Stages.StartDay[r - fixed] = CellInt16(grid_, r, 1);
     project_.Stages.ConstructionDays[r - fixed] = CellInt16(grid_, r, 2);
+  }
+  return true;
+}
+
+bool StageTable::RowsDelete(int first, int count, ports::MessageBoxPort& messages) {
+  // A deleted row takes the days of every row below it one stage up, so no
+  // row may go while it or a row below it is a stage in use.
+  const int last = grid_.LastDataRow();
+  for (int r = first; r <= last; ++r) {
+    if (!InUse(r)) continue;
+    ports::Message message;
+    message.text =
+        r < first + count ? StageInUseText(r) + "\n" + kStageKeptText : StageShiftText(r);
+    messages.Show(message);
+    return false;
   }
   return true;
 }

@@ -26,23 +26,23 @@ constexpr int kRightXCol = 3;
 
 // The header texts keep their blanks as the tables have always shown them.
 constexpr std::array<TableColumn, 4> kPointColumns{{
-    {"X", 1200, "", ""},
-    {"Y", 1200, "", ""},
-    {"   荷重値    (kN)", 1200, "", ""},
+    {"X", 1200, "", "", kNumberColumn},
+    {"Y", 1200, "", "", kNumberColumn},
+    {"   荷重値    (kN)", 1200, "", "", kNumberColumn},
     {"段階載荷番号", 1200, kStage, ""},
 }};
 constexpr std::array<TableColumn, 4> kLineColumns{{
-    {"X", 1200, "", ""},
-    {"Y", 1200, "", ""},
-    {"   荷重値    (kN/m)", 1200, "", ""},
+    {"X", 1200, "", "", kNumberColumn},
+    {"Y", 1200, "", "", kNumberColumn},
+    {"   荷重値    (kN/m)", 1200, "", "", kNumberColumn},
     {"段階載荷番号", 1200, kStage, ""},
 }};
 constexpr std::array<TableColumn, 6> kStripColumns{{
-    {"左-X", 1200, "", ""},
-    {"左-Y", 1200, "", ""},
-    {"右-X", 1200, "", ""},
-    {"右-Y", 1200, "", ""},
-    {" 荷重値  (kN/m2)", 1200, "", ""},
+    {"左-X", 1200, "", "", kNumberColumn},
+    {"左-Y", 1200, "", "", kNumberColumn},
+    {"右-X", 1200, "", "", kNumberColumn},
+    {"右-Y", 1200, "", "", kNumberColumn},
+    {" 荷重値  (kN/m2)", 1200, "", "", kNumberColumn},
     {"段階載荷番号", 1200, kStage, ""},
 }};
 
@@ -61,8 +61,10 @@ int StageCol(const LoadGrid& g) {
   return g.strip ? 6 : 4;
 }
 
+// The loads a table holds: its rows up to the last one filled (rows emptied
+// at its end are no loads).
 int UsedRows(const TableGridPort& grid) {
-  return std::min(DataRowCount(grid), model::kMaxLoads);
+  return std::min(StoredRowCount(grid), model::kMaxLoads);
 }
 
 void Load(const LoadGrid& g) {

@@ -24,6 +24,7 @@ void SetUpTable(TableGridPort& grid, const TableSetup& setup) {
       grid.SetColComboList(c, column.ComboList);
     }
     grid.SetColFormat(c, std::string(column.Format));
+    if (column.Kind) grid.SetColKind(c, *column.Kind);
   }
   if (setup.HeaderHeight > 0) grid.SetRowHeight(0, setup.HeaderHeight);
   grid.SetLockRows(setup.LockRows);
@@ -92,11 +93,26 @@ std::string RowMessage(std::string_view text, int row, std::string_view refused,
   return message;
 }
 
-int FirstEmptiedRow(const TableGridPort& grid) {
-  const int first = grid.FixedRows();
-  for (int r = first; r < first + DataRowCount(grid); ++r)
-    if (grid.RowEmpty(r)) return r;
-  return 0;
+namespace {
+
+platform::StoredRows Stored(const TableGridPort& grid, platform::EmptiedRowRule rule) {
+  // The grid's data rows count from its first row below the fixed ones.
+  const int fixed = grid.FixedRows();
+  return platform::RowsToStore(
+      DataRowCount(grid), [&grid, fixed](int r) { return grid.RowEmpty(r + fixed - 1); }, rule);
+}
+
+}  // namespace
+
+int FirstEmptiedRow(const TableGridPort& grid, platform::EmptiedRowRule rule) {
+  const int refused = Stored(grid, rule).refused;
+  return refused == 0 ? 0 : refused + grid.FixedRows() - 1;
+}
+
+int StoredRowCount(const TableGridPort& grid) {
+  const int fixed = grid.FixedRows();
+  return platform::LastFilledRow(DataRowCount(grid),
+                                 [&grid, fixed](int r) { return grid.RowEmpty(r + fixed - 1); });
 }
 
 bool RefuseEmptiedRow(const TableGridPort& grid, std::string_view text,
@@ -111,10 +127,9 @@ bool RefuseEmptiedRow(const TableGridPort& grid, std::string_view text,
 
 std::vector<int> FilledRows(const TableGridPort& grid, int slots) {
   std::vector<int> rows;
-  const int first = grid.FixedRows();
-  for (int r = first; r < first + DataRowCount(grid); ++r) {
+  for (int r : Stored(grid, platform::EmptiedRowRule::kDropAndCloseUp).rows) {
     if (static_cast<int>(rows.size()) == slots) break;
-    if (!grid.RowEmpty(r)) rows.push_back(r);
+    rows.push_back(r + grid.FixedRows() - 1);
   }
   return rows;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kosmcalc/dialogs/table_grid.h"
+#include "platform/grid_rules.h"
 #include "ports/message_box.h"
 
 namespace kosmcalc::dialogs {
@@ -32,7 +33,13 @@ struct TableColumn {
   int Width = 0;               // twips
   std::string_view Format;     // display mask ("#0.000"); empty: plain text
   std::string_view ComboList;  // non-empty: a drop-down of "a|b|c"
+  // What a typed text must be, where the format does not say: a column read
+  // as a number without a mask is kNumberColumn. None: what the format
+  // implies (a mask with decimals a number, "#0" a whole number).
+  std::optional<platform::CellKind> Kind = std::nullopt;
 };
+
+inline constexpr platform::CellKind kNumberColumn = platform::CellKind::kNumber;
 
 struct TableSetup {
   // Capacity + 1 where the user may add and remove rows, the item count + 1
@@ -93,23 +100,31 @@ std::string RowMessage(std::string_view text, int row, std::string_view refused,
 std::string RowNamed(std::string_view text, int row, std::string_view table = {});
 
 // An emptied row (TableGridPort::RowEmpty: nothing left that the user can
-// empty) is no data. The grid drops the rows a user empties at the end of a
-// table that inserts and deletes rows; one emptied among the data rows a
-// table either closes up (the rows that hold something are its items, in
-// order) or refuses with the first message. A row of a locked table stands
-// for a block whatever it shows, so emptied it is refused with the second
-// where the block needs its values.
+// empty) is no data. The grid keeps every row the user empties while the
+// table is open; when the dialog stores the table it decides, from what the
+// table then holds (platform::RowsToStore): a table of independent items
+// drops the emptied rows at its end and closes up one among its data rows
+// (FilledRows) or refuses it; a table whose rows others refer to by number
+// (points, stages) or whose rows stand for blocks refuses every emptied
+// row, wherever it stands, with the first message (the second where a block
+// needs its values).
 inline constexpr char kEmptyRowMessage[] =
     "空の行があります。値を入力するか、行を削除してください。";
 inline constexpr char kEmptiedBlockRowMessage[] =
     "値がすべて空の行があります。値を入力してください。";
 
-// The first data row so emptied; 0 when there is none.
-int FirstEmptiedRow(const TableGridPort& grid);
+// The first data row emptied that the rule refuses; 0 when there is none.
+// kRefuseAny: any emptied data row; else one before the last filled row.
+int FirstEmptiedRow(const TableGridPort& grid,
+                    platform::EmptiedRowRule rule = platform::EmptiedRowRule::kRefuseAny);
 // OK's check of a table that refuses emptied rows: when there is one, shows
 // text naming the first (OK only, no icon, the program's title) and is true.
 bool RefuseEmptiedRow(const TableGridPort& grid, std::string_view text,
                       ports::MessageBoxPort& messages);
+// The data rows a table of independent items stores: up to its last filled
+// row (the emptied rows at its end are no data); 0 for a table emptied
+// completely.
+int StoredRowCount(const TableGridPort& grid);
 // The data rows not so emptied, in order, and no more than the first slots
 // of them: the items of a table that closes up the rows emptied among its
 // data, as many as the model has slots for (the grid keeps its data rows

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/grid_rules.h"
+
 namespace kosmcalc::dialogs {
 
 class TableGridPort {
@@ -30,6 +32,9 @@ class TableGridPort {
   virtual void SetColFormat(int col, std::string format) = 0;
   virtual void SetColType(int col, int type) = 0;
   virtual void SetColComboList(int col, std::string_view items) = 0;
+  // What a column without a number format but read as a number takes when
+  // typed into (the grid refuses a text that is no number there).
+  virtual void SetColKind(int col, platform::CellKind kind) = 0;
   virtual void SetLockRows(bool locked) = 0;
   // Empties every cell, headers included; LastDataRow becomes 0.
   virtual void Clear() = 0;
@@ -45,8 +50,9 @@ class TableGridPort {
   virtual void SetRowText(int row, std::string_view fields) = 0;
   virtual int LastDataRow() const = 0;
   // Whether the row holds nothing the user can empty: the fixed columns and
-  // the drop-down cells keep their text and do not count. The grid drops
-  // such rows at the end of a table that inserts and deletes rows.
+  // the drop-down cells keep their text and do not count. The grid keeps
+  // such rows while it is open; the dialog decides what they mean when it
+  // stores the table.
   virtual bool RowEmpty(int row) const = 0;
   virtual int Row() const = 0;
   virtual int Col() const = 0;

@@ -484,7 +484,8 @@ TEST_F(QelGridUserTest, DeleteAndBackspaceLeaveFixedAndDropDownCellsAlone) {
 
 // A row is empty when nothing the user can empty is left in it: the texts
 // of a fixed column and of drop-down cells, which Delete leaves, do not
-// count, so rows emptied so at the end stop being data rows.
+// count, so a row emptied so at the end is no longer a filled one (it stays
+// a data row while the table is open).
 TEST_F(QelGridUserTest, FixedAndDropDownTextsLeaveARowEmpty) {
   grid.SetCols(4);
   grid.SetFixedCols(2);
@@ -500,9 +501,9 @@ TEST_F(QelGridUserTest, FixedAndDropDownTextsLeaveARowEmpty) {
   test::SettleEvents();
   EXPECT_EQ(grid.TextMatrix(3, 2), "1.000");
   EXPECT_TRUE(grid.RowEmpty(3));
-  EXPECT_EQ(grid.LastDataRow(), 1);
-  EXPECT_EQ(grid.TextMatrix(2, 0), "");
-  EXPECT_EQ(seen, (std::vector<Seen>{{2, 3, 1}}));
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_EQ(grid.LastFilledRow(), 1);
+  EXPECT_EQ(seen, (std::vector<Seen>{{3, 3, 3}}));
 }
 
 // After Ctrl+Insert or Ctrl+Delete only the new current cell is selected:
@@ -528,25 +529,50 @@ TEST_F(QelGridUserTest, RowsInsertedOrDeletedLeaveOnlyTheCurrentCellSelected) {
   EXPECT_EQ(selected.topRow() + 1, grid.Row());
 }
 
-// Emptied at the end, rows are no data: Delete over them leaves the table
-// as Ctrl+Delete of them does, and one AfterEdit says so as a deletion
-// does, naming the first row dropped.
-TEST_F(QelGridUserTest, RowsEmptiedAtTheEndStopBeingDataRows) {
+// Emptying cells never removes a row, wherever it stands: Delete over the
+// rows at the end leaves them data rows (one AfterEdit per cell emptied),
+// so a row emptied to be retyped is the same row; only Ctrl+Delete removes
+// rows, at once, with one AfterEdit naming the first.
+TEST_F(QelGridUserTest, EmptiedRowsStayDataRowsAndOnlyCtrlDeleteRemovesThem) {
   for (bool by_delete : {true, false}) {
     SCOPED_TRACE(by_delete);
     seen.clear();
     test::SelectCells(grid, 2, 1, 3, 2);
     test::PressKey(Qt::Key_Delete, by_delete ? Qt::NoModifier : Qt::ControlModifier);
     test::SettleEvents();
-    EXPECT_EQ(grid.LastDataRow(), 1);
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000"}));
-    EXPECT_EQ(grid.TextMatrix(2, 0), "");
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].row, 2);
-    EXPECT_EQ(seen[0].last_data_row, 1);
+    if (by_delete) {
+      EXPECT_EQ(grid.LastDataRow(), 3);
+      EXPECT_EQ(grid.LastFilledRow(), 1);
+      EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000", "", ""}));
+      EXPECT_EQ(grid.TextMatrix(3, 0), "3");
+      EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 3}, {2, 2, 3}, {3, 1, 3}, {3, 2, 3}}));
+    } else {
+      EXPECT_EQ(grid.LastDataRow(), 1);
+      EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000"}));
+      EXPECT_EQ(grid.TextMatrix(2, 0), "");
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_EQ(seen[0].row, 2);
+      EXPECT_EQ(seen[0].last_data_row, 1);
+    }
     grid.Clear();
     SetUpPoints(501, {{"1.000", "0.000"}, {"7.000", "0.000"}, {"3.000", "0.000"}});
   }
+}
+
+// The last row emptied and typed anew is the row it was: its number, and
+// every edit reported against it.
+TEST_F(QelGridUserTest, TheLastRowEmptiedAndRetypedStaysTheSameRow) {
+  test::SelectCells(grid, 3, 2, 3, 1);
+  test::PressKey(Qt::Key_Delete);
+  test::TypeKeys("0");
+  test::PressKey(Qt::Key_Tab);
+  test::TypeKeys("-12");
+  test::PressKey(Qt::Key_Return);
+  test::SettleEvents();
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1.000", "7.000", "0"}));
+  EXPECT_EQ(Column(2), (std::vector<std::string>{"0.000", "0.000", "-12"}));
+  for (const Seen& s : seen) EXPECT_EQ(s.last_data_row, 3);
 }
 
 TEST_F(QelGridUserTest, ARowEmptiedAmongTheDataStaysADataRow) {
@@ -555,34 +581,36 @@ TEST_F(QelGridUserTest, ARowEmptiedAmongTheDataStaysADataRow) {
   test::SettleEvents();
   EXPECT_EQ(grid.LastDataRow(), 3);
   EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 3}, {2, 2, 3}}));
-  // Emptying the last row then drops both: the table ends at row 1.
+  // Emptying the last row too leaves every row: a grid emptied completely
+  // still has its data rows, none of them filled.
   seen.clear();
   test::EmptyCell(grid, 3, 1);
-  EXPECT_EQ(grid.LastDataRow(), 3);
   test::EmptyCell(grid, 3, 2);
-  EXPECT_EQ(grid.LastDataRow(), 1);
-  EXPECT_EQ(seen, (std::vector<Seen>{{3, 1, 3}, {2, 2, 1}}));
+  test::EmptyCell(grid, 1, 1);
+  test::EmptyCell(grid, 1, 2);
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_EQ(grid.LastFilledRow(), 0);
+  EXPECT_EQ(seen, (std::vector<Seen>{{3, 1, 3}, {3, 2, 3}, {1, 1, 3}, {1, 2, 3}}));
 }
 
-// An edit still waiting when rows are dropped reaches the handler after
-// the deletion, so a handler that counts rows sees the deletion first.
-TEST_F(QelGridUserTest, TheDeletionGoesAheadOfWaitingEdits) {
+// Edits waiting when more cells are emptied reach the handler in the order
+// they were made.
+TEST_F(QelGridUserTest, EditsReachTheHandlerInTheOrderMade) {
   test::ClickCell(grid, 1, 2);
   test::TypeKeys("5");
   test::PressKey(Qt::Key_Return);
   test::SelectCells(grid, 2, 1, 3, 2);
   test::PressKey(Qt::Key_Delete);
   test::SettleEvents();
-  EXPECT_EQ(seen, (std::vector<Seen>{{2, 2, 1}, {1, 2, 1}}));
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 2, 3}, {2, 1, 3}, {2, 2, 3}, {3, 1, 3}, {3, 2, 3}}));
 }
 
-// Where a row stands for more than its cells, it stays when emptied.
-TEST_F(QelGridUserTest, LockedRowsAndKeptRowsStayWhenEmptied) {
+// Locked or not, a row emptied stays.
+TEST_F(QelGridUserTest, LockedRowsStayWhenEmptiedAsOthersDo) {
   for (bool locked : {true, false}) {
     SCOPED_TRACE(locked);
     seen.clear();
     grid.SetLockRows(locked);
-    grid.SetKeepEmptiedRows(!locked);
     test::SelectCells(grid, 3, 1, 3, 2);
     test::PressKey(Qt::Key_Delete);
     test::SettleEvents();
@@ -590,6 +618,26 @@ TEST_F(QelGridUserTest, LockedRowsAndKeptRowsStayWhenEmptied) {
     EXPECT_EQ(seen, (std::vector<Seen>{{3, 1, 3}, {3, 2, 3}}));
     grid.SetRowText(3, "3\t3.000\t0.000");
   }
+}
+
+// The program may refuse a deletion of rows (a row others refer to): the
+// rows stay and nothing is reported.
+TEST_F(QelGridUserTest, ADeletionTheProgramRefusesLeavesTheRows) {
+  std::vector<std::pair<int, int>> asked;
+  grid.SetRowsDeleteCheck([&asked](int first, int count) {
+    asked.emplace_back(first, count);
+    return first != 2;
+  });
+  test::SelectCells(grid, 2, 1, 3, 1);
+  test::PressKey(Qt::Key_Delete, Qt::ControlModifier);
+  test::SettleEvents();
+  EXPECT_EQ(grid.LastDataRow(), 3);
+  EXPECT_TRUE(seen.empty());
+  test::ClickCell(grid, 3, 1);
+  test::PressKey(Qt::Key_Delete, Qt::ControlModifier);
+  test::SettleEvents();
+  EXPECT_EQ(grid.LastDataRow(), 2);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 2}, {3, 1}}));
 }
 
 // What another control calls before it acts: the value still in the editor

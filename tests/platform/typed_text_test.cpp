@@ -97,6 +97,26 @@ class TypedTextUserTest : public ::testing::Test {
     ASSERT_TRUE(test::Activate(window));
   }
 
+  // After a refusal the cell's editor is open again on (row, col) with the
+  // typing and `selected` selected; Escape then gives the cell its stored
+  // text back.
+  void ExpectReopenedThenEscape(int row, int col, const QString& typed, const QString& selected) {
+    test::SettleEvents();
+    auto* editor = qobject_cast<QLineEdit*>(
+        grid->view()->indexWidget(grid->view()->model()->index(row - 1, col - 1)));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), typed);
+    EXPECT_EQ(editor->selectedText(), selected);
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(grid->Row(), row);
+    EXPECT_EQ(grid->Col(), col);
+    const std::string stored = grid->TextMatrix(row, col);
+    test::PressKey(Qt::Key_Escape);
+    test::SettleEvents();
+    EXPECT_EQ(grid->view()->indexWidget(grid->view()->model()->index(row - 1, col - 1)), nullptr);
+    EXPECT_EQ(grid->TextMatrix(row, col), stored);
+  }
+
   QDialog window;
   QelGrid* grid = nullptr;
   QLineEdit* box = nullptr;
@@ -114,12 +134,14 @@ TEST_F(TypedTextUserTest, ACellRefusesWhatTheFilesCannotHoldAndKeepsItsText) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0],
             "次の文字はファイルに保存できないため、入力できません。\n「😀」(U+1F600)"
-            "\n\nNo.1：「盛土😀」");
+            "\n\nNo.1 名称：「盛土😀」");
   EXPECT_EQ(grid->TextMatrix(1, 1), "盛土A");
   EXPECT_TRUE(edits.empty());
+  ExpectReopenedThenEscape(1, 1, "盛土😀", "😀");
   // Below the data: nothing becomes a data row.
   test::TypeIntoCell(*grid, 3, 1, "¥");
   ASSERT_EQ(shown.size(), 2u);
+  ExpectReopenedThenEscape(3, 1, "¥", "¥");
   EXPECT_NE(shown[1].find("「¥」は全角の「￥」で入力してください。"), std::string::npos);
   EXPECT_EQ(grid->LastDataRow(), 1);
   EXPECT_EQ(grid->TextMatrix(3, 1), "");
@@ -138,6 +160,7 @@ TEST_F(TypedTextUserTest, CommitEditSaysWhenTheTextWasRefused) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("「𠀋」(U+2000B)"), std::string::npos);
   EXPECT_EQ(grid->TextMatrix(1, 1), "盛土A");
+  ExpectReopenedThenEscape(1, 1, "𠀋", "𠀋");
   EXPECT_TRUE(grid->CommitEdit());
   test::SettleEvents();
   EXPECT_EQ(shown.size(), 1u);  // said once
@@ -167,7 +190,8 @@ TEST_F(TypedTextUserTest, CommitTypingChecksTheGridsThenTheBoxes) {
   test::TypeWithoutReturn(*grid, 2, 1, "𠀋");
   EXPECT_FALSE(platform::CommitTyping(window));
   ASSERT_EQ(shown.size(), 1u);  // one refusal at a time, the table's first
-  EXPECT_NE(shown[0].find("No.2：「𠀋」"), std::string::npos);
+  EXPECT_NE(shown[0].find("No.2 名称：「𠀋」"), std::string::npos);
+  ExpectReopenedThenEscape(2, 1, "𠀋", "𠀋");
   EXPECT_FALSE(platform::CommitTyping(window));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_NE(shown[1].find("「😀」"), std::string::npos);

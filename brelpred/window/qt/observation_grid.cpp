@@ -14,6 +14,7 @@ void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* own
                           std::function<void()> after_edit) {
   grid.setParent(client);
   grid.setObjectName("QELFLG");
+  grid.SetTableTitle(kObservationTitle);
   grid.setGeometry(TwipsRect(0, 1320, 4635, 6615));
   grid.view()->installEventFilter(owner);
   QObject::connect(&grid, &platform::QelGrid::AfterEdit, owner, std::move(after_edit));
@@ -51,6 +52,9 @@ void InitObservationGrid(platform::QelGrid& grid) {
   grid.SetColFormat(3, "");
   grid.SetColFormat(4, "#0");
   grid.SetColShown(kSwCol, SwCellShown);
+  // The date column is read as a date whatever mask it shows (the empty
+  // table's is "#0"): its typing is no number to check.
+  grid.SetColKind(kDateCol, platform::CellKind::kText);
   grid.SetTableName(kObservationTableName);
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);

@@ -24,11 +24,13 @@ class ProjectFileDialog : public window::FileDialogPort {
   platform::FileDialog dialog_;
 };
 
-// A grid as the logic reads it.
+// A grid as the logic reads it. The grid keeps rows the user empties while
+// it is open; the readings end at the last row that holds one, so rows
+// emptied at the end of the table are no records.
 class GridView : public window::GridReader {
  public:
   explicit GridView(const platform::QelGrid& grid) : grid_(grid) {}
-  int LastDataRow() const override { return grid_.LastDataRow(); }
+  int LastDataRow() const override { return grid_.LastFilledRow(); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
   std::optional<double> CellValue(int row, int col) const override {
     return grid_.CellValue(row, col);

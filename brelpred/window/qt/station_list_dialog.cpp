@@ -57,7 +57,6 @@ void F1::InitStationGrid() {
   QELFLG->SetLockRows(false);
   // A row is a station with its readings: a name emptied to be typed anew
   // leaves the station where it is.
-  QELFLG->SetKeepEmptiedRows(true);
   QELFLG->SetRedraw(true);
 }
 

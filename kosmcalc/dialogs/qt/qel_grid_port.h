@@ -26,6 +26,7 @@ class QelGridPort : public TableGridPort {
   void SetColComboList(int col, std::string_view items) override {
     grid_.SetColComboList(col, items);
   }
+  void SetColKind(int col, platform::CellKind kind) override { grid_.SetColKind(col, kind); }
   void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
   void Clear() override { grid_.Clear(); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }

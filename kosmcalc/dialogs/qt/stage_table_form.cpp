@@ -38,6 +38,8 @@ Dialog6::Dialog6(model::Project& project, ModeButtonsPort& mode_buttons, QWidget
   Qflg_KK->SetTableName(kStageTableName);
   Qflg_KK->EndSetup(true, 0);
   table_.emplace(project, port_, mode_buttons);
+  Qflg_KK->SetRowsDeleteCheck(
+      [this](int first, int count) { return table_->RowsDelete(first, count, messages_); });
   // All ten stages in view, no scrolling.
   Qflg_KK->setMinimumHeight(Qflg_KK->FullHeight());
 }

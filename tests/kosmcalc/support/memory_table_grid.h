@@ -1,7 +1,7 @@
 #pragma once
 // The table grid for tests of the table dialogs: cells in memory, LastDataRow
 // kept as the grid keeps it (raised by RowText and by what the user types
-// below it, lowered by rows the user empties at the end), the fixed columns
+// below it, never lowered by emptying cells), the fixed columns
 // and drop-down cells left out of an emptied row, and one text line
 // per set-up call, e.g.
 //   redraw 0
@@ -59,6 +59,9 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   void SetColComboList(int col, std::string_view items) override {
     lines.push_back("combo " + std::to_string(col) + " " + std::string(items));
   }
+  // Typing here is the test's; the grid's refusal of it is tested on the
+  // grid.
+  void SetColKind(int, platform::CellKind) override {}
   void SetLockRows(bool locked) override {
     locked_ = locked;
     lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
@@ -107,20 +110,12 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   }
 
   // The user commits text in a cell (the same text again changes nothing).
-  // Rows left empty (RowEmpty) at the end of a table that is not locked
-  // stop being data rows, Row then naming the first of them.
+  // A row emptied stays a data row.
   void Type(int row, int col, std::string_view text) {
     if (TextMatrix(row, col) != text) SetTextMatrix(row, col, text);
     row_ = row;
     col_ = col;
     if (row > last_ && !text.empty()) last_ = row;
-    if (!text.empty() || locked_ || row > last_) return;
-    int last = last_;
-    while (last >= 1 && RowEmpty(last)) --last;
-    if (last < row) {
-      last_ = last;
-      row_ = last + 1;
-    }
   }
   // The user inserts n empty rows at row, or deletes n rows from row.
   void Insert(int row, int n) {

@@ -25,6 +25,7 @@
 #include "brelpred/window/main_texts.h"
 #include "brelpred/window/project_commands.h"
 #include "common/line_file.h"
+#include "common/typed_number.h"
 #include "platform/file_dialog.h"
 #include "platform/qel_grid.h"
 #include "platform/qt_message_box.h"
@@ -166,6 +167,33 @@ class ObservationTableTest : public MainWindowTest {
   }
 };
 
+// A settlement typed with a comma is refused where it is typed, naming the
+// cell: the cell's editor is open again with the typing selected, the
+// current cell stays, nothing reaches the station, and Escape gives the cell
+// its reading back.
+TEST_F(ObservationTableTest, ARefusedCellOpensAgainWithItsTyping) {
+  test::TypeIntoCell(*form.QELFLG, 2, 2, "0,760");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0], common::TypedNumberProblem("0,760", common::TypedNumberFault::kComma) +
+                             "\n\n観測データ No.2 沈下量(m)：「0,760」");
+  QTableWidget& view = *form.QELFLG->view();
+  auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(1, 1)));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "0,760");
+  EXPECT_EQ(editor->selectedText(), "0,760");
+  EXPECT_EQ(form.QELFLG->Row(), 2);
+  EXPECT_EQ(form.QELFLG->Col(), 2);
+  EXPECT_EQ(session.data.Station[1].ObsSettle[2], 0.123456);
+  test::PressKey(Qt::Key_Escape);
+  test::SettleEvents();
+  EXPECT_EQ(view.indexWidget(view.model()->index(1, 1)), nullptr);
+  EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
+  // Mended: taken.
+  test::TypeIntoCell(*form.QELFLG, 2, 2, "０．７６");
+  EXPECT_EQ(session.data.Station[1].ObsSettle[2], 0.76);
+  EXPECT_EQ(answered.size(), 1u);
+}
+
 TEST_F(ObservationTableTest, EditingOneCellKeepsEveryOtherReadingExact) {
   EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
   test::TypeIntoCell(*form.QELFLG, 2, 3, "b");
@@ -222,14 +250,20 @@ TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
        "2020/04/11"},
       {"a day that does not exist", 3, 1, "2020/02/30",
        std::string(window::kEnterValidDate) + "\n\nNo.3", "2020/05/01"},
+      // Refused by the grid where it is typed: the cell open again with the
+      // typing, which Escape gives up.
       {"a settlement that is no number", 2, 2, "abc",
-       std::string(window::kEnterValidSettlement) + "\n\nNo.2", "0.123"},
+       "「abc」は数値ではありません。数値だけを入力してください。\n\n"
+       "観測データ No.2 沈下量(m)：「abc」",
+       "0.123"},
   };
   for (const Case& c : cases) {
     answered.clear();
     test::TypeIntoCell(*form.QELFLG, c.row, c.col, c.typed);
     EXPECT_EQ(answered, (std::vector<std::string>{c.message})) << c.what;
     EXPECT_EQ(form.QELFLG->TextMatrix(c.row, c.col), c.shown) << c.what;
+    if (form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
+      test::PressKey(Qt::Key_Escape);
   }
   answered.clear();
   test::TypeIntoCell(*form.QELFLG, 1, 3, "start");
@@ -304,15 +338,20 @@ TEST_F(ObservationTableTest, ARefusedRemarkStopsTheCommand) {
     test::TypeWithoutReturn(*form.QELFLG, 2, 3, "沈下😀");
     c.command();
     Settle();
-    ASSERT_EQ(answered.size(), 1u);  // the refusal, and no other message
-    EXPECT_NE(answered[0].find("(U+1F600)"), std::string::npos);
+    ASSERT_EQ(answered.size(), 1u) << answered.back();  // the refusal, and no other message
+    EXPECT_NE(answered[0].find("(U+1F600)"), std::string::npos) << answered[0];
     EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "a");
     EXPECT_EQ(session.data.Station[1].ObsNote[2], "a");
     c.expect();
-    if (qobject_cast<QMenu*>(QApplication::focusWidget())) {
+    if (qobject_cast<QMenu*>(QApplication::focusWidget()) || !form.isActiveWindow()) {
       QApplication::setActiveWindow(nullptr);
       ASSERT_TRUE(test::Activate(form));
     }
+    // The refused cell is open again with the typing; Escape gives it up.
+    Settle();
+    if (QWidget* editor = form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
+      QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
 }

@@ -79,8 +79,12 @@ TEST_F(TypedNamesTest, ARemarkIsRefusedAndSaveWritesNothing) {
   QuickSave();
   test::SettleEvents();
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(kRefused) + "「😀」(U+1F600)\n\nNo.2：「沈下😀」");
+  EXPECT_EQ(answered[0],
+            std::string(kRefused) + "「😀」(U+1F600)\n\n観測データ No.2 備考：「沈下😀」");
   EXPECT_EQ(form.QELFLG->TextMatrix(2, 3), "盛土");
+  // The cell is open again with the typing; Escape gives it up.
+  test::SettleEvents();
+  test::PressKey(Qt::Key_Escape);
   EXPECT_EQ(SavedBytes(), before);
   // Still unsaved: closing asks.
   form.close();
@@ -110,8 +114,11 @@ TEST_F(TypedNamesTest, JobAndStationNamesAreRefusedInTheStationList) {
     test::TypeWithoutReturn(*list->QELFLG, 1, 1, "A😀");
     QTest::mouseClick(list->Command1, Qt::LeftButton);
     ASSERT_EQ(answered.size(), 1u);
-    EXPECT_EQ(answered[0], std::string(kRefused) + "「😀」(U+1F600)\n\nNo.1：「A😀」");
+    EXPECT_EQ(answered[0],
+              std::string(kRefused) + "「😀」(U+1F600)\n\n観測所一覧・登録 No.1 観測所名称：「A😀」");
     EXPECT_TRUE(list->isVisible());
+    test::SettleEvents();
+    test::PressKey(Qt::Key_Escape);
     QTest::mouseClick(list->Command1, Qt::LeftButton);
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(answered[1], std::string(kRefused) + "「𠀋」(U+2000B)");

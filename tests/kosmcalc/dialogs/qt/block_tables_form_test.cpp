@@ -26,10 +26,10 @@ TEST(Dialog1FormTest, RefusesABadStageAndCancelKeepsTheBlocks) {
   EXPECT_EQ(dialog.Qflg_MB->TextMatrix(1, 1), "M1");
   ASSERT_TRUE(test::Activate(dialog));
   test::TypeIntoCell(*dialog.Qflg_MB, 1, 1, "X");
-  test::TypeIntoCell(*dialog.Qflg_MB, 1, 3, "0.5");  // rounds to 0
+  test::TypeIntoCell(*dialog.Qflg_MB, 1, 3, "0");
   dialog.OKButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n\nNo.1：「0.5」");
+  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n\nNo.1：「0」");
   dialog.CancelButton->click();
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
 }

@@ -132,8 +132,8 @@ TEST_F(Dialog5FormTest, ChoosingACurveLoadsItAndTypingStoresIt) {
 }
 
 // Rows emptied with Delete are no points: among the others the curve closes
-// up over them, at the end they go as deleted rows do, and the chart draws
-// what the curve then holds.
+// up over them, at the end they are no points either (the rows stay in the
+// table while it is open), and the chart draws what the curve then holds.
 TEST_F(Dialog5FormTest, EmptiedRowsAreNoPointsOfTheCurveOrTheChart) {
   Choose(1, kE);
   Type(3, 1, "400");
@@ -153,7 +153,7 @@ TEST_F(Dialog5FormTest, EmptiedRowsAreNoPointsOfTheCurveOrTheChart) {
   EXPECT_EQ(e.V[1], 1.1);
   EXPECT_EQ(dialog->Picture1->LastPicture().markers.size(), 2u);
   empty_row(3);
-  EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 1);
+  EXPECT_EQ(dialog->Qflg_GD->LastDataRow(), 3);
   EXPECT_EQ(e.Count, 1);
   EXPECT_EQ(dialog->Picture1->LastPicture().markers.size(), 1u);
   EXPECT_EQ(dialog->Qflg_YD->TextMatrix(1, kE), "○");

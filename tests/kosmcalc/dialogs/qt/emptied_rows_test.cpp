@@ -1,13 +1,19 @@
-// What a table shows is what is stored: rows a user empties with Delete are
-// no data. In every table dialog of the section editor, through real key
+// What a table shows is what is stored, and emptying cells deletes nothing:
+// what an emptied row means is decided at OK, from what the table then
+// holds. In every table dialog of the section editor, through real key
 // events on the real widgets:
-// - rows emptied at the end of a table and OK store exactly what the same
-//   rows removed with Ctrl+Delete store; a locked table (one row per block)
-//   removes nothing either way and refuses OK over an emptied row, unless
-//   it shows the row's values anew (the cut table's weight reads 0.000) or
-//   the block needs none of them (a layer without drains);
-// - a row emptied among the data rows is closed up, as Ctrl+Delete of it
-//   would, or refused with a message naming it;
+// - in a table of independent items, rows emptied at the end and OK store
+//   exactly what the same rows removed with Ctrl+Delete store;
+// - a table whose rows others refer to (points, stages) refuses OK over an
+//   emptied row wherever it stands, naming it (and the lines on a point,
+//   or that its stage is in use); Ctrl+Delete of a stage in use says why
+//   it cannot go;
+// - a locked table (one row per block) removes nothing either way and
+//   refuses OK over an emptied row, unless it shows the row's values anew
+//   (the cut table's weight reads 0.000) or the block needs none of them (a
+//   layer without drains);
+// - a row emptied among the data rows of independent items is closed up,
+//   as Ctrl+Delete of it would, or refused with a message naming it;
 // - Delete leaves the fixed and drop-down cells of its selection alone;
 // - Backspace, Left, 7, Return on a clicked cell stores 7 there.
 #include <gtest/gtest.h>
@@ -152,7 +158,22 @@ struct Treatment {
   Emptied among;
   const char* refusal = nullptr;  // the message refusing an emptied row
   const char* table = "";         // the table it names, where there are several
+  // Where the message says more than the row: the whole message for a row.
+  std::string (*named)(int row) = nullptr;
+  // What Ctrl+Delete of the rows at the end says (a stage in use).
+  std::vector<std::string> deletion_refused = {};
+
+  std::string Message(int row) const { return named ? named(row) : RowNamed(refusal, row, table); }
 };
+
+std::string EmptiedPoint(int row) {
+  return EmptiedPointText(*Fixture(), row);
+}
+
+// Every stage of the fixture is in use.
+std::string EmptiedStage(int row) {
+  return RowNamed(kEmptyRowMessage, row) + "\n" + StageInUseText(row);
+}
 
 // Removed: a saved field the trailing rows leave (a count, or the slot of a
 // stage that keeps its days) and its value then.
@@ -191,7 +212,7 @@ const Case kCases[] = {
      OpenDialog0,
      "Qflg_NB",
      {12, 2, 5},
-     {Emptied::Removed, Emptied::Refused, kEmptyRowMessage},
+     {Emptied::Refused, Emptied::Refused, kEmptyRowMessage, "", EmptiedPoint},
      {"PointCount", "10"},
      {},
      {3, 2, "Point[2].Y"}},
@@ -223,8 +244,13 @@ const Case kCases[] = {
      OpenDialog6,
      "Qflg_KK",
      {3, 1, 2},
-     {Emptied::Removed, Emptied::Refused, kEmptyRowMessage},
-     {"Stage[2].StartDay", "150"},
+     {Emptied::Refused,
+      Emptied::Refused,
+      kEmptyRowMessage,
+      "",
+      EmptiedStage,
+      {StageInUseText(3) + "\n" + kStageKeptText}},
+     {},
      {},
      {1, 2, "Stage[0].ConstructionDays"}},
     {"Dialog7",
@@ -383,7 +409,7 @@ TEST_F(EmptiedRowsTest, RowsEmptiedAtTheEndAreStoredAsIfDeleted) {
     const Outcome emptied = Run(c, Deleting(c, first, c.rows.count, Qt::NoModifier));
     const Outcome deleted = Run(c, Deleting(c, first, c.rows.count, Qt::ControlModifier));
     EXPECT_TRUE(deleted.closed_by_ok);
-    EXPECT_TRUE(deleted.messages.empty());
+    EXPECT_EQ(deleted.messages, c.treatment.deletion_refused);
     switch (c.treatment.at_end) {
       case Emptied::Removed:
         EXPECT_TRUE(emptied.closed_by_ok);
@@ -392,12 +418,15 @@ TEST_F(EmptiedRowsTest, RowsEmptiedAtTheEndAreStoredAsIfDeleted) {
         EXPECT_EQ(emptied.fields.at(c.left.field), c.left.value);
         break;
       case Emptied::Refused:
-        // A locked table: Ctrl+Delete removes nothing, and the emptied row
-        // is refused, so the Cancel that follows leaves what Ctrl+Delete
-        // and OK left.
-        EXPECT_EQ(deleted.fields, opened);
+        // The emptied row is refused, and the Cancel that follows leaves
+        // the project as it was. Ctrl+Delete removes the points (and their
+        // lines); it removes nothing from a locked table or a stage in use.
+        if (c.left.field)
+          EXPECT_EQ(deleted.fields.at(c.left.field), c.left.value);
+        else
+          EXPECT_EQ(deleted.fields, opened);
         EXPECT_FALSE(emptied.closed_by_ok);
-        EXPECT_EQ(emptied.messages, std::vector<std::string>{RowNamed(c.treatment.refusal, first)});
+        EXPECT_EQ(emptied.messages, std::vector<std::string>{c.treatment.Message(first)});
         EXPECT_EQ(emptied.fields, opened);
         break;
       case Emptied::AsShown:
@@ -427,8 +456,7 @@ TEST_F(EmptiedRowsTest, ARowEmptiedAmongTheDataIsClosedUpOrRefused) {
       }
       case Emptied::Refused:
         EXPECT_FALSE(emptied.closed_by_ok);
-        EXPECT_EQ(emptied.messages, std::vector<std::string>{RowNamed(
-                                        c.treatment.refusal, c.rows.middle, c.treatment.table)});
+        EXPECT_EQ(emptied.messages, std::vector<std::string>{c.treatment.Message(c.rows.middle)});
         EXPECT_EQ(emptied.fields, opened);
         break;
       case Emptied::AsShown:
@@ -455,6 +483,76 @@ TEST_F(EmptiedRowsTest, BackspaceLeftSevenReturnStoresSeven) {
     EXPECT_TRUE(typed.closed_by_ok);
     EXPECT_TRUE(typed.messages.empty());
     EXPECT_EQ(typed.fields.at(c.typed.field), "7");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The last row of a table whose rows others use, emptied by Delete over
+// both its cells and typed anew: the same row, so OK stores exactly what
+// typing over the old values stores (the point keeps its lines, the stage
+// its loads). Emptied and left so, OK refuses it by name where rows are
+// referred to (a curve point is dropped at the end).
+struct Retype {
+  const char* dialog;
+  Open open;
+  const char* grid;
+  int row;
+  const char* x;
+  const char* y;
+  std::string (*refused)(int row);  // nullptr: OK takes the emptied row
+  const char* field;                // a saved field the retyped row sets
+  const char* value;
+};
+
+const Retype kRetyped[] = {
+    {"Dialog0", OpenDialog0, "Qflg_NB", 12, "0.5", "-12.25", EmptiedPoint, "Point[11].Y", "-12.25"},
+    {"Dialog6", OpenDialog6, "Qflg_KK", 3, "160", "25", EmptiedStage, "Stage[2].StartDay", "160"},
+    {"Dialog5", OpenDialog5, "Qflg_GD", 5, "450", "1.5", nullptr, "ELogP[0].V4", "1.5"},
+};
+
+TEST_F(EmptiedRowsTest, TheLastRowEmptiedAndTypedAnewIsTheSameRow) {
+  for (const Retype& r : kRetyped) {
+    SCOPED_TRACE(r.dialog);
+    const Case c{r.dialog, r.open, r.grid, {r.row, 0, 0}, {Emptied::None, Emptied::None}};
+    auto type_row = [&r](platform::QelGrid& grid) {
+      test::TypeKeys(r.x);
+      test::PressKey(Qt::Key_Tab);
+      test::TypeKeys(r.y);
+      test::PressKey(Qt::Key_Return);
+    };
+    const Outcome over = Run(c, [&](platform::QelGrid& grid) {
+      test::ClickCell(grid, r.row, 1);
+      type_row(grid);
+    });
+    const Outcome retyped = Run(c, [&](platform::QelGrid& grid) {
+      // Y first, X last: X is the current cell, where typing goes.
+      test::SelectCells(grid, r.row, 2, r.row, 1);
+      test::PressKey(Qt::Key_Delete);
+      type_row(grid);
+    });
+    EXPECT_TRUE(over.closed_by_ok);
+    EXPECT_TRUE(retyped.closed_by_ok);
+    EXPECT_TRUE(retyped.messages.empty());
+    EXPECT_EQ(retyped.fields, over.fields);
+    EXPECT_EQ(retyped.fields.at(r.field), r.value);
+    EXPECT_EQ(retyped.fields.at("BoundaryLineCount"), opened.at("BoundaryLineCount"));
+    EXPECT_EQ(retyped.fields.at("TerrainLineCount"), opened.at("TerrainLineCount"));
+
+    const Outcome emptied = Run(c, [&](platform::QelGrid& grid) {
+      test::SelectCells(grid, r.row, 2, r.row, 1);
+      test::PressKey(Qt::Key_Delete);
+    });
+    if (r.refused) {
+      EXPECT_FALSE(emptied.closed_by_ok);
+      EXPECT_EQ(emptied.messages, std::vector<std::string>{r.refused(r.row)});
+      EXPECT_EQ(emptied.fields, opened);
+    } else {
+      EXPECT_TRUE(emptied.closed_by_ok);
+      EXPECT_EQ(emptied.fields.at("ELogP[0].Count"), "4");
+    }
   }
 }
 

@@ -48,7 +48,7 @@ TEST(Dialog7FormTest, TypedPositionsGoLiveAndRepaint) {
   kosmcalc::dialogs::forms::Dialog7 dialog(project, window, modes, nullptr);
   ASSERT_TRUE(test::Activate(dialog));
   test::TypeIntoCell(*dialog.Qflg_KP, 2, 1, "法尻");
-  test::TypeIntoCell(*dialog.Qflg_KP, 2, 2, "1 2.5");
+  test::TypeIntoCell(*dialog.Qflg_KP, 2, 2, "12.5");
   EXPECT_EQ(project.Counts.PositionCount, 2);
   EXPECT_EQ(project.Conditions.PositionName[1], "法尻");
   EXPECT_EQ(project.Conditions.PositionX[1], 12.5);

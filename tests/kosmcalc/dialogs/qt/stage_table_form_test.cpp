@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/qt_message_box.h"
 #include "tests/kosmcalc/dialogs/mode_buttons_log.h"
 #include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
@@ -43,20 +44,34 @@ TEST(Dialog6FormTest, OkStoresTheDaysCloseBoxDoesNot) {
   }
 }
 
-// Days typed with halves store the even neighbour, as the cells show them.
-TEST(Dialog6FormTest, HalfDaysStoreTheEvenNeighbour) {
+// Days are whole: a half day is refused where it is typed, naming the
+// cell, and nothing of it is stored.
+TEST(Dialog6FormTest, HalfDaysAreRefusedWhereTyped) {
   test::QtApp();
   auto project = std::make_unique<Project>();
   project->EmbBlocks[0].Stage = 1;
   project->Counts.EmbBlockCount = 1;
+  project->Stages.ConstructionDays[0] = 7;
+  std::vector<std::string> shown;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    shown.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
   test::ModeButtonsLog buttons;
   kosmcalc::dialogs::forms::Dialog6 dialog(*project, buttons, nullptr);
   ASSERT_TRUE(test::Activate(dialog));
-  test::TypeIntoCell(*dialog.Qflg_KK, 1, 1, "10.5");
   test::TypeIntoCell(*dialog.Qflg_KK, 1, 2, "3.5");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0],
+            "「3.5」は整数ではありません。整数を入力してください。\n\n"
+            "載荷情報の入力 No.1 施工日数：「3.5」");
+  test::PressKey(Qt::Key_Escape);
+  test::TypeIntoCell(*dialog.Qflg_KK, 1, 1, "10");
   dialog.OKButton->click();
+  EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(project->Stages.StartDay[0], 10);
-  EXPECT_EQ(project->Stages.ConstructionDays[0], 4);
+  EXPECT_EQ(project->Stages.ConstructionDays[0], 7);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

@@ -55,15 +55,15 @@ TEST_F(Dialog12FormTest, OkChecksThenStoresWhatWasTyped) {
   test::TypeIntoCell(*dialog->Qflg_SK, 1, 1, "3");
   test::TypeIntoCell(*dialog->Qflg_SK, 1, 2, "4");
   test::TypeIntoCell(*dialog->Qflg_SK, 1, 3, "100");
-  test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "0.9");
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "0");
   dialog->OKButton->click();
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(messages.lines, std::vector<std::string>{"message none ok default=0 [] "
                                                      "段階載荷番号には1～10を指定してください\n\n"
-                                                     "集中荷重 No.1：「0.9」"});
+                                                     "集中荷重 No.1：「0」"});
   EXPECT_EQ(project->Counts.PointLoadCount, 0);
 
-  test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "1.5");
+  test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "2");
   dialog->OKButton->click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(project->Counts.PointLoadCount, 1);

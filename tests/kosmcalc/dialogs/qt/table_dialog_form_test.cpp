@@ -166,7 +166,8 @@ TEST_F(TableDialogFormTest, ARefusedTextIsSaidBeforeTheDialogActs) {
         break;
     }
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("No.2：「𠀋」"), std::string::npos);
+    EXPECT_NE(shown[0].find("No.2 "), std::string::npos);
+    EXPECT_NE(shown[0].find("：「𠀋」"), std::string::npos);
     EXPECT_EQ(dialog.isVisible(), leave == Leave::Ok);
     test::SettleEvents();
     EXPECT_EQ(shown.size(), 1u);

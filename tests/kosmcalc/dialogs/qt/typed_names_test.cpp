@@ -73,9 +73,13 @@ TEST_F(TypedNamesTest, JobAndPositionNamesAreRefusedOrStoredAsTheFilesHoldThem) 
   test::TypeWithoutReturn(*dialog.Qflg_KP, 1, 1, "法尻😀");
   ClickOk(dialog);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], std::string(kRefused) + "「😀」(U+1F600)\n\nNo.1：「法尻😀」");
+  EXPECT_EQ(shown[0], std::string(kRefused) +
+                          "「😀」(U+1F600)\n\n沈下予測個所の入力 No.1 位置名称：「法尻😀」");
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(project->Conditions.PositionName[0], "中央");
+  // The cell is open again with the typing; Escape gives it up.
+  test::SettleEvents();
+  test::PressKey(Qt::Key_Escape);
 
   ClickOk(dialog);
   ASSERT_EQ(shown.size(), 2u);
@@ -141,9 +145,13 @@ TEST_F(TypedNamesTest, BlockNamesAreRefusedInEveryTable) {
     ClickOk(*dialog);
     SCOPED_TRACE(dialog->objectName().toStdString());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], std::string(kRefused) + "「𠀋」(U+2000B)\n\nNo.1：「𠀋田」");
+    EXPECT_EQ(shown[0], std::string(kRefused) + "「𠀋」(U+2000B)\n\n" +
+                            dialog->windowTitle().toStdString() + " No.1 " + grid.TextMatrix(0, 1) +
+                            "：「𠀋田」");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(grid.TextMatrix(1, 1), before);
+    test::SettleEvents();
+    test::PressKey(Qt::Key_Escape);
 
     test::TypeWithoutReturn(grid, 1, 1, "か\u3099け");
     ClickOk(*dialog);
