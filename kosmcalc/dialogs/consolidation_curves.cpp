@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "kosmcalc/dialogs/curve_chart.h"
 
 namespace kosmcalc::dialogs {
 
@@ -209,8 +210,12 @@ void ConsolidationCurves::AxisBoxFocus(bool focused) {
   pic_sw_ = focused ? 1 : 0;
 }
 
+// A box being typed stores no part of its text: a change to a text that is
+// no number is let be until the text is one.
 void ConsolidationCurves::txt_x_Change(std::string_view text) {
-  const double x = common::ReadLeadingNumber(text);
+  const std::optional<double> typed = ReadAxisBox(text);
+  if (!typed) return;
+  const double x = *typed;
   if (pic_sw_ == 0 || x > kMaxPressureAxis) return;
   screen_.RedrawChart();
   const int col = selector_.Col();
@@ -218,7 +223,9 @@ void ConsolidationCurves::txt_x_Change(std::string_view text) {
 }
 
 void ConsolidationCurves::txt_y_Change(std::string_view text) {
-  const double y = common::ReadLeadingNumber(text);
+  const std::optional<double> typed = ReadAxisBox(text);
+  if (!typed) return;
+  const double y = *typed;
   const int col = selector_.Col();
   if (col == 2 && (y < kMinEAxis || y > kMaxEAxis)) return;
   if ((col == 3 || col == 4) && y > kMaxLogAxis) return;
