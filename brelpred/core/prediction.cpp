@@ -252,7 +252,8 @@ FitOutcome CalcPrediction(StationRec& station, const PredictionSettings& setting
   StationCheck check = CheckStationData(station, settings);
   if (check.result != 0) return {FitStatus::Refused, check.message, kDataErrorTitle, {}};
   try {
-    if (!Fit(station, settings)) return {FitStatus::Refused, kBadWindowMessage, kDataErrorTitle, {}};
+    if (!Fit(station, settings))
+      return {FitStatus::Refused, kBadWindowMessage, kDataErrorTitle, {}};
   } catch (const FitFault&) {
     ClearResults(station);
     return {FitStatus::Failed, kFitErrorMessage, kProgramTitle, {}};

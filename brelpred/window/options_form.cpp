@@ -12,7 +12,8 @@ constexpr std::array<const char*, 3> kT1LeaveMasks{"0", "0.000", "0"};
 // The number a box's text gives, or why it gives none: blanks read 0, as
 // they always have.
 common::TypedNumber BoxNumber(std::string_view text, bool whole) {
-  common::TypedNumber n = whole ? common::ReadTypedWholeNumber(text) : common::ReadTypedNumber(text);
+  common::TypedNumber n =
+      whole ? common::ReadTypedWholeNumber(text) : common::ReadTypedNumber(text);
   if (n.fault == common::TypedNumberFault::kEmpty) return {0.0, common::TypedNumberFault::kNone};
   return n;
 }

@@ -81,8 +81,8 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
     if (!ParseGridDate(grid.TextMatrix(row, kDateCol))) {
       refusal = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
     } else if (!problem.empty()) {
-      refusal = std::string(kObservationHeaders[col]) + "：" + problem + "\n\nNo." +
-                std::to_string(row);
+      refusal =
+          std::string(kObservationHeaders[col]) + "：" + problem + "\n\nNo." + std::to_string(row);
     } else if (const int empty = FirstUndatedRowBefore(grid, station.Count, row)) {
       refusal = std::string(kFillRowsInOrder) + "\n\nNo." + std::to_string(empty);
     }
@@ -106,18 +106,33 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   return {};
 }
 
-void PredictionCommands::TS_Change(std::string_view text) {
+void PredictionCommands::WindowBoxEntered() {
+  const StationRec& station = s_.data.Station[s_.CurStation];
+  window_on_entry_ = WindowOnEntry{s_.CurStation, station.Sa, station.SaEnd};
+}
+
+// A box being typed stores no part of its text: "12abc" stores neither 1 nor
+// 12 on the way, "501" not 50. A text not stored leaves the number the box
+// was entered with.
+void PredictionCommands::WindowNumberChanged(std::string_view text, bool end) {
+  StationRec& station = s_.data.Station[s_.CurStation];
+  std::int16_t& field = end ? station.SaEnd : station.Sa;
   if (auto v = WindowNumberToStore(text)) {
-    s_.data.Station[s_.CurStation].Sa = *v;
-    p_.window.RedrawP1();
+    field = *v;
+  } else if (window_on_entry_ && window_on_entry_->station == s_.CurStation) {
+    field = end ? window_on_entry_->sa_end : window_on_entry_->sa;
+  } else {
+    return;
   }
+  p_.window.RedrawP1();
+}
+
+void PredictionCommands::TS_Change(std::string_view text) {
+  WindowNumberChanged(text, false);
 }
 
 void PredictionCommands::TE_Change(std::string_view text) {
-  if (auto v = WindowNumberToStore(text)) {
-    s_.data.Station[s_.CurStation].SaEnd = *v;
-    p_.window.RedrawP1();
-  }
+  WindowNumberChanged(text, true);
 }
 
 bool PredictionCommands::TakeWindowAndTable() {

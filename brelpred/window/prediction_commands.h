@@ -72,10 +72,14 @@ class PredictionCommands {
   // or take back (Cancel: refused as above).
   TableEdit ObservationAfterEdit(int row, int col);
 
-  // TS_Change / TE_Change: a value up to 500 is stored as Sa or SaEnd of
-  // the current station and P1 redrawn.
+  // TS_Change / TE_Change: a whole number up to 500 is stored as Sa or
+  // SaEnd of the current station and P1 redrawn. Any other text (one being
+  // typed, "12abc", "501") stores none of itself: the field goes back to
+  // what it was when the box got the focus (WindowBoxEntered).
   void TS_Change(std::string_view text);
   void TE_Change(std::string_view text);
+  // TS or TE got the keyboard focus.
+  void WindowBoxEntered();
 
   // Fits the current station; a refusal names the station.
   void Ccal_Click();
@@ -91,9 +95,15 @@ class PredictionCommands {
   void ShowFit(const FitOutcome& outcome, std::optional<int> station);
   void ShowCurrentResults();
   bool DateOrderAccepted(const GridReader& grid, int row);
+  void WindowNumberChanged(std::string_view text, bool end);
 
   Session& s_;
   PredictionPorts p_;
+  struct WindowOnEntry {
+    int station;
+    std::int16_t sa, sa_end;
+  };
+  std::optional<WindowOnEntry> window_on_entry_;
 };
 
 }  // namespace brelpred::window

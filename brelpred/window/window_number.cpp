@@ -30,7 +30,8 @@ std::string WholeNumberText(std::string_view text) {
 
 WindowNumber ReadWindowNumber(std::string_view text, const char* box) {
   const common::TypedNumber n = BoxNumber(text);
-  if (!n.value) return {std::nullopt, std::string(box) + "：" + common::TypedNumberProblem(text, n.fault)};
+  if (!n.value)
+    return {std::nullopt, std::string(box) + "：" + common::TypedNumberProblem(text, n.fault)};
   if (const auto whole = common::ToInt16(*n.value)) return {whole, {}};
   return {std::nullopt, std::string(box) + "：「" + std::string(text) + "」は大きすぎます。"};
 }

@@ -33,7 +33,8 @@ std::optional<CalcOptionsRefusal> ReadLeavePeriod(const std::string& text, std::
   if (!n.value) return Refusal(kLeavePeriodBox, common::TypedNumberProblem(text, n.fault));
   const std::optional<std::int16_t> whole = common::ToInt16(*n.value);
   if (!whole || *whole < 1)
-    return Refusal(kLeavePeriodBox, "「" + text + "」は範囲外です。1 から 32767 までの日数を入力してください。");
+    return Refusal(kLeavePeriodBox,
+                   "「" + text + "」は範囲外です。1 から 32767 までの日数を入力してください。");
   days = *whole;
   return std::nullopt;
 }

@@ -178,6 +178,8 @@ bool f2::eventFilter(QObject* watched, QEvent* event) {
     SetStatus(kHelpTxtN);
   } else if (watched == txt_n && type == QEvent::FocusOut) {
     SetStatus(kHelpClearOne);
+  } else if ((watched == TS || watched == TE) && type == QEvent::FocusIn) {
+    prediction_.WindowBoxEntered();
   } else if ((watched == TS || watched == TE) && type == QEvent::FocusOut) {
     auto* box = static_cast<QLineEdit*>(watched);
     box->setText(U(WholeNumberText(box->text().toStdString())));
@@ -281,9 +283,14 @@ void f2::QELFLG_AfterEdit() {
 }
 
 // A refused entry goes back into its cell's editor, selected, for the user
-// to mend; Escape leaves the cell as the station holds it.
+// to mend; Escape leaves the cell as the station holds it. Not while the
+// user is already typing into another cell (the refusal came after a click
+// there): that typing is theirs, and taking it would refuse it in turn.
 void f2::ReopenCell(int row, int col, const std::string& typed) {
   QTableWidget* view = QELFLG->view();
+  if (QWidget* focus = QApplication::focusWidget();
+      qobject_cast<QLineEdit*>(focus) && view->isAncestorOf(focus))
+    return;
   view->setCurrentCell(row - 1, col - 1);
   const QModelIndex index = view->model()->index(row - 1, col - 1);
   view->setFocus(Qt::OtherFocusReason);

@@ -113,9 +113,9 @@ TEST(CalcPrediction, TargetDayForEachOption) {
 TEST(CalcPrediction, RemarksOnReadingsOutOfOrderAndAResidualNeverReached) {
   struct Case {
     const char* what;
-    int record;            // given the date of the record above, less a year
-    double residual;       // m, option 2
-    const char* remark;    // the start of the remark; empty for none
+    int record;          // given the date of the record above, less a year
+    double residual;     // m, option 2
+    const char* remark;  // the start of the remark; empty for none
   };
   const Case cases[] = {
       {"dates in order", 0, 0.035, ""},

@@ -370,16 +370,19 @@ TEST_F(PredictionCommandsTest, DeletedRowsSkipTheDateTest) {
   EXPECT_EQ(session.data.Station[1].Count, 2);
 }
 
-// A box being typed stores only a whole number, never a part of its text.
+// A box being typed stores only a whole number, never a part of its text:
+// a text not stored leaves the number the box was entered with.
 TEST_F(PredictionCommandsTest, WindowBoxesStoreUpTo500) {
-  for (const char* typed : {"12.5", "1,2", "12abc", "-"}) commands.TS_Change(typed);
-  EXPECT_EQ(session.data.Station[1].Sa, 0);
-  EXPECT_TRUE(window.log.empty());
-  commands.TS_Change("12");
-  commands.TE_Change("501");
-  EXPECT_EQ(session.data.Station[1].Sa, 12);
-  EXPECT_EQ(session.data.Station[1].SaEnd, 0);
-  EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1"}));
+  session.data.Station[1].Sa = 3;
+  commands.WindowBoxEntered();
+  const std::pair<const char*, std::int16_t> typed[] = {
+      {"1", 1},    {"12", 12}, {"12a", 3}, {"12abc", 3}, {"1,2", 3},
+      {"12.5", 3}, {"-", 3},   {"501", 3}, {"１２", 12}, {"500", 500}};
+  for (const auto& [text, sa] : typed) {
+    commands.TS_Change(text);
+    EXPECT_EQ(session.data.Station[1].Sa, sa) << text;
+  }
+  EXPECT_EQ(window.log.size(), std::size(typed));  // P1 redrawn each time
 }
 
 TEST_F(PredictionCommandsTest, CalculateWritesTheStationsReports) {

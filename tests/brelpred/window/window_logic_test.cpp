@@ -86,9 +86,9 @@ TEST(SwCellShown, ShowsTheMarkThatIsStored) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"1", "1"},     {" 1 ", "1"},  {"1.0", "1"},   {"1e0", "1"}, {"１", "1"},
-               {"0", "0"},     {"2", "0"},    {"abc", "abc"}, {"1x", "1x"}, {"1,0", "1,0"},
-               {"1 .0", "1 .0"}};
+  } cases[] = {{"1", "1"},   {" 1 ", "1"},   {"1.0", "1"},    {"1e0", "1"},
+               {"１", "1"},  {"0", "0"},     {"2", "0"},      {"abc", "abc"},
+               {"1x", "1x"}, {"1,0", "1,0"}, {"1 .0", "1 .0"}};
   for (const auto& c : cases) {
     EXPECT_EQ(SwCellShown(c.typed), c.shown) << c.typed;
     test::FakeGrid grid;
@@ -124,10 +124,10 @@ TEST(SettlementOf, ReadsOnlyAWholeNumber) {
   struct Case {
     const char* text;
     std::optional<double> settle;
-  } cases[] = {{"0.5", 0.5},  {" 0.25 ", 0.25}, {".5", 0.5},   {"-.5", -0.5},   {"0", 0.0},
-               {"０．７６", 0.76}, {"0.5m", {}},  {"1 000", {}}, {"0,760", {}},   {"12abc", {}},
-               {"1 2 3", {}}, {"", {}},         {" ", {}},     {"abc", {}},     {".", {}},
-               {"-", {}},     {"m0.5", {}},     {"..5", {}}};
+  } cases[] = {{"0.5", 0.5},       {" 0.25 ", 0.25}, {".5", 0.5},   {"-.5", -0.5}, {"0", 0.0},
+               {"０．７６", 0.76}, {"0.5m", {}},     {"1 000", {}}, {"0,760", {}}, {"12abc", {}},
+               {"1 2 3", {}},      {"", {}},         {" ", {}},     {"abc", {}},   {".", {}},
+               {"-", {}},          {"m0.5", {}},     {"..5", {}}};
   for (const auto& c : cases) EXPECT_EQ(SettlementOf(c.text), c.settle) << c.text;
 }
 
@@ -139,12 +139,12 @@ TEST(TypedCellProblem, RefusesWhatHasNoMeaningInTheCell) {
     const char* typed;
     bool refused;
   } cases[] = {
-      {kSettleCol, "0.760", false}, {kSettleCol, "-0.01", false}, {kSettleCol, "１５", false},
-      {kSettleCol, "", false},      {kSettleCol, "0,760", true},  {kSettleCol, "12abc", true},
-      {kSettleCol, "1 2 3", true},  {kSettleCol, "-", true},      {kSettleCol, "1.5m", true},
-      {kSwCol, "1", false},         {kSwCol, "0", false},         {kSwCol, "", false},
-      {kSwCol, "１", false},        {kSwCol, "1,5", true},        {kSwCol, "12abc", true},
-      {kSwCol, "2", true},          {kSwCol, "0.5", true},        {kDateCol, "2024/5/16", false},
+      {kSettleCol, "0.760", false},  {kSettleCol, "-0.01", false}, {kSettleCol, "１５", false},
+      {kSettleCol, "", false},       {kSettleCol, "0,760", true},  {kSettleCol, "12abc", true},
+      {kSettleCol, "1 2 3", true},   {kSettleCol, "-", true},      {kSettleCol, "1.5m", true},
+      {kSwCol, "1", false},          {kSwCol, "0", false},         {kSwCol, "", false},
+      {kSwCol, "１", false},         {kSwCol, "1,5", true},        {kSwCol, "12abc", true},
+      {kSwCol, "2", true},           {kSwCol, "0.5", true},        {kDateCol, "2024/5/16", false},
       {kDateCol, "1900/1/1", false}, {kDateCol, "224/5/16", true}, {kDateCol, "1899/12/31", true},
       {kNoteCol, "12abc", false},
   };
@@ -161,9 +161,8 @@ TEST(WindowNumber, StoresOnlyWholeNumbersUpTo500) {
   struct Case {
     const char* text;
     std::optional<std::int16_t> stored;
-  } cases[] = {{"7", 7},     {"500", 500}, {"１２", 12}, {"", 0},      {"501", {}},
-               {"12.5", {}}, {"abc", {}},  {"1,2", {}}, {"12abc", {}}, {"-3", -3},
-               {"-40000", {}}};
+  } cases[] = {{"7", 7},    {"500", 500}, {"１２", 12},  {"", 0},    {"501", {}},   {"12.5", {}},
+               {"abc", {}}, {"1,2", {}},  {"12abc", {}}, {"-3", -3}, {"-40000", {}}};
   for (const auto& c : cases) EXPECT_EQ(WindowNumberToStore(c.text), c.stored) << c.text;
   EXPECT_EQ(WholeNumberText("１２"), "12");
   EXPECT_EQ(WholeNumberText("12.5"), "12.5");  // left as typed for the fit to refuse

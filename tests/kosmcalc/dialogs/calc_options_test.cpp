@@ -70,10 +70,21 @@ TEST(CalcOptionsTest, LeavePeriodTakesOnlyWholeDaysAboveZero) {
     std::optional<std::int16_t> days;  // none: refused
   };
   const Case cases[] = {
-      {"365", 365},        {" 30 ", 30},        {"１５", 15},       {"3.0", 3},
-      {"32767", 32767},    {"12.5", std::nullopt}, {".5", std::nullopt}, {"7abc", std::nullopt},
-      {"1,5", std::nullopt}, {"1,000", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt},
-      {"0", std::nullopt}, {"-20", std::nullopt}, {"99999", std::nullopt},
+      {"365", 365},
+      {" 30 ", 30},
+      {"１５", 15},
+      {"3.0", 3},
+      {"32767", 32767},
+      {"12.5", std::nullopt},
+      {".5", std::nullopt},
+      {"7abc", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1,000", std::nullopt},
+      {"-", std::nullopt},
+      {"", std::nullopt},
+      {"0", std::nullopt},
+      {"-20", std::nullopt},
+      {"99999", std::nullopt},
   };
   for (const Case& k : cases) {
     CalcConditions c;

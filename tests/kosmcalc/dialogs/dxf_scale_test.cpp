@@ -61,9 +61,9 @@ TEST(DxfScaleTest, NumberBoxesTidyOnLeavingThem) {
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{"abc", "abc"},     {"2", "2.000"},        {" 0.0015", "0.002"},
+  const Case cases[] = {{"abc", "abc"},       {"2", "2.000"},      {" 0.0015", "0.002"},
                         {"-3.25x", "-3.25x"}, {"1e3", "1000.000"}, {"１５", "15.000"},
-                        {"1,5", "1,5"},     {"", "0.000"}};
+                        {"1,5", "1,5"},       {"", "0.000"}};
   for (const Case& k : cases) EXPECT_EQ(TidyNumberBox(k.typed), k.shown) << k.typed;
 }
 

@@ -185,6 +185,8 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) + "\n\nNo.5");
+  test::PressKey(Qt::Key_Escape);  // the refused typing, back in its editor, let go
+  test::SettleEvents();
   EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
   // The next edit copies three records, not five.
@@ -223,12 +225,14 @@ TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
       {"a day that does not exist", 3, 1, "2020/02/30",
        std::string(window::kEnterValidDate) + "\n\nNo.3", "2020/05/01"},
       {"a settlement that is no number", 2, 2, "abc",
-       std::string(window::kEnterValidSettlement) + "\n\nNo.2", "0.123"},
+       "沈下量(m)：「abc」は数値ではありません。数値だけを入力してください。\n\nNo.2", "0.123"},
   };
   for (const Case& c : cases) {
     answered.clear();
     test::TypeIntoCell(*form.QELFLG, c.row, c.col, c.typed);
     EXPECT_EQ(answered, (std::vector<std::string>{c.message})) << c.what;
+    test::PressKey(Qt::Key_Escape);  // the refused typing, back in its editor, let go
+    test::SettleEvents();
     EXPECT_EQ(form.QELFLG->TextMatrix(c.row, c.col), c.shown) << c.what;
   }
   answered.clear();
@@ -322,10 +326,18 @@ TEST_F(ObservationTableTest, ARefusedRemarkStopsTheCommand) {
 // only have said "予測計算で予期せぬエラー". It is refused, naming row 4,
 // and readings typed in order are taken.
 TEST_F(ObservationTableTest, RowsLeftEmptyNeverBecomeRecords) {
-  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.3");         // no date in its row
+  // Each refused typing is let go with Escape, back in its editor.
+  const auto escape = [] {
+    test::PressKey(Qt::Key_Escape);
+    test::SettleEvents();
+  };
+  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.3");  // no date in its row
+  escape();
   test::TypeIntoCell(*form.QELFLG, 5, 1, "2020/13/01");  // no such day
+  escape();
   ASSERT_EQ(answered.size(), 2u);
   test::TypeIntoCell(*form.QELFLG, 6, 1, "2020/07/01");
+  escape();
   ASSERT_EQ(answered.size(), 3u);
   EXPECT_EQ(answered[2], std::string(window::kFillRowsInOrder) + "\n\nNo.4");
   EXPECT_EQ(form.QELFLG->TextMatrix(6, 1), "");
@@ -844,7 +856,7 @@ TEST(Dialog1, ShowsTheDefaultsAndStoresOnOkOnly) {
   EXPECT_EQ(data.LeaveDays, 365);
   EXPECT_EQ(data.SettleOption, kSettleNone);
   Dialog1 dialog(data, nullptr);
-  dialog.T1[1]->setText("abc");
+  dialog.T1[1]->setText("");  // an empty box reads 0
   dialog.O2[2]->setChecked(true);
   dialog.O3[1]->setChecked(true);
   dialog.OKButton_Click();
