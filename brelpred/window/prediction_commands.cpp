@@ -53,15 +53,27 @@ std::optional<Date> RowDate(const GridReader& grid, int row) {
 // typed wrong), but may be what was read: the user is asked, and a date
 // kept so is named again by the fit.
 bool PredictionCommands::DateOrderAccepted(const GridReader& grid, int row) {
-  if (row < 2) return true;
-  const std::optional<Date> above = RowDate(grid, row - 1);
   const std::optional<Date> date = RowDate(grid, row);
-  if (!above || !date || *date > *above) return true;
+  if (!date) return true;
+  // The typed date against the row above, then the row below against it.
+  std::string slip;
+  if (row >= 2) {
+    if (const std::optional<Date> above = RowDate(grid, row - 1); above && !(*date > *above)) {
+      slip = "No." + std::to_string(row) + " の日付 " + GridDateText(*date) + " は、上の No." +
+             std::to_string(row - 1) + " の日付 " + GridDateText(*above) +
+             " より後ではありません。";
+    }
+  }
+  if (slip.empty() && row < grid.LastDataRow()) {
+    if (const std::optional<Date> below = RowDate(grid, row + 1); below && !(*below > *date)) {
+      slip = "下の No." + std::to_string(row + 1) + " の日付 " + GridDateText(*below) + " が、No." +
+             std::to_string(row) + " の日付 " + GridDateText(*date) + " より後ではなくなります。";
+    }
+  }
+  if (slip.empty()) return true;
   Message m;
-  m.text = "No." + std::to_string(row) + " の日付 " + GridDateText(*date) + " は、上の No." +
-           std::to_string(row - 1) + " の日付 " + GridDateText(*above) +
-           " より後ではありません。\n\nこの日付のまま入力しますか？（予測計算でも、この記録の日付の"
-           "並びをお知らせします。）";
+  m.text =
+      slip + "\n\nこの日付のまま入力しますか？（予測計算でも、記録の日付の並びをお知らせします。）";
   m.icon = MessageIcon::Warning;
   m.buttons = ports::MessageButtons::OkCancel;
   return p_.messages.Show(m) == ports::MessageAnswer::Ok;

@@ -68,8 +68,9 @@ class PredictionCommands {
   // without one. Otherwise (an emptied cell and inserted or deleted rows
   // included) the table is copied into the current station, P1 redrawn and
   // the up-down range set to 1..LastDataRow. A date typed that is not
-  // after the date of the row above is a warning the user may accept (OK)
-  // or take back (Cancel: refused as above).
+  // after the date of the row above, or that the date of the row below is
+  // not after, is a warning the user may accept (OK) or take back (Cancel:
+  // refused as above).
   TableEdit ObservationAfterEdit(int row, int col);
 
   // TS_Change / TE_Change: a whole number up to 500 is stored as Sa or

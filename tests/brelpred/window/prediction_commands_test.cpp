@@ -322,11 +322,21 @@ TEST_F(PredictionCommandsTest, ADateOutOfOrderIsAskedAbout) {
   EXPECT_FALSE(commands.ObservationAfterEdit(3, kDateCol).refused);
   EXPECT_EQ(s.ObsDate[3], kApril11);
   EXPECT_EQ(messages.lines.size(), 1u);
-  // A date after the one above is not asked about.
+  // A date after the one above and before the one below is not asked
+  // about.
   window.grid.cells[{3, kDateCol}] = "2020/04/12";
   messages.lines.clear();
   EXPECT_FALSE(commands.ObservationAfterEdit(3, kDateCol).refused);
   EXPECT_TRUE(messages.lines.empty());
+  // One that leaves the row below not after it is asked about too.
+  window.grid.cells[{1, kDateCol}] = "2020/04/20";
+  messages.Script({ports::MessageAnswer::Cancel});
+  EXPECT_TRUE(commands.ObservationAfterEdit(1, kDateCol).refused);
+  ASSERT_EQ(messages.lines.size(), 1u);
+  EXPECT_NE(messages.lines[0].find("下の No.2 の日付 2020/04/11 が、No.1 の日付 2020/04/20 より"
+                                   "後ではなくなります。"),
+            std::string::npos)
+      << messages.lines[0];
 }
 
 // The fit of readings out of date order goes through, with a remark naming
