@@ -1,10 +1,11 @@
 #include "brelpred/charts/regression_chart.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/format.h"
-#include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace brelpred::charts {
 namespace {
@@ -89,11 +90,11 @@ void Paint(const StationRec& s, const RegressionChartControls& controls, double 
   canvas.SetForeColour(kPointColour);
   for (int j = 1; j <= s.RegCount; ++j) canvas.Circle(f.X(At(s.RegX, j)), f.Y(At(s.RegY, j)), 40);
 
-  const double a = common::ReadLeadingNumber(controls.AlphaText);
-  const double b = common::ReadLeadingNumber(controls.BetaText);
-  if (!(a > 0)) return;
+  const std::optional<double> a = common::ReadTypedNumber(controls.AlphaText).value;
+  const std::optional<double> b = common::ReadTypedNumber(controls.BetaText).value;
+  if (!a || !b || !(*a > 0)) return;
   canvas.SetForeColour(kLineColour);
-  canvas.Line(700, f.Y(a), f.X(X), f.Y(a + b * X));
+  canvas.Line(700, f.Y(*a), f.X(X), f.Y(*a + *b * X));
   canvas.SetForeColour(kAxisColour);
 }
 

@@ -9,7 +9,7 @@
 #include "brelpred/charts/chart_texts.h"
 #include "brelpred/core/ole_date.h"
 #include "common/format.h"
-#include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace brelpred::charts {
 namespace {
@@ -371,8 +371,12 @@ void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControl
   canvas.Line(700, 350, Twips(W - 500), 350);
   canvas.Line(700, 350, 700, Twips(H - 100));
 
-  const double N = common::ReadLeadingNumber(controls.AxisDaysText);
-  const double T = common::ReadLeadingNumber(controls.AxisSettleText);
+  // An axis box being typed draws no axes until it holds a number, never
+  // by a part of its text.
+  const std::optional<double> typed_n = common::ReadTypedNumber(controls.AxisDaysText).value;
+  const std::optional<double> typed_t = common::ReadTypedNumber(controls.AxisSettleText).value;
+  if (!typed_n || !typed_t) return;
+  const double N = *typed_n, T = *typed_t;
   if (!(N > 0 && T > 0 && N <= 30000 && T <= 30000)) return;
   const Frame f{W, H, (W - 1200) / N, (H - 450) / T};
 

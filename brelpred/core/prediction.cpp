@@ -6,6 +6,7 @@
 #include "brelpred/core/ole_date.h"
 #include "brelpred/core/round_value.h"
 #include "brelpred/core/station_check.h"
+#include "common/format.h"
 
 namespace brelpred {
 namespace {
@@ -168,6 +169,9 @@ std::int32_t FindTargetDay(const StationRec& s, const PredictionSettings& settin
       if (!(settings.ConsolPercent > 0)) return 0;
       return FirstDayAbove(s, settings.ConsolPercent / 100 * s.FinalSettle);
     case kSettleResidual:
+      // A residual the final settlement does not exceed is never reached
+      // (the fit remarks on it).
+      if (!(settings.ResidualSettle < s.FinalSettle)) return 0;
       return FirstDayAbove(s, s.FinalSettle - settings.ResidualSettle);
     default:
       return 0;
@@ -205,19 +209,59 @@ bool Fit(StationRec& s, const PredictionSettings& settings) {
   return true;
 }
 
+// "2024/05/16", or the stored number when the date cannot be split.
+std::string DateText(Date date) {
+  if (const auto parts = SplitDate(date))
+    return common::Format("%04d/%02d/%02d", parts->year, parts->month, parts->day);
+  return common::GeneralNumberText(date);
+}
+
+// What the user should know about a fit that went through.
+std::string Remark(const StationRec& s, const PredictionSettings& settings) {
+  std::string remark;
+  if (const int k = FirstRecordOutOfDateOrder(s)) {
+    remark += "No" + std::to_string(k) + " の日付 " + DateText(s.ObsDate[k]) + " が、上の No" +
+              std::to_string(k - 1) + " の日付 " + DateText(s.ObsDate[k - 1]) +
+              " より後ではありません。\r\n観測データは入力のとおりに予測しました。日付を確認して"
+              "ください。";
+  }
+  // Sf - residual at or below 0: every day of the curve would count, so no
+  // day is the target.
+  if (settings.SettleOption == kSettleResidual && settings.ResidualSettle >= s.FinalSettle) {
+    if (!remark.empty()) remark += "\r\n\r\n";
+    remark += "残留沈下量 " + common::FormatMask(settings.ResidualSettle, "#0.000") +
+              "m が予測最終沈下量 " + common::FormatMask(s.FinalSettle, "#0.000") +
+              "m 以上のため、残留沈下量に達する日はありません。";
+  }
+  return remark;
+}
+
 }  // namespace
+
+int FirstRecordOutOfDateOrder(const StationRec& s) {
+  if (!HoldsRecords(s)) return 0;
+  for (int k = 2; k <= s.Count; ++k) {
+    const Date above = s.ObsDate[k - 1], date = s.ObsDate[k];
+    if (above != kZeroDate && date != kZeroDate && !(date > above)) return k;
+  }
+  return 0;
+}
 
 FitOutcome CalcPrediction(StationRec& station, const PredictionSettings& settings) {
   ClearResults(station);
   StationCheck check = CheckStationData(station, settings);
-  if (check.result != 0) return {FitStatus::Refused, check.message, kDataErrorTitle};
+  if (check.result != 0) return {FitStatus::Refused, check.message, kDataErrorTitle, {}};
   try {
-    if (!Fit(station, settings)) return {FitStatus::Refused, kBadWindowMessage, kDataErrorTitle};
+    if (!Fit(station, settings))
+      return {FitStatus::Refused, kBadWindowMessage, kDataErrorTitle, {}};
   } catch (const FitFault&) {
     ClearResults(station);
-    return {FitStatus::Failed, kFitErrorMessage, kProgramTitle};
+    return {FitStatus::Failed, kFitErrorMessage, kProgramTitle, {}};
   }
-  return {};
+  FitOutcome outcome;
+  outcome.remark = Remark(station, settings);
+  if (!outcome.remark.empty()) outcome.title = kFitRemarkTitle;
+  return outcome;
 }
 
 }  // namespace brelpred

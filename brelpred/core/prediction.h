@@ -32,7 +32,18 @@ struct FitOutcome {
   // and an OK button, under title.
   std::string message;
   std::string title;
+  // For Fitted: what the user should know about a fit that went through (a
+  // reading dated not after the one above it, a residual settlement the
+  // predicted final settlement does not exceed); empty when nothing.
+  std::string remark;
 };
+
+inline constexpr const char* kFitRemarkTitle = "予測計算の注意";
+
+// The first record 2..Count whose date is not after the date of the record
+// above it (both dated), 0 when the dates rise. Such a reading is kept as
+// typed, but the fit names it.
+int FirstRecordOutOfDateOrder(const StationRec& station);
 
 // Fits the station with the settings and stores the results in it
 // (RegCount, RegX, RegDS, RegY, Beta, Alpha, R2, FinalSettle, CurveFirst,
@@ -41,7 +52,9 @@ struct FitOutcome {
 // infinities or NaN) on a regression record settled exactly s0, regression
 // points that do not fix a line (one point, all on one day), beta = 0,
 // alpha = 0, a curve day on which alpha + beta * x is 0, record 1 dated after
-// the fit's start, and records missing from the station's arrays.
+// the fit's start, and records missing from the station's arrays. A fit
+// over readings out of date order, and a residual-settlement target the
+// final settlement does not exceed (no day is then set), carry a remark.
 FitOutcome CalcPrediction(StationRec& station, const PredictionSettings& settings);
 
 }  // namespace brelpred

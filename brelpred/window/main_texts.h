@@ -15,7 +15,6 @@ inline constexpr const char* kObservationTableName = "Td";
 // How a refused cell names the table.
 inline constexpr const char* kObservationTitle = "観測データ";
 inline constexpr const char* kEnterValidDate = "有効な日付を入力してください";
-inline constexpr const char* kEnterValidSettlement = "有効な沈下量を入力してください";
 // A new reading typed below rows left empty; the first of them is named.
 inline constexpr const char* kFillRowsInOrder = "観測データは上の行から順に入力してください";
 

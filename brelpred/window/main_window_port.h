@@ -32,6 +32,9 @@ class MainWindowPort {
   virtual void SelectFirstStation() = 0;
   virtual std::string TsText() const = 0;
   virtual std::string TeText() const = 0;
+  // After a refusal of its text: TS (end false) or TE (end true) focused
+  // with its whole text selected, for the user to mend.
+  virtual void ReturnToWindowBox(bool end) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   // Label2: the job title.
   virtual void SetJobLabel(const std::string& text) = 0;

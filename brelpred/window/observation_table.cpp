@@ -4,8 +4,8 @@
 
 #include "brelpred/window/grid_date.h"
 #include "common/format.h"
-#include "common/item_reader.h"
 #include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace brelpred::window {
 
@@ -49,34 +49,39 @@ namespace {
 
 // The SW of a cell the user typed, as CopyGridToStation stores it.
 std::int16_t TypedSw(std::string_view text) {
-  return common::ReadLeadingNumber(text) == 1 ? 1 : 0;
-}
-
-// The text without the blanks, tabs and line feeds that number reading
-// skips wherever they stand.
-std::string WithoutBlanks(std::string_view text) {
-  std::string kept;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') kept += c;
-  return kept;
+  return common::ReadTypedNumber(text).value == 1.0 ? 1 : 0;
 }
 
 }  // namespace
 
 std::optional<double> SettlementOf(std::string_view text) {
-  // A number starts with a digit, after a sign and a point if any, as the
-  // reading of the leading number has it.
-  const std::string kept = WithoutBlanks(text);
-  std::size_t i = 0;
-  if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) ++i;
-  if (i < kept.size() && kept[i] == '.') ++i;
-  if (i >= kept.size() || kept[i] < '0' || kept[i] > '9') return std::nullopt;
-  return common::ReadLeadingNumber(text);
+  return common::ReadTypedNumber(text).value;
 }
 
 std::string SwCellShown(std::string_view text) {
-  if (!common::ParseDecimal(WithoutBlanks(text))) return std::string(text);
+  if (!common::ReadTypedNumber(text).value) return std::string(text);
   return TypedSw(text) == 1 ? "1" : "0";
+}
+
+std::string TypedCellProblem(int col, std::string_view text) {
+  if (col == kSettleCol) {
+    const common::TypedNumber n = common::ReadTypedNumber(text);
+    if (n.value || n.fault == common::TypedNumberFault::kEmpty) return {};
+    return common::TypedNumberProblem(text, n.fault);
+  }
+  if (col == kSwCol) {
+    const common::TypedNumber n = common::ReadTypedNumber(text);
+    if (n.fault == common::TypedNumberFault::kEmpty || n.value == 0.0 || n.value == 1.0) return {};
+    return "「" + std::string(text) + "」は SW に入力できません。" + kSwMeaning;
+  }
+  if (col == kDateCol) {
+    const std::optional<Date> date = ParseGridDate(text);
+    if (!date) return {};  // what has no date form is the caller's to refuse
+    if (SplitDate(*date)->year < kFirstTypedYear)
+      return "「" + std::string(text) + "」の年は " + std::to_string(kFirstTypedYear) +
+             " 年より前です。年は 4 桁で入力してください。";
+  }
+  return {};
 }
 
 void CopyGridToStation(const GridReader& grid, StationRec& s) {

@@ -53,15 +53,27 @@ std::vector<ObservationRow> StationRows(const StationRec& station);
 // The cells of a row joined by Tabs, as the last record is written.
 std::string RowText(const ObservationRow& row);
 
-// The settlement a cell's text gives: the number at its start; nothing for
-// an empty cell or a text that starts with no number.
+// The settlement a cell's text gives: the text wholly a number; nothing
+// for an empty cell or any other text.
 std::optional<double> SettlementOf(std::string_view text);
 
 // What an SW cell shows for its text: "1" when the record will be marked
-// invalid (the text reads exactly 1), "0" for any other number ("1.4" and
-// "2" mark nothing, though a whole-number mask would show "1" and "2"), and
-// a text that is no number as it stands.
+// invalid (the text reads exactly 1), "0" for any other number, and a text
+// that is no number as it stands.
 std::string SwCellShown(std::string_view text);
+
+// The first year a typed date may have: "224/5/16" is a slip, not the year
+// 224.
+inline constexpr int kFirstTypedYear = 1900;
+inline constexpr const char* kSwMeaning =
+    "SW は、予測に使わない記録に 1 を、使う記録に 0 を入力するか、空欄にしてください。";
+
+// Why the text typed into cell col of a record is refused, naming the text;
+// empty when the text has a meaning there. A settlement is wholly a number;
+// an SW is 0, 1 or empty; a date's year is not before kFirstTypedYear. (A
+// date cell whose text is no date at all is refused by the edit, with the
+// row's other cells.)
+std::string TypedCellProblem(int col, std::string_view text);
 
 // CopyGridToStation: Count := LastDataRow (limited to 0..500, the table's
 // data rows); the record arrays resized keeping their contents; per row the

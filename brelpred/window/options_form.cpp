@@ -2,11 +2,38 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace brelpred::window {
 namespace {
 
 constexpr std::array<const char*, 3> kT1LeaveMasks{"0", "0.000", "0"};
+
+// The number a box's text gives, or why it gives none: blanks read 0, as
+// they always have.
+common::TypedNumber BoxNumber(std::string_view text, bool whole) {
+  common::TypedNumber n =
+      whole ? common::ReadTypedWholeNumber(text) : common::ReadTypedNumber(text);
+  if (n.fault == common::TypedNumberFault::kEmpty) return {0.0, common::TypedNumberFault::kNone};
+  return n;
+}
+
+std::string Tidied(std::string_view text, bool whole, const char* mask) {
+  const common::TypedNumber n = BoxNumber(text, whole);
+  return n.value ? common::FormatMask(*n.value, mask) : std::string(text);
+}
+
+OptionsRefusal Refusal(int box, std::string message) {
+  return {box, std::string(kOptionBoxNames.at(box)) + "：" + message};
+}
+
+// A degree of consolidation in %: 0 % has no day and 100 % or more is
+// never reached by a hyperbola.
+std::optional<OptionsRefusal> DegreeRefusal(int box, std::string_view text, double percent) {
+  if (percent > 0 && percent < 100) return std::nullopt;
+  return Refusal(box, "「" + std::string(text) +
+                          "」は範囲外です。0 より大きく 100 より小さい値を入力してください。");
+}
 
 }  // namespace
 
@@ -22,25 +49,39 @@ OptionsForm LoadOptions(const ProjectData& d) {
 }
 
 std::string LeaveT1(int index, std::string_view text) {
-  return common::FormatMask(common::ReadLeadingNumber(text), kT1LeaveMasks.at(index));
+  return Tidied(text, index == 0, kT1LeaveMasks.at(index));
 }
 
 std::string LeaveT2(std::string_view text) {
-  return common::FormatMask(common::ReadLeadingNumber(text), "#0");
+  return Tidied(text, false, "#0");
 }
 
-void StoreOptions(const OptionsForm& f, ProjectData& d) {
+std::optional<OptionsRefusal> StoreOptions(const OptionsForm& f, ProjectData& d) {
   // A text still as the dialog opened with it stores nothing, so 92.5 %
   // shown as "93" stays 92.5.
   const OptionsForm shown = LoadOptions(d);
-  if (f.T2 != shown.T2) d.EndConsolPercent = common::ReadLeadingNumber(f.T2);
-  if (f.T1[0] != shown.T1[0]) {
-    if (auto days = common::ToInt32(common::ReadLeadingNumber(f.T1[0]))) d.LeaveDays = *days;
+  const std::array<const std::string*, 4> typed{&f.T1[0], &f.T1[1], &f.T1[2], &f.T2};
+  const std::array<const std::string*, 4> opened{&shown.T1[0], &shown.T1[1], &shown.T1[2],
+                                                 &shown.T2};
+  std::array<std::optional<double>, 4> values;
+  for (int box = 0; box < 4; ++box) {
+    if (*typed[box] == *opened[box]) continue;
+    const common::TypedNumber n = BoxNumber(*typed[box], box == 0);
+    if (!n.value) return Refusal(box, common::TypedNumberProblem(*typed[box], n.fault));
+    if (box == 0 && !common::ToInt32(*n.value))
+      return Refusal(box, "「" + *typed[box] + "」は大きすぎます。");
+    if (box == 2 || box == kT2Box) {
+      if (auto refusal = DegreeRefusal(box, *typed[box], *n.value)) return refusal;
+    }
+    values[box] = n.value;
   }
-  if (f.T1[1] != shown.T1[1]) d.ResidualSettle = common::ReadLeadingNumber(f.T1[1]);
-  if (f.T1[2] != shown.T1[2]) d.ConsolPercent = common::ReadLeadingNumber(f.T1[2]);
+  if (values[0]) d.LeaveDays = *common::ToInt32(*values[0]);
+  if (values[1]) d.ResidualSettle = *values[1];
+  if (values[2]) d.ConsolPercent = *values[2];
+  if (values[kT2Box]) d.EndConsolPercent = *values[kT2Box];
   d.SettleOption = static_cast<std::int16_t>(f.O2);
   d.TimeAxisMode = static_cast<std::int16_t>(f.O3);
+  return std::nullopt;
 }
 
 }  // namespace brelpred::window

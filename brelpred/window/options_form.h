@@ -3,6 +3,7 @@
 // project when it opens, stored back on OK.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,14 +23,31 @@ struct OptionsForm {
 // (指定なし, 経過日数).
 OptionsForm LoadOptions(const ProjectData& data);
 
-// The text of T1(index) after leaving it: reformatted "0", "0.000", "0".
+// The names of the boxes as the messages give them: T1(0), T1(1), T1(2),
+// then T2.
+inline constexpr std::array<const char*, 4> kOptionBoxNames{
+    "放置期間指定（日）", "残留沈下量指定（ｍ）", "圧密度指定（％）", "計算終了条件の圧密度（％）"};
+inline constexpr int kT2Box = 3;
+
+// The text of T1(index) after leaving it: a number reformatted "0",
+// "0.000", "0"; any other text stays as typed, for OK to refuse.
 std::string LeaveT1(int index, std::string_view text);
-// The text of T2 after leaving it: "#0".
+// The text of T2 after leaving it: a number reformatted "#0"; any other
+// text stays as typed.
 std::string LeaveT2(std::string_view text);
 
-// OK: the numbers read from the texts (LeaveDays rounded half to even;
-// a value beyond 32 bits keeps the old one) and the two selections. A text
-// that still reads as it did on opening keeps its stored value whole.
-void StoreOptions(const OptionsForm& form, ProjectData& data);
+// A box whose text OK refuses, and why (naming the box and the text).
+struct OptionsRefusal {
+  int box = 0;  // 0..2 T1(box), kT2Box T2
+  std::string message;
+};
+
+// OK: the numbers read from the texts and the two selections; nothing is
+// stored when a text is refused. A text that still reads as it did on
+// opening keeps its stored value whole (a value from the file is never
+// refused). A typed text must be wholly a number (the leaving period a
+// whole one within 32 bits); the two degrees of consolidation must lie
+// above 0 and below 100 %; an empty box reads 0.
+std::optional<OptionsRefusal> StoreOptions(const OptionsForm& form, ProjectData& data);
 
 }  // namespace brelpred::window

@@ -40,7 +40,44 @@ class DisabledWindow {
   MainWindowPort& window_;
 };
 
+// The date of a table row: the number behind an untouched cell, else the
+// date its text gives.
+std::optional<Date> RowDate(const GridReader& grid, int row) {
+  if (const auto value = grid.CellValue(row, kDateCol)) return *value;
+  return ParseGridDate(grid.TextMatrix(row, kDateCol));
+}
+
 }  // namespace
+
+// A reading dated not after the one above it is most often a slip (a year
+// typed wrong), but may be what was read: the user is asked, and a date
+// kept so is named again by the fit.
+bool PredictionCommands::DateOrderAccepted(const GridReader& grid, int row) {
+  const std::optional<Date> date = RowDate(grid, row);
+  if (!date) return true;
+  // The typed date against the row above, then the row below against it.
+  std::string slip;
+  if (row >= 2) {
+    if (const std::optional<Date> above = RowDate(grid, row - 1); above && !(*date > *above)) {
+      slip = "No." + std::to_string(row) + " の日付 " + GridDateText(*date) + " は、上の No." +
+             std::to_string(row - 1) + " の日付 " + GridDateText(*above) +
+             " より後ではありません。";
+    }
+  }
+  if (slip.empty() && row < grid.LastDataRow()) {
+    if (const std::optional<Date> below = RowDate(grid, row + 1); below && !(*below > *date)) {
+      slip = "下の No." + std::to_string(row + 1) + " の日付 " + GridDateText(*below) + " が、No." +
+             std::to_string(row) + " の日付 " + GridDateText(*date) + " より後ではなくなります。";
+    }
+  }
+  if (slip.empty()) return true;
+  Message m;
+  m.text =
+      slip + "\n\nこの日付のまま入力しますか？（予測計算でも、記録の日付の並びをお知らせします。）";
+  m.icon = MessageIcon::Warning;
+  m.buttons = ports::MessageButtons::OkCancel;
+  return p_.messages.Show(m) == ports::MessageAnswer::Ok;
+}
 
 TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   const GridReader& grid = p_.window.ObservationGrid();
@@ -52,10 +89,12 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   const std::string text = grid.TextMatrix(row, col);
   if (!text.empty() && grid.LastDataRow() >= station.Count) {
     std::string refusal;
+    const std::string problem = TypedCellProblem(col, text);
     if (!ParseGridDate(grid.TextMatrix(row, kDateCol))) {
       refusal = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
-    } else if (col == kSettleCol && !SettlementOf(text)) {
-      refusal = std::string(kEnterValidSettlement) + "\n\nNo." + std::to_string(row);
+    } else if (!problem.empty()) {
+      refusal =
+          std::string(kObservationHeaders[col]) + "：" + problem + "\n\nNo." + std::to_string(row);
     } else if (const int empty = FirstUndatedRowBefore(grid, station.Count, row)) {
       refusal = std::string(kFillRowsInOrder) + "\n\nNo." + std::to_string(empty);
     }
@@ -64,8 +103,11 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
       m.text = refusal;
       p_.messages.Show(m);
       // The table and the station stay in step: the cell shows what the
-      // station holds for it.
-      return {true, StoredCell(station, row, col)};
+      // station holds for it, and the typing goes back into its editor.
+      return {true, StoredCell(station, row, col), text};
+    }
+    if (col == kDateCol && !DateOrderAccepted(grid, row)) {
+      return {true, StoredCell(station, row, col), text};
     }
   }
   // The copy is not held back by the date check of the fit: an edit that
@@ -76,26 +118,52 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   return {};
 }
 
-void PredictionCommands::TS_Change(std::string_view text) {
+void PredictionCommands::WindowBoxEntered() {
+  const StationRec& station = s_.data.Station[s_.CurStation];
+  window_on_entry_ = WindowOnEntry{s_.CurStation, station.Sa, station.SaEnd};
+}
+
+// A box being typed stores no part of its text: "12abc" stores neither 1 nor
+// 12 on the way, "501" not 50. A text not stored leaves the number the box
+// was entered with.
+void PredictionCommands::WindowNumberChanged(std::string_view text, bool end) {
+  StationRec& station = s_.data.Station[s_.CurStation];
+  std::int16_t& field = end ? station.SaEnd : station.Sa;
   if (auto v = WindowNumberToStore(text)) {
-    s_.data.Station[s_.CurStation].Sa = *v;
-    p_.window.RedrawP1();
+    field = *v;
+  } else if (window_on_entry_ && window_on_entry_->station == s_.CurStation) {
+    field = end ? window_on_entry_->sa_end : window_on_entry_->sa;
+  } else {
+    return;
   }
+  p_.window.RedrawP1();
+}
+
+void PredictionCommands::TS_Change(std::string_view text) {
+  WindowNumberChanged(text, false);
 }
 
 void PredictionCommands::TE_Change(std::string_view text) {
-  if (auto v = WindowNumberToStore(text)) {
-    s_.data.Station[s_.CurStation].SaEnd = *v;
-    p_.window.RedrawP1();
-  }
+  WindowNumberChanged(text, true);
 }
 
-void PredictionCommands::TakeWindowAndTable() {
+bool PredictionCommands::TakeWindowAndTable() {
   StationRec& station = s_.data.Station[s_.CurStation];
-  // A number beyond 16 bits keeps the stored one.
-  if (auto sa = common::ToInt16(common::ReadLeadingNumber(p_.window.TsText()))) station.Sa = *sa;
-  if (auto se = common::ToInt16(common::ReadLeadingNumber(p_.window.TeText()))) station.SaEnd = *se;
+  const WindowNumber sa = ReadWindowNumber(p_.window.TsText(), kTsBoxName);
+  const WindowNumber se = ReadWindowNumber(p_.window.TeText(), kTeBoxName);
+  for (const WindowNumber* refused : {&sa, &se}) {
+    if (refused->value) continue;
+    Message m;
+    m.text = refused->refusal;
+    m.icon = MessageIcon::Warning;
+    p_.messages.Show(m);
+    p_.window.ReturnToWindowBox(refused == &se);
+    return false;
+  }
+  station.Sa = *sa.value;
+  station.SaEnd = *se.value;
   CopyGridToStation(p_.window.ObservationGrid(), station);
+  return true;
 }
 
 std::string ReportFailureLine(const StationReportFailure& f) {
@@ -142,12 +210,13 @@ std::string StationFitMessage(int station, const std::string& name, const std::s
 }
 
 void PredictionCommands::ShowFit(const FitOutcome& outcome, std::optional<int> station) {
-  if (outcome.status == FitStatus::Fitted) return;
+  const bool fitted = outcome.status == FitStatus::Fitted;
+  const std::string& text = fitted ? outcome.remark : outcome.message;
+  if (text.empty()) return;
   Message m;
-  m.text = station ? StationFitMessage(*station, s_.data.Station[*station].Name, outcome.message)
-                   : outcome.message;
+  m.text = station ? StationFitMessage(*station, s_.data.Station[*station].Name, text) : text;
   m.caption = outcome.title;
-  m.icon = MessageIcon::Warning;
+  m.icon = fitted ? MessageIcon::Information : MessageIcon::Warning;
   p_.messages.Show(m);
 }
 
@@ -158,7 +227,7 @@ void PredictionCommands::ShowCurrentResults() {
 
 void PredictionCommands::Ccal_Click() {
   if (!p_.window.CommitTableEdit() || s_.data.StationCount == 0) return;
-  TakeWindowAndTable();
+  if (!TakeWindowAndTable()) return;
   // The refusal names the station, as over all stations, and the record
   // where it has one.
   ShowFit(CalcPrediction(s_.data.Station[s_.CurStation], SettingsOf(s_.data)), s_.CurStation);
@@ -167,7 +236,7 @@ void PredictionCommands::Ccal_Click() {
 
 void PredictionCommands::cal_tnk_Click() {
   if (!p_.window.CommitTableEdit() || s_.data.StationCount < 1) return;
-  TakeWindowAndTable();
+  if (!TakeWindowAndTable()) return;
   // Over all stations a refusal names the station it is about.
   const std::vector<FitOutcome> outcomes = RefitAllStations(s_.data);
   for (std::size_t i = 0; i < outcomes.size(); ++i) ShowFit(outcomes[i], static_cast<int>(i) + 1);

@@ -41,6 +41,8 @@ struct TableEdit {
   // and the number behind it (a refused value keeps the old one); below the
   // records, the empty cell.
   RecordCell restore;
+  // What the user typed, for the cell's editor to open with again.
+  std::string typed;
 };
 
 struct PredictionPorts {
@@ -58,19 +60,27 @@ class PredictionCommands {
   // or the first row inserted or deleted: a text entered (the cell is not
   // empty) while the table has at least as many data rows as the station
   // has records is refused, once, when its row's date cell is no date
-  // ("有効な日付を入力してください"), when it is a settlement that starts
-  // with no number ("有効な沈下量を入力してください"), or when its row is
+  // ("有効な日付を入力してください"), when the cell's text has no meaning
+  // there (TypedCellProblem: a settlement that is not wholly a number, an
+  // SW other than 0 or 1, a year before 1900), or when its row is
   // a new one below rows left without a date ("観測データは上の行から順に
   // 入力してください", naming the first), which would become records
   // without one. Otherwise (an emptied cell and inserted or deleted rows
   // included) the table is copied into the current station, P1 redrawn and
-  // the up-down range set to 1..LastDataRow.
+  // the up-down range set to 1..LastDataRow. A date typed that is not
+  // after the date of the row above, or that the date of the row below is
+  // not after, is a warning the user may accept (OK) or take back (Cancel:
+  // refused as above).
   TableEdit ObservationAfterEdit(int row, int col);
 
-  // TS_Change / TE_Change: a value up to 500 is stored as Sa or SaEnd of
-  // the current station and P1 redrawn.
+  // TS_Change / TE_Change: a whole number up to 500 is stored as Sa or
+  // SaEnd of the current station and P1 redrawn. Any other text (one being
+  // typed, "12abc", "501") stores none of itself: the field goes back to
+  // what it was when the box got the focus (WindowBoxEntered).
   void TS_Change(std::string_view text);
   void TE_Change(std::string_view text);
+  // TS or TE got the keyboard focus.
+  void WindowBoxEntered();
 
   // Fits the current station; a refusal names the station.
   void Ccal_Click();
@@ -78,13 +88,23 @@ class PredictionCommands {
   void printout_Click();
 
  private:
-  void TakeWindowAndTable();
+  // Sa and Sa' from TS and TE, then the table into the current station;
+  // false, with nothing taken, when TS or TE holds no whole number (the
+  // message shown, the box handed back).
+  bool TakeWindowAndTable();
   // The fit's message, if any; station given: naming that station.
   void ShowFit(const FitOutcome& outcome, std::optional<int> station);
   void ShowCurrentResults();
+  bool DateOrderAccepted(const GridReader& grid, int row);
+  void WindowNumberChanged(std::string_view text, bool end);
 
   Session& s_;
   PredictionPorts p_;
+  struct WindowOnEntry {
+    int station;
+    std::int16_t sa, sa_end;
+  };
+  std::optional<WindowOnEntry> window_on_entry_;
 };
 
 }  // namespace brelpred::window

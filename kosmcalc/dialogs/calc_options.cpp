@@ -2,7 +2,7 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
-#include "kosmcalc/dialogs/whole_number.h"
+#include "common/typed_number.h"
 
 namespace kosmcalc::dialogs {
 
@@ -20,6 +20,35 @@ void StoreOption(int option, std::int16_t& field) {
 
 std::int16_t Flag(bool ticked) {
   return ticked ? 1 : 0;
+}
+
+CalcOptionsRefusal Refusal(int box, const std::string& message) {
+  return {box, std::string(kCalcOptionBoxNames[box]) + "：" + message};
+}
+
+// A leave period is counted in whole days after the last stage; 0 days or
+// fewer leaves no time to settle, and the field holds 16 bits.
+std::optional<CalcOptionsRefusal> ReadLeavePeriod(const std::string& text, std::int16_t& days) {
+  const common::TypedNumber n = common::ReadTypedWholeNumber(text);
+  if (!n.value) return Refusal(kLeavePeriodBox, common::TypedNumberProblem(text, n.fault));
+  const std::optional<std::int16_t> whole = common::ToInt16(*n.value);
+  if (!whole || *whole < 1)
+    return Refusal(kLeavePeriodBox,
+                   "「" + text + "」は範囲外です。1 から 32767 までの日数を入力してください。");
+  days = *whole;
+  return std::nullopt;
+}
+
+// An empty box reads 0 m, as it always has.
+std::optional<CalcOptionsRefusal> ReadResidual(const std::string& text, double& metres) {
+  const common::TypedNumber n = common::ReadTypedNumber(text);
+  if (n.fault == common::TypedNumberFault::kEmpty) {
+    metres = 0;
+    return std::nullopt;
+  }
+  if (!n.value) return Refusal(kResidualBox, common::TypedNumberProblem(text, n.fault));
+  metres = *n.value;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -40,16 +69,23 @@ CalcOptionsView LoadCalcOptions(const model::CalcConditions& c) {
   return view;
 }
 
-void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& c) {
+std::optional<CalcOptionsRefusal> StoreCalcOptions(const CalcOptionsView& view,
+                                                   model::CalcConditions& c) {
   // A text box still showing what it showed on opening stores nothing: a
   // residual of 0.0125 m shown as "0.013" stays 0.0125.
   const CalcOptionsView shown = LoadCalcOptions(c);
+  std::int16_t days = c.LeavePeriodDays;
+  double residual = c.ResidualSettlement;
+  if (view.LeavePeriodText != shown.LeavePeriodText) {
+    if (auto refusal = ReadLeavePeriod(view.LeavePeriodText, days)) return refusal;
+  }
+  if (view.ResidualText != shown.ResidualText) {
+    if (auto refusal = ReadResidual(view.ResidualText, residual)) return refusal;
+  }
+  c.LeavePeriodDays = days;
+  c.ResidualSettlement = residual;
   c.MvPressureRule = view.MvRuleItem == 0 ? 0 : 1;
   c.CvPressureRule = view.CvRuleItem == 0 ? 0 : 1;
-  if (view.LeavePeriodText != shown.LeavePeriodText)
-    c.LeavePeriodDays = WholeNumber16(common::ReadLeadingNumber(view.LeavePeriodText));
-  if (view.ResidualText != shown.ResidualText)
-    c.ResidualSettlement = common::ReadLeadingNumber(view.ResidualText);
   c.CutPreload = Flag(view.CutPreload);
   StoreOption(view.CutStressOption, c.CutStressRule);
   c.SandImmediate = Flag(view.SandImmediate);
@@ -57,6 +93,7 @@ void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& c) {
   StoreOption(view.TimeOption, c.TimeMode);
   c.SoilNameLabels = Flag(view.SoilNameLabels);
   c.EmbNameLabels = Flag(view.EmbNameLabels);
+  return std::nullopt;
 }
 
 void CancelCalcOptions(model::PickModePort& modes) {

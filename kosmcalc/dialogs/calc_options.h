@@ -4,6 +4,7 @@
 // controls hold and how they come from and go back to the conditions record;
 // the Qt form only mirrors CalcOptionsView.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,12 +39,26 @@ struct CalcOptionsView {
 // and an option pair with neither button selected.
 CalcOptionsView LoadCalcOptions(const model::CalcConditions& conditions);
 
-// "計算": every field from its control, without checks. The leave period is
-// read as a leading number and rounded to whole days, halves to even; one
-// outside the 16-bit range is held at its nearest end. A text box whose text
-// is still the one the dialog opened with, and an option pair with neither
-// button selected, leave their fields as they were.
-void StoreCalcOptions(const CalcOptionsView& view, model::CalcConditions& conditions);
+// The two text boxes, as their refusals name them.
+inline constexpr int kLeavePeriodBox = 0;  // txt_dg12(0)
+inline constexpr int kResidualBox = 1;     // txt_dg12(1)
+inline constexpr const char* kCalcOptionBoxNames[2] = {"放置期間（日）", "残留沈下量（m）"};
+
+// A text box whose typed text "計算" refuses, and why (naming the box and
+// the text).
+struct CalcOptionsRefusal {
+  int box = kLeavePeriodBox;
+  std::string message;
+};
+
+// "計算": every field from its control. A text box whose text is still the
+// one the dialog opened with, and an option pair with neither button
+// selected, leave their fields as they were (a value from the file is never
+// refused). A typed leave period is a whole number of days from 1 to
+// 32767; a typed residual settlement is wholly a number (an empty box reads
+// 0 m). Anything else is refused and nothing is stored.
+std::optional<CalcOptionsRefusal> StoreCalcOptions(const CalcOptionsView& view,
+                                                   model::CalcConditions& conditions);
 
 // "ｷｬﾝｾﾙ": tells the waiting calculation run that the user cancelled. Nothing
 // is stored. (The close box does neither.)

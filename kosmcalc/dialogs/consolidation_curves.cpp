@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "common/significant_digits.h"
+#include "kosmcalc/dialogs/curve_chart.h"
 
 namespace kosmcalc::dialogs {
 
@@ -267,24 +268,43 @@ bool ConsolidationCurves::OKButton_Click(ports::MessageBoxPort& messages) {
 
 void ConsolidationCurves::AxisBoxFocus(bool focused) {
   pic_sw_ = focused ? 1 : 0;
+  if (focused) axis_on_entry_ = AxisMaxima{project_.ChartXMax, project_.ChartYMax};
+}
+
+// A box being typed stores no part of its text: "12abc" stores neither 1 nor
+// 12 on the way, "100001" not 10000. A text that is not kept (no number, or
+// out of range) leaves the maxima the box was entered with; the chart is
+// drawn anew from the box's text (no grid for a text that is no number).
+void ConsolidationCurves::KeepAxesOnEntry() {
+  if (pic_sw_ != 1 || !axis_on_entry_) return;
+  project_.ChartXMax = axis_on_entry_->x;
+  project_.ChartYMax = axis_on_entry_->y;
+  screen_.RedrawChart();
 }
 
 void ConsolidationCurves::txt_x_Change(std::string_view text) {
-  const double x = common::ReadLeadingNumber(text);
-  if (pic_sw_ == 0 || x > kMaxPressureAxis) return;
+  const std::optional<double> x = ReadAxisBox(text);
+  if (!x || *x > kMaxPressureAxis) {
+    KeepAxesOnEntry();
+    return;
+  }
+  if (pic_sw_ == 0) return;
   screen_.RedrawChart();
   const int col = selector_.Col();
-  if (IsCurveColumn(col)) project_.ChartXMax[col - 2] = x;
+  if (IsCurveColumn(col)) project_.ChartXMax[col - 2] = *x;
 }
 
 void ConsolidationCurves::txt_y_Change(std::string_view text) {
-  const double y = common::ReadLeadingNumber(text);
+  const std::optional<double> y = ReadAxisBox(text);
   const int col = selector_.Col();
-  if (col == 2 && (y < kMinEAxis || y > kMaxEAxis)) return;
-  if ((col == 3 || col == 4) && y > kMaxLogAxis) return;
+  if (!y || (col == 2 && (*y < kMinEAxis || *y > kMaxEAxis)) ||
+      ((col == 3 || col == 4) && *y > kMaxLogAxis)) {
+    KeepAxesOnEntry();
+    return;
+  }
   if (pic_sw_ != 1) return;
   screen_.RedrawChart();
-  if (IsCurveColumn(col)) project_.ChartYMax[col - 2] = y;
+  if (IsCurveColumn(col)) project_.ChartYMax[col - 2] = *y;
 }
 
 }  // namespace kosmcalc::dialogs

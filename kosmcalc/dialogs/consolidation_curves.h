@@ -15,7 +15,9 @@
 //
 // Until a curve cell is chosen (and again after a name cell is chosen) the
 // point table stores nothing, so it takes no typing either.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -98,7 +100,9 @@ class ConsolidationCurves {
   CellRefusal CurveRefusal() const;
   // txt_x/txt_y GotFocus (true) and LostFocus (false).
   void AxisBoxFocus(bool focused);
-  // txt_x_Change, txt_y_Change with the box's new text.
+  // txt_x_Change, txt_y_Change with the box's new text: a text that is
+  // wholly a number is drawn and kept as the curve kind's maximum (where in
+  // range); any other text keeps the maxima the box was entered with.
   void txt_x_Change(std::string_view text);
   void txt_y_Change(std::string_view text);
   void CancelButton_Click() { kept_.Cancel(); }
@@ -129,6 +133,12 @@ class ConsolidationCurves {
   std::int16_t rw_ = 0;
   std::int16_t pic_sw_ = 0;
   bool edited_ = false;  // the loaded curve was stored from the table
+  void KeepAxesOnEntry();
+  // The chart maxima when an axis box was last entered.
+  struct AxisMaxima {
+    std::array<double, model::kChartSlots> x, y;
+  };
+  std::optional<AxisMaxima> axis_on_entry_;
 };
 
 }  // namespace kosmcalc::dialogs

@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace kosmcalc::dialogs {
 
@@ -144,8 +145,13 @@ bool ChartBuilder::DrawableMaxima() const {
 }
 
 void ChartBuilder::Draw() {
-  x_ = common::ReadLeadingNumber(input_.x_text);
-  y_ = common::ReadLeadingNumber(input_.y_text);
+  // An axis box being typed draws no grid until it holds a number, never by
+  // a part of its text; an empty box reads 0, as it always has.
+  const std::optional<double> x = ReadAxisBox(input_.x_text);
+  const std::optional<double> y = ReadAxisBox(input_.y_text);
+  if (!x || !y) return;
+  x_ = *x;
+  y_ = *y;
   if (!DrawableMaxima()) return;
   PressureGrid();
   switch (input_.kind) {
@@ -290,6 +296,12 @@ bool ChartBuilder::Points() {
 }
 
 }  // namespace
+
+std::optional<double> ReadAxisBox(std::string_view text) {
+  const common::TypedNumber n = common::ReadTypedNumber(text);
+  if (n.fault == common::TypedNumberFault::kEmpty) return 0.0;
+  return n.value;
+}
 
 CurveChartPicture DrawCurveChart(const CurveChartInput& input) {
   CurveChartPicture picture;

@@ -110,6 +110,11 @@ struct CurveChartInput {
   std::function<TextInk(std::string_view)> measure;
 };
 
+// The maximum an axis box's text gives: the text wholly a number, 0 for an
+// empty box; nothing for any other text ("12abc" is not 12), which is then
+// neither drawn nor stored.
+std::optional<double> ReadAxisBox(std::string_view text);
+
 // The whole picture for one paint. Maxima that cannot be drawn (0, a
 // negative pressure maximum, a negative Mv or Cv maximum, an e maximum
 // beyond the 16-bit range, a text that is no number) give an empty picture.

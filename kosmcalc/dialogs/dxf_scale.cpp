@@ -2,17 +2,22 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace kosmcalc::dialogs {
 
 namespace {
 
-double Val(std::string_view text) {
-  return common::ReadLeadingNumber(text);
+// An empty box reads 0, as it always has.
+common::TypedNumber BoxNumber(std::string_view text) {
+  common::TypedNumber n = common::ReadTypedNumber(text);
+  if (n.fault == common::TypedNumberFault::kEmpty) return {0.0, common::TypedNumberFault::kNone};
+  return n;
 }
 
+// The extent labels hold what the import wrote, a number.
 std::string Converted(const std::string& extent, double scale, double offset) {
-  return common::FormatMask(Val(extent) * scale + offset, "0.000");
+  return common::FormatMask(common::ReadLeadingNumber(extent) * scale + offset, "0.000");
 }
 
 }  // namespace
@@ -26,19 +31,34 @@ DxfScaleView LoadDxfScale(const model::DxfExtentLabels& extents) {
 }
 
 std::string TidyNumberBox(std::string_view text) {
-  return common::FormatMask(Val(text), "0.000");
+  const common::TypedNumber n = BoxNumber(text);
+  return n.value ? common::FormatMask(*n.value, "0.000") : std::string(text);
 }
 
-void UpdateConvertedExtents(DxfScaleView& view) {
-  const model::DxfScaling s = ReadScaling(view);
+DxfScaleReading UpdateConvertedExtents(DxfScaleView& view) {
+  DxfScaleReading reading = ReadScaling(view);
+  if (!reading.scaling) return reading;
+  const model::DxfScaling& s = *reading.scaling;
   view.Label23 = Converted(view.Original.MaxX, s.Scale, s.XOffset);
   view.Label22 = Converted(view.Original.MaxY, s.Scale, s.YOffset);
   view.Label20 = Converted(view.Original.MinX, s.Scale, s.XOffset);
   view.Label19 = Converted(view.Original.MinY, s.Scale, s.YOffset);
+  return reading;
 }
 
-model::DxfScaling ReadScaling(const DxfScaleView& view) {
-  return {Val(view.Text1), Val(view.Text2), Val(view.Text3)};
+DxfScaleReading ReadScaling(const DxfScaleView& view) {
+  const std::string* texts[3] = {&view.Text1, &view.Text2, &view.Text3};
+  double values[3] = {};
+  for (int box = 0; box < 3; ++box) {
+    const common::TypedNumber n = BoxNumber(*texts[box]);
+    if (!n.value) {
+      return {std::nullopt, box,
+              std::string(kDxfScaleBoxNames[box]) + "：" +
+                  common::TypedNumberProblem(*texts[box], n.fault)};
+    }
+    values[box] = *n.value;
+  }
+  return {model::DxfScaling{values[0], values[1], values[2]}, 0, {}};
 }
 
 }  // namespace kosmcalc::dialogs

@@ -2,6 +2,7 @@
 // Dialog "倍率指定": the scale and offsets that end a DXF import. This is what
 // the form's boxes and labels hold and what each of its events does to them;
 // the import applies the answer to the points (the dialog moves nothing).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,15 +27,26 @@ struct DxfScaleView {
 // Form_Load with the extents the import passes.
 DxfScaleView LoadDxfScale(const model::DxfExtentLabels& extents);
 
-// LostFocus of a number box: its text becomes its leading number formatted
-// "0.000" (letters only give "0.000").
+// The three boxes, as their refusals name them: Text1, Text2, Text3.
+inline constexpr const char* kDxfScaleBoxNames[3] = {"倍率", "オフセット量 X", "オフセット量 Y"};
+
+// LostFocus of a number box: a text that is wholly a number becomes that
+// number formatted "0.000"; any other text stays as typed, for "更新" and
+// OK to refuse.
 std::string TidyNumberBox(std::string_view text);
 
-// "更新": the four converted labels := extent × scale + offset, "0.000".
-void UpdateConvertedExtents(DxfScaleView& view);
+// The scaling the boxes ask for, each wholly a number used as it stands
+// (scale 0 or negative included; an empty box reads 0), or the box refused
+// and why (naming it and the text).
+struct DxfScaleReading {
+  std::optional<model::DxfScaling> scaling;
+  int box = 0;  // 0..2: Text1..Text3, when refused
+  std::string refusal;
+};
+DxfScaleReading ReadScaling(const DxfScaleView& view);
 
-// OK: the scaling the boxes ask for, read as leading numbers and used as they
-// stand (scale 0 or negative included).
-model::DxfScaling ReadScaling(const DxfScaleView& view);
+// "更新": the four converted labels := extent × scale + offset, "0.000";
+// nothing changes when a box is refused (the reading says why).
+DxfScaleReading UpdateConvertedExtents(DxfScaleView& view);
 
 }  // namespace kosmcalc::dialogs

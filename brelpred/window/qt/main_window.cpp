@@ -178,6 +178,8 @@ bool f2::eventFilter(QObject* watched, QEvent* event) {
     SetStatus(kHelpTxtN);
   } else if (watched == txt_n && type == QEvent::FocusOut) {
     SetStatus(kHelpClearOne);
+  } else if ((watched == TS || watched == TE) && type == QEvent::FocusIn) {
+    prediction_.WindowBoxEntered();
   } else if ((watched == TS || watched == TE) && type == QEvent::FocusOut) {
     auto* box = static_cast<QLineEdit*>(watched);
     box->setText(U(WholeNumberText(box->text().toStdString())));
@@ -264,6 +266,8 @@ void f2::Opt_p_Click(int index) {
   ShowResults(StationResultTexts(session_.data.Station[s]));
   SetUpDownRange(1, session_.data.Station[s].Count, 1);
   RedrawCharts();
+  // The keys typed next go to row 1's date cell, whichever control switched.
+  QELFLG->view()->setFocus(Qt::OtherFocusReason);
 }
 
 void f2::QELFLG_AfterEdit() {
@@ -272,8 +276,36 @@ void f2::QELFLG_AfterEdit() {
   const int col = QELFLG->Col();
   const TableEdit edit = prediction_.ObservationAfterEdit(row, col);
   if (!edit.refused) return;
+  table_refused_ = true;
   QELFLG->SetTextMatrix(row, col, edit.restore.text);
   if (edit.restore.value) QELFLG->SetCellValue(row, col, *edit.restore.value);
+  ReopenCell(row, col, edit.typed);
+}
+
+// A refused entry goes back into its cell's editor, selected, for the user
+// to mend; Escape leaves the cell as the station holds it. Not while the
+// user is already typing into another cell (the refusal came after a click
+// there): that typing is theirs, and taking it would refuse it in turn.
+void f2::ReopenCell(int row, int col, const std::string& typed) {
+  QTableWidget* view = QELFLG->view();
+  if (QWidget* focus = QApplication::focusWidget();
+      qobject_cast<QLineEdit*>(focus) && view->isAncestorOf(focus))
+    return;
+  view->setCurrentCell(row - 1, col - 1);
+  const QModelIndex index = view->model()->index(row - 1, col - 1);
+  view->setFocus(Qt::OtherFocusReason);
+  view->edit(index);
+  if (auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index))) {
+    editor->setText(U(typed));
+    editor->selectAll();
+    editor->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool f2::CommitTableEdit() {
+  table_refused_ = false;
+  const bool committed = QELFLG->CommitEdit();
+  return committed && !table_refused_;
 }
 
 void f2::CheckShownStation() {
@@ -361,6 +393,11 @@ std::string f2::TsText() const {
 }
 std::string f2::TeText() const {
   return TE->text().toStdString();
+}
+void f2::ReturnToWindowBox(bool end) {
+  QLineEdit* box = end ? TE : TS;
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
 }
 
 void f2::SetCaption(const std::string& caption) {

@@ -73,13 +73,15 @@ class f2 : public QMainWindow,
 
   // MainWindowPort.
   const window::GridReader& ObservationGrid() const override { return grid_view_; }
-  bool CommitTableEdit() override { return QELFLG->CommitEdit(); }
+  // Also false when the edit handler refused what was typed.
+  bool CommitTableEdit() override;
   void InitObservationGrid() override;
   void EnableStationButtons() override;
   void DeselectStationButtons() override;
   void SelectFirstStation() override;
   std::string TsText() const override;
   std::string TeText() const override;
+  void ReturnToWindowBox(bool end) override;
   void SetCaption(const std::string& caption) override;
   void SetJobLabel(const std::string& text) override;
   void SetUpDownRange(int minimum, int maximum, std::optional<int> value) override;
@@ -121,6 +123,7 @@ class f2 : public QMainWindow,
   // The station button of the station shown checked again, after a click
   // on another one that did not change the station.
   void CheckShownStation();
+  void ReopenCell(int row, int col, const std::string& typed);
   void SetStatus(const char* text);
   // The control's status help while the mouse is over it (and its parts).
   void Help(QWidget* control, const char* text);
@@ -146,6 +149,7 @@ class f2 : public QMainWindow,
   std::unique_ptr<shell::RecentFiles> recent_;
   std::map<QObject*, const char*> hover_help_;
   std::set<QObject*> surfaces_;
+  bool table_refused_ = false;  // set by a refusal of the table's edit handler
 };
 
 }  // namespace brelpred::window::qt

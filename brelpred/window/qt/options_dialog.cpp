@@ -9,6 +9,7 @@
 
 #include "brelpred/window/options_form.h"
 #include "brelpred/window/qt/twips.h"
+#include "platform/refused_box.h"
 
 namespace brelpred::window::qt {
 namespace {
@@ -106,7 +107,12 @@ void Dialog1::OKButton_Click() {
   for (int i = 0; i < 2; ++i) {
     if (O3[i]->isChecked()) f.O3 = i;
   }
-  window::StoreOptions(f, data_);
+  // A refused text stays in its box, selected, and the dialog open.
+  if (const auto refusal = window::StoreOptions(f, data_)) {
+    platform::RefuseBoxText(refusal->box == window::kT2Box ? *T2 : *T1[refusal->box],
+                            refusal->message);
+    return;
+  }
   accept();
 }
 

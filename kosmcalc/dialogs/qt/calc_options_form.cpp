@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "kosmcalc/dialogs/qt/twips.h"
+#include "platform/refused_box.h"
 
 namespace kosmcalc::dialogs::forms {
 
@@ -147,7 +148,11 @@ CalcOptionsView Dialog13::View() const {
 }
 
 void Dialog13::OKButton_Click() {
-  StoreCalcOptions(View(), conditions_);
+  // A refused text stays in its box, selected, and the dialog open.
+  if (const auto refusal = StoreCalcOptions(View(), conditions_)) {
+    platform::RefuseBoxText(*txt_dg12[refusal->box], refusal->message);
+    return;
+  }
   accept();
 }
 

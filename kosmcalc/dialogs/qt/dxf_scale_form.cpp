@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/refused_box.h"
+
 namespace kosmcalc::dialogs::forms {
 
 namespace {
@@ -174,15 +176,30 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// A refused text stays in its box, selected, and the dialog open.
+void Dialog::Refuse(const DxfScaleReading& reading) {
+  QLineEdit* boxes[3] = {Text1, Text2, Text3};
+  platform::RefuseBoxText(*boxes[reading.box], reading.refusal);
+}
+
 void Dialog::Command1_Click() {
   ToView();
-  UpdateConvertedExtents(view_);
+  const DxfScaleReading reading = UpdateConvertedExtents(view_);
+  if (!reading.scaling) {
+    Refuse(reading);
+    return;
+  }
   FromView();
 }
 
 void Dialog::OKButton_Click() {
   ToView();
-  answer_ = ReadScaling(view_);
+  const DxfScaleReading reading = ReadScaling(view_);
+  if (!reading.scaling) {
+    Refuse(reading);
+    return;
+  }
+  answer_ = reading.scaling;
   accept();
 }
 

@@ -57,6 +57,7 @@ class Dialog : public QDialog {
  private:
   void ToView();
   void FromView();
+  void Refuse(const DxfScaleReading& reading);
 
   DxfScaleView view_;
   std::optional<model::DxfScaling> answer_;

@@ -106,6 +106,47 @@ TEST(CalcPrediction, TargetDayForEachOption) {
   }
 }
 
+// What the user should know about a fit that went through: a reading dated
+// not after the one above it (a year slip, or two readings on one day), and
+// a residual settlement the final settlement (0.6 m) does not exceed, which
+// no day of the curve reaches. Neither changes the fitted constants.
+TEST(CalcPrediction, RemarksOnReadingsOutOfOrderAndAResidualNeverReached) {
+  struct Case {
+    const char* what;
+    int record;          // given the date of the record above, less a year
+    double residual;     // m, option 2
+    const char* remark;  // the start of the remark; empty for none
+  };
+  const Case cases[] = {
+      {"dates in order", 0, 0.035, ""},
+      {"record 9 a year early", 9, 0.035,
+       "No9 の日付 2020/05/06 が、上の No8 の日付 2020/10/18 より後ではありません。"},
+      {"residual equal to Sf", 0, 0.6, "残留沈下量 0.600m が予測最終沈下量 0.600m 以上"},
+      {"residual above Sf", 0, 1.0, "残留沈下量 1.000m が予測最終沈下量 0.600m 以上"},
+  };
+  for (const Case& c : cases) {
+    StationRec s = ExactStation();
+    s.SaEnd = 8;  // the fit's window ends before record 9: the same line
+    if (c.record) s.ObsDate[c.record] = DateOf("2020-05-06");
+    PredictionSettings settings = Settings(kSettleResidual);
+    settings.ResidualSettle = c.residual;
+    const FitOutcome out = CalcPrediction(s, settings);
+    ASSERT_EQ(out.status, FitStatus::Fitted) << c.what;
+    EXPECT_DOUBLE_EQ(s.FinalSettle, 0.6) << c.what;
+    EXPECT_EQ(out.remark.rfind(c.remark, 0), 0u) << c.what << ": " << out.remark;
+    EXPECT_EQ(out.remark.empty(), *c.remark == 0) << c.what;
+    EXPECT_EQ(out.title, *c.remark ? kFitRemarkTitle : "") << c.what;
+    EXPECT_EQ(FirstRecordOutOfDateOrder(s), c.record) << c.what;
+    if (c.residual >= 0.6) {
+      EXPECT_EQ(s.TargetDay, 0) << c.what;
+    }
+  }
+  // Record 9 dated the same day as record 8 is not after it either.
+  StationRec same = ExactStation();
+  same.ObsDate[9] = same.ObsDate[8];
+  EXPECT_EQ(FirstRecordOutOfDateOrder(same), 9);
+}
+
 TEST(CalcPrediction, ScatteredReadingsWithInvalidRecords) {
   StationRec s = ScatteredStation();
   PredictionSettings settings = Settings(kSettleConsolidation);

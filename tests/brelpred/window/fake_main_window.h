@@ -58,6 +58,9 @@ class FakeMainWindow : public brelpred::window::MainWindowPort {
   void SelectFirstStation() override { log.push_back("select station 1"); }
   std::string TsText() const override { return ts; }
   std::string TeText() const override { return te; }
+  void ReturnToWindowBox(bool end) override {
+    log.push_back(end ? "return to TE" : "return to TS");
+  }
   void SetCaption(const std::string& c) override { log.push_back("caption " + c); }
   void SetJobLabel(const std::string& t) override { log.push_back("job " + t); }
   void SetUpDownRange(int mn, int mx, std::optional<int> v) override {

@@ -164,7 +164,7 @@ TEST_F(PredictionCommandsTest, ARefusedEntryKeepsTheStoredValue) {
        {{"2020/04/01", "0", "", ""}, {"2020/04/11", "abc", "", ""}},
        2,
        2,
-       "有効な沈下量を入力してください\n\nNo.2",
+       "沈下量(m)：「abc」は数値ではありません。数値だけを入力してください。\n\nNo.2",
        {"0.500", 0.50049}},
       {"a settlement in a record whose date was typed wrong",
        {{"2020/04/01", "0", "", ""}, {"2020/13/11", "0.7", "", ""}},
@@ -172,11 +172,32 @@ TEST_F(PredictionCommandsTest, ARefusedEntryKeepsTheStoredValue) {
        2,
        "有効な日付を入力してください\n\nNo.2",
        {"0.500", 0.50049}},
+      {"a settlement with a decimal comma",
+       {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0,760", "", ""}},
+       2,
+       2,
+       "沈下量(m)：「0,760」にカンマ(,)があります。カンマは桁区切りにも小数点にも読めるため"
+       "使えません。小数点はピリオド(.)で、桁区切りなしで入力してください。\n\nNo.2",
+       {"0.500", 0.50049}},
+      {"an SW that is neither 0 nor 1",
+       {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.500", "", "1,5"}},
+       2,
+       4,
+       "SW：「1,5」は SW に入力できません。SW は、予測に使わない記録に 1 を、使う記録に 0 "
+       "を入力するか、空欄にしてください。\n\nNo.2",
+       {"", 0.0}},
+      {"a year of three digits",
+       {{"2020/04/01", "0", "", ""}, {"224/5/16", "0.500", "", ""}},
+       2,
+       1,
+       " 測定年月日  (yyyy/mm/dd)：「224/5/16」の年は 1900 年より前です。年は 4 桁で入力して"
+       "ください。\n\nNo.2",
+       {"2020/04/11", kApril11 + 0.25}},
       {"a settlement that is no number in a new row",
        {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.500", "", ""}, {"2020/04/21", "x", "", ""}},
        3,
        2,
-       "有効な沈下量を入力してください\n\nNo.3",
+       "沈下量(m)：「x」は数値ではありません。数値だけを入力してください。\n\nNo.3",
        {}},
   };
   for (const Case& c : cases) {
@@ -184,6 +205,7 @@ TEST_F(PredictionCommandsTest, ARefusedEntryKeepsTheStoredValue) {
     window.grid.Rows(c.rows);
     const TableEdit edit = commands.ObservationAfterEdit(c.row, c.col);
     EXPECT_TRUE(edit.refused) << c.what;
+    EXPECT_EQ(edit.typed, window.grid.TextMatrix(c.row, c.col)) << c.what;
     EXPECT_EQ(edit.restore.text, c.restore.text) << c.what;
     EXPECT_EQ(edit.restore.value, c.restore.value) << c.what;
     EXPECT_EQ(messages.lines,
@@ -274,6 +296,79 @@ TEST_F(PredictionCommandsTest, InsertedAndEmptiedRowsAreCopiedAsTheyStand) {
   }
 }
 
+// A date typed that is not after the date above it is asked about: kept
+// on OK (and named again by the fit), taken back on Cancel.
+TEST_F(PredictionCommandsTest, ADateOutOfOrderIsAskedAbout) {
+  StationRec& s = session.data.Station[1];
+  window.grid.Rows(kHyperbola);
+  ASSERT_FALSE(commands.ObservationAfterEdit(4, 2).refused);
+  const StationRec stored = s;
+  window.grid.cells[{3, kDateCol}] = "2020/04/11";  // the same day as No.2
+  messages.Script({ports::MessageAnswer::Cancel});
+  const TableEdit taken_back = commands.ObservationAfterEdit(3, kDateCol);
+  EXPECT_TRUE(taken_back.refused);
+  EXPECT_EQ(taken_back.typed, "2020/04/11");
+  EXPECT_EQ(taken_back.restore.text, "2020/05/01");
+  EXPECT_EQ(s.ObsDate, stored.ObsDate);
+  ASSERT_EQ(messages.lines.size(), 1u);
+  EXPECT_EQ(messages.lines[0].rfind("message warning okcancel default=0 [] No.3 の日付 2020/04/11 "
+                                    "は、上の No.2 の日付 2020/04/11 より後ではありません。",
+                                    0),
+            0u)
+      << messages.lines[0];
+
+  messages.lines.clear();
+  messages.Script({ports::MessageAnswer::Ok});
+  EXPECT_FALSE(commands.ObservationAfterEdit(3, kDateCol).refused);
+  EXPECT_EQ(s.ObsDate[3], kApril11);
+  EXPECT_EQ(messages.lines.size(), 1u);
+  // A date after the one above and before the one below is not asked
+  // about.
+  window.grid.cells[{3, kDateCol}] = "2020/04/12";
+  messages.lines.clear();
+  EXPECT_FALSE(commands.ObservationAfterEdit(3, kDateCol).refused);
+  EXPECT_TRUE(messages.lines.empty());
+  // One that leaves the row below not after it is asked about too.
+  window.grid.cells[{1, kDateCol}] = "2020/04/20";
+  messages.Script({ports::MessageAnswer::Cancel});
+  EXPECT_TRUE(commands.ObservationAfterEdit(1, kDateCol).refused);
+  ASSERT_EQ(messages.lines.size(), 1u);
+  EXPECT_NE(messages.lines[0].find("下の No.2 の日付 2020/04/11 が、No.1 の日付 2020/04/20 より"
+                                   "後ではなくなります。"),
+            std::string::npos)
+      << messages.lines[0];
+}
+
+// The fit of readings out of date order goes through, with a remark naming
+// the record.
+TEST_F(PredictionCommandsTest, TheFitNamesAReadingOutOfDateOrder) {
+  window.grid.Rows(kHyperbola);
+  window.grid.cells[{4, kDateCol}] = "2020/03/30";
+  window.ts = "1";
+  window.te = "3";
+  commands.Ccal_Click();
+  ASSERT_EQ(messages.lines.size(), 1u);
+  EXPECT_EQ(messages.lines[0],
+            "message information ok default=0 [予測計算の注意] 観測所 1\r\nNo4 の日付 2020/03/30 "
+            "が、上の No3 の日付 2020/05/01 より後ではありません。\r\n観測データは入力のとおりに"
+            "予測しました。日付を確認してください。");
+  EXPECT_DOUBLE_EQ(session.data.Station[1].FinalSettle, 1.0);
+}
+
+// Sa or Sa' that is no whole number stops the fit by name and hands the box
+// back; nothing is taken.
+TEST_F(PredictionCommandsTest, AWindowNumberThatIsNoWholeNumberStopsTheFit) {
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4,0";
+  commands.Ccal_Click();
+  EXPECT_EQ(messages.lines.size(), 1u);
+  EXPECT_NE(messages.lines.at(0).find("Sa'：「4,0」"), std::string::npos);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"return to TE"}));
+  EXPECT_EQ(session.data.Station[1].SaEnd, 0);
+  EXPECT_EQ(session.data.Station[1].Count, 0);
+}
+
 TEST_F(PredictionCommandsTest, DeletedRowsSkipTheDateTest) {
   session.data.Station[1].Count = 3;
   session.data.Station[1].ObsDate.resize(4);
@@ -285,12 +380,19 @@ TEST_F(PredictionCommandsTest, DeletedRowsSkipTheDateTest) {
   EXPECT_EQ(session.data.Station[1].Count, 2);
 }
 
+// A box being typed stores only a whole number, never a part of its text:
+// a text not stored leaves the number the box was entered with.
 TEST_F(PredictionCommandsTest, WindowBoxesStoreUpTo500) {
-  commands.TS_Change("12.5");
-  commands.TE_Change("501");
-  EXPECT_EQ(session.data.Station[1].Sa, 12);
-  EXPECT_EQ(session.data.Station[1].SaEnd, 0);
-  EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1"}));
+  session.data.Station[1].Sa = 3;
+  commands.WindowBoxEntered();
+  const std::pair<const char*, std::int16_t> typed[] = {
+      {"1", 1},    {"12", 12}, {"12a", 3}, {"12abc", 3}, {"1,2", 3},
+      {"12.5", 3}, {"-", 3},   {"501", 3}, {"１２", 12}, {"500", 500}};
+  for (const auto& [text, sa] : typed) {
+    commands.TS_Change(text);
+    EXPECT_EQ(session.data.Station[1].Sa, sa) << text;
+  }
+  EXPECT_EQ(window.log.size(), std::size(typed));  // P1 redrawn each time
 }
 
 TEST_F(PredictionCommandsTest, CalculateWritesTheStationsReports) {
@@ -356,8 +458,10 @@ TEST_F(PredictionCommandsTest, CalculateNamesTheRecordAReportCannotDraw) {
   bad.ObsNote.push_back("");
   bad.ObsSW.push_back(1);
   commands.cal_tnk_Click();
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text,
+  // The fit goes through, and names the reading out of date order.
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_NE(messages.shown[0].text.find("No5 の日付"), std::string::npos) << messages.shown[0].text;
+  EXPECT_EQ(messages.shown[1].text,
             std::string(kReportsIncompleteText) +
                 "\r\nNo2：記録 5 の日付が記録 1 から離れすぎていて、図に描けません。");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));

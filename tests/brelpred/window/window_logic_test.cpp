@@ -43,7 +43,8 @@ TEST(GridDate, ShortDateTextReadsBack) {
 // Each record is what its row shows: a date cell that holds no date gives
 // a record without one (the zero date), never the date the record had
 // before, and an empty settlement cell one without a settlement, never a
-// reading of 0 m; a date the user did not edit keeps its time of day.
+// reading of 0 m, nor a settlement that is no number a part of itself; a
+// date the user did not edit keeps its time of day.
 TEST(CopyGridToStation, TakesEveryRowAsItStands) {
   test::FakeGrid grid;
   grid.Rows({{"2020/04/01", "0.012", "盛土1.5", ""},
@@ -70,7 +71,7 @@ TEST(CopyGridToStation, TakesEveryRowAsItStands) {
   EXPECT_EQ(s.ObsSW[4], 0);
   EXPECT_EQ(s.ObsDate[5], kApril1 + 4.25);
   EXPECT_DOUBLE_EQ(s.ObsSettle[1], 0.012);
-  EXPECT_DOUBLE_EQ(s.ObsSettle[2], 0.5);
+  EXPECT_FALSE(HasSettlement(s.ObsSettle[2]));  // "0.5m" is no number, never 0.5
   EXPECT_FALSE(HasSettlement(s.ObsSettle[3]));  // the cell is empty
   EXPECT_EQ(s.ObsNote[1], "盛土1.5");
   EXPECT_EQ(s.ObsSW[1], 0);
@@ -79,24 +80,22 @@ TEST(CopyGridToStation, TakesEveryRowAsItStands) {
 }
 
 // An SW cell shows the mark the record gets: 1 only where it will be
-// skipped, 0 for any other number, a text that is no number as typed.
+// skipped, 0 for any other number, a text that is no number as typed (the
+// table refuses it: TypedCellProblem).
 TEST(SwCellShown, ShowsTheMarkThatIsStored) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"1", "1"},     {" 1 ", "1"}, {"1.0", "1"},  {"1e0", "1"}, {"1.4", "0"},
-               {"0.6", "0"},   {"2", "0"},   {"-1", "0"},   {"0", "0"},   {"1 .0", "1"},
-               {"abc", "abc"}, {"1x", "1x"}, {"1,0", "1,0"}};
+  } cases[] = {{"1", "1"},   {" 1 ", "1"},   {"1.0", "1"},    {"1e0", "1"},
+               {"１", "1"},  {"0", "0"},     {"2", "0"},      {"abc", "abc"},
+               {"1x", "1x"}, {"1,0", "1,0"}, {"1 .0", "1 .0"}};
   for (const auto& c : cases) {
     EXPECT_EQ(SwCellShown(c.typed), c.shown) << c.typed;
     test::FakeGrid grid;
     grid.Rows({{"2020/04/01", "0.1", "", c.typed}});
     StationRec s;
     CopyGridToStation(grid, s);
-    const std::string shown = c.shown;
-    if (shown == "1" || shown == "0") {
-      EXPECT_EQ(s.ObsSW[1], std::stoi(shown)) << c.typed;
-    }
+    EXPECT_EQ(s.ObsSW[1], std::string(c.shown) == "1" ? 1 : 0) << c.typed;
   }
 }
 
@@ -119,27 +118,60 @@ TEST(StationRows, ShowsRecordsAsTheTableDoes) {
   EXPECT_EQ(StoredCell(s, 3, kSettleCol).text, "");  // no such record
 }
 
-// A settlement is the number a cell starts with, as typed numbers are read;
-// a cell with no number at its start holds none.
-TEST(SettlementOf, ReadsTheLeadingNumber) {
+// A settlement is a cell's text when it is wholly a number; any other text
+// holds none (and is refused where it is typed), never a part of itself.
+TEST(SettlementOf, ReadsOnlyAWholeNumber) {
   struct Case {
     const char* text;
     std::optional<double> settle;
-  } cases[] = {{"0.5", 0.5},  {" 0.25 ", 0.25}, {".5", 0.5},  {"-.5", -0.5}, {"0", 0.0},
-               {"0.5m", 0.5}, {"1 000", 1000},  {"", {}},     {" ", {}},     {"abc", {}},
-               {".", {}},     {"-", {}},        {"m0.5", {}}, {"..5", {}}};
+  } cases[] = {{"0.5", 0.5},       {" 0.25 ", 0.25}, {".5", 0.5},   {"-.5", -0.5}, {"0", 0.0},
+               {"０．７６", 0.76}, {"0.5m", {}},     {"1 000", {}}, {"0,760", {}}, {"12abc", {}},
+               {"1 2 3", {}},      {"", {}},         {" ", {}},     {"abc", {}},   {".", {}},
+               {"-", {}},          {"m0.5", {}},     {"..5", {}}};
   for (const auto& c : cases) EXPECT_EQ(SettlementOf(c.text), c.settle) << c.text;
 }
 
-TEST(WindowNumber, StoresUpTo500HalvesToEven) {
+// What each cell of a record takes when it is typed; the rest is refused
+// with a message quoting the text.
+TEST(TypedCellProblem, RefusesWhatHasNoMeaningInTheCell) {
+  struct Case {
+    int col;
+    const char* typed;
+    bool refused;
+  } cases[] = {
+      {kSettleCol, "0.760", false},  {kSettleCol, "-0.01", false}, {kSettleCol, "１５", false},
+      {kSettleCol, "", false},       {kSettleCol, "0,760", true},  {kSettleCol, "12abc", true},
+      {kSettleCol, "1 2 3", true},   {kSettleCol, "-", true},      {kSettleCol, "1.5m", true},
+      {kSwCol, "1", false},          {kSwCol, "0", false},         {kSwCol, "", false},
+      {kSwCol, "１", false},         {kSwCol, "1,5", true},        {kSwCol, "12abc", true},
+      {kSwCol, "2", true},           {kSwCol, "0.5", true},        {kDateCol, "2024/5/16", false},
+      {kDateCol, "1900/1/1", false}, {kDateCol, "224/5/16", true}, {kDateCol, "1899/12/31", true},
+      {kNoteCol, "12abc", false},
+  };
+  for (const auto& c : cases) {
+    const std::string problem = TypedCellProblem(c.col, c.typed);
+    EXPECT_EQ(!problem.empty(), c.refused) << c.col << " " << c.typed;
+    if (c.refused) {
+      EXPECT_NE(problem.find(std::string("「") + c.typed + "」"), std::string::npos) << problem;
+    }
+  }
+}
+
+TEST(WindowNumber, StoresOnlyWholeNumbersUpTo500) {
   struct Case {
     const char* text;
     std::optional<std::int16_t> stored;
-  } cases[] = {{"12.5", 12}, {"13.5", 14}, {"7", 7},   {"500", 500},
-               {"501", {}},  {"abc", 0},   {"-3", -3}, {"-40000", {}}};
+  } cases[] = {{"7", 7},    {"500", 500}, {"１２", 12},  {"", 0},    {"501", {}},   {"12.5", {}},
+               {"abc", {}}, {"1,2", {}},  {"12abc", {}}, {"-3", -3}, {"-40000", {}}};
   for (const auto& c : cases) EXPECT_EQ(WindowNumberToStore(c.text), c.stored) << c.text;
-  EXPECT_EQ(WholeNumberText("12.5"), "13");
-  EXPECT_EQ(WholeNumberText("x"), "0");
+  EXPECT_EQ(WholeNumberText("１２"), "12");
+  EXPECT_EQ(WholeNumberText("12.5"), "12.5");  // left as typed for the fit to refuse
+  EXPECT_EQ(WholeNumberText("x"), "x");
+  EXPECT_EQ(ReadWindowNumber("12", kTsBoxName).value, 12);
+  const WindowNumber refused = ReadWindowNumber("1,2", kTeBoxName);
+  EXPECT_FALSE(refused.value.has_value());
+  EXPECT_EQ(refused.refusal.rfind("Sa'：「1,2」", 0), 0u) << refused.refusal;
+  EXPECT_FALSE(ReadWindowNumber("40000", kTsBoxName).value.has_value());
 }
 
 TEST(OptionsForm, NewProjectShowsDefaults) {
@@ -162,27 +194,63 @@ TEST(OptionsForm, OutOfRangeSelectionsKeepTheDesignOnes) {
   EXPECT_EQ(f.O3, 0);
 }
 
-TEST(OptionsForm, LeavingReformats) {
+TEST(OptionsForm, LeavingReformatsOnlyNumbers) {
   EXPECT_EQ(LeaveT1(2, "90.4"), "90");
   EXPECT_EQ(LeaveT1(1, "0.15"), "0.150");
-  EXPECT_EQ(LeaveT1(0, "364.5"), "365");  // the mask rounds halves away from zero
+  EXPECT_EQ(LeaveT1(0, "365"), "365");
+  EXPECT_EQ(LeaveT1(0, "364.5"), "364.5");  // no whole number: left for OK to refuse
+  EXPECT_EQ(LeaveT1(1, "0,2"), "0,2");
   EXPECT_EQ(LeaveT2("95.6"), "96");
+  EXPECT_EQ(LeaveT2("９５"), "95");
+  EXPECT_EQ(LeaveT2("95abc"), "95abc");
 }
 
 TEST(OptionsForm, OkStoresNumbersReadFromTheTexts) {
   ProjectData d;
   OptionsForm f = LoadOptions(d);
   f.T2 = "98";
-  f.T1 = {"364.5", "abc", "90.4"};
+  f.T1 = {"364", "", "90.4"};
   f.O2 = 2;
   f.O3 = 1;
-  StoreOptions(f, d);
+  EXPECT_FALSE(StoreOptions(f, d).has_value());
   EXPECT_EQ(d.EndConsolPercent, 98);
-  EXPECT_EQ(d.LeaveDays, 364);  // halves to even
-  EXPECT_EQ(d.ResidualSettle, 0);
+  EXPECT_EQ(d.LeaveDays, 364);
+  EXPECT_EQ(d.ResidualSettle, 0);  // an empty box reads 0, as before
   EXPECT_DOUBLE_EQ(d.ConsolPercent, 90.4);
   EXPECT_EQ(d.SettleOption, 2);
   EXPECT_EQ(d.TimeAxisMode, 1);
+}
+
+// A typed text that is no number, or a degree of consolidation not above
+// 0 and below 100 %, is refused by the box's name; nothing is stored.
+TEST(OptionsForm, OkRefusesWhatHasNoMeaningByName) {
+  struct Case {
+    int box;
+    const char* typed;
+    bool refused;
+  } cases[] = {
+      {0, "1,000", true}, {0, "364.5", true}, {0, "１０", false}, {0, "-", true},
+      {1, "0,2", true},   {1, "0.2m", true},  {1, "0.5", false},  {2, "0", true},
+      {2, "100", true},   {2, "1000", true},  {2, "-5", true},    {2, "", true},
+      {2, "99.5", false}, {2, "90abc", true}, {3, "0", true},     {3, "100", true},
+      {3, "1000", true},  {3, "95", false},   {3, "0.5", false},
+  };
+  for (const auto& c : cases) {
+    ProjectData d;
+    OptionsForm f = LoadOptions(d);
+    std::string* boxes[4] = {&f.T1[0], &f.T1[1], &f.T1[2], &f.T2};
+    *boxes[c.box] = c.typed;
+    f.O2 = 0;
+    const auto refusal = StoreOptions(f, d);
+    EXPECT_EQ(refusal.has_value(), c.refused) << c.box << " " << c.typed;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->box, c.box) << c.typed;
+    EXPECT_EQ(refusal->message.rfind(std::string(kOptionBoxNames[c.box]) + "：", 0), 0u)
+        << refusal->message;
+    EXPECT_NE(refusal->message.find(std::string("「") + c.typed + "」"), std::string::npos)
+        << refusal->message;
+    EXPECT_EQ(d.SettleOption, ProjectData{}.SettleOption);  // nothing stored
+  }
 }
 
 TEST(OptionsForm, OkKeepsValuesWhoseTextWasNotChanged) {

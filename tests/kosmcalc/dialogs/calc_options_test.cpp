@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "tests/kosmcalc/support/recording_window.h"
 
@@ -61,34 +62,84 @@ TEST(CalcOptionsTest, OkStoresEveryControl) {
   EXPECT_EQ(again.TimeOption, 1);
 }
 
-TEST(CalcOptionsTest, LeavePeriodTextToWholeDays) {
+// A typed leave period is a whole number of days from 1 up; anything else
+// is refused naming the box and the text, and nothing is stored.
+TEST(CalcOptionsTest, LeavePeriodTakesOnlyWholeDaysAboveZero) {
   struct Case {
     const char* text;
-    std::int16_t days;
+    std::optional<std::int16_t> days;  // none: refused
   };
   const Case cases[] = {
-      {"12.5", 12}, {"13.5", 14},     {"7abc", 7},      {"abc", 0},         {"  -20", -20},
-      {"1,5", 1},   {"99999", 32767}, {"-1e9", -32768}, {"32767.4", 32767},
+      {"365", 365},
+      {" 30 ", 30},
+      {"１５", 15},
+      {"3.0", 3},
+      {"32767", 32767},
+      {"12.5", std::nullopt},
+      {".5", std::nullopt},
+      {"7abc", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1,000", std::nullopt},
+      {"-", std::nullopt},
+      {"", std::nullopt},
+      {"0", std::nullopt},
+      {"-20", std::nullopt},
+      {"99999", std::nullopt},
   };
   for (const Case& k : cases) {
     CalcConditions c;
+    c.ResidualSettlement = 0.5;
     CalcOptionsView view = LoadCalcOptions(c);
     view.LeavePeriodText = k.text;
-    StoreCalcOptions(view, c);
-    EXPECT_EQ(c.LeavePeriodDays, k.days) << k.text;
+    view.ResidualText = "0.25";
+    view.MvRuleItem = 0;
+    const auto refusal = StoreCalcOptions(view, c);
+    EXPECT_EQ(refusal.has_value(), !k.days) << k.text;
+    if (k.days) {
+      EXPECT_EQ(c.LeavePeriodDays, *k.days) << k.text;
+      EXPECT_EQ(c.ResidualSettlement, 0.25) << k.text;
+    } else {
+      EXPECT_EQ(refusal->box, kosmcalc::dialogs::kLeavePeriodBox) << k.text;
+      EXPECT_EQ(refusal->message.rfind("放置期間（日）：", 0), 0u) << refusal->message;
+      if (*k.text) {
+        EXPECT_NE(refusal->message.find(std::string("「") + k.text + "」"), std::string::npos)
+            << refusal->message;
+      }
+      // Nothing stored, the other box and the lists included.
+      EXPECT_EQ(c.LeavePeriodDays, 1000) << k.text;
+      EXPECT_EQ(c.ResidualSettlement, 0.5) << k.text;
+      EXPECT_EQ(c.MvPressureRule, 1) << k.text;
+    }
   }
 }
 
-TEST(CalcOptionsTest, ResidualIsNotRounded) {
+TEST(CalcOptionsTest, ResidualIsWhollyANumberNotRounded) {
   CalcConditions c;
   CalcOptionsView view = LoadCalcOptions(c);
   view.ResidualText = "0.12345";
-  StoreCalcOptions(view, c);
+  EXPECT_FALSE(StoreCalcOptions(view, c).has_value());
   EXPECT_DOUBLE_EQ(c.ResidualSettlement, 0.12345);
   EXPECT_EQ(LoadCalcOptions(c).ResidualText, "0.123");
-  view.ResidualText = "x";
-  StoreCalcOptions(view, c);
+  view.ResidualText = "";  // an empty box reads 0 m, as before
+  EXPECT_FALSE(StoreCalcOptions(view, c).has_value());
   EXPECT_EQ(c.ResidualSettlement, 0.0);
+  for (const char* typed : {"x", "0,5", "0.5m", "1 2"}) {
+    c.ResidualSettlement = 0.3;
+    view.ResidualText = typed;
+    const auto refusal = StoreCalcOptions(view, c);
+    ASSERT_TRUE(refusal.has_value()) << typed;
+    EXPECT_EQ(refusal->box, kosmcalc::dialogs::kResidualBox);
+    EXPECT_EQ(c.ResidualSettlement, 0.3) << typed;
+  }
+}
+
+// A leave period the file holds is never refused, whatever it is: the box
+// that still shows it stores nothing.
+TEST(CalcOptionsTest, AnUntouchedLeavePeriodFromTheFileIsKept) {
+  CalcConditions c;
+  c.LeavePeriodDays = 0;
+  EXPECT_FALSE(StoreCalcOptions(LoadCalcOptions(c), c).has_value());
+  EXPECT_EQ(c.LeavePeriodDays, 0);
 }
 
 TEST(CalcOptionsTest, OutOfRangeStoredValuesShowAndSurvive) {

@@ -282,11 +282,16 @@ TEST_F(ConsolidationCurvesTest, AxisBoxesActOnlyWhileFocused) {
   dialog->AxisBoxFocus(true);
   dialog->txt_x_Change("500");
   EXPECT_EQ(project->ChartXMax[0], 500);
+  // A text not kept leaves the maximum the box was entered with, never the
+  // one typed on the way ("10000" on the way to "100001", "12" to "12abc").
   dialog->txt_x_Change("100001");
-  EXPECT_EQ(project->ChartXMax[0], 500);
+  EXPECT_EQ(project->ChartXMax[0], 1000);
+  dialog->txt_x_Change("12");
+  dialog->txt_x_Change("12abc");
+  EXPECT_EQ(project->ChartXMax[0], 1000);
   dialog->txt_x_Change("-5");  // the pressure box has no lower bound
   EXPECT_EQ(project->ChartXMax[0], -5);
-  EXPECT_EQ(screen.redraws, before + 2);
+  EXPECT_EQ(screen.redraws, before + 5);
   dialog->AxisBoxFocus(false);
   EXPECT_EQ(dialog->pic_sw(), 0);
 }
@@ -308,8 +313,9 @@ TEST_P(OrdinateBox, AcceptsOrRefuses) {
   const double before = project->ChartYMax[c.col - 2];
   const int redraws = screen.redraws;
   dialog->txt_y_Change(c.text);
-  EXPECT_EQ(project->ChartYMax[c.col - 2], c.accepted ? std::stod(c.text) : before);
-  EXPECT_EQ(screen.redraws, redraws + (c.accepted ? 1 : 0));
+  EXPECT_EQ(project->ChartYMax[c.col - 2], c.accepted ? std::stod(c.text) : before) << c.text;
+  // Drawn anew from the box's text either way.
+  EXPECT_EQ(screen.redraws, redraws + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ConsolidationCurves, OrdinateBox,
@@ -317,7 +323,9 @@ INSTANTIATE_TEST_SUITE_P(ConsolidationCurves, OrdinateBox,
                                          YCase{kE, "0.5", false}, YCase{kE, "30001", false},
                                          YCase{kMv, "100000", true}, YCase{kMv, "0", true},
                                          YCase{kMv, "-3", true}, YCase{kMv, "100001", false},
-                                         YCase{kCv, "0.5", true}, YCase{kCv, "100001", false}));
+                                         YCase{kCv, "0.5", true}, YCase{kCv, "100001", false},
+                                         YCase{kE, "2abc", false}, YCase{kE, "1,5", false},
+                                         YCase{kMv, "-", false}, YCase{kCv, "1 2", false}));
 
 TEST_F(ConsolidationCurvesTest, RememberedMaximaComeBackThroughTheirFormats) {
   Blocks({"粘土1"});

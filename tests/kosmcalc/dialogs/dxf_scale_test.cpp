@@ -20,10 +20,11 @@ TEST(DxfScaleTest, OpensWithUnitScaleAndNoOffsets) {
   EXPECT_EQ(view.Original.MaxX, "800");
   EXPECT_EQ(view.Label23, "");
   EXPECT_EQ(view.Label19, "");
-  const auto s = ReadScaling(view);
-  EXPECT_EQ(s.Scale, 1.0);
-  EXPECT_EQ(s.XOffset, 0.0);
-  EXPECT_EQ(s.YOffset, 0.0);
+  const auto s = ReadScaling(view).scaling;
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->Scale, 1.0);
+  EXPECT_EQ(s->XOffset, 0.0);
+  EXPECT_EQ(s->YOffset, 0.0);
 }
 
 TEST(DxfScaleTest, UpdateShowsMillimetresAsMetres) {
@@ -46,31 +47,49 @@ TEST(DxfScaleTest, OffsetsActOnScaledValues) {
   EXPECT_EQ(view.Label22, "8.500");   // 5 * 2 - 1.5
   EXPECT_EQ(view.Label20, "12.000");
   EXPECT_EQ(view.Label19, "-5.500");
-  const auto s = ReadScaling(view);
-  EXPECT_EQ(s.Scale, 2.0);
-  EXPECT_EQ(s.XOffset, 10.0);
-  EXPECT_EQ(s.YOffset, -1.5);
+  const auto s = ReadScaling(view).scaling;
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->Scale, 2.0);
+  EXPECT_EQ(s->XOffset, 10.0);
+  EXPECT_EQ(s->YOffset, -1.5);
 }
 
+// Leaving a box tidies a number; any other text stays as typed, never
+// turned into a part of itself.
 TEST(DxfScaleTest, NumberBoxesTidyOnLeavingThem) {
   struct Case {
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{"abc", "0.000"},
-                        {"2", "2.000"},
-                        {" 0.0015", "0.002"},
-                        {"-3.25x", "-3.250"},
-                        {"1e3", "1000.000"}};
+  const Case cases[] = {{"abc", "abc"},       {"2", "2.000"},      {" 0.0015", "0.002"},
+                        {"-3.25x", "-3.25x"}, {"1e3", "1000.000"}, {"１５", "15.000"},
+                        {"1,5", "1,5"},       {"", "0.000"}};
   for (const Case& k : cases) EXPECT_EQ(TidyNumberBox(k.typed), k.shown) << k.typed;
 }
 
-TEST(DxfScaleTest, LettersInTheScaleBoxAskForScaleZero) {
-  DxfScaleView view = LoadDxfScale(kExtents);
-  view.Text1 = TidyNumberBox("abc");
-  view.Text2 = "3";
-  EXPECT_EQ(ReadScaling(view).Scale, 0.0);
-  EXPECT_EQ(ReadScaling(view).XOffset, 3.0);
+// A box that is not wholly a number is refused by name, at "更新" and at
+// OK, and the labels stay as they were.
+TEST(DxfScaleTest, ABoxThatIsNoNumberIsRefusedByName) {
+  struct Case {
+    int box;
+    const char* typed;
+    const char* name;
+  };
+  const Case cases[] = {{0, "abc", "倍率"},
+                        {0, "0,001", "倍率"},
+                        {1, "12abc", "オフセット量 X"},
+                        {2, "-", "オフセット量 Y"}};
+  for (const Case& k : cases) {
+    DxfScaleView view = LoadDxfScale(kExtents);
+    std::string* texts[3] = {&view.Text1, &view.Text2, &view.Text3};
+    *texts[k.box] = k.typed;
+    const auto reading = UpdateConvertedExtents(view);
+    EXPECT_FALSE(reading.scaling.has_value()) << k.typed;
+    EXPECT_EQ(reading.box, k.box) << k.typed;
+    EXPECT_EQ(reading.refusal.rfind(std::string(k.name) + "：「" + k.typed + "」", 0), 0u)
+        << reading.refusal;
+    EXPECT_EQ(view.Label23, "") << k.typed;
+  }
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) + "\n\nNo.5");
+  test::PressKey(Qt::Key_Escape);  // the refused typing, back in its editor, let go
+  test::SettleEvents();
   EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
   // The next edit copies three records, not five.
@@ -261,9 +263,9 @@ TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
     answered.clear();
     test::TypeIntoCell(*form.QELFLG, c.row, c.col, c.typed);
     EXPECT_EQ(answered, (std::vector<std::string>{c.message})) << c.what;
+    test::PressKey(Qt::Key_Escape);  // the refused typing, back in its editor, let go
+    test::SettleEvents();
     EXPECT_EQ(form.QELFLG->TextMatrix(c.row, c.col), c.shown) << c.what;
-    if (form.QELFLG->view()->indexWidget(form.QELFLG->view()->currentIndex()))
-      test::PressKey(Qt::Key_Escape);
   }
   answered.clear();
   test::TypeIntoCell(*form.QELFLG, 1, 3, "start");
@@ -361,10 +363,18 @@ TEST_F(ObservationTableTest, ARefusedRemarkStopsTheCommand) {
 // only have said "予測計算で予期せぬエラー". It is refused, naming row 4,
 // and readings typed in order are taken.
 TEST_F(ObservationTableTest, RowsLeftEmptyNeverBecomeRecords) {
-  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.3");         // no date in its row
+  // Each refused typing is let go with Escape, back in its editor.
+  const auto escape = [] {
+    test::PressKey(Qt::Key_Escape);
+    test::SettleEvents();
+  };
+  test::TypeIntoCell(*form.QELFLG, 4, 2, "0.3");  // no date in its row
+  escape();
   test::TypeIntoCell(*form.QELFLG, 5, 1, "2020/13/01");  // no such day
+  escape();
   ASSERT_EQ(answered.size(), 2u);
   test::TypeIntoCell(*form.QELFLG, 6, 1, "2020/07/01");
+  escape();
   ASSERT_EQ(answered.size(), 3u);
   EXPECT_EQ(answered[2], std::string(window::kFillRowsInOrder) + "\n\nNo.4");
   EXPECT_EQ(form.QELFLG->TextMatrix(6, 1), "");
@@ -883,7 +893,7 @@ TEST(Dialog1, ShowsTheDefaultsAndStoresOnOkOnly) {
   EXPECT_EQ(data.LeaveDays, 365);
   EXPECT_EQ(data.SettleOption, kSettleNone);
   Dialog1 dialog(data, nullptr);
-  dialog.T1[1]->setText("abc");
+  dialog.T1[1]->setText("");  // an empty box reads 0
   dialog.O2[2]->setChecked(true);
   dialog.O3[1]->setChecked(true);
   dialog.OKButton_Click();

@@ -49,7 +49,7 @@ TEST(Dialog13FormTest, OkStoresTheControls) {
   CalcConditions conditions;
   test::RecordingWindow window;
   Dialog13 dialog(conditions, window, nullptr);
-  dialog.txt_dg12[0]->setText("13.5");
+  dialog.txt_dg12[0]->setText("14");
   dialog.txt_dg12[1]->setText("0.25");
   dialog.kirido[1]->setChecked(true);
   dialog.opt_dg12[1]->setChecked(true);
@@ -127,7 +127,7 @@ TEST(Dialog13FormTest, UntouchedTextsKeepTheStoredValues) {
   dialog.show();
   QTest::mouseClick(dialog.txt_dg12[1], Qt::LeftButton);
   QTest::keyClick(dialog.txt_dg12[1], Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(dialog.txt_dg12[1], "0.02 5");  // blanks count for nothing
+  QTest::keyClicks(dialog.txt_dg12[1], " 0.025 ");  // blanks around count for nothing
   dialog.OKButton->click();
   EXPECT_EQ(conditions.ResidualSettlement, 0.025);
 }

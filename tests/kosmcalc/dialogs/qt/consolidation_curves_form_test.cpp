@@ -234,9 +234,14 @@ TEST_F(Dialog5FormTest, AxisBoxesRedrawWhileFocusedAndAreRemembered) {
   EXPECT_EQ(project->ChartYMax[0], 3);
   // Whole-number lines 0..3 and their labels after the four pressure ones.
   EXPECT_EQ(dialog->Picture1->LastPicture().texts.back().text, " 3");
-  test::TypeIntoBox(*dialog->Picture1->txt_y, "0.5");  // refused for e: not drawn, not kept
-  EXPECT_EQ(project->ChartYMax[0], 3);
+  // Typed over, in the same visit to the box, with a text refused for e:
+  // not drawn, and the maximum is the one the box was entered with, as it
+  // is for a text whose keys passed through numbers on the way ("12abc").
+  test::TypeIntoBox(*dialog->Picture1->txt_y, "0.5");
+  EXPECT_EQ(project->ChartYMax[0], 6);
   EXPECT_EQ(dialog->Picture1->txt_y->text().toStdString(), "0.5");
+  test::TypeIntoBox(*dialog->Picture1->txt_y, "3");
+  EXPECT_EQ(project->ChartYMax[0], 3);
   test::TypeIntoBox(*dialog->Picture1->txt_x, "500");
   EXPECT_EQ(project->ChartXMax[0], 500);
   Choose(1, kCv);

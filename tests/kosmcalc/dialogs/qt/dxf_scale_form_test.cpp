@@ -56,7 +56,7 @@ TEST(DxfScaleFormTest, LeavingABoxTidiesItsNumber) {
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(dialog.Text1, &leave);
   QCoreApplication::sendEvent(dialog.Text3, &leave);
-  EXPECT_EQ(dialog.Text1->text(), "0.000");
+  EXPECT_EQ(dialog.Text1->text(), "abc");  // no number: left as typed, for OK to refuse
   EXPECT_EQ(dialog.Text3->text(), "-2.500");
 }
 
