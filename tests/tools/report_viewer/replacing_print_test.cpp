@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/file_printer.h"
 #include "tests/tools/report_viewer/print_steps.h"
 
 namespace report_viewer {
@@ -34,37 +35,7 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 // An earlier print in the file, as bytes that no print writes.
 const std::string kEarlier = std::string("%PDF-1.4 earlier\r\n\0\xff", 20);
 
-// A printer into a file, a line a page. Like a real one it leaves its file
-// behind when its job is aborted: removing it is the replacing print's part.
-// at_end runs as the file is closed.
-class FilePrinter : public PrintTarget {
- public:
-  explicit FilePrinter(fs::path file) : file_(std::move(file)) {}
-
-  bool Begin() override {
-    if (!begin_ok) return false;
-    out_.open(file_, std::ios::binary);
-    return out_.good();
-  }
-  bool NewPage() override { return new_page_ok; }
-  void Print(const Sheet&) override { out_ << "page " << ++pages_ << '\n'; }
-  void Abort() override { out_.close(); }
-  JobEnd End() override {
-    out_.close();
-    if (at_end) at_end();
-    return end_ok ? JobEnd::Sent : JobEnd::Failed;
-  }
-
-  bool begin_ok = true;
-  bool new_page_ok = true;
-  bool end_ok = true;
-  std::function<void()> at_end;
-
- private:
-  fs::path file_;
-  std::ofstream out_;
-  int pages_ = 0;
-};
+using test::FilePrinter;
 
 // A print of the first report of the run folder (three sheets) into a
 // file that holds an earlier print.

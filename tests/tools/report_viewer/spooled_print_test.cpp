@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/file_printer.h"
 #include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/print_steps.h"
 
@@ -26,34 +27,7 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
-// A printer into a file, a line a page. Like a real one it leaves its file
-// behind when its job is aborted: removing it is the spooled print's part.
-class FilePrinter : public PrintTarget {
- public:
-  explicit FilePrinter(std::filesystem::path file) : file_(std::move(file)) {}
-
-  bool Begin() override {
-    if (!begin_ok) return false;
-    out_.open(file_);
-    return out_.good();
-  }
-  bool NewPage() override { return new_page_ok; }
-  void Print(const Sheet&) override { out_ << "page " << ++pages_ << '\n'; }
-  void Abort() override { out_.close(); }
-  JobEnd End() override {
-    out_.close();
-    return end_ok ? JobEnd::Sent : JobEnd::Failed;
-  }
-
-  bool begin_ok = true;
-  bool new_page_ok = true;
-  bool end_ok = true;
-
- private:
-  std::filesystem::path file_;
-  std::ofstream out_;
-  int pages_ = 0;
-};
+using test::FilePrinter;
 
 // The print system as a log of what was handed to it: the command's
 // arguments and what the file held then.
