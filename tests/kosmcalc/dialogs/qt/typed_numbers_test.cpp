@@ -16,10 +16,10 @@
 #include "kosmcalc/dialogs/qt/stage_table_form.h"
 #include "platform/qt_message_box.h"
 #include "tests/kosmcalc/dialogs/block_mode_buttons_log.h"
-#include "tests/kosmcalc/dialogs/qt/qt_app.h"
 #include "tests/kosmcalc/model/small_project.h"
 #include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/grid_user.h"
+#include "tests/support/qt_app.h"
 
 namespace {
 
@@ -29,6 +29,9 @@ using common::TypedNumberFault;
 
 class TypedNumbersTest : public testing::Test {
  protected:
+  // The program's one application, shared with the names' tests it is
+  // linked with; made before the members below.
+  QApplication& app_ = test::QtApp();
   std::unique_ptr<model::Project> project = test::SmallProject();
   std::vector<std::string> log;
   test::RecordingWindow window{&log};
