@@ -96,7 +96,9 @@ bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
   if (const int row = FirstEmptiedRow(grid_)) {
     ports::Message message;
     message.text = RowNamed(kEmptyRowMessage, row);
-    if (InUse(row)) message.text += "\n" + StageInUseText(row);
+    // A stage in use cannot be deleted either: say so, or the message's
+    // "delete the row" would send the user to a refusal.
+    if (InUse(row)) message.text += "\n" + StageInUseText(row) + "\n" + kStageKeptText;
     messages.Show(message);
     return false;
   }

@@ -172,7 +172,7 @@ std::string EmptiedPoint(int row) {
 
 // Every stage of the fixture is in use.
 std::string EmptiedStage(int row) {
-  return RowNamed(kEmptyRowMessage, row) + "\n" + StageInUseText(row);
+  return RowNamed(kEmptyRowMessage, row) + "\n" + StageInUseText(row) + "\n" + kStageKeptText;
 }
 
 // Removed: a saved field the trailing rows leave (a count, or the slot of a
