@@ -442,6 +442,17 @@ void QelGrid::ReopenRefused(const RefusedTyping& refused) {
   editor->setFocus(Qt::OtherFocusReason);
 }
 
+void QelGrid::ReopenWithTyping(int row, int col, std::string_view typed) {
+  if (QWidget* focus = QApplication::focusWidget();
+      qobject_cast<QLineEdit*>(focus) && table_->isAncestorOf(focus))
+    return;
+  RefusedTyping refused;
+  refused.table_row = row - 1;
+  refused.table_column = col - 1;
+  refused.typed = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
+  ReopenRefused(refused);
+}
+
 bool QelGrid::CommitEdit() {
   static_cast<GridTableView*>(table_)->CommitOpenEditor();
   const bool refused = ReportRefusal();

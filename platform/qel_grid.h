@@ -159,6 +159,13 @@ class QelGrid : public QWidget {
   // close box) calls it first. False when the text typed was refused (its
   // message has then been shown): a dialog's OK stays open for it.
   bool CommitEdit();
+  // A text the program refused from its AfterEdit handler, once it has
+  // written the cell's stored text back: the cell's editor opens again with
+  // the typing, all selected, as for a text the grid refused itself, and
+  // Escape leaves the stored text. Not while the user is already typing
+  // into another cell of the table (the refusal came after a click there):
+  // that typing is theirs, and taking it would refuse it in turn.
+  void ReopenWithTyping(int row, int col, std::string_view typed);
 
   // The inner table view, for focus, layout and tests.
   QTableWidget* view() const { return table_; }

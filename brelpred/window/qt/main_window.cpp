@@ -279,27 +279,9 @@ void f2::QELFLG_AfterEdit() {
   table_refused_ = true;
   QELFLG->SetTextMatrix(row, col, edit.restore.text);
   if (edit.restore.value) QELFLG->SetCellValue(row, col, *edit.restore.value);
-  ReopenCell(row, col, edit.typed);
-}
-
-// A refused entry goes back into its cell's editor, selected, for the user
-// to mend; Escape leaves the cell as the station holds it. Not while the
-// user is already typing into another cell (the refusal came after a click
-// there): that typing is theirs, and taking it would refuse it in turn.
-void f2::ReopenCell(int row, int col, const std::string& typed) {
-  QTableWidget* view = QELFLG->view();
-  if (QWidget* focus = QApplication::focusWidget();
-      qobject_cast<QLineEdit*>(focus) && view->isAncestorOf(focus))
-    return;
-  view->setCurrentCell(row - 1, col - 1);
-  const QModelIndex index = view->model()->index(row - 1, col - 1);
-  view->setFocus(Qt::OtherFocusReason);
-  view->edit(index);
-  if (auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index))) {
-    editor->setText(U(typed));
-    editor->selectAll();
-    editor->setFocus(Qt::OtherFocusReason);
-  }
+  // The refused entry goes back into its cell's editor for the user to
+  // mend; Escape leaves the cell as the station holds it.
+  QELFLG->ReopenWithTyping(row, col, edit.typed);
 }
 
 bool f2::CommitTableEdit() {

@@ -123,7 +123,6 @@ class f2 : public QMainWindow,
   // The station button of the station shown checked again, after a click
   // on another one that did not change the station.
   void CheckShownStation();
-  void ReopenCell(int row, int col, const std::string& typed);
   void SetStatus(const char* text);
   // The control's status help while the mouse is over it (and its parts).
   void Help(QWidget* control, const char* text);
