@@ -1,21 +1,19 @@
 #include "kosmcalc/dialogs/cell_refusal.h"
 
 #include "kosmcalc/dialogs/table_frame.h"
+#include "platform/grid_rules.h"
 
 namespace kosmcalc::dialogs {
 
 std::string CellMessage(std::string_view what, std::string_view table, int row,
                         std::string_view column, std::string_view typed) {
+  // A typed text is named as the grid names one it refuses itself; a blank
+  // cell has no text to quote.
+  if (!typed.empty()) return platform::CellRefusalMessage(what, table, row, column, typed);
   std::string message = RowNamed(what, row, table);
   message += ' ';
   message += column;
-  if (typed.empty()) {
-    message += "：（空欄）";
-  } else {
-    message += "：「";
-    message += typed;
-    message += "」";
-  }
+  message += "：（空欄）";
   return message;
 }
 
