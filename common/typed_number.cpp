@@ -75,6 +75,12 @@ TypedNumber ReadTypedWholeNumber(std::string_view typed) {
   return number;
 }
 
+TypedNumber ReadBoxNumber(std::string_view typed, bool whole) {
+  TypedNumber number = whole ? ReadTypedWholeNumber(typed) : ReadTypedNumber(typed);
+  if (number.fault == TypedNumberFault::kEmpty) return {0.0, TypedNumberFault::kNone};
+  return number;
+}
+
 std::string TypedNumberProblem(std::string_view typed, TypedNumberFault fault) {
   const std::string quoted = "「" + std::string(typed) + "」";
   switch (fault) {

@@ -32,6 +32,10 @@ TypedNumber ReadTypedNumber(std::string_view typed);
 // "1e3"; not ".5").
 TypedNumber ReadTypedWholeNumber(std::string_view typed);
 
+// A number box's text, where an empty box has always read 0: a text of
+// blanks reads 0, any other as ReadTypedNumber (whole: ReadTypedWholeNumber).
+TypedNumber ReadBoxNumber(std::string_view typed, bool whole = false);
+
 // The Japanese sentence that says why `typed` was refused, quoting it; the
 // caller puts the name of the place (table, row, column or box) before it.
 // Empty for kNone.

@@ -9,17 +9,8 @@ namespace {
 
 constexpr std::array<const char*, 3> kT1LeaveMasks{"0", "0.000", "0"};
 
-// The number a box's text gives, or why it gives none: blanks read 0, as
-// they always have.
-common::TypedNumber BoxNumber(std::string_view text, bool whole) {
-  common::TypedNumber n =
-      whole ? common::ReadTypedWholeNumber(text) : common::ReadTypedNumber(text);
-  if (n.fault == common::TypedNumberFault::kEmpty) return {0.0, common::TypedNumberFault::kNone};
-  return n;
-}
-
 std::string Tidied(std::string_view text, bool whole, const char* mask) {
-  const common::TypedNumber n = BoxNumber(text, whole);
+  const common::TypedNumber n = common::ReadBoxNumber(text, whole);
   return n.value ? common::FormatMask(*n.value, mask) : std::string(text);
 }
 
@@ -66,7 +57,8 @@ std::optional<OptionsRefusal> StoreOptions(const OptionsForm& f, ProjectData& d)
   std::array<std::optional<double>, 4> values;
   for (int box = 0; box < 4; ++box) {
     if (*typed[box] == *opened[box]) continue;
-    const common::TypedNumber n = BoxNumber(*typed[box], box == 0);
+    // Blanks read 0, as they always have.
+    const common::TypedNumber n = common::ReadBoxNumber(*typed[box], box == 0);
     if (!n.value) return Refusal(box, common::TypedNumberProblem(*typed[box], n.fault));
     if (box == 0 && !common::ToInt32(*n.value))
       return Refusal(box, "「" + *typed[box] + "」は大きすぎます。");

@@ -41,11 +41,7 @@ std::optional<CalcOptionsRefusal> ReadLeavePeriod(const std::string& text, std::
 
 // An empty box reads 0 m, as it always has.
 std::optional<CalcOptionsRefusal> ReadResidual(const std::string& text, double& metres) {
-  const common::TypedNumber n = common::ReadTypedNumber(text);
-  if (n.fault == common::TypedNumberFault::kEmpty) {
-    metres = 0;
-    return std::nullopt;
-  }
+  const common::TypedNumber n = common::ReadBoxNumber(text);
   if (!n.value) return Refusal(kResidualBox, common::TypedNumberProblem(text, n.fault));
   metres = *n.value;
   return std::nullopt;

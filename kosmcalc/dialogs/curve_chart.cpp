@@ -298,9 +298,7 @@ bool ChartBuilder::Points() {
 }  // namespace
 
 std::optional<double> ReadAxisBox(std::string_view text) {
-  const common::TypedNumber n = common::ReadTypedNumber(text);
-  if (n.fault == common::TypedNumberFault::kEmpty) return 0.0;
-  return n.value;
+  return common::ReadBoxNumber(text).value;
 }
 
 CurveChartPicture DrawCurveChart(const CurveChartInput& input) {

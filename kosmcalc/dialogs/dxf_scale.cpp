@@ -8,13 +8,6 @@ namespace kosmcalc::dialogs {
 
 namespace {
 
-// An empty box reads 0, as it always has.
-common::TypedNumber BoxNumber(std::string_view text) {
-  common::TypedNumber n = common::ReadTypedNumber(text);
-  if (n.fault == common::TypedNumberFault::kEmpty) return {0.0, common::TypedNumberFault::kNone};
-  return n;
-}
-
 // The extent labels hold what the import wrote, a number.
 std::string Converted(const std::string& extent, double scale, double offset) {
   return common::FormatMask(common::ReadLeadingNumber(extent) * scale + offset, "0.000");
@@ -31,7 +24,8 @@ DxfScaleView LoadDxfScale(const model::DxfExtentLabels& extents) {
 }
 
 std::string TidyNumberBox(std::string_view text) {
-  const common::TypedNumber n = BoxNumber(text);
+  // An empty box reads 0, as it always has.
+  const common::TypedNumber n = common::ReadBoxNumber(text);
   return n.value ? common::FormatMask(*n.value, "0.000") : std::string(text);
 }
 
@@ -50,7 +44,7 @@ DxfScaleReading ReadScaling(const DxfScaleView& view) {
   const std::string* texts[3] = {&view.Text1, &view.Text2, &view.Text3};
   double values[3] = {};
   for (int box = 0; box < 3; ++box) {
-    const common::TypedNumber n = BoxNumber(*texts[box]);
+    const common::TypedNumber n = common::ReadBoxNumber(*texts[box]);
     if (!n.value) {
       return {std::nullopt, box,
               std::string(kDxfScaleBoxNames[box]) + "：" +

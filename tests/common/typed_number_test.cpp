@@ -63,6 +63,16 @@ TEST(TypedNumber, IsWhollyANumberOrRefusedWithItsReason) {
   }
 }
 
+TEST(TypedNumber, AnEmptyBoxReadsZeroAndAnyOtherTextAsTyped) {
+  EXPECT_EQ(ReadBoxNumber("").value, 0.0);
+  EXPECT_EQ(ReadBoxNumber(" \xE3\x80\x80 ", true).value, 0.0);
+  EXPECT_EQ(ReadBoxNumber(" 2.5 ").value, 2.5);
+  EXPECT_EQ(ReadBoxNumber("12abc").fault, F::kNotANumber);
+  EXPECT_EQ(ReadBoxNumber("1,5").fault, F::kComma);
+  EXPECT_EQ(ReadBoxNumber(".5", true).fault, F::kNotWhole);
+  EXPECT_EQ(ReadBoxNumber("3", true).value, 3.0);
+}
+
 TEST(TypedNumber, ProblemQuotesTheTextAndSaysWhy) {
   EXPECT_EQ(TypedNumberProblem("12abc", F::kNotANumber),
             "「12abc」は数値ではありません。数値だけを入力してください。");
