@@ -2,20 +2,13 @@
 
 #include <string>
 
-#include "common/cp932.h"
 #include "common/format.h"
 #include "setleng/geometry/block_outline.h"
+#include "setleng/results/result_limits.h"
 #include "setleng/settlement/curve_ends.h"
 
 namespace setleng {
 namespace {
-
-// "計算位置「中央」(x=50.000m)"
-std::string position_text(const InputModel& model, int p) {
-  const calc_position_t& position = model.positions[p];
-  return common::Format("計算位置「%s」(x=%1.3lfm)", common::FromCp932(position.name).c_str(),
-                        position.x);
-}
 
 const char* curve_name(CurveKind kind) {
   switch (kind) {
@@ -37,7 +30,7 @@ void check_positions_in_section(const InputModel& model) {
     throw FatalError{common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
                                     "沈下量を計算できません。\n"
                                     "計算位置を土層の範囲内に指定してください。",
-                                    position_text(model, p).c_str(), model.x_min, model.x_max),
+                                    position_name(model, p).c_str(), model.x_min, model.x_max),
                      "error"};
   }
 }
@@ -47,7 +40,7 @@ void check_ground_at_position(const InputModel& model, int p, const soil_column_
   if (column.count > 0 && ground_level > -9999.9) return;
   throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
                                   "計算位置を土層のある位置に指定してください。",
-                                  position_text(model, p).c_str()),
+                                  position_name(model, p).c_str()),
                    "error"};
 }
 
@@ -58,7 +51,7 @@ bool tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& n
   notices.Notice(common::Format("%sの%d段目で、S%dの圧力%1.3lfkN/m2が%sの最後の点"
                                 "（P=%1.3lfkN/m2）を超えています。\n"
                                 "最後の点より大きな圧力では最後の点の値のまま計算します。",
-                                position_text(run.model, p).c_str(), s, beyond.block + 1,
+                                position_name(run.model, p).c_str(), s, beyond.block + 1,
                                 beyond.pressure, curve_name(beyond.kind), beyond.last_pressure),
                  "沈下量計算注意");
   return true;

@@ -31,10 +31,8 @@ std::string layer_text(char kind, int block) {
 
 // "計算位置「No.1」(x=2.500m)の2段目で、" (no stage for stage 0).
 std::string position_text(const EngineRun& run, int p, int stage) {
-  const calc_position_t& position = run.model.positions[p];
-  const std::string name = common::FromCp932(position.name);
   const std::string where = stage > 0 ? common::Format("の%d段目で、", stage) : std::string("で、");
-  return common::Format("計算位置「%s」(x=%1.3lfm)%s", name.c_str(), position.x, where.c_str());
+  return position_name(run.model, p) + where;
 }
 
 [[noreturn]] void overflow_at_position(const EngineRun& run, int p, int stage,
@@ -83,6 +81,12 @@ bool unit_within(const InputModel& model, const stage_units_t& su, int m, int j)
 }
 
 }  // namespace
+
+std::string position_name(const InputModel& model, int p) {
+  const calc_position_t& position = model.positions[p];
+  return common::Format("計算位置「%s」(x=%1.3lfm)", common::FromCp932(position.name).c_str(),
+                        position.x);
+}
 
 void check_profile_point(const InputModel& model, const soil_column_t& column,
                          const settlement_rows_t& rows, const profile_row_t& row) {

@@ -9,9 +9,15 @@
 // The bound is on the magnitude, not only on finiteness: with every checked
 // value below it, the time curves (sums of a few hundred of them, each times
 // a degree of consolidation in 0 .. 1) stay finite too.
+#include <string>
+
 #include "setleng/results/engine_run.h"
 
 namespace setleng {
+
+// "計算位置「中央」(x=50.000m)": position p as every message about it names
+// it.
+std::string position_name(const InputModel& model, int p);
 
 // Largest magnitude a computed settlement, pressure, void ratio,
 // coefficient or length may have (no real section comes near it).
