@@ -1,9 +1,12 @@
 #include "setleng/driver/position_checks.h"
 
+#include <memory>
 #include <string>
 
 #include "common/format.h"
 #include "setleng/geometry/block_outline.h"
+#include "setleng/geometry/column_builder.h"
+#include "setleng/input/condition_reader.h"
 #include "setleng/results/result_limits.h"
 #include "setleng/settlement/curve_ends.h"
 
@@ -21,20 +24,9 @@ const char* curve_name(CurveKind kind) {
   }
 }
 
-}  // namespace
-
-void check_positions_in_section(const InputModel& model) {
-  for (int p = 0; p < within_table(model.position_count, kMaxPositions); ++p) {
-    const double x = model.positions[p].x;
-    if (x >= model.x_min && x <= model.x_max) continue;
-    throw FatalError{common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
-                                    "沈下量を計算できません。\n"
-                                    "計算位置を土層の範囲内に指定してください。",
-                                    position_name(model, p).c_str(), model.x_min, model.x_max),
-                     "error"};
-  }
-}
-
+// Throws FatalError for position p when no soil block lies under its x:
+// column and ground_level as the column builder left and returned them
+// (-9999.99 with no block).
 void check_ground_at_position(const InputModel& model, int p, const soil_column_t& column,
                               double ground_level) {
   if (column.count > 0 && ground_level > -9999.9) return;
@@ -42,6 +34,28 @@ void check_ground_at_position(const InputModel& model, int p, const soil_column_
                                   "計算位置を土層のある位置に指定してください。",
                                   position_name(model, p).c_str()),
                    "error"};
+}
+
+}  // namespace
+
+void check_positions_in_section(const InputModel& model) {
+  const common::SectionXRange range = soil_x_range(model);
+  const auto column = std::make_unique<soil_column_t>();
+  for (int p = 0; p < within_table(model.position_count, kMaxPositions); ++p) {
+    const double x = model.positions[p].x;
+    if (!range.Empty() && !range.Contains(x)) {
+      throw FatalError{
+          common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
+                         "沈下量を計算できません。\n"
+                         "計算位置を土層の範囲内に指定してください。",
+                         position_name(model, p).c_str(), range.Least(), range.Greatest()),
+          "error"};
+    }
+    // The column the position's stage loop will build, without the notices
+    // it will tell then.
+    const double ground_level = build_soil_column(model, x, *column, nullptr);
+    check_ground_at_position(model, p, *column, ground_level);
+  }
 }
 
 bool tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& notices) {
