@@ -1,6 +1,5 @@
 #include "setleng/driver/position_checks.h"
 
-#include <memory>
 #include <string>
 
 #include "common/format.h"
@@ -24,23 +23,10 @@ const char* curve_name(CurveKind kind) {
   }
 }
 
-// Throws FatalError for position p when no soil block lies under its x:
-// column and ground_level as the column builder left and returned them
-// (-9999.99 with no block).
-void check_ground_at_position(const InputModel& model, int p, const soil_column_t& column,
-                              double ground_level) {
-  if (column.count > 0 && ground_level > -9999.9) return;
-  throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
-                                  "計算位置を土層のある位置に指定してください。",
-                                  position_name(model, p).c_str()),
-                   "error"};
-}
-
 }  // namespace
 
 void check_positions_in_section(const InputModel& model) {
   const common::SectionXRange range = soil_x_range(model);
-  const auto column = std::make_unique<soil_column_t>();
   for (int p = 0; p < within_table(model.position_count, kMaxPositions); ++p) {
     const double x = model.positions[p].x;
     if (!range.Empty() && !range.Contains(x)) {
@@ -51,10 +37,11 @@ void check_positions_in_section(const InputModel& model) {
                          position_name(model, p).c_str(), range.Least(), range.Greatest()),
           "error"};
     }
-    // The column the position's stage loop will build, without the notices
-    // it will tell then.
-    const double ground_level = build_soil_column(model, x, *column, nullptr);
-    check_ground_at_position(model, p, *column, ground_level);
+    if (has_soil_at(model, x)) continue;
+    throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
+                                    "計算位置を土層のある位置に指定してください。",
+                                    position_name(model, p).c_str()),
+                     "error"};
   }
 }
 
