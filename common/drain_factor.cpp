@@ -21,4 +21,14 @@ double drain_factor_f(int pattern, double spacing, double diameter) {
   return round_to(n2 / (n2 - 1) * std::log(n) - (3 * n2 - 1) / (4 * n2), 0.001);
 }
 
+DrainFault drain_fault(int pattern, double spacing, double diameter, double alpha, double kc_kw) {
+  if (!(spacing > 0 && std::isfinite(spacing))) return DrainFault::kSpacing;
+  if (!(diameter > 0 && std::isfinite(diameter))) return DrainFault::kDiameter;
+  if (!consolidates_radially(drain_factor_f(pattern, spacing, diameter)))
+    return DrainFault::kDiameterWide;
+  if (!(alpha > 0 && std::isfinite(alpha))) return DrainFault::kAlpha;
+  if (!(kc_kw >= 0 && std::isfinite(kc_kw))) return DrainFault::kKcKw;
+  return DrainFault::kNone;
+}
+
 }  // namespace common

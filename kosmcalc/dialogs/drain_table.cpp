@@ -44,20 +44,23 @@ std::string RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
   if (method == 0) return {};
   // The layer stays in the section, so its row cannot be emptied away.
   if (grid.RowEmpty(r)) return RowNamed(kEmptiedBlockRowMessage, r);
-  const double spacing = CellNumber(grid, r, kSpacingCol);
-  if (!(spacing > 0 && std::isfinite(spacing)))
-    return RowMessage(kDrainSpacingMessage, r, grid.TextMatrix(r, kSpacingCol));
-  const double diameter = CellNumber(grid, r, kDiameterCol);
-  if (!(diameter > 0 && std::isfinite(diameter)))
-    return RowMessage(kDrainDiameterMessage, r, grid.TextMatrix(r, kDiameterCol));
-  if (!common::consolidates_radially(common::drain_factor_f(method, spacing, diameter)))
-    return RowMessage(kDrainDiameterWideMessage, r, grid.TextMatrix(r, kDiameterCol));
-  const double alpha = CellNumber(grid, r, kAlphaCol);
-  if (!(alpha > 0 && std::isfinite(alpha)))
-    return RowMessage(kDrainAlphaMessage, r, grid.TextMatrix(r, kAlphaCol));
-  const double kc_kw = CellNumber(grid, r, kKcKwCol);
-  if (!(kc_kw >= 0 && std::isfinite(kc_kw)))
-    return RowMessage(kDrainKcKwMessage, r, grid.TextMatrix(r, kKcKwCol));
+  const common::DrainFault fault = common::drain_fault(
+      method, CellNumber(grid, r, kSpacingCol), CellNumber(grid, r, kDiameterCol),
+      CellNumber(grid, r, kAlphaCol), CellNumber(grid, r, kKcKwCol));
+  switch (fault) {
+    case common::DrainFault::kSpacing:
+      return RowMessage(kDrainSpacingMessage, r, grid.TextMatrix(r, kSpacingCol));
+    case common::DrainFault::kDiameter:
+      return RowMessage(kDrainDiameterMessage, r, grid.TextMatrix(r, kDiameterCol));
+    case common::DrainFault::kDiameterWide:
+      return RowMessage(kDrainDiameterWideMessage, r, grid.TextMatrix(r, kDiameterCol));
+    case common::DrainFault::kAlpha:
+      return RowMessage(kDrainAlphaMessage, r, grid.TextMatrix(r, kAlphaCol));
+    case common::DrainFault::kKcKw:
+      return RowMessage(kDrainKcKwMessage, r, grid.TextMatrix(r, kKcKwCol));
+    case common::DrainFault::kNone:
+      break;
+  }
   return {};
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/format.h"
+#include "common/section_x_range.h"
 #include "kosmcalc/dialogs/cell_refusal.h"
+#include "kosmcalc/model/round_off.h"
 
 namespace kosmcalc::dialogs {
 
@@ -21,18 +21,17 @@ constexpr std::array<TableColumn, 2> kPositionColumns{{
 
 constexpr int kXCol = 2;
 
-// The least and the greatest X of the section's boundary points (m);
-// nothing when it has none.
-std::optional<std::pair<double, double>> SectionXRange(const model::Project& project) {
-  const int count = std::clamp<int>(project.Counts.PointCount, 0, model::kMaxPoints);
-  if (count == 0) return std::nullopt;
-  double least = project.BoundaryPoints[0].X;
-  double greatest = least;
-  for (int i = 1; i < count; ++i) {
-    least = std::min(least, project.BoundaryPoints[i].X);
-    greatest = std::max(greatest, project.BoundaryPoints[i].X);
+// The section's x range: that of the soil-layer blocks' vertices, each as
+// the condition file carries it (its boundary point's X, rounded to 0.001 m).
+common::SectionXRange SoilXRange(const model::Project& project) {
+  common::SectionXRange range;
+  const int blocks = std::clamp<int>(project.Counts.SoilBlockCount, 0, model::kMaxSoilBlocks);
+  for (int b = 0; b < blocks; ++b) {
+    const model::SectionBlock& block = project.SoilBlocks[b];
+    const int vertices = std::clamp<int>(block.VertexCount, 0, model::kMaxVertices);
+    for (int j = 0; j < vertices; ++j) range.Add(model::RoundOff(block.VertexX[j], 0.001));
   }
-  return std::pair{least, greatest};
+  return range;
 }
 
 }  // namespace
@@ -72,15 +71,14 @@ void JobPositions::AfterEdit() {
 }
 
 bool JobPositions::OKButton_Click(ports::MessageBoxPort& messages) {
-  const auto range = SectionXRange(project_);
-  if (!range) return true;
+  const common::SectionXRange range = SoilXRange(project_);
+  if (range.Empty()) return true;
   for (int r : FilledRows(grid_, model::kMaxPositions)) {
     if (!CellEdited(grid_, r, kXCol)) continue;
-    const double x = CellNumber(grid_, r, kXCol);
-    if (x >= range->first && x <= range->second) continue;
+    if (range.Contains(CellNumber(grid_, r, kXCol))) continue;
     const std::string what = std::string(kPositionOutsideMessage) + "（" +
-                             common::FormatMask(range->first, "#0.000") + "～" +
-                             common::FormatMask(range->second, "#0.000") + "m）";
+                             common::FormatMask(range.Least(), "#0.000") + "～" +
+                             common::FormatMask(range.Greatest(), "#0.000") + "m）";
     ShowRefusal(grid_, RefuseCell(grid_, r, kXCol, what, kPositionsLabel, "X座標"), messages);
     return false;
   }

@@ -20,7 +20,8 @@ inline constexpr char kJobPositionsCaption[] = "沈下予測個所の入力";
 inline constexpr char kJobNameLabel[] = "業務名称";
 inline constexpr char kPositionsLabel[] = "沈下算出点";
 inline constexpr char kPositionOutsideMessage[] =
-    "沈下算出点のX座標には断面の範囲内（境界点のX座標の最小値～最大値）の値を指定してください";
+    "沈下算出点のX座標には土層の範囲内（土層ブロックのX座標の最小値～最大値）の値を指定してくださ"
+    "い";
 inline constexpr int kPositionTableWidth = 4500;  // twips
 
 class JobPositions {
@@ -39,11 +40,12 @@ class JobPositions {
   // among them is closed up), then a repaint.
   void AfterEdit();
   // OKButton_Click: true when every position whose X was typed lies on the
-  // section, between the least and the greatest X of its boundary points
-  // (a section without points has no range to check), so the dialog closes
-  // with the edits kept. Otherwise the first such position is named in a
-  // message, the current cell is put on its X, and false: the dialog stays
-  // open (the live store has it; Cancel still restores).
+  // section, in the x range the engine takes (common::SectionXRange: from
+  // the least to the greatest X of the soil-layer blocks' vertices as the
+  // condition file carries them, both ends included; a section without soil
+  // layers has no range to check), so the dialog closes with the edits kept. Otherwise the first
+  // such position is named in a message, the current cell is put on its X, and false: the dialog
+  // stays open (the live store has it; Cancel still restores).
   bool OKButton_Click(ports::MessageBoxPort& messages);
   void Cancel() { kept_.Cancel(); }
   void QueryUnload(int unload_mode) { kept_.QueryUnload(unload_mode); }

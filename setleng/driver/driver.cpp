@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "setleng/driver/computable_input.h"
 #include "setleng/driver/input_checks.h"
 #include "setleng/driver/position_checks.h"
 #include "setleng/driver/positions.h"
@@ -90,6 +91,7 @@ void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
   put_input_in_order(run.model);
   check_stage_numbers(run.model);
   check_positions_in_section(run.model);
+  check_computable_input(run.model);
   run.stamp = local_time_now();
   write_check_list(run.model, run.folder);
   apply_run_options(run.model);

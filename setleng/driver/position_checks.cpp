@@ -4,6 +4,8 @@
 
 #include "common/format.h"
 #include "setleng/geometry/block_outline.h"
+#include "setleng/geometry/column_builder.h"
+#include "setleng/input/condition_reader.h"
 #include "setleng/results/result_limits.h"
 #include "setleng/settlement/curve_ends.h"
 
@@ -24,24 +26,23 @@ const char* curve_name(CurveKind kind) {
 }  // namespace
 
 void check_positions_in_section(const InputModel& model) {
+  const common::SectionXRange range = soil_x_range(model);
   for (int p = 0; p < within_table(model.position_count, kMaxPositions); ++p) {
     const double x = model.positions[p].x;
-    if (x >= model.x_min && x <= model.x_max) continue;
-    throw FatalError{common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
-                                    "沈下量を計算できません。\n"
-                                    "計算位置を土層の範囲内に指定してください。",
-                                    position_name(model, p).c_str(), model.x_min, model.x_max),
+    if (!range.Empty() && !range.Contains(x)) {
+      throw FatalError{
+          common::Format("%sは土層の範囲（x=%1.3lf～%1.3lfm）の外にあるため、"
+                         "沈下量を計算できません。\n"
+                         "計算位置を土層の範囲内に指定してください。",
+                         position_name(model, p).c_str(), range.Least(), range.Greatest()),
+          "error"};
+    }
+    if (has_soil_at(model, x)) continue;
+    throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
+                                    "計算位置を土層のある位置に指定してください。",
+                                    position_name(model, p).c_str()),
                      "error"};
   }
-}
-
-void check_ground_at_position(const InputModel& model, int p, const soil_column_t& column,
-                              double ground_level) {
-  if (column.count > 0 && ground_level > -9999.9) return;
-  throw FatalError{common::Format("%sの鉛直断面に土層がないため、沈下量を計算できません。\n"
-                                  "計算位置を土層のある位置に指定してください。",
-                                  position_name(model, p).c_str()),
-                   "error"};
 }
 
 bool tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& notices) {

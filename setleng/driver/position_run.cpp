@@ -46,7 +46,6 @@ profile_row_t compute_position(EngineRun& run, int p, Notices& notices, PieceStr
   profile_row_t row;
   row.x = x;
   row.ground_level = build_soil_column(run.model, x, run.column, &notices);
-  check_ground_at_position(run.model, p, run.column, row.ground_level);
   compute_overburden(run.model, run.column);
   position.pc = build_cut_column(run.model, x, run.cut_column, &notices);
   store_column_snapshot(run.model, run.column, position.pc, run.snapshot);

@@ -125,6 +125,16 @@ double build_soil_column(const InputModel& model, double x, soil_column_t& colum
   return ground;
 }
 
+bool has_soil_at(const InputModel& model, double x) {
+  soil_column_t scratch;
+  const int soil_count = within_table(model.soil_count, kMaxBlocks);
+  for (int b = 0; b < soil_count; ++b) {
+    add_soil_spans(model, b, x, scratch);
+    if (scratch.count > 0) return true;
+  }
+  return false;
+}
+
 double build_cut_column(const InputModel& model, double x, cut_column_t& column, Notices* notices) {
   column = cut_column_t{};
   if (model.opt_cut_preload == 0) return 0;

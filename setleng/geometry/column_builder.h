@@ -18,6 +18,12 @@ namespace setleng {
 double build_soil_column(const InputModel& model, double x, soil_column_t& column,
                          Notices* notices);
 
+// Whether the soil column at x holds a sublayer: whether some soil block's
+// outline gives a span at x (nested and doubled layers never leave a
+// column empty). Answers at the first such block, without building the
+// column.
+bool has_soil_at(const InputModel& model, double x);
+
 // Rebuilds the cut column at x (empty when opt_cut_preload is 0), sorted by
 // the level of each sublayer's middle from the top down, each with its
 // pressure gamma * H (kN/m2, rounded to 0.001); returns their sum, the cut

@@ -1,5 +1,6 @@
 #include "setleng/input/condition_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -171,24 +172,11 @@ void ReadPoints(ConditionLines& lines, InputModel& m) {
   }
 }
 
-// Extent of the points that soil-block vertices name, from the first one on.
-struct XRange {
-  bool any = false;
-  double min = 0;
-  double max = 0;
-  void Add(double x) {
-    if (!any || x < min) min = x;
-    if (!any || x > max) max = x;
-    any = true;
-  }
-};
-
 // The vertex-count line "%d,%d" and the vertex lines "%d,%d" of a block; the
 // first number of each line is not used.
 template <std::size_t Slots>
-void ReadVertices(ConditionLines& lines, const InputModel& m, std::int16_t& count,
-                  std::array<int, Slots>& vertices, const char* count_what, const char* vertex_what,
-                  XRange* x_range) {
+void ReadVertices(ConditionLines& lines, std::int16_t& count, std::array<int, Slots>& vertices,
+                  const char* count_what, const char* vertex_what) {
   Take(lines.Scan("%d,%d"), 1, count);
   lines.Check(count, 0, static_cast<int>(Slots), count_what);
   for (int j = 0; j < count; ++j) {
@@ -196,18 +184,15 @@ void ReadVertices(ConditionLines& lines, const InputModel& m, std::int16_t& coun
     if (s.converted < 2) lines.Missing(vertex_what);
     Take(s, 1, vertices[j]);
     lines.Check(vertices[j], 1, kMaxPoints - 1, vertex_what);
-    int n = vertices[j];
-    if (x_range && n >= 0 && n < kMaxPoints) x_range->Add(m.points[n].x);
   }
 }
 
 void ReadSoilBlocks(ConditionLines& lines, InputModel& m) {
   // Block i uses the curves numbered i + 1, and curve slot 0 is not used.
   ReadCount(lines, m.soil_count, kMaxCurves - 1, "土層数");
-  XRange x_range;
   for (int i = 0; i < m.soil_count; ++i) {
     soil_block_t& b = m.soil_blocks[i];
-    ReadVertices(lines, m, b.vertex_count, b.vertices, "土層構成点数", "土層構成点番号", &x_range);
+    ReadVertices(lines, b.vertex_count, b.vertices, "土層構成点数", "土層構成点番号");
     ScannedLine s = lines.Scan("%lf,%lf");
     TakeCoordinate(lines, s, 0, b.centre_x, "ブロック中心のX座標");
     TakeCoordinate(lines, s, 1, b.centre_y, "ブロック中心のY座標");
@@ -229,15 +214,16 @@ void ReadSoilBlocks(ConditionLines& lines, InputModel& m) {
     for (int k = 0; k < 7; ++k) Take(s, k, *details[k]);
     b.elogp_curve = b.mv_curve = b.cv_curve = low_16_bits(i + 1);
   }
-  m.x_min = x_range.min;
-  m.x_max = x_range.max;
+  const common::SectionXRange x_range = soil_x_range(m);
+  m.x_min = x_range.Least();
+  m.x_max = x_range.Greatest();
 }
 
 void ReadEmbBlocks(ConditionLines& lines, InputModel& m) {
   ReadCount(lines, m.emb_count, kMaxBlocks, "盛土数");
   for (int i = 0; i < m.emb_count; ++i) {
     emb_block_t& b = m.emb_blocks[i];
-    ReadVertices(lines, m, b.vertex_count, b.vertices, "盛土構成点数", "盛土構成点番号", nullptr);
+    ReadVertices(lines, b.vertex_count, b.vertices, "盛土構成点数", "盛土構成点番号");
     ScannedLine s = lines.Scan("%lf,%lf");
     TakeCoordinate(lines, s, 0, b.centre_x, "ブロック中心のX座標");
     TakeCoordinate(lines, s, 1, b.centre_y, "ブロック中心のY座標");
@@ -254,7 +240,7 @@ void ReadCutBlocks(ConditionLines& lines, InputModel& m) {
   ReadCount(lines, m.cut_count, kMaxBlocks, "切土数");
   for (int i = 0; i < m.cut_count; ++i) {
     cut_block_t& b = m.cut_blocks[i];
-    ReadVertices(lines, m, b.vertex_count, b.vertices, "切土構成点数", "切土構成点番号", nullptr);
+    ReadVertices(lines, b.vertex_count, b.vertices, "切土構成点数", "切土構成点番号");
     ScannedLine s = lines.Scan("%lf,%lf");
     TakeCoordinate(lines, s, 0, b.centre_x, "ブロック中心のX座標");
     TakeCoordinate(lines, s, 1, b.centre_y, "ブロック中心のY座標");
@@ -389,6 +375,18 @@ void read_condition_text(std::string_view bytes, InputModel& model) {
   ReadPointLoads(lines, model.line_load_count, model.line_loads, "線荷重数");
   ReadStripLoads(lines, model);
   ReadSheetPiles(lines, model);
+}
+
+common::SectionXRange soil_x_range(const InputModel& model) {
+  common::SectionXRange range;
+  for (int b = 0; b < std::clamp(model.soil_count, 0, kMaxBlocks); ++b) {
+    const soil_block_t& block = model.soil_blocks[b];
+    for (int j = 0; j < std::clamp<int>(block.vertex_count, 0, kSoilVertexSlots); ++j) {
+      const int n = block.vertices[j];
+      if (n >= 0 && n < kMaxPoints) range.Add(model.points[n].x);
+    }
+  }
+  return range;
 }
 
 void read_condition_file(const std::filesystem::path& folder, InputModel& model) {

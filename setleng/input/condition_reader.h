@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/section_x_range.h"
 #include "exchange/exchanged_files.h"
 #include "setleng/input/input_model.h"
 
@@ -33,6 +34,11 @@ void read_condition_file(const std::filesystem::path& folder, InputModel& model)
 
 // Reads the bytes of a condition file into model, as read_condition_file.
 void read_condition_text(std::string_view bytes, InputModel& model);
+
+// The section's x range: that of the boundary points the model's soil-block
+// vertices name. The reader sets x_min and x_max to its ends (both 0 when
+// there is no soil-block vertex).
+common::SectionXRange soil_x_range(const InputModel& model);
 
 // The name rule of a text line: the line without its first and last byte
 // (the quotes), empty when the line has fewer than two bytes.

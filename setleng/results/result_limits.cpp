@@ -35,6 +35,13 @@ std::string position_text(const EngineRun& run, int p, int stage) {
   return position_name(run.model, p) + where;
 }
 
+// "計算位置「No.1」(x=2.500m)の1段目で、S2 層の圧密日数が扱える範囲（3652500日）を超えました。"
+std::string beyond_text(const EngineRun& run, int p, int stage, int block, int max_day) {
+  return common::Format("%s%sの圧密日数が扱える範囲（%d日）を超えました。",
+                        position_text(run, p, stage).c_str(), layer_text('S', block).c_str(),
+                        max_day);
+}
+
 [[noreturn]] void overflow_at_position(const EngineRun& run, int p, int stage,
                                        const std::string& layer) {
   throw FatalError{common::Format("%s%sの計算値が扱える範囲を超えました。",
@@ -133,18 +140,43 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
 }
 
 void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day) {
+  throw FatalError{beyond_text(run, p, stage, block, max_day), "error"};
+}
+
+void cv_rounds_to_zero(const EngineRun& run, int p, int stage, int block, int max_day,
+                       double pressure, double cv) {
+  const std::string layer = layer_text('S', block);
+  const std::string read = common::Format("%sの圧密係数Cv（P=%1.3lfkN/m2で%.6gcm2/日）",
+                                          layer.c_str(), pressure, cv * 10000);
+  const char* why =
+      cv > 0 ? "は、計算に使う0.000001m2/日の単位に丸めると0になり、" : "が0以下のため、";
   throw FatalError{
-      common::Format("%s%sの圧密日数が扱える範囲（%d日）を超えました。",
-                     position_text(run, p, stage).c_str(), layer_text('S', block).c_str(), max_day),
+      beyond_text(run, p, stage, block, max_day) + "\n" + read + why + "圧密が進みません。",
       "error"};
 }
 
-void drains_without_effect(const EngineRun& run, int p, int block) {
-  throw FatalError{
-      common::Format("%s%sのドレーンは打設間隔と直径から係数Fが求まらず、圧密を計算できません。"
-                     "促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。",
-                     position_text(run, p, 0).c_str(), layer_text('S', block).c_str()),
-      "error"};
+void unusable_drains(const EngineRun& run, int p, int block, common::DrainFault fault) {
+  const std::string where = position_text(run, p, 0) + layer_text('S', block);
+  const soil_block_t& b = run.model.soil_blocks[block];
+  switch (fault) {
+    case common::DrainFault::kAlpha:
+      throw FatalError{
+          common::Format("%sのドレーンの係数α（%.6g）が0以下のため、圧密を計算できません。"
+                         "促進工法の入力で係数αに0より大きい値を指定してください。",
+                         where.c_str(), b.ch_ratio),
+          "error"};
+    case common::DrainFault::kKcKw:
+      throw FatalError{
+          common::Format("%sのドレーンの係数Kc/kw（%.6g）が負のため、圧密を計算できません。"
+                         "促進工法の入力で係数Kc/kwに0以上の値を指定してください。",
+                         where.c_str(), b.kc_kw),
+          "error"};
+    default:
+      throw FatalError{where +
+                           "のドレーンは打設間隔と直径から係数Fが求まらず、圧密を計算できません。"
+                           "促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。",
+                       "error"};
+  }
 }
 
 void unknown_improvement(const EngineRun& run, int p, int block, int code) {

@@ -11,6 +11,7 @@
 // a degree of consolidation in 0 .. 1) stay finite too.
 #include <string>
 
+#include "common/drain_factor.h"
 #include "setleng/results/engine_run.h"
 
 namespace setleng {
@@ -41,10 +42,20 @@ void check_position_results(const EngineRun& run, int p, const profile_row_t& ro
 // -1: the whole column).
 [[noreturn]] void decile_day_beyond(const EngineRun& run, int p, int stage, int block, int max_day);
 
+// Ends the run of position p as decile_day_beyond does for a stage
+// (1-based) in which a sublayer of soil block `block` reads a Cv (m2/day)
+// at pressure (kN/m2) that rounds to 0 (or is 0 or below): its unit would
+// never consolidate. The message names the Cv in cm2/day, as the user typed
+// it.
+[[noreturn]] void cv_rounds_to_zero(const EngineRun& run, int p, int stage, int block, int max_day,
+                                    double pressure, double cv);
+
 // Ends the run of position p because the drains of soil block `block` have
-// a spacing and diameter from which no drain factor F follows: throws
-// FatalError naming the position and the layer.
-[[noreturn]] void drains_without_effect(const EngineRun& run, int p, int block);
+// a value the drain formulas cannot use (fault, not kNone): a spacing and
+// diameter from which no drain factor F follows, a factor alpha not above 0
+// or a ratio kc/kw below 0. Throws FatalError naming the position, the layer
+// and the value.
+[[noreturn]] void unusable_drains(const EngineRun& run, int p, int block, common::DrainFault fault);
 
 // Ends the run of position p because soil block `block` has an improvement
 // code other than 0 (none), 1 (triangular drains) or 2 (square drains), as

@@ -13,9 +13,6 @@ namespace {
 bool is_sand(const soil_block_t& b) {
   return b.soil_type == 1;
 }
-bool is_consolidating(const soil_block_t& b) {
-  return !is_sand(b) && b.method != kMethodNone;
-}
 
 // First pass: Cv of each sublayer at the pressure the option selects.
 void read_cv(const InputModel& model, double pc, bool subtract_cut_stress, soil_column_t& column,
@@ -123,6 +120,10 @@ void prepare(const InputModel& model, double pc, bool subtract_cut_stress,
 }
 
 }  // namespace
+
+bool is_consolidating(const soil_block_t& b) {
+  return !is_sand(b) && b.method != kMethodNone;
+}
 
 void prepare_consolidation(const InputModel& model, double pc, const settlement_rows_t& rows,
                            soil_column_t& column, unit_table_t& units, int& time_curve_missing,

@@ -28,6 +28,10 @@ struct unit_table_t {
   std::array<double, kMaxUnits> cum_settlement{};  // kept by the driver, never touched here, m
 };
 
+// Whether a sublayer of the block consolidates and so reads its Cv: not
+// sand, and of a method other than non-consolidating.
+bool is_consolidating(const soil_block_t& block);
+
 // Both twins set column.cv (m2/day, 0 for sand, non-consolidating sublayers
 // and a missing curve) and column.p_cv (kN/m2) for every sublayer, then
 // rebuild count, block, cv, h_eq, drain_length and settlement of the units

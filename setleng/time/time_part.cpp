@@ -5,6 +5,8 @@
 
 #include "common/drain_factor.h"
 #include "setleng/results/result_limits.h"
+#include "setleng/settlement/consolidation_units.h"
+#include "setleng/settlement/curve_lookup.h"
 #include "setleng/time/time_curve.h"
 #include "setleng/time/time_curve_plot.h"
 
@@ -39,12 +41,15 @@ void check_decile_days(const EngineRun& run, int p, const time_part_t& part) {
 }
 
 // Ends the run when a unit of a block with drains has no drain pattern (an
-// improvement code other than 1 or 2) or would consolidate vertically: a
+// improvement code other than 1 or 2), would consolidate vertically (a
 // drain spacing or diameter of 0, a diameter typed in mm, or one so near
-// the influence diameter that F rounds to 0. The days of such a unit would
-// mix the drains' coefficient and influence diameter with the vertical
-// degree (or be day 0 throughout), so none is printed. F follows from the
-// block's drains alone, so every stage has the first one's.
+// the influence diameter that F rounds to 0), would never consolidate
+// (alpha 0 or below makes Ch 0 or negative) or has a well resistance that
+// makes the radial degree's divisor F + 0.8 L meaningless (kc/kw below 0).
+// The days of such a unit would mix the drains' coefficient and influence
+// diameter with the vertical degree, or be day 0 or day 1 throughout, so
+// none is printed. The drain values are the block's alone, so every stage
+// has the first one's.
 void check_drains(const EngineRun& run, int p, const unit_curves_t& units) {
   if (units.stage_count <= 0) return;
   for (int u = 0; u < units.unit_count; ++u) {
@@ -53,7 +58,31 @@ void check_drains(const EngineRun& run, int p, const unit_curves_t& units) {
     if (!unit.consolidating || !has_drains(block)) continue;
     if (block.improvement != 1 && block.improvement != 2)
       unknown_improvement(run, p, unit.block, block.improvement);
-    if (!common::consolidates_radially(unit.stage[0].f)) drains_without_effect(run, p, unit.block);
+    const common::DrainFault fault = common::drain_fault(
+        block.improvement, block.drain_spacing, block.drain_diameter, block.ch_ratio, block.kc_kw);
+    if (fault != common::DrainFault::kNone) unusable_drains(run, p, unit.block, fault);
+  }
+}
+
+// Ends the run when a consolidating sublayer read, in some loaded stage, a
+// Cv that rounds to 0 (a Cv below about 0.005 cm2/day): its unit would never
+// consolidate, and every decile day would print 0 with the whole
+// settlement left as residual. Like a unit too slow for the days a run
+// reports, the run ends with the bound's message, which names the Cv.
+void check_cv(const EngineRun& run, int p) {
+  const position_snapshot_t& sn = run.snapshot;
+  const int layers = std::clamp(sn.layer_count, 0, kMaxSublayers);
+  const int stages = std::clamp(sn.stage_count, 0, kMaxStages);
+  for (int i = 0; i < layers; ++i) {
+    const soil_block_t& block = run.model.soil_blocks[sn.block[i]];
+    if (!is_consolidating(block)) continue;
+    for (int m = 0; m < stages; ++m) {
+      if (run.stage_results.cv[m][i] != 0) continue;
+      const double pressure = run.stage_results.p_cv[m][i];
+      const double cv =
+          curve_value_log_log(curve_number(run.model.cv_curves, block.cv_curve), pressure);
+      cv_rounds_to_zero(run, p, m + 1, sn.block[i], kLastDecileDay, pressure, cv);
+    }
   }
 }
 
@@ -91,6 +120,7 @@ time_part_t run_time_curve(EngineRun& run, int p) {
   part.units = build_unit_curves(run.model, run.snapshot, run.stage_units);
   const unit_curves_t& units = part.units;
   check_drains(run, p, units);
+  check_cv(run, p);
 
   for (int u = 0; u < units.unit_count; ++u) {
     if (!units.unit[u].consolidating) continue;

@@ -48,5 +48,41 @@ TEST(DrainFactorF, WorkedValuesAndTheDrainsThatHaveNone) {
   }
 }
 
+// The first drain value the drain formulas cannot use, in the drain table's
+// column order: d and dw must be above 0 and give a radial F, Ch = alpha Cv
+// needs alpha above 0, and the well resistance kc/kw may be 0 (none) but
+// not below it. Sound drains of either pattern pass.
+TEST(DrainFault, TheFirstValueTheFormulasCannotUse) {
+  struct Case {
+    int pattern;
+    double spacing, diameter, alpha, kc_kw;
+    DrainFault fault;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {1, 1.5, 0.05, 1, 0, DrainFault::kNone},
+      {2, 1.5, 0.05, 2, 0.0001, DrainFault::kNone},
+      {1, 1.5, 0.05, 1e-9, 0, DrainFault::kNone},
+      {1, 0, 0.05, 1, 0, DrainFault::kSpacing},
+      {1, -1.5, 0.05, 1, 0, DrainFault::kSpacing},
+      {1, inf, 0.05, 1, 0, DrainFault::kSpacing},
+      {1, 1.5, 0, 1, 0, DrainFault::kDiameter},
+      {1, 1.5, nan, 1, 0, DrainFault::kDiameter},
+      {1, 1.5, 50, 1, 0, DrainFault::kDiameterWide},  // 50 mm typed as m
+      {1, 1.5, 0.05, 0, 0, DrainFault::kAlpha},
+      {2, 1.5, 0.05, -1, 0, DrainFault::kAlpha},
+      {2, 1.5, 0.05, nan, 0, DrainFault::kAlpha},
+      {1, 1.5, 0.05, 1, -0.0001, DrainFault::kKcKw},
+      {1, 1.5, 0.05, 1, inf, DrainFault::kKcKw},
+      {1, 0, 0.05, 0, -1, DrainFault::kSpacing},  // the first of several
+      {1, 1.5, 0.05, 0, -1, DrainFault::kAlpha},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(drain_fault(c.pattern, c.spacing, c.diameter, c.alpha, c.kc_kw), c.fault)
+        << c.pattern << " " << c.spacing << " " << c.diameter << " " << c.alpha << " " << c.kc_kw;
+  }
+}
+
 }  // namespace
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tests/kosmcalc/dialogs/block_mode_buttons_log.h"
+#include "tests/kosmcalc/model/small_project.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/scripted_message_box.h"
@@ -134,22 +135,36 @@ TEST_F(JobPositionsTest, AnEmptiedTableReadsBackAsNoPositions) {
 
 }  // namespace
 
-// A position typed outside the section (the x range of its boundary points,
-// here 0..40 m) is refused at OK by its X; one read from a file stays.
+// A position typed outside the section is refused at OK by its X; one read
+// from a file stays. The section's range is the one the engine takes: that
+// of the soil layers' vertices as the condition file carries them (rounded
+// to 0.001 m), not of every boundary point (a terrain point lies at 50 m),
+// and both its ends belong to it.
 TEST_F(JobPositionsTest, OkRefusesAPositionTypedOutsideTheSection) {
   struct Case {
     const char* typed;
+    double right;  // x of the clay's right edge, m
     bool accepted;
   };
   const Case cases[] = {
-      {"0", true}, {"40", true}, {"12.5", true}, {"-10", false}, {"40.001", false}};
-  project.Counts.PointCount = 3;
-  project.BoundaryPoints[0] = {0, 0};
-  project.BoundaryPoints[1] = {40, 0};
-  project.BoundaryPoints[2] = {20, -10};
+      {"0", 40, true},
+      {"40", 40, true},
+      {"12.5", 40, true},
+      {"-10", 40, false},
+      {"40.001", 40, false},
+      {"45", 40, false},
+      {"40", 40.0004, true},  // the edge is written 40.000
+      {"40.0004", 40.0004, false},
+  };
+  project.Counts.PointCount = 5;
+  project.Counts.SoilBlockCount = 1;
   project.Conditions.PositionX[4] = 99;  // from an old file, left as it is
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
+    const double points[5][2] = {{0, 0}, {c.right, 0}, {c.right, -10}, {0, -10}, {50, 0}};
+    for (int i = 0; i < 5; ++i) project.BoundaryPoints[i] = {points[i][0], points[i][1]};
+    test::SetBlock(project.SoilBlocks[0], {{0, 0}, {c.right, 0}, {c.right, -10}, {0, -10}}, 20, -5,
+                   "粘性土層", 7, 1);
     test::ScriptedMessageBox messages;
     Open();
     grid.Type(2, 2, c.typed);
@@ -161,8 +176,8 @@ TEST_F(JobPositionsTest, OkRefusesAPositionTypedOutsideTheSection) {
     } else {
       ASSERT_EQ(messages.shown.size(), 1u);
       EXPECT_EQ(messages.shown[0].text,
-                "沈下算出点のX座標には断面の範囲内（境界点のX座標の最小値～最大値）の値を指定"
-                "してください（0.000～40.000m）\n\n沈下算出点 No.2 X座標：「" +
+                "沈下算出点のX座標には土層の範囲内（土層ブロックのX座標の最小値～最大値）の値を"
+                "指定してください（0.000～40.000m）\n\n沈下算出点 No.2 X座標：「" +
                     std::string(c.typed) + "」");
       EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
     }

@@ -136,19 +136,23 @@ TEST_F(Driver, UnitsWithDrainsDrainRadially) {
   EXPECT_DOUBLE_EQ(units.settlement[0][0], 1.007);
 }
 
-// A stage number of 0 acts in every stage without loading one of its own;
-// one above 10 acts only in the profile. Mv 0.001 m2/kN over 10 m: the
-// position's one stage carries 20 + 10 kN/m2 (0.3 m), the profile all
-// 60 kN/m2 (0.6 m).
-TEST_F(Driver, StageNumbersOutsideOneToTen) {
-  ConditionFile c = test::ClayUnderWideStrip(2);
-  c.strips = {{-1000, 0, 1000, 0, 20, 1, 0, 30},
-              {-1000, 0, 1000, 0, 10, 0, 0, 0},
-              {-1000, 0, 1000, 0, 30, 11, 0, 0}};
-  ASSERT_EQ(Run(c), 0);
-  EXPECT_EQ(reports_.positions[0].snapshot.stage_count, 1);
-  EXPECT_EQ(ReadTable(folder_.path() / "tnk1.csv")[0][2], "0.300000");
-  EXPECT_EQ(ReadTable(folder_.path() / "tnk.csv")[500][2], "0.600000");
+// A load on a stage outside 1 .. 10 (as only a file edited by hand holds)
+// would be dropped from the positions or merged into every stage: the run
+// ends naming it before the echo or any table is written.
+TEST_F(Driver, AStageNumberOutsideOneToTenEndsTheRunBeforeAnyFile) {
+  for (int stage : {0, 11}) {
+    SCOPED_TRACE(stage);
+    ConditionFile c = test::ClayUnderWideStrip(2);
+    c.strips.push_back({-1000, 0, 1000, 0, 10, stage, 0, 0});
+    notices_.shown.clear();
+    ASSERT_EQ(Run(c), 1);
+    EXPECT_EQ(notices_.shown, (std::vector<std::string>{common::Format(
+                                  "error: 等分布帯状荷重 No.2の段階載荷番号%dは扱えません。\n"
+                                  "段階載荷番号には1～10を指定してください。",
+                                  stage)}));
+    EXPECT_TRUE(reports_.calls.empty());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT"}));
+  }
 }
 
 // A cut block 2.5 m high of 18 kN/m3 above the position preloaded the clay

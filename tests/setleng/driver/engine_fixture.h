@@ -3,14 +3,18 @@
 // fields, and a report seam that records what the driver hands it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/line_file.h"
+#include "setleng/driver/driver.h"
+#include "setleng/reports/engine_reports.h"
 #include "setleng/reports/report_seam.h"
 #include "tests/support/condition_file_builder.h"
+#include "tests/support/recording_notices.h"
 
 namespace test {
 
@@ -68,6 +72,32 @@ inline ConditionFile ClayUnderWideStrip(int method) {
   c.strips.push_back({-1000, 0, 1000, 0, 50, 1, 0, 30});
   c.positions.push_back({"中央", 0});
   return c;
+}
+
+// What a run of the engine with its real report writers did in folder: the
+// exit code, the notices ("caption: text") and the names of the files it
+// left there, the condition file's among them, sorted.
+struct EngineOutcome {
+  int code = -1;
+  std::vector<std::string> notices;
+  std::vector<std::string> files;
+};
+
+inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
+                                    const ConditionFile& condition) {
+  EngineOutcome out;
+  if (!WriteCondition(folder, condition)) {
+    ADD_FAILURE() << "no condition file in " << folder;
+    return out;
+  }
+  RecordingNotices notices;
+  setleng::EngineReports reports;
+  out.code = setleng::run_engine(folder, notices, reports, 1);
+  out.notices = notices.shown;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    out.files.push_back(entry.path().filename().string());
+  std::sort(out.files.begin(), out.files.end());
+  return out;
 }
 
 // Records the seam's calls with what the records hold at each.

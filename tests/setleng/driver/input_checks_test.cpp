@@ -288,7 +288,8 @@ const NoticeCase kNoticeCases[] = {
      {"沈下量計算注意: S1のe-logP曲線の圧力Pが0以下です（P=0.000kN/m2）"}},
     {"a Cv left blank",
      [](ConditionFile& c) {
-       c.soils[0].cv = {{10, 200}, {100, 0}};
+       // Left blank beyond the pressure the position reads (64 kN/m2).
+       c.soils[0].cv = {{10, 200}, {70, 150}, {100, 0}};
      },
      0,
      {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）"}},

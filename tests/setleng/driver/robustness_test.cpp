@@ -203,6 +203,29 @@ std::string DrainCodeOf3() {
   c.soils[0].detail = {1.5, 0.05, 1, 0, 1, 0, 1};
   return c.Bytes();
 }
+// The same sound drains with a coefficient the radial degree cannot use:
+// alpha 0 (Ch = alpha Cv would print day 0 throughout), kc/kw below 0
+// (F + 0.8 L, the degree's divisor, below 0: day 1 throughout).
+std::string DrainsWithCoefficients(double alpha, double kc_kw) {
+  ConditionFile c = Base();
+  c.soils[0].improvement = 1;
+  c.soils[0].detail = {1.5, 0.05, alpha, kc_kw, 1, 0, 1};
+  return c.Bytes();
+}
+std::string DrainAlphaOf0() {
+  return DrainsWithCoefficients(0, 0);
+}
+std::string NegativeKcKw() {
+  return DrainsWithCoefficients(1, -0.01);
+}
+// Cv 0.004 cm2/day is 4e-7 m2/day, which the engine's unit of 1e-6 m2/day
+// rounds to 0: every decile day would print 0 and the whole settlement
+// remain. Read at P = P0 + dP/2 = 40 + 50/2 = 65 kN/m2.
+std::string CvRoundingToZero() {
+  ConditionFile c = Base();
+  c.soils[0].cv = {{40, 0.004}};
+  return c.Bytes();
+}
 // Cv 0.01 cm2/day: 90 % of one stage takes some 21 million days, far beyond
 // the days a run reports.
 std::string SlowestClay() {
@@ -259,6 +282,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"drain diameter in mm", DrainDiameterInMillimetres, 1, kNoDrainFactor},
         ExtremeCase{"drain code of 3", DrainCodeOf3, 1,
                     "計算位置「中央」(x=0.000m)で、S1 層の促進工法のコード 3 は扱えません。"},
+        ExtremeCase{"drain alpha of 0", DrainAlphaOf0, 1,
+                    "計算位置「中央」(x=0.000m)で、S1 層のドレーンの係数α（0）が0以下のため、"
+                    "圧密を計算できません。"},
+        ExtremeCase{"negative kc over kw", NegativeKcKw, 1,
+                    "計算位置「中央」(x=0.000m)で、S1 層のドレーンの係数Kc/kw（-0.01）が負のため、"
+                    "圧密を計算できません。"},
+        ExtremeCase{
+            "Cv rounding to 0", CvRoundingToZero, 1,
+            "計算位置「中央」(x=0.000m)の1段目で、S1 層の圧密日数が扱える範囲（3652500日）を"
+            "超えました。\nS1 層の圧密係数Cv（P=65.000kN/m2で0.004cm2/日）は、計算に使う"
+            "0.000001m2/日の単位に丸めると0になり、圧密が進みません。"},
         ExtremeCase{"slowest clay", SlowestClay, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 "
                     "層の圧密日数が扱える範囲（3652500日）を超えました。"}),

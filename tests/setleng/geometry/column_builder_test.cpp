@@ -57,7 +57,8 @@ TEST(SoilColumn, SortedByDepthWhateverTheBlockOrder) {
 
 // Positions on the block outlines: x on a vertex of a boundary, along a
 // vertical edge, on the shared vertical boundary of two blocks, touching a
-// block at a single vertex, and outside every block.
+// block at a single vertex, and outside every block. Whether there is soil
+// under x, asked without building the column, agrees with the column.
 TEST(SoilColumn, PositionsOnBoundariesAndVertices) {
   struct Case {
     const char* what;
@@ -108,6 +109,7 @@ TEST(SoilColumn, PositionsOnBoundariesAndVertices) {
     soil_column_t column;
     EXPECT_DOUBLE_EQ(build_soil_column(*model, c.x, column, nullptr), c.ground) << c.what;
     EXPECT_EQ(Layers(column), c.layers) << c.what;
+    EXPECT_EQ(has_soil_at(*model, c.x), !c.layers.empty()) << c.what;
   }
 }
 

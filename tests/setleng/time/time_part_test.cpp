@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "setleng/input/notices.h"
 #include "setleng/time/time_curve.h"
 #include "terzaghi_reference.h"
@@ -240,24 +241,90 @@ TEST(TimePart, StagedFillKeepsTheHandWorkedDaysPastTheFormerSearchBound) {
   EXPECT_NEAR(r.decile[0].days[8], column_90, 1);
 }
 
+// A consolidating sublayer that read a Cv rounding to 0 m2/day in some
+// stage (0.004 cm2/day is 4e-7 m2/day; 0.006 would round to 1e-6) would
+// never consolidate: its unit's decile days would all print 0. The run ends
+// with the bound's message, naming the stage, the layer and the Cv it read
+// (in cm2/day, at the pressure it was read at), before any day is worked
+// out; a Cv of 0 or below is named as such.
+TEST(TimePart, CvRoundingToZeroEndsTheRunNamingIt) {
+  struct Case {
+    double cv;  // cm2/day, the curve's one point
+    const char* why;
+  };
+  const Case cases[] = {
+      {0.004, "は、計算に使う0.000001m2/日の単位に丸めると0になり、"},
+      {0, "が0以下のため、"},
+      {-5, "が0以下のため、"},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.cv);
+    NamedPosition pos;
+    TimeCase& c = pos.c;
+    c.stage(0, 30, 0.3);
+    c.stage(100, 30, 0.4);
+    c.block(0);
+    soil_block_t& clay = c.block(1);
+    clay.cv_curve = 2;
+    soil_curve_t& curve = c.model().cv_curves[2];
+    curve.count = 1;
+    curve.p[0] = 40;
+    curve.value[0] = cs.cv / 10000;
+    c.sublayer(1, {0.3, 0.4});
+    // The first stage read a Cv that does not round to 0, the second the
+    // curve's.
+    c.run().stage_results.cv[0][0] = 0.01;
+    c.run().stage_results.p_cv[1][0] = 65;
+    c.unit(1, 0.01, 5, 10, {0.3, 0.1});
+    pos.ExpectTheRunEnds(
+        std::string("計算位置「No.1」(x=2.500m)の2段目で、S2 層の圧密日数が扱える範囲"
+                    "（3652500日）を超えました。\nS2 層の圧密係数Cv（P=65.000kN/m2で") +
+        common::Format("%.6g", cs.cv) + "cm2/日）" + cs.why + "圧密が進みません。");
+  }
+}
+
 // A unit of a block with drains must consolidate radially: a spacing or a
 // diameter of 0 (a blank cell), a diameter typed in mm, or one so near the
 // influence diameter (1.575 m) that F rounds to 0 ends the run with a
 // message naming the position and the layer instead of days that mix
-// radial and vertical consolidation. A non-consolidating block's drains
-// do not matter.
+// radial and vertical consolidation; so do a factor alpha of 0 or below
+// (Ch = alpha Cv: day 0 throughout) and a ratio kc/kw below 0 (the radial
+// degree's divisor F + 0.8 L below 0: day 1 throughout), naming the value.
+// A non-consolidating block's drains do not matter.
 TEST(TimePart, DrainsThatCannotDrainEndTheRun) {
   struct Case {
-    double spacing, diameter;
+    double spacing, diameter, alpha, kc_kw;
     int method;
-    bool refused;
+    const char* message;  // empty: the drains are sound
   };
+  const char* const no_f =
+      "計算位置「No.1」(x=2.500m)で、S2 層のドレーンは打設間隔と直径から係数Fが求まらず、"
+      "圧密を計算できません。促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。";
+  const char* const alpha_0 =
+      "計算位置「No.1」(x=2.500m)で、S2 層のドレーンの係数α（0）が0以下のため、"
+      "圧密を計算できません。促進工法の入力で係数αに0より大きい値を指定してください。";
+  const char* const alpha_below_0 =
+      "計算位置「No.1」(x=2.500m)で、S2 層のドレーンの係数α（-2）が0以下のため、"
+      "圧密を計算できません。促進工法の入力で係数αに0より大きい値を指定してください。";
+  const char* const kc_kw_below_0 =
+      "計算位置「No.1」(x=2.500m)で、S2 層のドレーンの係数Kc/kw（-0.001）が負のため、"
+      "圧密を計算できません。促進工法の入力で係数Kc/kwに0以上の値を指定してください。";
   const Case cases[] = {
-      {1.5, 0, 0, true},      {0, 0.05, 0, true},    {1.5, 50, 0, true}, {1.5, 1.533, 0, true},
-      {1.5, 1.532, 0, false}, {1.5, 0.05, 0, false}, {1.5, 0, 4, false},
+      {1.5, 0, 1, 0, 0, no_f},
+      {0, 0.05, 1, 0, 0, no_f},
+      {1.5, 50, 1, 0, 0, no_f},
+      {1.5, 1.533, 1, 0, 0, no_f},
+      {1.5, 1.532, 1, 0, 0, ""},
+      {1.5, 0.05, 1, 0, 0, ""},
+      {1.5, 0.05, 1, 0.001, 0, ""},
+      {1.5, 0.05, 0, 0, 0, alpha_0},
+      {1.5, 0.05, -2, 0, 0, alpha_below_0},
+      {1.5, 0.05, 1, -0.001, 0, kc_kw_below_0},
+      {1.5, 0, 0, -1, 4, ""},
   };
   for (const Case& cs : cases) {
-    SCOPED_TRACE(std::to_string(cs.spacing) + " " + std::to_string(cs.diameter));
+    SCOPED_TRACE(std::to_string(cs.spacing) + " " + std::to_string(cs.diameter) + " " +
+                 std::to_string(cs.alpha) + " " + std::to_string(cs.kc_kw));
     NamedPosition pos;
     TimeCase& c = pos.c;
     c.stage(0, 30, 0.3);
@@ -267,15 +334,15 @@ TEST(TimePart, DrainsThatCannotDrainEndTheRun) {
     b.improvement = 1;
     b.drain_spacing = cs.spacing;
     b.drain_diameter = cs.diameter;
+    b.ch_ratio = cs.alpha;
+    b.kc_kw = cs.kc_kw;
     c.unit(0, 0.01, 2, 4, {0.1, 0.1});
     c.unit(1, 0.05, 1.575, 3, {0.2, 0});
-    if (!cs.refused) {
+    if (std::string(cs.message).empty()) {
       EXPECT_TRUE(run_time_curve(c.run(), 0).present);
       continue;
     }
-    pos.ExpectTheRunEnds(
-        "計算位置「No.1」(x=2.500m)で、S2 層のドレーンは打設間隔と直径から係数Fが求まらず、"
-        "圧密を計算できません。促進工法の入力で打設間隔 d と直径 dw（m）を確かめてください。");
+    pos.ExpectTheRunEnds(cs.message);
   }
 }
 
