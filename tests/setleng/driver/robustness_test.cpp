@@ -224,6 +224,9 @@ TEST_P(ExtremeInput, EndsInBoundedTimeRefusedOrWithFiniteResults) {
   ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "CAL_TNK.DAT", GetParam().bytes()));
   const Outcome out = RunEngine(folder_.path());
   ASSERT_EQ(out.code, GetParam().code) << out.errors;
+  // What the user is told holds no text of an infinity or an undefined value.
+  EXPECT_EQ(out.errors.find("inf"), std::string::npos) << out.errors;
+  EXPECT_EQ(out.errors.find("nan"), std::string::npos) << out.errors;
   if (out.code == 1) {
     EXPECT_NE(out.errors.find(GetParam().message), std::string::npos) << out.errors;
     for (const std::string& name : kTables) EXPECT_FALSE(fs::exists(folder_.path() / name)) << name;
