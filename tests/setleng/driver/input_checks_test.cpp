@@ -504,58 +504,30 @@ TEST_F(InputChecks, SoundInputRunsWithoutNoticeAndGivesItsFigures) {
 TEST_F(InputChecks, AWeightOfNoneIsNamedWhereACalculationUsesIt) {
   struct Case {
     const char* what;
-    std::function<void(CondSoil&)> layer;  // the weightless second layer
+    double left, right, top, bottom;  // the weightless second layer, m
+    int soil_type;
+    int method;
     int sand_immediate;
     bool named;
   };
-  const auto below = test::Rectangle(0, 100, -10, -20);
   const Case cases[] = {
-      {"non-consolidating, below",
-       [&](CondSoil& l) {
-         l.outline = below;
-         l.method = 4;
-       },
-       1, false},
-      {"consolidating, below",
-       [&](CondSoil& l) {
-         l.outline = below;
-         l.method = 0;
-       },
-       1, true},
-      {"non-consolidating, on top of the clay",
-       [](CondSoil& l) {
-         l.outline = test::Rectangle(0, 100, 2, 0);
-         l.method = 4;
-       },
-       1, true},
-      {"non-consolidating, on top of the clay away from every position",
-       [](CondSoil& l) {
-         l.outline = test::Rectangle(80, 100, 2, 0);
-         l.method = 4;
-       },
-       1, true},
-      {"B.K.Hough sand below, settling at once",
-       [&](CondSoil& l) {
-         l.outline = below;
-         l.soil_type = 1;
-         l.method = 3;
-       },
-       1, true},
-      {"B.K.Hough sand below, without immediate settlement",
-       [&](CondSoil& l) {
-         l.outline = below;
-         l.soil_type = 1;
-         l.method = 3;
-       },
-       0, false},
+      {"non-consolidating, below", 0, 100, -10, -20, 0, 4, 1, false},
+      {"consolidating, below", 0, 100, -10, -20, 0, 0, 1, true},
+      {"non-consolidating, on top of the clay", 0, 100, 2, 0, 0, 4, 1, true},
+      {"non-consolidating, on top of the clay away from every position", 80, 100, 2, 0, 0, 4, 1,
+       true},
+      {"B.K.Hough sand below, settling at once", 0, 100, -10, -20, 1, 3, 1, true},
+      {"B.K.Hough sand below, without immediate settlement", 0, 100, -10, -20, 1, 3, 0, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     ConditionFile c = SmallSection();
     c.sand_immediate = k.sand_immediate;
     CondSoil layer = c.soils[0];
+    layer.outline = test::Rectangle(k.left, k.right, k.top, k.bottom);
+    layer.soil_type = k.soil_type;
+    layer.method = k.method;
     layer.unit_weight = 0;
-    k.layer(layer);
     c.soils.push_back(layer);
     const Outcome run = RunEngine(c);
     ASSERT_EQ(run.code, 0);
