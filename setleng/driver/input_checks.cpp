@@ -1,6 +1,7 @@
 #include "setleng/driver/input_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/format.h"
