@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "setleng/driver/computable_input.h"
+#include "setleng/driver/gathered_notices.h"
 #include "setleng/driver/input_checks.h"
 #include "setleng/driver/position_checks.h"
 #include "setleng/driver/positions.h"
@@ -50,7 +51,7 @@ class WrittenTables {
   std::vector<std::filesystem::path> paths_;
 };
 
-void compute_results(EngineRun& run, Notices& notices, ReportWriters& reports,
+void compute_results(EngineRun& run, GatheredNotices& notices, ReportWriters& reports,
                      WrittenTables& written) {
   const std::filesystem::path& folder = run.folder;
   ResultFile profile_table;
@@ -85,7 +86,10 @@ void apply_run_options(InputModel& model) {
   }
 }
 
-void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
+namespace {
+
+// The run in procedure order, its notices gathered.
+void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& reports) {
   remove_stale_temporaries(run.folder);
   read_condition_file(run.folder, run.model);
   put_input_in_order(run.model);
@@ -105,6 +109,19 @@ void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
     written.remove_all();
     throw;
   }
+}
+
+}  // namespace
+
+void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
+  GatheredNotices gathered(run.model, {kDeBeerNoticeCaption});
+  try {
+    run_in_order(run, gathered, reports);
+  } catch (...) {
+    gathered.give_out(notices);
+    throw;
+  }
+  gathered.give_out(notices);
 }
 
 int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,

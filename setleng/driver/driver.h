@@ -15,14 +15,16 @@ namespace setleng {
 
 // Runs the engine in folder and returns its exit code: 0 after a complete
 // run, 1 on a fatal condition, whose message (if it has one) has then been
-// shown through notices. Notices along the way wait for the user (in the
-// program) and the run goes on after them. The profile and the positions
+// shown through notices. The notices of the run are gathered and shown once
+// it ends, before the fatal message if there is one (gathered_notices.h):
+// they wait for the user (in the program). The profile and the positions
 // are computed on threads threads; the outputs and the notices are the same
 // whatever their number, and notices always come from the calling thread.
 int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,
                int threads = 1);
 
-// The run itself on a fresh record whose folder is set; throws FatalError.
+// The run itself on a fresh record whose folder is set; throws FatalError
+// after showing the notices gathered so far.
 // It first removes the hidden temporaries that a run killed part-way left
 // in the folder. A fatal condition leaves none of this run's result tables
 // behind.

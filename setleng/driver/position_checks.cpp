@@ -8,16 +8,24 @@
 #include "setleng/input/condition_reader.h"
 #include "setleng/results/result_limits.h"
 #include "setleng/settlement/curve_ends.h"
+#include "setleng/settlement/final_settlement.h"
 
 namespace setleng {
 namespace {
 
-const char* curve_name(CurveKind kind) {
-  switch (kind) {
+// The sand curves by the N-value class (1 .. 5) their table heads them with.
+constexpr const char* kSandClassNames[] = {"N=0～4", "N=4～10", "N=10～30", "N=30～50", "N>50"};
+
+std::string curve_name(const InputModel& model, const beyond_curve_t& beyond) {
+  switch (beyond.kind) {
     case CurveKind::kMv:
       return "LogMv-LogP曲線";
     case CurveKind::kCv:
       return "LogCv-LogP曲線";
+    case CurveKind::kHough:
+      return common::Format(
+          "砂層のe-LogP曲線（%s）",
+          kSandClassNames[hough_class(model.soil_blocks[beyond.block].n_value) - 1]);
     default:
       return "e-logP曲線";
   }
@@ -45,17 +53,17 @@ void check_positions_in_section(const InputModel& model) {
   }
 }
 
-bool tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& notices) {
-  const beyond_curve_t beyond =
-      first_beyond_curve(run.model, run.column, pc, run.model.opt_cut_stress == 1);
-  if (beyond.block < 0) return false;
-  notices.Notice(common::Format("%sの%d段目で、S%dの圧力%1.3lfkN/m2が%sの最後の点"
-                                "（P=%1.3lfkN/m2）を超えています。\n"
-                                "最後の点より大きな圧力では最後の点の値のまま計算します。",
-                                position_name(run.model, p).c_str(), s, beyond.block + 1,
-                                beyond.pressure, curve_name(beyond.kind), beyond.last_pressure),
-                 "沈下量計算注意");
-  return true;
+void tell_beyond_curves(const EngineRun& run, double pc, Notices& notices) {
+  const beyond_curves_t beyond =
+      beyond_curves(run.model, run.column, pc, run.model.opt_cut_stress == 1);
+  for (int k = 0; k < beyond.count; ++k) {
+    const beyond_curve_t& curve = beyond.curve[k];
+    notices.Notice(
+        common::Format("S%dの圧力が%sの最後の点（P=%1.3lfkN/m2）を超えています。\n"
+                       "最後の点より大きな圧力では最後の点の値のまま計算します。",
+                       curve.block + 1, curve_name(run.model, curve).c_str(), curve.last_pressure),
+        "沈下量計算注意");
+  }
 }
 
 }  // namespace setleng

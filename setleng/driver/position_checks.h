@@ -15,10 +15,11 @@ namespace setleng {
 // run that cannot compute every position leaves no file.
 void check_positions_in_section(const InputModel& model);
 
-// After stage number s of position p (cut overburden pc) has been computed
-// into run.column: a notice naming the position, the stage, the first
-// sublayer's block whose pressure was read past its curve's last point, the
-// pressure and the curve. Returns whether it told.
-bool tell_beyond_curve(const EngineRun& run, int p, double pc, int s, Notices& notices);
+// After a stage of a position (cut overburden pc) has been computed into
+// run.column: a notice for each sublayer's curve whose pressure was read
+// past its last point, naming the layer and the curve. Said at every stage
+// that reads beyond; the driver gathers them into one per layer and curve,
+// with the positions it concerns.
+void tell_beyond_curves(const EngineRun& run, double pc, Notices& notices);
 
 }  // namespace setleng

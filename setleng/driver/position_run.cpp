@@ -12,7 +12,7 @@ namespace {
 // Stage number s (1 .. 10) of position p with cut overburden pc;
 // false when no block or load starts the stage, which then stores nothing.
 bool compute_stage(EngineRun& run, const PieceStresses& pieces, int p, double pc, int s,
-                   Notices& notices, bool& told_beyond_curve, double& settlement) {
+                   Notices& notices, double& settlement) {
   const double x = run.model.positions[p].x;
   clear_stress(run.column);
   const stage_start_t start = add_acting_stress(run.model, pieces, x, s, run.column, &notices);
@@ -21,7 +21,7 @@ bool compute_stage(EngineRun& run, const PieceStresses& pieces, int p, double pc
   store_stage_stress(run.column, index, run.snapshot);
   settlement = final_settlement_by_option(run, pc, &notices);
   prepare_units_by_option(run, pc, &notices);
-  if (!told_beyond_curve) told_beyond_curve = tell_beyond_curve(run, p, pc, s, notices);
+  tell_beyond_curves(run, pc, notices);
   store_stage_settlement(run.model, run.column, run.rows, index, settlement, run.stage_results);
   // The units carry the settlement of all stages so far; each keeps what
   // this stage alone adds, and the cumulative sum grows by it.
@@ -51,10 +51,9 @@ profile_row_t compute_position(EngineRun& run, int p, Notices& notices, PieceStr
   store_column_snapshot(run.model, run.column, position.pc, run.snapshot);
 
   pieces.compute(run.model, run.blocks, x, run.column);
-  bool told_beyond_curve = false;
   for (int s = 1; s <= kMaxStages; ++s) {
     double settlement = 0;
-    if (compute_stage(run, pieces, p, position.pc, s, notices, told_beyond_curve, settlement))
+    if (compute_stage(run, pieces, p, position.pc, s, notices, settlement))
       row.settlement = settlement;
   }
   return row;

@@ -23,10 +23,11 @@
 namespace setleng {
 namespace {
 
-void compute_in_turn(EngineRun& run, Notices& notices, ReportWriters& reports,
+void compute_in_turn(EngineRun& run, GatheredNotices& notices, ReportWriters& reports,
                      ResultFile& position_table, ResultFile& stress_table) {
   PieceStresses pieces(run.model, run.blocks);
   for (int p = 0; p < within_table(run.model.position_count, kMaxPositions); ++p) {
+    notices.at_position(p);
     const profile_row_t row = compute_position(run, p, notices, pieces);
     check_position_results(run, p, row);
     position_table.add_line(profile_line(row));
@@ -34,6 +35,7 @@ void compute_in_turn(EngineRun& run, Notices& notices, ReportWriters& reports,
     reports.write_position_report(run, p, *part);
     stress_table.add_lines(stress_check_lines(run.model.positions[p].name, run.snapshot));
   }
+  notices.at_position(-1);
 }
 
 // The notices of a position computed on a thread of its own, kept to be
@@ -92,9 +94,11 @@ void compute_held(position_worker_t& worker, ReportWriters& reports, int p,
 }
 
 // Position p's turn: what one thread would have done at this point.
-void give_out(EngineRun& run, int p, position_output_t& out, Notices& notices,
+void give_out(EngineRun& run, int p, position_output_t& out, GatheredNotices& notices,
               ResultFile& position_table, ResultFile& stress_table) {
+  notices.at_position(p);
   for (const auto& [text, caption] : out.notices.held) notices.Notice(text, caption);
+  notices.at_position(-1);
   run.model.positions[p].pc = out.pc;
   run.time_results.position[p] = out.time_result;
   run.time_results.decile[p] = out.deciles;
@@ -181,7 +185,7 @@ class PositionThreads {
 
 }  // namespace
 
-void compute_positions(EngineRun& run, Notices& notices, ReportWriters& reports,
+void compute_positions(EngineRun& run, GatheredNotices& notices, ReportWriters& reports,
                        ResultFile& position_table, ResultFile& stress_table) {
   const int count = within_table(run.model.position_count, kMaxPositions);
   const int threads = std::min(run.threads, count);

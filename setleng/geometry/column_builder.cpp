@@ -8,6 +8,7 @@
 #include "setleng/geometry/block_outline.h"
 #include "setleng/geometry/outline_crossings.h"
 #include "setleng/geometry/round_to.h"
+#include "setleng/input/section_heading.h"
 
 namespace setleng {
 namespace {
@@ -67,9 +68,8 @@ void drop_nested(Column& c, double x, Notices* notices, char kind, const char* c
       keep[i] = false;
       if (notices != nullptr)
         notices->Notice(
-            common::Format(
-                "計算位置(%1.3lfm)の鉛直断面\n%c%dの層内に存在する中間層(%c%d)は省略します。", x,
-                kind, c.block[j] + 1, kind, c.block[i] + 1),
+            section_heading(x) + common::Format("%c%dの層内に存在する中間層(%c%d)は省略します。",
+                                                kind, c.block[j] + 1, kind, c.block[i] + 1),
             caption);
       break;
     }

@@ -132,7 +132,7 @@ void tell_undefined(const undefined_terms_t& undefined, Notices* notices) {
   if (undefined.no_n_value >= 0) {
     notices->Notice(common::Format("S%dのN値が0以下のため、DeBeer法の沈下量を0とします。",
                                    undefined.no_n_value + 1),
-                    "沈下量計算注意");
+                    kDeBeerNoticeCaption);
   }
 }
 

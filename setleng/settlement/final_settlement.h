@@ -69,8 +69,10 @@ int hough_class(double n_value);
 //
 // Where a term has no finite value the sublayer's settlement is 0 and
 // notices, when given, hear of it once per call: a log ratio with P0' <= 0
-// (Cc and DeBeer) and a DeBeer block with N <= 0. A void ratio e0 <= -1
-// gives strain and Cc settlement 0.
+// (Cc and DeBeer) and a DeBeer block with N <= 0, the latter under a caption
+// of its own (kDeBeerNoticeCaption). A void ratio e0 <= -1 gives strain and
+// Cc settlement 0.
+inline constexpr const char* kDeBeerNoticeCaption = "DeBeer法注意";
 double compute_final_settlement(const InputModel& model, const soil_column_t& column, double pc,
                                 settlement_rows_t& rows, Notices* notices);
 double compute_final_settlement_cut_stress(const InputModel& model, const soil_column_t& column,

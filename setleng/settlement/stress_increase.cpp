@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "setleng/geometry/round_to.h"
+#include "setleng/input/section_heading.h"
 
 namespace setleng {
 namespace {
@@ -62,9 +63,9 @@ void add_concentrated_stress(const InputModel& model, const point_load_t& load, 
   }
   if (too_near && notices != nullptr) {
     const char* what = kind == Concentrated::kPoint ? "点荷重" : "線荷重";
-    notices->Notice(common::Format("計算位置(%1.3lfm)の鉛直断面\n%s%dが土層の中心に重なるため、"
-                                   "その応力増分は0とします。",
-                                   x, what, index + 1),
+    notices->Notice(section_heading(x) + common::Format("%s%dが土層の中心に重なるため、"
+                                                        "その応力増分は0とします。",
+                                                        what, index + 1),
                     "上載荷重注意");
   }
 }

@@ -182,6 +182,7 @@ TEST_F(SandCurveTableTest, OkRefusesTypedCurvesWithoutMeaning) {
       {2, 1, "10", "砂層のe-LogP曲線 No.2 圧力Ｐ：「10」"},
       {2, 4, "1.2", "砂層のe-LogP曲線 No.2 中位に締まった砂：「1.2」"},
       {1, 6, "-1", "砂層のe-LogP曲線 No.1 非常に締まった砂：「-1」"},
+      {2, 6, "1.2", "砂層のe-LogP曲線 No.2 非常に締まった砂：「1.2」"},  // N > 50: e rises
   };
   p.SandCurves[0].V[1] = 1.5;  // rising, from an old defaults file: not typed
   for (const Case& c : cases) {

@@ -180,7 +180,8 @@ TEST_F(Driver, CutPreloadOption) {
 }
 
 // A lens (the second soil block) inside the clay is left out at both
-// positions with a notice each; the profile leaves it out silently.
+// positions, told once under the first position's heading with both
+// positions; the profile leaves it out silently.
 TEST_F(Driver, NestedLayerNoticeAtEveryPositionOnly) {
   ConditionFile c = test::ClayUnderWideStrip(1);
   CondSoil lens = c.soils[0];
@@ -192,9 +193,8 @@ TEST_F(Driver, NestedLayerNoticeAtEveryPositionOnly) {
   EXPECT_EQ(notices_.shown,
             (std::vector<std::string>{
                 "土層ブロック注意: "
-                "計算位置(0.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。",
-                "土層ブロック注意: "
-                "計算位置(10.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。"}));
+                "計算位置(0.000m)の鉛直断面\nS1の層内に存在する中間層(S2)は省略します。\n"
+                "（計算位置「中央」(x=0.000m)、「右」(x=10.000m)の2か所）"}));
   EXPECT_EQ(reports_.positions[0].snapshot.layer_count, 1);
 }
 

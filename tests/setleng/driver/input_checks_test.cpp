@@ -279,20 +279,45 @@ const NoticeCase kNoticeCases[] = {
        c.soils[0].elogp = {{10, 2.0}, {100, 0}};
      },
      0,
-     {"沈下量計算注意: S1のe-logP曲線の間隙比eが0以下です（P=100.000kN/m2でe=0.000）"}},
-    {"a pressure left blank",
+     {"沈下量計算注意: S1のe-logP曲線の間隙比eが0以下です（P=100.000kN/m2でe=0.000）。",
+      "P=10.000kN/m2以上の圧力では、沈下量が正しく求まりません。"}},
+    {"a pressure below 0",
      [](ConditionFile& c) {
-       c.soils[0].elogp = {{10, 2.0}, {100, 1.5}, {0, 1.3}};
+       c.soils[0].elogp = {{10, 2.0}, {100, 1.5}, {-5, 2.2}};
      },
      0,
-     {"沈下量計算注意: S1のe-logP曲線の圧力Pが0以下です（P=0.000kN/m2）"}},
+     {"沈下量計算注意: S1のe-logP曲線の圧力Pが負です（P=-5.000kN/m2）。",
+      "0より大きな圧力ではこの点を使いません。"}},
+    {"no pressure above 0",
+     [](ConditionFile& c) {
+       c.soils[0].elogp = {{-10, 2.0}, {0, 1.5}};
+     },
+     0,
+     {"沈下量計算注意: S1のe-logP曲線に圧力Pが正の点がありません（最後の点P=0.000kN/m2）。",
+      "0より大きな圧力では最後の点の値のまま計算します。"}},
     {"a Cv left blank",
      [](ConditionFile& c) {
        // Left blank beyond the pressure the position reads (64 kN/m2).
        c.soils[0].cv = {{10, 200}, {70, 150}, {100, 0}};
      },
      0,
-     {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）"}},
+     {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）。",
+      "P=10.000kN/m2以上の圧力では、圧密日数が正しく求まりません。"}},
+    {"a Cv of 0 between two points",
+     [](ConditionFile& c) {
+       c.soils[0].cv = {{10, 200}, {30, 0}, {100, 50}};
+     },
+     0,
+     {"S1のLogCv-LogP曲線のCvが0以下です（P=30.000kN/m2でCv=0.000cm2/日）。",
+      "P=10.000～100.000kN/m2の圧力では、圧密日数が正しく求まりません。"}},
+    {"a one-point Mv of 0",
+     [](ConditionFile& c) {
+       c.soils[0].method = 2;
+       c.soils[0].mv = {{0, 0}};
+     },
+     0,
+     {"S1のLogMv-LogP曲線のMvが0以下です（P=0.000kN/m2でMv=0.000000m2/kN）。",
+      "このまま計算しますが、沈下量が0または負になります。"}},
     {"a negative Cc",
      [](ConditionFile& c) {
        c.soils[0].method = 1;
@@ -306,7 +331,8 @@ const NoticeCase kNoticeCases[] = {
        c.soils[0].mv = {{10, 0.004}, {100, -0.001}};
      },
      0,
-     {"沈下量計算注意: S1のLogMv-LogP曲線のMvが0以下です（P=100.000kN/m2でMv=-0.001000m2/kN）"}},
+     {"沈下量計算注意: S1のLogMv-LogP曲線のMvが0以下です（P=100.000kN/m2でMv=-0.001000m2/kN）。",
+      "P=10.000kN/m2以上の圧力では、沈下量が0または負になります。"}},
     {"a blank soil unit weight",
      [](ConditionFile& c) { c.soils[0].unit_weight = 0; },
      0,
@@ -325,21 +351,51 @@ const NoticeCase kNoticeCases[] = {
     {"a load beyond the e-LogP curve's last pressure",
      [](ConditionFile& c) { c.strips[0].value = 100; },
      0,
-     {"沈下量計算注意: 計算位置「中央」(x=50.000m)の1段目で、S1の圧力",
-      "がe-logP曲線の最後の点（P=100.000kN/m2）を超えています"}},
+     {"沈下量計算注意: S1の圧力がe-logP曲線の最後の点（P=100.000kN/m2）を超えています。\n"
+      "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
+      "（計算位置「中央」(x=50.000m)）"}},
     {"a later stage beyond the curve's last pressure",
      [](ConditionFile& c) {
        c.strips.push_back({70, 0, 50, 0, 30, 2, 100, 0});
      },
      0,
-     {"計算位置「中央」(x=50.000m)の2段目で、S1の圧力"}},
+     {"S1の圧力がe-logP曲線の最後の点", "（計算位置「中央」(x=50.000m)）"}},
     {"a load beyond the LogMv-LogP curve's last pressure",
      [](ConditionFile& c) {
        c.soils[0].method = 2;
        c.soils[0].mv = {{10, 0.004}, {50, 0.002}};
      },
      0,
-     {"の1段目で、S1の圧力", "がLogMv-LogP曲線の最後の点（P=50.000kN/m2）を超えています"}},
+     {"S1の圧力がLogMv-LogP曲線の最後の点（P=50.000kN/m2）を超えています"}},
+    {"a B.K.Hough layer beyond its sand curve's last pressure",
+     [](ConditionFile& c) {
+       c.soils[0].soil_type = 1;
+       c.soils[0].method = 3;
+       c.soils[0].n_value = 60;
+       c.hough[4] = {{10, 0.5}, {50, 0.48}};
+     },
+     0,
+     {"沈下量計算注意: "
+      "S1の圧力が砂層のe-LogP曲線（N>50）の最後の点（P=50.000kN/m2）を超えています。",
+      "（計算位置「中央」(x=50.000m)）"}},
+    {"a DeBeer layer without an N value, in a box of its own",
+     [](ConditionFile& c) {
+       c.soils[0].soil_type = 1;
+       c.soils[0].method = 5;
+       c.soils[0].n_value = 0;
+     },
+     0,
+     {"DeBeer法注意: S1のN値が0以下のため、DeBeer法の沈下量を0とします。\n"
+      "（計算位置「中央」(x=50.000m)）"}},
+    {"a Cc layer without overburden, with the weight that makes it",
+     [](ConditionFile& c) {
+       c.soils[0].method = 1;
+       c.soils[0].unit_weight = 0;
+     },
+     0,
+     {"沈下量計算注意: S1の単位体積重量γ'が0以下（0.000kN/m3）です。",
+      "\n\nS1の初期土被り圧が0以下のため、Cc法の沈下量を0とします。\n"
+      "（計算位置「中央」(x=50.000m)）"}},
     {"a position left of the section",
      [](ConditionFile& c) { c.positions[0].x = -10; },
      1,
@@ -381,8 +437,109 @@ TEST_F(InputChecks, EachSlipIsNamed) {
   }
 }
 
-// Positions computed on threads of their own tell the curve's end in
-// position order, each once, as one thread does.
+// Input the tables accept as it stands gives no notice and its own
+// figures: a curve of one point is a constant whatever its pressure, a
+// first pressure of 0 lies at the far end of the log scale (the next
+// point's value holds above it), and a weight that no calculation uses may
+// be left blank (0).
+struct SoundCase {
+  const char* what;
+  std::function<void(ConditionFile&)> input;
+  double final_settlement;  // m, worked out by hand
+  int day90;                // consolidation does not depend on the settlement's size
+};
+
+// Mv 0.0005 m2/kN held at every pressure: S = H Mv dP with dP the strip's
+// stress at the layer's middle, 47.97 kN/m2: 10 * 0.0005 * 47.97 = 0.240 m.
+double OnePointMvSettlement() {
+  return Round(10 * 0.0005 * Round(StripCentreStress(50, 10, 5), 0.0001), 0.001);
+}
+
+const SoundCase kSoundCases[] = {
+    {"a one-point Cv curve at P = 0",
+     [](ConditionFile& c) {
+       c.soils[0].cv = {{0, 100}};
+     },
+     OneStage().final_settlement, OneStage().day90},
+    {"a one-point Mv curve at P = 0",
+     [](ConditionFile& c) {
+       c.soils[0].method = 2;
+       c.soils[0].mv = {{0, 0.0005}};
+     },
+     OnePointMvSettlement(), OneStage().day90},
+    {"a non-consolidating bottom layer without weight",
+     [](ConditionFile& c) {
+       CondSoil bottom = c.soils[0];
+       bottom.outline = test::Rectangle(0, 100, -10, -20);
+       bottom.method = 4;
+       bottom.unit_weight = 0;
+       c.soils.push_back(bottom);
+     },
+     OneStage().final_settlement, OneStage().day90},
+    {"an e-LogP curve whose first pressure is 0",
+     [](ConditionFile& c) {
+       c.soils[0].elogp = {{0, 2.5}, {10, 2.0}, {100, 1.5}};
+     },
+     OneStage().final_settlement, OneStage().day90},
+};
+
+TEST_F(InputChecks, SoundInputRunsWithoutNoticeAndGivesItsFigures) {
+  EXPECT_NEAR(OnePointMvSettlement(), 0.240, 1e-12);
+  for (const SoundCase& k : kSoundCases) {
+    SCOPED_TRACE(k.what);
+    ConditionFile c = SmallSection();
+    k.input(c);
+    const Outcome run = RunEngine(c);
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(run.notices, std::vector<std::string>{});
+    const auto times = test::ReadTable(run.folder / "tnk2.csv");
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_NEAR(test::Number(times[3][3]), k.final_settlement, 1e-9);
+    EXPECT_EQ(test::Number(times[3][4]), k.day90);
+  }
+}
+
+// A soil layer's weight of 0 is named where it enters an overburden that a
+// calculation reads: its own layer's, or a layer's below it, at a position
+// or only in the profile.
+TEST_F(InputChecks, AWeightOfNoneIsNamedWhereACalculationUsesIt) {
+  struct Case {
+    const char* what;
+    double left, right, top, bottom;  // the weightless second layer, m
+    int soil_type;
+    int method;
+    int sand_immediate;
+    bool named;
+  };
+  const Case cases[] = {
+      {"non-consolidating, below", 0, 100, -10, -20, 0, 4, 1, false},
+      {"consolidating, below", 0, 100, -10, -20, 0, 0, 1, true},
+      {"non-consolidating, on top of the clay", 0, 100, 2, 0, 0, 4, 1, true},
+      {"non-consolidating, on top of the clay away from every position", 80, 100, 2, 0, 0, 4, 1,
+       true},
+      {"B.K.Hough sand below, settling at once", 0, 100, -10, -20, 1, 3, 1, true},
+      {"B.K.Hough sand below, without immediate settlement", 0, 100, -10, -20, 1, 3, 0, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ConditionFile c = SmallSection();
+    c.sand_immediate = k.sand_immediate;
+    CondSoil layer = c.soils[0];
+    layer.outline = test::Rectangle(k.left, k.right, k.top, k.bottom);
+    layer.soil_type = k.soil_type;
+    layer.method = k.method;
+    layer.unit_weight = 0;
+    c.soils.push_back(layer);
+    const Outcome run = RunEngine(c);
+    ASSERT_EQ(run.code, 0);
+    const bool named = !run.notices.empty() &&
+                       run.notices[0].find("S2の単位体積重量γ'が0以下") != std::string::npos;
+    EXPECT_EQ(named, k.named) << testing::PrintToString(run.notices);
+  }
+}
+
+// The curve's end is named once, with the positions it concerns in their
+// order, whether the positions are computed on one thread or on several.
 TEST_F(InputChecks, EachPositionTellsTheCurvesEndOnceInItsOrder) {
   ConditionFile c = SmallSection();
   c.strips[0].value = 100;
@@ -390,10 +547,56 @@ TEST_F(InputChecks, EachPositionTellsTheCurvesEndOnceInItsOrder) {
   c.positions.push_back({"端", 45});
   const Outcome one = RunEngine(c, 1);
   ASSERT_EQ(one.code, 0);
-  ASSERT_EQ(one.notices.size(), 2u);
-  EXPECT_NE(one.notices[0].find("計算位置「中央」(x=50.000m)の1段目で"), std::string::npos);
-  EXPECT_NE(one.notices[1].find("計算位置「端」(x=45.000m)の1段目で"), std::string::npos);
+  ASSERT_EQ(one.notices.size(), 1u);
+  EXPECT_NE(one.notices[0].find("（計算位置「中央」(x=50.000m)、「端」(x=45.000m)の2か所）"),
+            std::string::npos)
+      << one.notices[0];
   EXPECT_EQ(RunEngine(c, 2).notices, one.notices);
+}
+
+// 40 positions along a section whose e-LogP curve ends at 60 kN/m2: the 22
+// under the wide strip (x 1 .. 22, P1 about 40 + 50 kN/m2) pass its end,
+// the 18 far from it (x 80 .. 97, well below 1 kN/m2 of stress) do not.
+// One box names the curve once, with the first three positions and the
+// count.
+ConditionFile FortyPositions() {
+  ConditionFile c = SmallSection();
+  c.soils[0].elogp = {{10, 2.0}, {60, 1.6}};
+  c.strips[0] = {-100, 0, 50, 0, 50, 1, 0, 0};
+  c.positions.clear();
+  for (int k = 1; k <= 22; ++k) c.positions.push_back({std::to_string(k), 1.0 * k});
+  for (int k = 80; k <= 97; ++k) c.positions.push_back({std::to_string(k), 1.0 * k});
+  return c;
+}
+
+const std::string kFortyPositionsNotice =
+    "沈下量計算注意: S1の圧力がe-logP曲線の最後の点（P=60.000kN/m2）を超えています。\n"
+    "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
+    "（計算位置「1」(x=1.000m)、「2」(x=2.000m)、「3」(x=3.000m)ほか、全22か所）";
+
+TEST_F(InputChecks, FortyPositionsPastACurvesEndShowOneBox) {
+  for (const int threads : {1, 8}) {
+    SCOPED_TRACE(threads);
+    const Outcome run = RunEngine(FortyPositions(), threads);
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(run.notices, std::vector<std::string>{kFortyPositionsNotice});
+  }
+  // A DeBeer layer without an N value below the clay keeps a box of its
+  // own, after the first.
+  ConditionFile c = FortyPositions();
+  CondSoil sand = c.soils[0];
+  sand.outline = test::Rectangle(0, 100, -10, -14);
+  sand.soil_type = 1;
+  sand.method = 5;
+  sand.n_value = 0;
+  c.soils.push_back(sand);
+  const Outcome run = RunEngine(c, 8);
+  ASSERT_EQ(run.code, 0);
+  ASSERT_EQ(run.notices.size(), 2u);
+  EXPECT_EQ(run.notices[0], kFortyPositionsNotice);
+  EXPECT_EQ(run.notices[1],
+            "DeBeer法注意: S2のN値が0以下のため、DeBeer法の沈下量を0とします。\n"
+            "（計算位置「1」(x=1.000m)、「2」(x=2.000m)、「3」(x=3.000m)ほか、全40か所）");
 }
 
 }  // namespace

@@ -158,6 +158,15 @@ std::string StripLoadOf1e300() {
   c.strips[0].value = 1e300;
   return c.Bytes();
 }
+// Two strip loads of 1e308 kN/m2 on an e-LogP layer: their stresses add up
+// to an infinite pressure, read past the curve's end at the position (the
+// profile holds the last void ratio and settles a finite amount).
+std::string StripLoadsSummingToInfinity() {
+  ConditionFile c = test::ClayUnderWideStrip(0);
+  c.strips[0].value = 1e308;
+  c.strips.push_back(c.strips[0]);
+  return c.Bytes();
+}
 // Drains (triangular, d 1.5 m, dw 0.05 m) whose Ch = alpha Cv is an
 // ordinary 1e-4 m2/day made of a Cv of 1e300 cm2/day (1e296 m2/day, which
 // the layer's report prints) and alpha 1e-300: only the layers' Cv is out
@@ -247,6 +256,9 @@ TEST_P(ExtremeInput, EndsInBoundedTimeRefusedOrWithFiniteResults) {
   ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "CAL_TNK.DAT", GetParam().bytes()));
   const Outcome out = RunEngine(folder_.path());
   ASSERT_EQ(out.code, GetParam().code) << out.errors;
+  // What the user is told holds no text of an infinity or an undefined value.
+  EXPECT_EQ(out.errors.find("inf"), std::string::npos) << out.errors;
+  EXPECT_EQ(out.errors.find("nan"), std::string::npos) << out.errors;
   if (out.code == 1) {
     EXPECT_NE(out.errors.find(GetParam().message), std::string::npos) << out.errors;
     for (const std::string& name : kTables) EXPECT_FALSE(fs::exists(folder_.path() / name)) << name;
@@ -272,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"vertex line without its number", VertexLineWithoutNumber, 1,
                     "土層構成点番号が読み取れません。"},
         ExtremeCase{"strip load of 1e300", StripLoadOf1e300, 1,
+                    "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
+        ExtremeCase{"strip loads summing to infinity", StripLoadsSummingToInfinity, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},
         ExtremeCase{"layer Cv of 1e300", LayerCvOf1e300, 1,
                     "計算位置「中央」(x=0.000m)の1段目で、S1 層の計算値が扱える範囲を超えました。"},

@@ -75,8 +75,9 @@ TEST(EngineThreads, LargestProjectGivesTheSameFilesOnOneAndOnEightThreads) {
 
 // A lens in the top layer under four positions (in place of the lowest
 // layer, so that a column keeps to 40 sublayers), and a layer without a
-// LogCv-LogP curve: every position shows a notice, four of them two, and
-// none has a time part.
+// LogCv-LogP curve: one box names each cause once, the missing curve with
+// every position and the lens with its four, and no position has a time
+// part.
 TEST(EngineThreads, NoticesComeInTheSameOrderOnOneAndOnEightThreads) {
   test::ConditionFile c = bench::LargestProject();
   c.soils.pop_back();
@@ -88,11 +89,15 @@ TEST(EngineThreads, NoticesComeInTheSameOrderOnOneAndOnEightThreads) {
   const std::string condition = c.Bytes();
 
   const RunOutput one = RunOn(condition, 1);
-  int nested = 0;
-  for (const std::string& notice : one.notices)
-    nested += notice.find("中間層(S40)") != std::string::npos;
-  EXPECT_EQ(nested, 4);
-  EXPECT_EQ(one.notices.size(), 44u);
+  ASSERT_EQ(one.notices.size(), 1u);
+  EXPECT_EQ(one.notices[0],
+            "計算上の注意: 【LogCv-LogP曲線】未登録の土層があります。時間曲線を作成できません。\n"
+            "（計算位置「No.1」(x=2.500m)、「No.2」(x=7.500m)、「No.3」(x=12.500m)ほか、全40か所）"
+            "\n\n"
+            "【土層ブロック注意】計算位置(42.500m)の鉛直断面\n"
+            "S1の層内に存在する中間層(S40)は省略します。\n"
+            "（計算位置「No.9」(x=42.500m)、「No.10」(x=47.500m)、「No.11」(x=52.500m)ほか、"
+            "全4か所）");
   ExpectSameRun(condition, 1 + 1 + 4 + 3 + 40 * 2);
 }
 

@@ -234,6 +234,33 @@ TEST_F(SetlengRun, ANoticeGoesToStandardErrorAndTheRunGoesOn) {
   EXPECT_LT(Number(Table("tnk1.csv")[0][2]), 0);
 }
 
+// 40 positions on a section whose e-LogP curve ends at 60 kN/m2: the 22
+// under the strip (x -95 .. -74, P1 about 40 + 50 kN/m2) pass its end, the
+// 18 far from its edge at x 0 (x 50 .. 67) do not. Standard error names the
+// curve once with the positions, and a DeBeer layer without an N value
+// below the clay once more, on its own.
+TEST_F(SetlengRun, FortyPositionsPastACurvesEndAreNamedOnce) {
+  ConditionFile c = test::ClayUnderWideStrip(0);
+  c.soils[0].elogp = {{10, 2.0}, {60, 1.6}};
+  c.strips[0].x_right = 0;
+  c.positions.clear();
+  for (int k = 1; k <= 22; ++k) c.positions.push_back({std::to_string(k), -96.0 + k});
+  for (int k = 23; k <= 40; ++k) c.positions.push_back({std::to_string(k), 27.0 + k});
+  CondSoil sand = c.soils[0];
+  sand.outline = Rectangle(-100, 100, -10, -14);
+  sand.soil_type = 1;
+  sand.method = 5;
+  sand.n_value = 0;
+  c.soils.push_back(sand);
+  ASSERT_EQ(Run(c), 0) << errors_;
+  EXPECT_EQ(errors_,
+            "沈下量計算注意: S1の圧力がe-logP曲線の最後の点（P=60.000kN/m2）を超えています。\n"
+            "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
+            "（計算位置「1」(x=-95.000m)、「2」(x=-94.000m)、「3」(x=-93.000m)ほか、全22か所）\n"
+            "DeBeer法注意: S2のN値が0以下のため、DeBeer法の沈下量を0とします。\n"
+            "（計算位置「1」(x=-95.000m)、「2」(x=-94.000m)、「3」(x=-93.000m)ほか、全40か所）\n");
+}
+
 TEST_F(SetlengRun, WritesTheConditionEchoBesideTheTables) {
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 0) << errors_;
   const auto echo = common::ReadLines(folder_.path() / "CHK_LIST.TMP");

@@ -120,7 +120,8 @@ TEST_F(EngineRunReports, WritesEveryReportAndPlot) {
   }
   EXPECT_FALSE(fs::exists(folder_.path() / "TNJ_H_02.PZK"));
   EXPECT_EQ(notices_.shown,
-            (Lines{"LogCv-LogP曲線: 未登録の土層があります。時間曲線を作成できません。"}));
+            (Lines{"LogCv-LogP曲線: 未登録の土層があります。時間曲線を作成できません。\n"
+                   "（計算位置「右」(x=45.000m)）"}));
 }
 
 TEST_F(EngineRunReports, PositionUnderTheCutWithItsConsolidationPart) {
