@@ -113,14 +113,13 @@ void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& repor
 
 }  // namespace
 
+// A run that ends on a fatal condition says only why it ended: what was
+// gathered speaks of figures that the run then does not give (a curve read
+// "as it stands", a Cv of 0 that the end names again), and is told on the
+// next run once the input is mended.
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports) {
   GatheredNotices gathered(run.model, {kDeBeerNoticeCaption});
-  try {
-    run_in_order(run, gathered, reports);
-  } catch (...) {
-    gathered.give_out(notices);
-    throw;
-  }
+  run_in_order(run, gathered, reports);
   gathered.give_out(notices);
 }
 

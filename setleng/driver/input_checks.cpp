@@ -59,15 +59,31 @@ struct curve_use_t {
   const char* symbol;       // "e"
   const char* format;       // of the value as the user typed it
   double scale;             // from the model's unit to the user's
-  const char* consequence;  // what the figures then are
+  const char* lead;         // "このまま計算しますが、" where the run goes on
+  const char* consequence;  // what the figures, or the run, then are
 };
 
-constexpr curve_use_t kELogPUse{"e-logP曲線", "間隙比e", "e",
-                                "%1.3lf",     1,         "沈下量が正しく求まりません。"};
-constexpr curve_use_t kMvUse{"LogMv-LogP曲線", "Mv", "Mv",
-                             "%1.6lfm2/kN",    1,    "沈下量が0または負になります。"};
-constexpr curve_use_t kCvUse{"LogCv-LogP曲線", "Cv",  "Cv",
-                             "%1.3lfcm2/日",   10000, "圧密日数が正しく求まりません。"};
+constexpr curve_use_t kELogPUse{"e-logP曲線",
+                                "間隙比e",
+                                "e",
+                                "%1.3lf",
+                                1,
+                                "このまま計算しますが、",
+                                "沈下量が正しく求まりません。"};
+constexpr curve_use_t kMvUse{"LogMv-LogP曲線",
+                             "Mv",
+                             "Mv",
+                             "%1.6lfm2/kN",
+                             1,
+                             "このまま計算しますが、",
+                             "沈下量が0または負になります。"};
+constexpr curve_use_t kCvUse{"LogCv-LogP曲線",
+                             "Cv",
+                             "Cv",
+                             "%1.3lfcm2/日",
+                             10000,
+                             "",
+                             "圧密日数が求まらないため、計算を終了します。"};
 
 // "P=10.000～100.000kN/m2の圧力では、": the positive pressures whose value
 // point k of a curve of n points enters (empty: all of them). Below the
@@ -113,12 +129,10 @@ bool tell_point_without_meaning(const soil_curve_t& curve, int b, const curve_us
     if (n > 1 && curve.p[k] <= 0) continue;  // read by no positive pressure
     if (curve.value[k] > 0) continue;
     const std::string value = common::Format(use.format, curve.value[k] * use.scale);
-    notices.Notice(
-        common::Format("S%dの%sの%sが0以下です（P=%1.3lfkN/m2で%s=%s）。"
-                       "このまま計算しますが、%s%s",
-                       b + 1, use.curve, use.value, curve.p[k], use.symbol, value.c_str(),
-                       pressures_read(curve, k, n).c_str(), use.consequence),
-        kCaption);
+    notices.Notice(common::Format("S%dの%sの%sが0以下です（P=%1.3lfkN/m2で%s=%s）。%s%s%s", b + 1,
+                                  use.curve, use.value, curve.p[k], use.symbol, value.c_str(),
+                                  use.lead, pressures_read(curve, k, n).c_str(), use.consequence),
+                   kCaption);
     return true;
   }
   return false;

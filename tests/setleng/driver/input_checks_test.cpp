@@ -301,15 +301,15 @@ const NoticeCase kNoticeCases[] = {
        c.soils[0].cv = {{10, 200}, {70, 150}, {100, 0}};
      },
      0,
-     {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）。",
-      "P=10.000kN/m2以上の圧力では、圧密日数が正しく求まりません。"}},
-    {"a Cv of 0 between two points",
+     {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）。"
+      "P=70.000kN/m2以上の圧力では、圧密日数が求まらないため、計算を終了します。"}},
+    {"a Cv of 0 between two points, read by the position: the run ends on it alone",
      [](ConditionFile& c) {
        c.soils[0].cv = {{10, 200}, {30, 0}, {100, 50}};
      },
-     0,
-     {"S1のLogCv-LogP曲線のCvが0以下です（P=30.000kN/m2でCv=0.000cm2/日）。",
-      "P=10.000～100.000kN/m2の圧力では、圧密日数が正しく求まりません。"}},
+     1,
+     {"error: 計算位置「中央」(x=50.000m)の1段目で、S1 層の圧密日数が扱える範囲",
+      "S1 層の圧密係数Cv（P=63.987kN/m2で0cm2/日）が0以下のため"}},
     {"a one-point Mv of 0",
      [](ConditionFile& c) {
        c.soils[0].method = 2;
