@@ -25,7 +25,6 @@ class SheetPrinterTest : public testing::Test {
  protected:
   SheetPrinterTest() {
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(QString::fromStdString(pdf_.string()));
     a_.texts.push_back({{150, 200, 1800, 50}, "最初の帳票", TextStyle::Title, Align::Left});
     b_.texts.push_back({{150, 200, 1800, 50}, "次の帳票", TextStyle::Title, Align::Left});
   }
@@ -46,7 +45,7 @@ class SheetPrinterTest : public testing::Test {
 };
 
 TEST_F(SheetPrinterTest, EndedJobLeavesItsPagesInTheFile) {
-  SheetPrinter target(printer_);
+  SheetPrinter target(printer_, pdf_);
   PrintBoth(target);
   EXPECT_EQ(target.End(), JobEnd::Sent);
   const std::string text = test::PdfText(pdf_);
@@ -58,7 +57,7 @@ TEST_F(SheetPrinterTest, EndedJobLeavesItsPagesInTheFile) {
 // An aborted job leaves no file that holds part of the print.
 TEST_F(SheetPrinterTest, AbortedJobLeavesNoFile) {
   {
-    SheetPrinter target(printer_);
+    SheetPrinter target(printer_, pdf_);
     PrintBoth(target);
     ASSERT_TRUE(std::filesystem::exists(pdf_));
     target.Abort();
@@ -68,8 +67,7 @@ TEST_F(SheetPrinterTest, AbortedJobLeavesNoFile) {
 }
 
 TEST_F(SheetPrinterTest, FileThatCannotBeWrittenCannotBegin) {
-  printer_.setOutputFileName(QString::fromStdString((folder_.path() / "no" / "x.pdf").string()));
-  SheetPrinter target(printer_);
+  SheetPrinter target(printer_, folder_.path() / "no" / "x.pdf");
   EXPECT_FALSE(target.Begin());
 }
 
@@ -104,7 +102,7 @@ int InkIn(const QImage& image, QRect area) {
 // frame's top, bottom and right side, and nothing of it reaches the
 // heading above or the margins beside the frame.
 TEST_F(SheetPrinterTest, PlotIsClippedToItsFrameOnPaperAsOnTheScreen) {
-  SheetPrinter target(printer_);
+  SheetPrinter target(printer_, pdf_);
   ASSERT_TRUE(target.Begin());
   target.Print(PoleSheet());
   ASSERT_EQ(target.End(), JobEnd::Sent);
