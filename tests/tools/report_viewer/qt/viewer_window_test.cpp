@@ -36,6 +36,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/file_size_limit.h"
 #include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
 #include "tests/tools/report_viewer/qt/run_events.h"
@@ -516,6 +517,24 @@ TEST_F(ReprintTest, FailedPrintLeavesTheEarlierFileAsItWasAndSaysSo) {
   EXPECT_TRUE(boxes_.said[1].startsWith(
       QStringLiteral("「%1」に印刷できませんでした。").arg(QString::fromStdString(pdf_.string()))));
   EXPECT_TRUE(boxes_.said[1].endsWith(QStringLiteral("元のファイルはそのままです。")));
+  ExpectEarlierAlone();
+}
+
+// The disk fills up during the print: the earlier file stays byte for byte,
+// nothing is left beside it, and the message names the file and the cause.
+TEST_F(ReprintTest, FullDiskLeavesTheEarlierFileAsItWasAndSaysWhy) {
+  const test::FileSizeLimit full(200 * 1000);
+  PrintAllUntilReport(window_, pdf_, 1);
+  WaitUntilPrinted(window_);
+  RunEventsWhile([&] { return boxes_.said.size() < 2; });
+  ASSERT_EQ(boxes_.said.size(), 2);
+  const QString& said = boxes_.said[1];
+  EXPECT_TRUE(said.startsWith(
+      QStringLiteral("「%1」に印刷できませんでした。").arg(QString::fromStdString(pdf_.string()))))
+      << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("（ディスクに空きがありません）。")))
+      << said.toStdString();
+  EXPECT_TRUE(said.endsWith(QStringLiteral("\n元のファイルはそのままです。")));
   ExpectEarlierAlone();
 }
 
