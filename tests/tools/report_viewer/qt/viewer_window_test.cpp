@@ -301,6 +301,100 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   EXPECT_NE(text.find("施工期間中の載荷の扱い"), std::string::npos);
 }
 
+// Whether the widget of the dialog named name would show with its page.
+bool Offered(const QWidget& dialog, const char* name) {
+  const auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+  if (!widget) return false;
+  // An option on a tab of its own shows when its tab is chosen.
+  const QWidget* page = widget;
+  while (page->parentWidget() && page->parentWidget() != &dialog &&
+         page->parentWidget()->objectName() != QStringLiteral("qt_tabwidget_stackedwidget")) {
+    page = page->parentWidget();
+  }
+  return widget->isVisibleTo(page);
+}
+
+// The print dialog offers only what the viewer applies: for one report the
+// pages to print, for print-all no choice of pages; never reverse order,
+// odd or even pages, lists of pages, and in the printer's properties never
+// pages per sheet, margins or the print system's own options.
+TEST(ViewerWindow, PrintDialogOffersOnlyWhatTheViewerApplies) {
+  struct Option {
+    const char* name;
+    bool for_one;  // offered for one report
+    bool for_all;  // for print-all
+  };
+  const std::vector<Option> options{
+      {"printAll", true, false},
+      {"printRange", true, false},
+      {"from", true, false},
+      {"printCurrentPage", true, false},
+      {"pagesRadioButton", false, false},
+      {"pageSetCombo", false, false},
+      {"reverse", false, false},
+      {"copies", true, true},
+      {"collate", true, true},
+      {"color", true, true},
+      {"grayscale", true, true},
+      {"duplex", true, true},
+  };
+  const std::vector<Option> properties{
+      {"pageSizeCombo", true, true},
+      {"landscape", true, true},
+      {"topMargin", false, false},
+      {"pagesPerSheetCombo", false, false},
+  };
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  for (const bool every_report : {false, true}) {
+    SCOPED_TRACE(every_report ? "print-all" : "one report");
+    QStringList offered, property_tabs;
+    bool inspected = false;
+    WhenPrintDialogOpens([&](QPrintDialog& dialog) {
+      for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+        if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
+      }
+      for (const Option& o : options) {
+        if (Offered(dialog, o.name)) offered << o.name;
+      }
+      // The printer's properties, a dialog of their own.
+      auto* timer = new QTimer;
+      QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* props = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!props || props == &dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        for (const Option& o : properties) {
+          if (Offered(*props, o.name)) offered << o.name;
+        }
+        for (QTabWidget* tabs : props->findChildren<QTabWidget*>()) {
+          for (int t = 0; t < tabs->count(); ++t) {
+            if (tabs->isTabVisible(t)) property_tabs << tabs->widget(t)->objectName();
+          }
+        }
+        inspected = true;
+        props->reject();
+        QTimer::singleShot(0, &dialog,
+                           [&dialog] { ClickButton(dialog, QDialogButtonBox::RejectRole); });
+      });
+      timer->start(10);
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("properties")),
+                        Qt::LeftButton);
+    });
+    auto* bar = window->findChild<QToolBar*>();
+    Click(bar, every_report ? window->PrintAllAction() : window->PrintAction());
+    EXPECT_TRUE(inspected);
+    EXPECT_FALSE(window->Printing());
+    QStringList wanted;
+    for (const auto* list : {&options, &properties}) {
+      for (const Option& o : *list) {
+        if (every_report ? o.for_all : o.for_one) wanted << o.name;
+      }
+    }
+    EXPECT_EQ(offered.join(' ').toStdString(), wanted.join(' ').toStdString());
+    EXPECT_EQ(property_tabs.join(' ').toStdString(), "tabPage");
+  }
+}
+
 // The sheet numbers of a print's text, in order ("ページ 2 / 3" gives 2).
 std::vector<int> SheetNumbersIn(const std::string& text) {
   std::vector<int> numbers;
