@@ -203,6 +203,13 @@ void PrintToFile(QPrintDialog& dialog, const std::filesystem::path& pdf) {
            QString::fromStdString(pdf.string()));
 }
 
+// Shows the options of the dialog, as its button "Options >>" does.
+void ShowOptions(QPrintDialog& dialog) {
+  for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+    if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
+  }
+}
+
 void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
   for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
     if (dialog.findChild<QDialogButtonBox*>()->buttonRole(b) == role) {
@@ -350,9 +357,7 @@ TEST(ViewerWindow, PrintDialogOffersOnlyWhatTheViewerApplies) {
     QStringList offered, property_tabs;
     bool inspected = false;
     WhenPrintDialogOpens([&](QPrintDialog& dialog) {
-      for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-        if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
-      }
+      ShowOptions(dialog);
       for (const Option& o : options) {
         if (Offered(dialog, o.name)) offered << o.name;
       }
@@ -395,6 +400,29 @@ TEST(ViewerWindow, PrintDialogOffersOnlyWhatTheViewerApplies) {
   }
 }
 
+// The dialog's choice of the sheet shown prints that sheet alone.
+TEST(ViewerWindow, PrintsTheSheetShownWhenTheDialogSaysSo) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "shown.pdf";
+  window->TurnPages(1);
+  ASSERT_EQ(window->CurrentSheet(), 1);
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    PrintToFile(dialog, pdf);
+    ShowOptions(dialog);
+    auto* shown = dialog.findChild<QRadioButton*>(QStringLiteral("printCurrentPage"));
+    QTest::mouseClick(shown, Qt::LeftButton);
+    EXPECT_TRUE(shown->isChecked());
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  Click(window->findChild<QToolBar*>(), window->PrintAction());
+  WaitUntilPrinted(*window);
+  const std::string text = test::PdfText(pdf);
+  EXPECT_EQ(text.find("ページ 1 / 3"), std::string::npos) << text;
+  EXPECT_NE(text.find("ページ 2 / 3"), std::string::npos);
+  EXPECT_EQ(text.find("ページ 3 / 3"), std::string::npos);
+}
+
 // The sheet numbers of a print's text, in order ("ページ 2 / 3" gives 2).
 std::vector<int> SheetNumbersIn(const std::string& text) {
   std::vector<int> numbers;
@@ -415,10 +443,7 @@ TEST(ViewerWindow, PrintsTheCopiesAskedForIntoAPdfFile) {
     const std::filesystem::path pdf = folder.path() / "copies.pdf";
     WhenPrintDialogOpens([&pdf, collate](QPrintDialog& dialog) {
       PrintToFile(dialog, pdf);
-      // The options of the dialog are shown by its button "Options >>".
-      for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-        if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
-      }
+      ShowOptions(dialog);
       auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
       auto* collated = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
       ASSERT_TRUE(copies && collated);
