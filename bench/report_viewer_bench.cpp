@@ -228,7 +228,7 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     for (int d = 0; d < layouts.Documents(); ++d) parts.push_back({d, 0, -1});
     QPrinter printer(QPrinter::HighResolution);
     PrintIntoPdf(printer, out.path() / "all.pdf");
-    report_viewer::qt::SheetPrinter target(printer);
+    report_viewer::qt::SheetPrinter target(printer, out.path() / "all.pdf");
     report_viewer::PrintRun run(layouts, parts, target);
     while (run.Step(std::chrono::milliseconds(30))) QApplication::processEvents();
     pages = run.Printed();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tools/report_viewer/form_library.h"
@@ -44,6 +45,11 @@ class PrintTarget {
   // After End said Sending: where the job stands now, Sending until it has
   // gone or could not go. A printer whose End never says Sending keeps this.
   virtual JobEnd Ended() const { return JobEnd::Sent; }
+  // Why the file the job is printed into could not be written, once it
+  // could not: the errno of the call that failed, 0 for a file that ended
+  // short without an error. Nothing while it could, or for a printer that
+  // writes no file of its own.
+  virtual std::optional<int> WriteFailure() const { return std::nullopt; }
 };
 
 // Where a run stands: the sheet it prints next.

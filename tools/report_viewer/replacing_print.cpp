@@ -1,11 +1,15 @@
 #include "tools/report_viewer/replacing_print.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <system_error>
 #include <utility>
+
+#include "common/write_failure.h"
 
 namespace report_viewer {
 namespace {
@@ -24,9 +28,26 @@ std::filesystem::path RealFile(const std::filesystem::path& named) {
   return ec ? named : real;
 }
 
+// 0 when file may be written, otherwise the errno of why not. A file that
+// nobody may write is write-protected, also for the administrator, whom
+// the system would let write it.
+int WriteRefusal(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::perms perms = std::filesystem::status(file, ec).permissions();
+  if (!ec && std::filesystem::is_regular_file(file, ec) &&
+      (perms & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                std::filesystem::perms::others_write)) == std::filesystem::perms::none) {
+    return EACCES;
+  }
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
 }  // namespace
 
-std::optional<std::filesystem::path> NewFileBeside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> NewFileBeside(const std::filesystem::path& file, int* error) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   const std::filesystem::path real = RealFile(file);
   std::random_device random;
@@ -41,14 +62,21 @@ std::optional<std::filesystem::path> NewFileBeside(const std::filesystem::path& 
       std::fclose(made);
       return part;
     }
-    if (errno != EEXIST) return std::nullopt;
+    if (errno != EEXIST) {
+      if (error) *error = errno;
+      return std::nullopt;
+    }
   }
+  if (error) *error = EEXIST;
   return std::nullopt;
 }
 
 ReplacingPrint::ReplacingPrint(PrintTarget& file_printer, std::filesystem::path part,
-                               std::filesystem::path file)
-    : file_printer_(file_printer), part_(std::move(part)), file_(RealFile(file)) {}
+                               std::filesystem::path file, int part_error)
+    : file_printer_(file_printer),
+      part_(std::move(part)),
+      file_(RealFile(file)),
+      part_error_(part_error) {}
 
 ReplacingPrint::~ReplacingPrint() {
   if (!placed_) RemovePart();
@@ -56,19 +84,21 @@ ReplacingPrint::~ReplacingPrint() {
 
 bool ReplacingPrint::Begin() {
   if (part_.empty()) {
-    Fail("同じフォルダに作業用のファイルを作れません。");
+    Fail("同じフォルダに作業用のファイルを作れません", part_error_);
     return false;
   }
   std::error_code ec;
   // The print would take the place of a file that may not be written: it
   // is refused, as writing into the file would be.
-  if (std::filesystem::exists(file_, ec) && !std::ofstream(file_, std::ios::app).is_open()) {
-    Fail("ファイルに書き込めません。");
-    RemovePart();
-    return false;
+  if (std::filesystem::exists(file_, ec)) {
+    if (const int refusal = WriteRefusal(file_)) {
+      Fail("ファイルに書き込めません", refusal);
+      RemovePart();
+      return false;
+    }
   }
   if (!file_printer_.Begin()) {
-    Fail("作業用のファイルに書き込めません。");
+    Fail("作業用のファイルに書き込めません", PartError());
     RemovePart();
     return false;
   }
@@ -76,7 +106,10 @@ bool ReplacingPrint::Begin() {
 }
 
 bool ReplacingPrint::NewPage() {
-  return file_printer_.NewPage();
+  if (file_printer_.NewPage()) return true;
+  // The run aborts the print next, which removes part.
+  Fail("作業用のファイルに書き込めません", PartError());
+  return false;
 }
 
 void ReplacingPrint::Print(const Sheet& sheet) {
@@ -90,7 +123,7 @@ void ReplacingPrint::Abort() {
 
 JobEnd ReplacingPrint::End() {
   if (file_printer_.End() != JobEnd::Sent) {
-    Fail("作業用のファイルを書き終えられません。");
+    Fail("作業用のファイルを書き終えられません", PartError());
     RemovePart();
     return JobEnd::Failed;
   }
@@ -103,7 +136,7 @@ JobEnd ReplacingPrint::End() {
   }
   std::filesystem::rename(part_, file_, ec);
   if (ec) {
-    Fail("作業用のファイルと置き換えられません（" + ec.message() + "）。");
+    Fail("作業用のファイルと置き換えられません", ec.value());
     RemovePart();
     return JobEnd::Failed;
   }
@@ -111,10 +144,15 @@ JobEnd ReplacingPrint::End() {
   return JobEnd::Sent;
 }
 
-void ReplacingPrint::Fail(const std::string& why) {
+int ReplacingPrint::PartError() const {
+  return file_printer_.WriteFailure().value_or(0);
+}
+
+void ReplacingPrint::Fail(const std::string& what, int error) {
   std::error_code ec;
   const bool kept = std::filesystem::exists(file_, ec);
-  problem_ = "「" + file_.string() + "」に印刷できませんでした。" + why +
+  problem_ = "「" + file_.string() + "」に印刷できませんでした。" + what + "（" +
+             common::WriteFailureCause(error) + "）。" +
              (kept ? "\n元のファイルはそのままです。" : "");
 }
 

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common/write_failure.h"
+
 namespace report_viewer {
 namespace {
 
@@ -59,12 +61,15 @@ SpooledPrint::~SpooledPrint() {
 
 bool SpooledPrint::Begin() {
   if (file_printer_.Begin()) return true;
+  FileFailed();
   RemoveFile();
   return false;
 }
 
 bool SpooledPrint::NewPage() {
-  return file_printer_.NewPage();
+  if (file_printer_.NewPage()) return true;
+  FileFailed();
+  return false;
 }
 
 void SpooledPrint::Print(const Sheet& sheet) {
@@ -78,6 +83,7 @@ void SpooledPrint::Abort() {
 
 JobEnd SpooledPrint::End() {
   if (file_printer_.End() != JobEnd::Sent) {
+    FileFailed();
     RemoveFile();
     return ended_ = JobEnd::Failed;
   }
@@ -85,6 +91,13 @@ JobEnd SpooledPrint::End() {
   sending_ = hand_over_.Start(
       job_, file_, [this](std::optional<std::string> problem) { HandedOver(std::move(problem)); });
   return ended_;
+}
+
+void SpooledPrint::FileFailed() {
+  if (const std::optional<int> error = file_printer_.WriteFailure()) {
+    problem_ =
+        "印刷用の一時ファイルを書き込めませんでした（" + common::WriteFailureCause(*error) + "）。";
+  }
 }
 
 void SpooledPrint::HandedOver(std::optional<std::string> problem) {

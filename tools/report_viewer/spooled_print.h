@@ -81,16 +81,19 @@ class SpooledPrint : public PrintTarget {
   void Print(const Sheet& sheet) override;
   // Drops the file: nothing reaches the printer.
   void Abort() override;
-  // Closes the file and starts handing it over: Sending until the print
-  // system has taken it or not, Failed when the file cannot be closed.
+  // Closes the file and, once file_printer has judged it whole, starts
+  // handing it over: Sending until the print system has taken it or not,
+  // Failed when the file cannot be written to its end.
   JobEnd End() override;
   JobEnd Ended() const override { return ended_; }
 
   const PrinterJob& Job() const { return job_; }
-  // Why the file could not be handed over, once that has ended.
+  // Why the file could not be written, or handed over once that has ended.
   const std::optional<std::string>& Problem() const { return problem_; }
 
  private:
+  // Tells why file_printer could not write the file, when it says.
+  void FileFailed();
   void HandedOver(std::optional<std::string> problem);
   void RemoveFile();
 

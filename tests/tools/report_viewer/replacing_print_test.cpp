@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,7 +82,8 @@ TEST_F(ReplacingPrintTest, EndedPrintTakesTheFilesPlace) {
 }
 
 // However a print fails to end, the earlier file stays byte for byte and
-// the new one goes; where the print can say why, it names the file.
+// the new one goes; where the print can say why, it names the file and the
+// cause.
 TEST_F(ReplacingPrintTest, PrintThatDoesNotEndLeavesTheFileAsItWas) {
   struct Case {
     const char* what;
@@ -89,17 +91,34 @@ TEST_F(ReplacingPrintTest, PrintThatDoesNotEndLeavesTheFileAsItWas) {
     bool cancel = false;  // after two pages
     bool no_part = false;
     PrintRun::State state = PrintRun::State::Failed;
-    bool says_why = true;
+    const char* cause = "ファイルを最後まで書き込めませんでした";  // nullptr: says nothing
   };
   const std::vector<Case> cases{
-      {"cancelled half way", {}, true, false, PrintRun::State::Cancelled, false},
-      {"a new page fails", [](FilePrinter& p, const fs::path&) { p.new_page_ok = false; }, false,
-       false, PrintRun::State::Failed, false},
+      {"cancelled half way", {}, true, false, PrintRun::State::Cancelled, nullptr},
+      {"a new page fails", [](FilePrinter& p, const fs::path&) { p.new_page_ok = false; }},
+      {"the disk is full part way",
+       [](FilePrinter& p, const fs::path&) {
+         p.new_page_ok = false;
+         p.failure = ENOSPC;
+       },
+       false, false, PrintRun::State::Failed, "ディスクに空きがありません"},
       {"the new file cannot be closed", [](FilePrinter& p, const fs::path&) { p.end_ok = false; }},
+      {"an I/O error as the new file is closed",
+       [](FilePrinter& p, const fs::path&) {
+         p.end_ok = false;
+         p.failure = EIO;
+       },
+       false, false, PrintRun::State::Failed, "ディスクの読み書きでエラーが発生しました"},
       {"the printer cannot begin", [](FilePrinter& p, const fs::path&) { p.begin_ok = false; }},
       {"the new file is gone before it takes the name",
-       [](FilePrinter& p, const fs::path& part) { p.at_end = [part] { fs::remove(part); }; }},
-      {"no new file could be made beside it", {}, false, true},
+       [](FilePrinter& p, const fs::path& part) { p.at_end = [part] { fs::remove(part); }; }, false,
+       false, PrintRun::State::Failed, "保存先のフォルダがありません"},
+      {"no new file may be made beside it",
+       {},
+       false,
+       true,
+       PrintRun::State::Failed,
+       "書き込みの権限がありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,7 +126,7 @@ TEST_F(ReplacingPrintTest, PrintThatDoesNotEndLeavesTheFileAsItWas) {
     ASSERT_EQ(part.empty(), c.no_part);
     FilePrinter printer(part);
     if (c.set_up) c.set_up(printer, part);
-    ReplacingPrint print(printer, part, file_);
+    ReplacingPrint print(printer, part, file_, c.no_part ? EACCES : 0);
     PrintRun run(layouts_, {{0, 0, -1}}, print);
     if (c.cancel) {
       RunUntilPrinted(run, 2);
@@ -118,15 +137,37 @@ TEST_F(ReplacingPrintTest, PrintThatDoesNotEndLeavesTheFileAsItWas) {
     EXPECT_EQ(run.state(), c.state);
     EXPECT_EQ(ReadBytes(file_), kEarlier);
     EXPECT_EQ(Names(), std::vector<std::string>{"報告.pdf"});
-    if (c.says_why) {
+    if (c.cause) {
       ASSERT_TRUE(print.Problem());
-      EXPECT_NE(print.Problem()->find("「" + file_.string() + "」に印刷できませんでした。"),
-                std::string::npos);
-      EXPECT_NE(print.Problem()->find("元のファイルはそのままです。"), std::string::npos);
+      EXPECT_EQ(print.Problem()->find("「" + file_.string() + "」に印刷できませんでした。"), 0u);
+      EXPECT_NE(print.Problem()->find(std::string("（") + c.cause), std::string::npos)
+          << *print.Problem();
+      EXPECT_NE(print.Problem()->find("\n元のファイルはそのままです。"), std::string::npos);
     } else {
       EXPECT_EQ(print.Problem(), std::nullopt);
     }
   }
+}
+
+// A file nobody may write is not replaced, also when the print is run by
+// the administrator, whom the system lets write any file; it is told why.
+TEST_F(ReplacingPrintTest, WriteProtectedFileIsRefused) {
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path part = NewFileBeside(file_).value_or(fs::path());
+  FilePrinter printer(part);
+  ReplacingPrint print(printer, part, file_);
+  PrintRun run(layouts_, {{0, 0, -1}}, print);
+  RunOut(run);
+  EXPECT_EQ(run.state(), PrintRun::State::Failed);
+  EXPECT_EQ(run.Printed(), 0);
+  EXPECT_EQ(ReadBytes(file_), kEarlier);
+  EXPECT_EQ(Names(), std::vector<std::string>{"報告.pdf"});
+  ASSERT_TRUE(print.Problem());
+  EXPECT_EQ(*print.Problem(),
+            "「" + file_.string() +
+                "」に印刷できませんでした。ファイルに書き込めません（書き込みの権限"
+                "がありません）。\n元のファイルはそのままです。");
+  fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // A print into a name not taken yet leaves nothing unless it ends.
@@ -170,7 +211,9 @@ TEST(NewFileBeside, MakesAnotherEmptyFileEachTimeOrNone) {
   EXPECT_EQ(fs::file_size(*one), 0u);
   EXPECT_EQ(fs::file_size(*two), 0u);
   EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(NewFileBeside(folder.path() / "no" / "a.pdf"), std::nullopt);
+  int error = 0;
+  EXPECT_EQ(NewFileBeside(folder.path() / "no" / "a.pdf", &error), std::nullopt);
+  EXPECT_EQ(error, ENOENT);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,20 +102,29 @@ TEST_F(SpooledPrintTest, ClosedPrintSendsNothing) {
   EXPECT_TRUE(FolderEmpty());
 }
 
-// A print that fails on the way sends nothing; one the print system does
-// not take says why. Either way its file goes.
+// A print that fails on the way sends nothing, and says why when its file
+// could not be written or the print system does not take it. Either way
+// its file goes.
 TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
   struct Case {
     const char* name;
     bool begin_ok, new_page_ok, end_ok;
     std::optional<std::string> refused;
     std::size_t handed;
+    std::optional<int> failure = std::nullopt;  // of writing the file
+    std::optional<std::string> problem = refused;
   };
   const std::vector<Case> cases{
       {"file cannot be opened", false, true, true, std::nullopt, 0},
       {"page cannot be turned", true, false, true, std::nullopt, 0},
       {"file cannot be closed", true, true, false, std::nullopt, 0},
       {"print system refuses", true, true, true, "プリンタが見つかりません", 1},
+      {"folder gone before the file is opened", false, true, true, std::nullopt, 0, ENOENT,
+       "印刷用の一時ファイルを書き込めませんでした（保存先のフォルダがありません）。"},
+      {"disk full part way", true, false, true, std::nullopt, 0, ENOSPC,
+       "印刷用の一時ファイルを書き込めませんでした（ディスクに空きがありません）。"},
+      {"I/O error as the file is closed", true, true, false, std::nullopt, 0, EIO,
+       "印刷用の一時ファイルを書き込めませんでした（ディスクの読み書きでエラーが発生しました）。"},
   };
   for (const Case& c : cases) {
     test::TempFolder folder;
@@ -123,6 +133,7 @@ TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
     printer.begin_ok = c.begin_ok;
     printer.new_page_ok = c.new_page_ok;
     printer.end_ok = c.end_ok;
+    printer.failure = c.failure;
     RecordingHandOver hand_over;
     hand_over.refusal = c.refused;
     SpooledPrint spooled(printer, file, job_, hand_over);
@@ -130,7 +141,7 @@ TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
     RunOut(run);
     EXPECT_EQ(run.state(), PrintRun::State::Failed) << c.name;
     EXPECT_EQ(hand_over.handed.size(), c.handed) << c.name;
-    EXPECT_EQ(spooled.Problem(), c.refused) << c.name;
+    EXPECT_EQ(spooled.Problem(), c.problem) << c.name;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.name;
   }
 }

@@ -22,24 +22,15 @@ PaperSides SidesOf(const QPrinter& printer) {
   }
 }
 
-// A PDF printer into file, on chosen's paper; one without a file name
-// cannot begin.
-std::unique_ptr<QPrinter> FilePrinterFor(const QPrinter& chosen, const QString& file) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(file);
-  printer->setPageLayout(chosen.pageLayout());
-  printer->setFullPage(chosen.fullPage());
-  printer->setColorMode(chosen.colorMode());
-  printer->setDocName(chosen.docName());
-  return printer;
-}
-
 // The file the sheets are printed into: in folder for a printer (none when
 // the folder could not be made), part for a file.
-QString PrintedFile(const QTemporaryDir* folder, const std::optional<std::filesystem::path>& part) {
-  if (folder) return folder->filePath(QStringLiteral("print.pdf"));
-  return part ? QString::fromStdString(part->string()) : QString();
+std::filesystem::path PrintedFile(const QTemporaryDir* folder,
+                                  const std::optional<std::filesystem::path>& part) {
+  if (folder) {
+    if (!folder->isValid()) return {};
+    return folder->filePath(QStringLiteral("print.pdf")).toStdString();
+  }
+  return part.value_or(std::filesystem::path());
 }
 
 }  // namespace
@@ -60,15 +51,14 @@ PrintOutput::PrintOutput(std::unique_ptr<QPrinter> printer, std::optional<Printe
                          PrintHandOver& hand_over)
     : folder_(to_printer ? std::make_unique<QTemporaryDir>() : nullptr),
       file_(to_printer ? std::string() : printer->outputFileName().toStdString()),
-      part_(to_printer || file_.empty() ? std::nullopt : NewFileBeside(file_)),
-      printer_(FilePrinterFor(*printer, PrintedFile(folder_.get(), part_))),
-      sheets_(*printer_) {
+      part_(to_printer || file_.empty() ? std::nullopt : NewFileBeside(file_, &part_error_)),
+      sheets_(*printer, PrintedFile(folder_.get(), part_)) {
   if (to_printer) {
-    spooled_ = std::make_unique<SpooledPrint>(sheets_, printer_->outputFileName().toStdString(),
+    spooled_ = std::make_unique<SpooledPrint>(sheets_, PrintedFile(folder_.get(), part_),
                                               std::move(*to_printer), hand_over);
   } else {
-    replacing_ =
-        std::make_unique<ReplacingPrint>(sheets_, part_.value_or(std::filesystem::path()), file_);
+    replacing_ = std::make_unique<ReplacingPrint>(sheets_, part_.value_or(std::filesystem::path()),
+                                                  file_, part_error_);
   }
 }
 

@@ -30,7 +30,7 @@ class PrintOutput {
  public:
   // to_printer: the print goes to that printer through hand_over (which
   // outlives this); otherwise into printer's output file. Either way on
-  // printer's paper.
+  // printer's paper and in its colours.
   PrintOutput(std::unique_ptr<QPrinter> printer, std::optional<PrinterJob> to_printer,
               PrintHandOver& hand_over);
   ~PrintOutput();
@@ -50,8 +50,8 @@ class PrintOutput {
   // handed over.
   std::unique_ptr<QTemporaryDir> folder_;
   std::filesystem::path file_;                 // chosen, for a file
+  int part_error_ = 0;                         // why there is no part_
   std::optional<std::filesystem::path> part_;  // beside file_, printed into
-  std::unique_ptr<QPrinter> printer_;          // the sheets are printed on
   SheetPrinter sheets_;
   std::unique_ptr<SpooledPrint> spooled_;      // for a printer
   std::unique_ptr<ReplacingPrint> replacing_;  // for a file

@@ -59,9 +59,13 @@ QFont FontOf(const StyleLook& look) {
 
 // The text on its box's middle line; narrowed, never cut, when it would
 // not fit the box's width.
-void PaintText(QPainter& painter, const SheetText& t) {
+void PaintText(QPainter& painter, const SheetText& t, Ink ink) {
   if (t.text.empty() || t.box.w <= 0) return;
-  const StyleLook look = LookOf(t.style);
+  StyleLook look = LookOf(t.style);
+  if (ink == Ink::Grey) {
+    const int grey = qGray(look.colour.rgb());
+    look.colour = QColor(grey, grey, grey);
+  }
   const QFont font = FontOf(look);
   const QFontMetricsF metrics(font);
   const QString text = QString::fromStdString(t.text);
@@ -84,7 +88,7 @@ void PaintText(QPainter& painter, const SheetText& t) {
 
 }  // namespace
 
-void PaintSheet(QPainter& painter, const Sheet& sheet, const QRectF& target) {
+void PaintSheet(QPainter& painter, const Sheet& sheet, const QRectF& target, Ink ink) {
   if (target.width() <= 0 || target.height() <= 0) return;
   const double scale = std::min(target.width() / kSheetWidth, target.height() / kSheetHeight);
   painter.save();
@@ -103,7 +107,9 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, const QRectF& target) {
     painter.setPen(pen);
     painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
-  for (const SheetText& t : sheet.texts) PaintText(painter, t);
+  // Texts are the only ink in colour; lines, shades and plots are black
+  // and grey.
+  for (const SheetText& t : sheet.texts) PaintText(painter, t, ink);
   for (const SheetPlot& p : sheet.plots) {
     if (p.plot) PaintPlot(painter, *p.plot, QRectF(p.box.x, p.box.y, p.box.w, p.box.h));
   }

@@ -1,40 +1,82 @@
 #include "tools/report_viewer/qt/sheet_printer.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <system_error>
+#include <utility>
 
-#include "tools/report_viewer/qt/sheet_painter.h"
+#include "tools/report_viewer/qt/print_file_device.h"
 
 namespace report_viewer::qt {
+namespace {
+
+// Dots per inch of the pages: what Qt's printers print PDF files at in
+// high resolution.
+constexpr int kResolution = 1200;
+
+}  // namespace
+
+SheetPrinter::SheetPrinter(const QPrinter& chosen, std::filesystem::path file)
+    : file_(std::move(file)),
+      // No margins: the sheet has its own.
+      layout_(chosen.pageLayout().pageSize(), chosen.pageLayout().orientation(), QMarginsF()),
+      ink_(chosen.colorMode() == QPrinter::GrayScale ? Ink::Grey : Ink::Colour),
+      title_(chosen.docName()) {}
+
+SheetPrinter::~SheetPrinter() {
+  EndPainting();
+}
 
 bool SheetPrinter::Begin() {
-  // A printer without a file would print straight to the print system,
-  // where an aborted job still reaches the paper.
-  if (printer_.outputFileName().isEmpty()) return false;
-  printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-  return painter_.begin(&printer_);
+  if (file_.empty()) return false;
+  out_ = std::make_unique<PrintFile>(file_);
+  if (out_->Failure()) return false;
+  device_ = std::make_unique<PrintFileDevice>(*out_);
+  device_->open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(device_.get());
+  writer_->setPageLayout(layout_);
+  writer_->setResolution(kResolution);
+  writer_->setTitle(title_);
+  writer_->setCreator(QCoreApplication::applicationName());
+  return painter_.begin(writer_.get());
 }
 
 bool SheetPrinter::NewPage() {
-  return printer_.newPage();
+  // A file that could not be written is not printed on to its end.
+  if (!writer_ || out_->Failure()) return false;
+  return writer_->newPage();
 }
 
 void SheetPrinter::Print(const Sheet& sheet) {
-  PaintSheet(painter_, sheet, QRectF(0, 0, printer_.width(), printer_.height()));
+  if (!writer_ || out_->Failure()) return;
+  PaintSheet(painter_, sheet, QRectF(0, 0, writer_->width(), writer_->height()), ink_);
 }
 
 void SheetPrinter::Abort() {
-  // abort() tells the printer to drop the job. Qt's printers on Linux
-  // cannot (it returns false), and ending the painter closes the job as it
-  // stands (which is why a printer's print goes into a file first); a file
-  // printed into holds only part of the print and goes.
-  printer_.abort();
-  if (painter_.isActive()) painter_.end();
-  if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
+  EndPainting();
+  if (out_) out_->Drop();
+  if (!file_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+  }
 }
 
 JobEnd SheetPrinter::End() {
-  return painter_.end() ? JobEnd::Sent : JobEnd::Failed;
+  // Qt's writer says nothing of the writes that failed: the file does.
+  const bool ended = EndPainting();
+  return ended && out_ && out_->Finish() ? JobEnd::Sent : JobEnd::Failed;
+}
+
+std::optional<int> SheetPrinter::WriteFailure() const {
+  return out_ ? out_->Failure() : std::nullopt;
+}
+
+bool SheetPrinter::EndPainting() {
+  const bool ended = !painter_.isActive() || painter_.end();
+  writer_.reset();
+  device_.reset();
+  return ended;
 }
 
 }  // namespace report_viewer::qt

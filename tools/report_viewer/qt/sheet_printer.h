@@ -1,33 +1,59 @@
 #pragma once
-// The printer of a print run on Qt: a QPrinter, each sheet filling the
-// whole paper (the sheet keeps its own margins). The viewer prints on PDF
-// files only: a new one beside the file chosen in the print dialog or, for
-// a printer, one of the print's own (see PrintOutput).
+// The printer of a print run on Qt: a PDF file, each sheet filling the whole
+// paper (the sheet keeps its own margins), on the paper and in the colours
+// chosen in the print dialog. The viewer prints on PDF files only: a new one
+// beside the file chosen in the print dialog or, for a printer, one of the
+// print's own (see PrintOutput). Qt's PDF writer writes through a device of
+// ours into a PrintFile, so the job has ended only when that file is known
+// whole.
+#include <QPageLayout>
 #include <QPainter>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
 
+#include "tools/report_viewer/print_file.h"
 #include "tools/report_viewer/print_run.h"
+#include "tools/report_viewer/qt/sheet_painter.h"
 
+class QPdfWriter;
 class QPrinter;
 
 namespace report_viewer::qt {
 
+class PrintFileDevice;
+
 class SheetPrinter : public PrintTarget {
  public:
-  // printer outlives this.
-  explicit SheetPrinter(QPrinter& printer) : printer_(printer) {}
+  // Prints into file on the paper, colours and document name that chosen
+  // was set up with in the print dialog.
+  SheetPrinter(const QPrinter& chosen, std::filesystem::path file);
+  ~SheetPrinter() override;
 
-  // False also when the printer has no output file.
+  // False also when there is no file to print into or it cannot be opened.
   bool Begin() override;
+  // False once the file could not be written.
   bool NewPage() override;
   void Print(const Sheet& sheet) override;
-  // Aborts the printer's job and removes the file it was writing, if any.
+  // Drops the job and removes the file it was writing, if any.
   void Abort() override;
-  // Closes the file: Sent once it holds every page.
+  // Closes the file: Sent once it is known to hold every page.
   JobEnd End() override;
+  std::optional<int> WriteFailure() const override;
 
  private:
-  QPrinter& printer_;
-  QPainter painter_;
+  // Ends the painter and lets go of the writer and its device.
+  bool EndPainting();
+
+  std::filesystem::path file_;
+  QPageLayout layout_;
+  Ink ink_;
+  QString title_;
+  std::unique_ptr<PrintFile> out_;
+  std::unique_ptr<PrintFileDevice> device_;  // writes into out_
+  std::unique_ptr<QPdfWriter> writer_;       // on device_
+  QPainter painter_;                         // on writer_
 };
 
 }  // namespace report_viewer::qt

@@ -24,6 +24,7 @@
 
 #include "tools/report_viewer/print_choice.h"
 #include "tools/report_viewer/qt/lp_hand_over.h"
+#include "tools/report_viewer/qt/print_dialog_limits.h"
 #include "tools/report_viewer/qt/print_job.h"
 #include "tools/report_viewer/qt/print_output.h"
 #include "tools/report_viewer/qt/print_progress.h"
@@ -360,6 +361,7 @@ void ViewerWindow::Print(bool every_report) {
     } else {
       dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
+    LimitPrintDialog(dialog, every_report);
     if (dialog.exec() != QDialog::Accepted) return;
   }
   std::vector<PrintPart> parts = PartsToPrint(

@@ -7,9 +7,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -200,6 +202,46 @@ TEST_F(PrinterOutputTest, SlowPrintCommandHoldsUpNothing) {
   EXPECT_LT(longest_turn, 500);
   job.reset();
   EXPECT_TRUE(TemporaryFolderEmpty());
+}
+
+// The names in folder, in order.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A print into a PDF file that holds an earlier print, dropped before its
+// first step (the window closed at once), or before a job was made of it:
+// the new file made beside the earlier one for it goes, and the earlier
+// one stays as it was.
+TEST(FileOutput, PrintDroppedBeforeItStartsLeavesNoNewFile) {
+  test::QtApp();
+  const LayoutCache layouts(ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
+                            FormLibrary(kProgramFolder));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "all.pdf";
+  std::ofstream(pdf, std::ios::binary) << "%PDF earlier";
+  test::HeldHandOver unused;
+  for (const bool job : {false, true}) {
+    SCOPED_TRACE(job ? "a job made" : "no job made");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf.string()));
+    auto output = std::make_unique<PrintOutput>(std::move(printer), std::nullopt, unused);
+    EXPECT_EQ(NamesIn(folder.path()).size(), 2u);  // the new file beside
+    if (job) {
+      PrintJob dropped(std::move(output), layouts, {{0, 0, -1}}, {});
+      EXPECT_EQ(dropped.Run().Printed(), 0);
+    }
+    output.reset();
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"all.pdf"});
+    std::ifstream in(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "%PDF earlier");
+  }
 }
 
 TEST_F(PrinterOutputTest, PdfFileIsNoPrinter) {

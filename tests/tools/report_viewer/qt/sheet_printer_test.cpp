@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/file_size_limit.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
 
 namespace report_viewer::qt {
@@ -25,7 +28,6 @@ class SheetPrinterTest : public testing::Test {
  protected:
   SheetPrinterTest() {
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(QString::fromStdString(pdf_.string()));
     a_.texts.push_back({{150, 200, 1800, 50}, "最初の帳票", TextStyle::Title, Align::Left});
     b_.texts.push_back({{150, 200, 1800, 50}, "次の帳票", TextStyle::Title, Align::Left});
   }
@@ -46,7 +48,7 @@ class SheetPrinterTest : public testing::Test {
 };
 
 TEST_F(SheetPrinterTest, EndedJobLeavesItsPagesInTheFile) {
-  SheetPrinter target(printer_);
+  SheetPrinter target(printer_, pdf_);
   PrintBoth(target);
   EXPECT_EQ(target.End(), JobEnd::Sent);
   const std::string text = test::PdfText(pdf_);
@@ -58,7 +60,7 @@ TEST_F(SheetPrinterTest, EndedJobLeavesItsPagesInTheFile) {
 // An aborted job leaves no file that holds part of the print.
 TEST_F(SheetPrinterTest, AbortedJobLeavesNoFile) {
   {
-    SheetPrinter target(printer_);
+    SheetPrinter target(printer_, pdf_);
     PrintBoth(target);
     ASSERT_TRUE(std::filesystem::exists(pdf_));
     target.Abort();
@@ -68,9 +70,89 @@ TEST_F(SheetPrinterTest, AbortedJobLeavesNoFile) {
 }
 
 TEST_F(SheetPrinterTest, FileThatCannotBeWrittenCannotBegin) {
-  printer_.setOutputFileName(QString::fromStdString((folder_.path() / "no" / "x.pdf").string()));
-  SheetPrinter target(printer_);
+  SheetPrinter target(printer_, folder_.path() / "no" / "x.pdf");
   EXPECT_FALSE(target.Begin());
+  EXPECT_EQ(target.WriteFailure(), ENOENT);
+}
+
+// The disk fills up part way: the job stops at the next page, says so with
+// the system's error, and its file goes when it is dropped. Qt's PDF writer
+// would go on to the end and close a file no reader opens.
+TEST_F(SheetPrinterTest, DiskFullPartWayStopsTheJobWithTheCause) {
+  const test::FileSizeLimit full(100 * 1000);
+  SheetPrinter target(printer_, pdf_);
+  ASSERT_TRUE(target.Begin());
+  int pages = 0;
+  do {
+    target.Print(a_);
+  } while (++pages < 1000 && target.NewPage());
+  EXPECT_LT(pages, 1000);
+  EXPECT_EQ(target.WriteFailure(), EFBIG);
+  target.Abort();
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+// A disk that is full from the start: the file is not whole at its close.
+TEST_F(SheetPrinterTest, DiskFullAtTheCloseFailsTheJob) {
+  SheetPrinter target(printer_, "/dev/full");
+  ASSERT_TRUE(target.Begin());
+  target.Print(a_);
+  EXPECT_EQ(target.End(), JobEnd::Failed);
+  EXPECT_EQ(target.WriteFailure(), ENOSPC);
+}
+
+// The first page of pdf as pdftoppm (poppler-utils) renders it at 50 dots
+// per inch.
+QImage FirstPage(const std::filesystem::path& pdf) {
+  const std::filesystem::path png = pdf.parent_path() / "page";
+  EXPECT_EQ(test::RunProgram(test::FindInPath("pdftoppm"),
+                             {"-r", "50", "-png", "-singlefile", pdf.string(), png.string()},
+                             pdf.parent_path()),
+            0)
+      << "pdftoppm (poppler-utils) is not installed";
+  return QImage(QString::fromStdString(png.string() + ".png"));
+}
+
+// Pixels of image within area that are not white (a grey of antialiasing
+// counts).
+int InkIn(const QImage& image, QRect area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) < 250;
+  }
+  return n;
+}
+
+// Pixels of image in a colour, not a grey.
+int ColouredPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 16;
+    }
+  }
+  return n;
+}
+
+// The colours chosen in the print dialog: a problem the sheet tells in red
+// is printed in red, or in grey for a print in greys.
+TEST_F(SheetPrinterTest, PrintsInTheColoursChosen) {
+  Sheet problem;
+  problem.texts.push_back(
+      {{150, 200, 1800, 120}, "図面ファイルがありません", TextStyle::Problem, Align::Left});
+  for (const bool grey : {false, true}) {
+    SCOPED_TRACE(grey ? "greys" : "colours");
+    printer_.setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
+    SheetPrinter target(printer_, pdf_);
+    ASSERT_TRUE(target.Begin());
+    target.Print(problem);
+    ASSERT_EQ(target.End(), JobEnd::Sent);
+    const QImage page = FirstPage(pdf_);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(InkIn(page, page.rect()), 0);
+    EXPECT_EQ(ColouredPixels(page) > 0, !grey);
+  }
 }
 
 // A time-settlement plot whose fitted hyperbola has a pole: the curve runs
@@ -90,33 +172,16 @@ Sheet PoleSheet() {
   return sheet;
 }
 
-// Pixels of image within area that are not white (a grey of antialiasing
-// counts).
-int InkIn(const QImage& image, QRect area) {
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) < 250;
-  }
-  return n;
-}
-
 // The curve stays in its frame on paper as on the screen: it is cut at the
 // frame's top, bottom and right side, and nothing of it reaches the
 // heading above or the margins beside the frame.
 TEST_F(SheetPrinterTest, PlotIsClippedToItsFrameOnPaperAsOnTheScreen) {
-  SheetPrinter target(printer_);
+  SheetPrinter target(printer_, pdf_);
   ASSERT_TRUE(target.Begin());
   target.Print(PoleSheet());
   ASSERT_EQ(target.End(), JobEnd::Sent);
-  // The page as pdftoppm renders it at 50 dots per inch.
   const double per = 50 / 254.0;  // pixels per 0.1 mm
-  const std::filesystem::path png = folder_.path() / "page";
-  ASSERT_EQ(test::RunProgram(test::FindInPath("pdftoppm"),
-                             {"-r", "50", "-png", "-singlefile", pdf_.string(), png.string()},
-                             folder_.path()),
-            0)
-      << "pdftoppm (poppler-utils) is not installed";
-  const QImage paper(QString::fromStdString(png.string() + ".png"));
+  const QImage paper = FirstPage(pdf_);
   ASSERT_FALSE(paper.isNull());
   // The screen's drawing of the sheet, at the same size.
   QImage screen(paper.size(), QImage::Format_RGB32);

@@ -36,6 +36,7 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/report_viewer/file_size_limit.h"
 #include "tests/tools/report_viewer/held_hand_over.h"
 #include "tests/tools/report_viewer/qt/pdf_text.h"
 #include "tests/tools/report_viewer/qt/run_events.h"
@@ -202,6 +203,13 @@ void PrintToFile(QPrintDialog& dialog, const std::filesystem::path& pdf) {
            QString::fromStdString(pdf.string()));
 }
 
+// Shows the options of the dialog, as its button "Options >>" does.
+void ShowOptions(QPrintDialog& dialog) {
+  for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+    if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
+  }
+}
+
 void ClickButton(QPrintDialog& dialog, QDialogButtonBox::ButtonRole role) {
   for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons()) {
     if (dialog.findChild<QDialogButtonBox*>()->buttonRole(b) == role) {
@@ -300,6 +308,121 @@ TEST(ViewerWindow, PrintsThroughTheDialogIntoAPdfFile) {
   EXPECT_NE(text.find("施工期間中の載荷の扱い"), std::string::npos);
 }
 
+// Whether the widget of the dialog named name would show with its page.
+bool Offered(const QWidget& dialog, const char* name) {
+  const auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+  if (!widget) return false;
+  // An option on a tab of its own shows when its tab is chosen.
+  const QWidget* page = widget;
+  while (page->parentWidget() && page->parentWidget() != &dialog &&
+         page->parentWidget()->objectName() != QStringLiteral("qt_tabwidget_stackedwidget")) {
+    page = page->parentWidget();
+  }
+  return widget->isVisibleTo(page);
+}
+
+// The print dialog offers only what the viewer applies: for one report the
+// pages to print, for print-all no choice of pages; never reverse order,
+// odd or even pages, lists of pages, and in the printer's properties never
+// pages per sheet, margins or the print system's own options.
+TEST(ViewerWindow, PrintDialogOffersOnlyWhatTheViewerApplies) {
+  struct Option {
+    const char* name;
+    bool for_one;  // offered for one report
+    bool for_all;  // for print-all
+  };
+  const std::vector<Option> options{
+      {"printAll", true, false},
+      {"printRange", true, false},
+      {"from", true, false},
+      {"printCurrentPage", true, false},
+      {"pagesRadioButton", false, false},
+      {"pageSetCombo", false, false},
+      {"reverse", false, false},
+      {"copies", true, true},
+      {"collate", true, true},
+      {"color", true, true},
+      {"grayscale", true, true},
+      {"duplex", true, true},
+  };
+  const std::vector<Option> properties{
+      {"pageSizeCombo", true, true},
+      {"landscape", true, true},
+      {"topMargin", false, false},
+      {"pagesPerSheetCombo", false, false},
+  };
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  for (const bool every_report : {false, true}) {
+    SCOPED_TRACE(every_report ? "print-all" : "one report");
+    QStringList offered, property_tabs;
+    bool inspected = false;
+    WhenPrintDialogOpens([&](QPrintDialog& dialog) {
+      ShowOptions(dialog);
+      for (const Option& o : options) {
+        if (Offered(dialog, o.name)) offered << o.name;
+      }
+      // The printer's properties, a dialog of their own.
+      auto* timer = new QTimer;
+      QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* props = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!props || props == &dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        for (const Option& o : properties) {
+          if (Offered(*props, o.name)) offered << o.name;
+        }
+        for (QTabWidget* tabs : props->findChildren<QTabWidget*>()) {
+          for (int t = 0; t < tabs->count(); ++t) {
+            if (tabs->isTabVisible(t)) property_tabs << tabs->widget(t)->objectName();
+          }
+        }
+        inspected = true;
+        props->reject();
+        QTimer::singleShot(0, &dialog,
+                           [&dialog] { ClickButton(dialog, QDialogButtonBox::RejectRole); });
+      });
+      timer->start(10);
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("properties")),
+                        Qt::LeftButton);
+    });
+    auto* bar = window->findChild<QToolBar*>();
+    Click(bar, every_report ? window->PrintAllAction() : window->PrintAction());
+    EXPECT_TRUE(inspected);
+    EXPECT_FALSE(window->Printing());
+    QStringList wanted;
+    for (const auto* list : {&options, &properties}) {
+      for (const Option& o : *list) {
+        if (every_report ? o.for_all : o.for_one) wanted << o.name;
+      }
+    }
+    EXPECT_EQ(offered.join(' ').toStdString(), wanted.join(' ').toStdString());
+    EXPECT_EQ(property_tabs.join(' ').toStdString(), "tabPage");
+  }
+}
+
+// The dialog's choice of the sheet shown prints that sheet alone.
+TEST(ViewerWindow, PrintsTheSheetShownWhenTheDialogSaysSo) {
+  std::unique_ptr<ViewerWindow> window(Open(kFixtures / "run"));
+  test::TempFolder folder;
+  const std::filesystem::path pdf = folder.path() / "shown.pdf";
+  window->TurnPages(1);
+  ASSERT_EQ(window->CurrentSheet(), 1);
+  WhenPrintDialogOpens([&pdf](QPrintDialog& dialog) {
+    PrintToFile(dialog, pdf);
+    ShowOptions(dialog);
+    auto* shown = dialog.findChild<QRadioButton*>(QStringLiteral("printCurrentPage"));
+    QTest::mouseClick(shown, Qt::LeftButton);
+    EXPECT_TRUE(shown->isChecked());
+    ClickButton(dialog, QDialogButtonBox::AcceptRole);
+  });
+  Click(window->findChild<QToolBar*>(), window->PrintAction());
+  WaitUntilPrinted(*window);
+  const std::string text = test::PdfText(pdf);
+  EXPECT_EQ(text.find("ページ 1 / 3"), std::string::npos) << text;
+  EXPECT_NE(text.find("ページ 2 / 3"), std::string::npos);
+  EXPECT_EQ(text.find("ページ 3 / 3"), std::string::npos);
+}
+
 // The sheet numbers of a print's text, in order ("ページ 2 / 3" gives 2).
 std::vector<int> SheetNumbersIn(const std::string& text) {
   std::vector<int> numbers;
@@ -320,10 +443,7 @@ TEST(ViewerWindow, PrintsTheCopiesAskedForIntoAPdfFile) {
     const std::filesystem::path pdf = folder.path() / "copies.pdf";
     WhenPrintDialogOpens([&pdf, collate](QPrintDialog& dialog) {
       PrintToFile(dialog, pdf);
-      // The options of the dialog are shown by its button "Options >>".
-      for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-        if (b->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(b, Qt::LeftButton);
-      }
+      ShowOptions(dialog);
       auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
       auto* collated = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
       ASSERT_TRUE(copies && collated);
@@ -516,6 +636,24 @@ TEST_F(ReprintTest, FailedPrintLeavesTheEarlierFileAsItWasAndSaysSo) {
   EXPECT_TRUE(boxes_.said[1].startsWith(
       QStringLiteral("「%1」に印刷できませんでした。").arg(QString::fromStdString(pdf_.string()))));
   EXPECT_TRUE(boxes_.said[1].endsWith(QStringLiteral("元のファイルはそのままです。")));
+  ExpectEarlierAlone();
+}
+
+// The disk fills up during the print: the earlier file stays byte for byte,
+// nothing is left beside it, and the message names the file and the cause.
+TEST_F(ReprintTest, FullDiskLeavesTheEarlierFileAsItWasAndSaysWhy) {
+  const test::FileSizeLimit full(200 * 1000);
+  PrintAllUntilReport(window_, pdf_, 1);
+  WaitUntilPrinted(window_);
+  RunEventsWhile([&] { return boxes_.said.size() < 2; });
+  ASSERT_EQ(boxes_.said.size(), 2);
+  const QString& said = boxes_.said[1];
+  EXPECT_TRUE(said.startsWith(
+      QStringLiteral("「%1」に印刷できませんでした。").arg(QString::fromStdString(pdf_.string()))))
+      << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("（ディスクに空きがありません）。")))
+      << said.toStdString();
+  EXPECT_TRUE(said.endsWith(QStringLiteral("\n元のファイルはそのままです。")));
   ExpectEarlierAlone();
 }
 
