@@ -316,6 +316,25 @@ TEST_F(TypedNumbersTest, SaveTakesSaOnlyAsARecordNumber) {
   }
 }
 
+// A station switch leaves TS and TE to the station they belong to: a text
+// the fit would refuse is named there and the station stays.
+TEST_F(TypedNumbersTest, AStationSwitchTakesSaFirst) {
+  test::TypeIntoBox(*form.TS, "2.5");
+  QTest::mouseClick(form.Opt_p[1], Qt::LeftButton);
+  test::SettleEvents();
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_EQ(answered[0].rfind("Sa：「2.5」は整数ではありません。", 0), 0u) << answered[0];
+  EXPECT_EQ(session.CurStation, 1);
+  EXPECT_TRUE(form.Opt_p[0]->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), form.TS);
+  test::TypeIntoBox(*form.TS, "2");
+  QTest::mouseClick(form.Opt_p[1], Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_EQ(answered.size(), 1u);
+  EXPECT_EQ(session.CurStation, 2);
+  EXPECT_EQ(session.data.Station[1].Sa, 2);
+}
+
 // A Sa' at or below Sa is named as Sa' by the fit, saying why.
 TEST_F(TypedNumbersTest, TheFitNamesASaEndNotAfterSa) {
   test::TypeIntoBox(*form.TS, "3");
