@@ -26,9 +26,14 @@ constexpr WideForm kWideForms[] = {
     {"\xE3\x80\x80", ' '},                                                // full-width blank
 };
 
-// The text with every full-width form replaced by the ASCII it shows; other
-// characters stay as they are (and make the text no number).
-std::string Narrowed(std::string_view typed) {
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+// Other characters stay as they are (and make the text no number).
+std::string NarrowTypedText(std::string_view typed) {
   std::string text;
   text.reserve(typed.size());
   for (std::size_t i = 0; i < typed.size();) {
@@ -46,14 +51,8 @@ std::string Narrowed(std::string_view typed) {
   return text;
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-}  // namespace
-
 TypedNumber ReadTypedNumber(std::string_view typed) {
-  const std::string text = Narrowed(typed);
+  const std::string text = NarrowTypedText(typed);
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;

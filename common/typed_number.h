@@ -22,6 +22,11 @@ struct TypedNumber {
   TypedNumberFault fault = TypedNumberFault::kEmpty;
 };
 
+// The text with the full-width forms an input method gives for digits, the
+// point, signs, "Ｅ", the comma and the blank replaced by the ASCII
+// characters they show; every other character as it stands.
+std::string NarrowTypedText(std::string_view typed);
+
 // Blanks around the number (ASCII, tab, the full-width blank), a sign, digits
 // with at most one decimal point and an exponent. Full-width digits, point,
 // signs and "Ｅ" (what an input method gives) read as the characters they

@@ -373,11 +373,9 @@ void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControl
 
   // An axis box being typed draws no axes until it holds a number, never
   // by a part of its text.
-  const std::optional<double> typed_n = common::ReadTypedNumber(controls.AxisDaysText).value;
-  const std::optional<double> typed_t = common::ReadTypedNumber(controls.AxisSettleText).value;
-  if (!typed_n || !typed_t) return;
-  const double N = *typed_n, T = *typed_t;
-  if (!(N > 0 && T > 0 && N <= 30000 && T <= 30000)) return;
+  const AxisMaxima axes = ReadAxisMaxima(controls.AxisDaysText, controls.AxisSettleText);
+  if (!axes.problem.empty()) return;
+  const double N = axes.days, T = axes.settle;
   const Frame f{W, H, (W - 1200) / N, (H - 450) / T};
 
   // The unit labels and the axis boxes over the chart stay uncovered.
@@ -403,7 +401,32 @@ void Paint(const StationRec& s, const TimePlotOptions& o, const TimeChartControl
   Target(s, o, f, texts, canvas);
 }
 
+// One axis box: its number, or why it cannot be used.
+std::optional<double> AxisValue(const std::string& text, const char* name, std::string& problem) {
+  const common::TypedNumber n = common::ReadTypedNumber(text);
+  if (!n.value) {
+    problem = std::string(name) + "：" + common::TypedNumberProblem(text, n.fault);
+  } else if (!(*n.value > 0 && *n.value <= kAxisLimit)) {
+    problem = std::string(name) + "：「" + text + "」は範囲外です。0 より大きく " +
+              std::to_string(static_cast<int>(kAxisLimit)) + " 以下の値を入力してください。";
+  } else {
+    return n.value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+AxisMaxima ReadAxisMaxima(const std::string& days_text, const std::string& settle_text) {
+  AxisMaxima axes;
+  const auto days = AxisValue(days_text, kAxisDaysName, axes.problem);
+  if (!days) return axes;
+  const auto settle = AxisValue(settle_text, kAxisSettleName, axes.problem);
+  if (!settle) return axes;
+  axes.days = *days;
+  axes.settle = *settle;
+  return axes;
+}
 
 TimeChartOutcome PaintTimeSettlementChart(const StationRec& station, const TimePlotOptions& options,
                                           const TimeChartControls& controls, double width,

@@ -51,14 +51,28 @@ struct TimeChartControls {
   std::vector<ChartRect> covered;
 };
 
+// The names of the axis boxes as the status bar gives them.
+inline constexpr const char* kAxisDaysName = "時間軸最大値";
+inline constexpr const char* kAxisSettleName = "沈下軸最大値";
+inline constexpr double kAxisLimit = 30000;
+
+// The axis maxima the chart is drawn to: N days and T m, each wholly a
+// number above 0 and not above kAxisLimit; or why a box cannot be used
+// ("時間軸最大値：「abc」は数値ではありません。..."), the time axis first.
+struct AxisMaxima {
+  double days = 0;
+  double settle = 0;
+  std::string problem;  // empty when both are usable
+};
+AxisMaxima ReadAxisMaxima(const std::string& days_text, const std::string& settle_text);
+
 struct TimeChartOutcome : PaintOutcome {
   // The new caption of the time-axis unit label, when the paint sets one.
   std::optional<std::string> unit_caption;
 };
 
-// Paints station `station` of the box W x H twips. The axis texts are read
-// as numbers from their start (0 when they begin with none); unless
-// 0 < N <= 30000 and 0 < T <= 30000 only the axes are drawn.
+// Paints station `station` of the box W x H twips. Unless the axis texts
+// are usable (ReadAxisMaxima) only the axes are drawn; the window says why.
 TimeChartOutcome PaintTimeSettlementChart(const StationRec& station, const TimePlotOptions& options,
                                           const TimeChartControls& controls, double width,
                                           double height, ChartCanvas& canvas);

@@ -219,12 +219,16 @@ std::string DateText(Date date) {
 // What the user should know about a fit that went through.
 std::string Remark(const StationRec& s, const PredictionSettings& settings) {
   std::string remark;
-  if (const int k = FirstRecordOutOfDateOrder(s)) {
+  // One line per reading, so that a second slip is not found only after
+  // the first is mended.
+  const std::vector<int> out_of_order = RecordsOutOfDateOrder(s);
+  for (const int k : out_of_order) {
     remark += "No" + std::to_string(k) + " の日付 " + DateText(s.ObsDate[k]) + " が、上の No" +
               std::to_string(k - 1) + " の日付 " + DateText(s.ObsDate[k - 1]) +
-              " より後ではありません。\r\n観測データは入力のとおりに予測しました。日付を確認して"
-              "ください。";
+              " より後ではありません。\r\n";
   }
+  if (!out_of_order.empty())
+    remark += "観測データは入力のとおりに予測しました。日付を確認してください。";
   // Sf - residual at or below 0: every day of the curve would count, so no
   // day is the target.
   if (settings.SettleOption == kSettleResidual && settings.ResidualSettle >= s.FinalSettle) {
@@ -238,13 +242,14 @@ std::string Remark(const StationRec& s, const PredictionSettings& settings) {
 
 }  // namespace
 
-int FirstRecordOutOfDateOrder(const StationRec& s) {
-  if (!HoldsRecords(s)) return 0;
+std::vector<int> RecordsOutOfDateOrder(const StationRec& s) {
+  std::vector<int> records;
+  if (!HoldsRecords(s)) return records;
   for (int k = 2; k <= s.Count; ++k) {
     const Date above = s.ObsDate[k - 1], date = s.ObsDate[k];
-    if (above != kZeroDate && date != kZeroDate && !(date > above)) return k;
+    if (above != kZeroDate && date != kZeroDate && !(date > above)) records.push_back(k);
   }
-  return 0;
+  return records;
 }
 
 FitOutcome CalcPrediction(StationRec& station, const PredictionSettings& settings) {

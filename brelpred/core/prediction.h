@@ -8,6 +8,7 @@
 // Settlements in m, positive downwards; days counted from the date of
 // record 1 (day 0).
 #include <string>
+#include <vector>
 
 #include "brelpred/core/project_data.h"
 
@@ -40,10 +41,10 @@ struct FitOutcome {
 
 inline constexpr const char* kFitRemarkTitle = "予測計算の注意";
 
-// The first record 2..Count whose date is not after the date of the record
-// above it (both dated), 0 when the dates rise. Such a reading is kept as
-// typed, but the fit names it.
-int FirstRecordOutOfDateOrder(const StationRec& station);
+// Every record 2..Count whose date is not after the date of the record
+// above it (both dated), in record order; none when the dates rise. Such a
+// reading is kept as typed, but the fit names each one.
+std::vector<int> RecordsOutOfDateOrder(const StationRec& station);
 
 // Fits the station with the settings and stores the results in it
 // (RegCount, RegX, RegDS, RegY, Beta, Alpha, R2, FinalSettle, CurveFirst,

@@ -26,15 +26,25 @@ StationCheck CheckStationData(const StationRec& s, const PredictionSettings& set
         r.missing == MissingPart::Date ? "の日付が不正です" : "の沈下量が入力されていません";
     return {1, "No" + std::to_string(r.record) + what};
   }
-  auto refuse = [](const char* message) { return StationCheck{2, message}; };
-  if (!(s.Sa >= 1 && s.Sa < s.SaEnd)) return refuse("Saが不正です");
-  if (!(s.SaEnd <= s.Count)) return refuse("Sa'が不正です");
+  auto refuse = [](std::string message) { return StationCheck{2, std::move(message)}; };
+  // Each window message names the box that holds the fault and says why.
+  const std::string sa = std::to_string(s.Sa), sa_end = std::to_string(s.SaEnd);
+  if (!(s.Sa >= 1))
+    return refuse("Saが不正です。Sa（" + sa + "）が小さすぎます。1 以上の記録番号にしてください。");
+  if (!(s.Sa < s.SaEnd))
+    return refuse("Sa'が不正です。Sa'（" + sa_end + "）が Sa（" + sa +
+                  "）より後ではありません。Sa より大きい記録番号にしてください。");
+  if (!(s.SaEnd <= s.Count))
+    return refuse("Sa'が不正です。Sa'（" + sa_end + "）が大きすぎます。記録の数（" +
+                  std::to_string(s.Count) + "）以下にしてください。");
   switch (settings.SettleOption) {
     case kSettleLeavePeriod:
       if (!(settings.LeaveDays > 0)) return refuse("放置期間指定が不正です");
       break;
     case kSettleConsolidation:
-      if (!(settings.ConsolPercent >= 0 && settings.ConsolPercent <= 99)) {
+      // Any degree below 100 % is reached by the hyperbola some day; typed
+      // with decimals, 99.5 % is one of them.
+      if (!(settings.ConsolPercent >= 0 && settings.ConsolPercent < 100)) {
         return refuse("圧密度指定が不正です");
       }
       break;

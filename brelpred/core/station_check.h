@@ -36,10 +36,10 @@ struct IncompleteRecord {
 IncompleteRecord FirstIncompleteRecord(const StationRec& station);
 
 // Tests in order, stopping at the first that fails: every record 1..Count
-// has a date and a settlement (FirstIncompleteRecord), 1 <= Sa < SaEnd,
-// SaEnd <= Count, then by SettleOption: 0 LeaveDays > 0,
-// 1 0 <= ConsolPercent <= 99, 2 ResidualSettle > 0 (3 and any other value
-// need nothing).
+// has a date and a settlement (FirstIncompleteRecord), Sa >= 1 ("Saが不正です"
+// and why), SaEnd > Sa and SaEnd <= Count ("Sa'が不正です" and why), then by
+// SettleOption: 0 LeaveDays > 0, 1 0 <= ConsolPercent < 100,
+// 2 ResidualSettle > 0 (3 and any other value need nothing).
 StationCheck CheckStationData(const StationRec& station, const PredictionSettings& settings);
 
 }  // namespace brelpred

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/format.h"
+#include "common/typed_number.h"
 
 namespace brelpred::window {
 namespace {
@@ -28,8 +29,17 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::optional<Date> ParseGridDate(std::string_view text) {
-  text = Trimmed(text);
+std::string NarrowDateText(std::string_view typed) {
+  constexpr std::string_view kWideSlash = "\xEF\xBC\x8F";  // ／
+  std::string text = common::NarrowTypedText(typed);
+  for (auto at = text.find(kWideSlash); at != std::string::npos; at = text.find(kWideSlash, at))
+    text.replace(at, kWideSlash.size(), "/");
+  return text;
+}
+
+std::optional<Date> ParseGridDate(std::string_view typed) {
+  const std::string narrowed = NarrowDateText(typed);
+  std::string_view text = Trimmed(narrowed);
   std::size_t pos = 0;
   auto year = ReadField(text, pos, 4);
   if (!year || pos >= text.size()) return std::nullopt;

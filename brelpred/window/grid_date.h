@@ -9,9 +9,15 @@
 
 namespace brelpred::window {
 
+// A date typed with the full-width forms an input method gives (digits,
+// "／", "－", the blank) as the ASCII characters they show, as a number
+// cell reads them: "２０２０／４／１２" gives "2020/4/12".
+std::string NarrowDateText(std::string_view typed);
+
 // A cell text recognised as a date: year, month and day separated by "/"
-// or "-" (one or two digits for month and day, blanks around allowed), a
-// day that exists in the years 100..9999. Nothing for any other text.
+// or "-" (one or two digits for month and day, blanks around allowed;
+// NarrowDateText first), a day that exists in the years 100..9999. Nothing
+// for any other text.
 std::optional<Date> ParseGridDate(std::string_view text);
 
 // A date in the short date form, "2020/04/01"; the zero date (a record

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brelpred/window/grid_date.h"
+#include "brelpred/window/main_texts.h"
 #include "common/format.h"
 #include "common/number_text.h"
 #include "common/typed_number.h"
@@ -63,25 +64,30 @@ std::string SwCellShown(std::string_view text) {
   return TypedSw(text) == 1 ? "1" : "0";
 }
 
-std::string TypedCellProblem(int col, std::string_view text) {
+CellTyping CheckObservationCell(int col, std::string_view typed) {
+  const std::string text(typed);
   if (col == kSettleCol) {
-    const common::TypedNumber n = common::ReadTypedNumber(text);
-    if (n.value || n.fault == common::TypedNumberFault::kEmpty) return {};
-    return common::TypedNumberProblem(text, n.fault);
+    const common::TypedNumber n = common::ReadTypedNumber(typed);
+    if (n.value || n.fault == common::TypedNumberFault::kEmpty) return {text, {}};
+    return {text, common::TypedNumberProblem(typed, n.fault)};
   }
   if (col == kSwCol) {
-    const common::TypedNumber n = common::ReadTypedNumber(text);
-    if (n.fault == common::TypedNumberFault::kEmpty || n.value == 0.0 || n.value == 1.0) return {};
-    return "「" + std::string(text) + "」は SW に入力できません。" + kSwMeaning;
+    const common::TypedNumber n = common::ReadTypedNumber(typed);
+    if (n.fault == common::TypedNumberFault::kEmpty || n.value == 0.0 || n.value == 1.0)
+      return {text, {}};
+    return {text, std::string("SW に入力できない値です。") + kSwMeaning};
   }
   if (col == kDateCol) {
-    const std::optional<Date> date = ParseGridDate(text);
-    if (!date) return {};  // what has no date form is the caller's to refuse
+    const std::string date_text = NarrowDateText(typed);
+    if (date_text.find_first_not_of(' ') == std::string::npos) return {};
+    const std::optional<Date> date = ParseGridDate(date_text);
+    if (!date) return {text, kEnterValidDate};
     if (SplitDate(*date)->year < kFirstTypedYear)
-      return "「" + std::string(text) + "」の年は " + std::to_string(kFirstTypedYear) +
-             " 年より前です。年は 4 桁で入力してください。";
+      return {text, "年が " + std::to_string(kFirstTypedYear) +
+                        " 年より前です。年は 4 桁で入力してください。"};
+    return {date_text, {}};
   }
-  return {};
+  return {text, {}};
 }
 
 void CopyGridToStation(const GridReader& grid, StationRec& s) {

@@ -68,12 +68,17 @@ inline constexpr int kFirstTypedYear = 1900;
 inline constexpr const char* kSwMeaning =
     "SW は、予測に使わない記録に 1 を、使う記録に 0 を入力するか、空欄にしてください。";
 
-// Why the text typed into cell col of a record is refused, naming the text;
-// empty when the text has a meaning there. A settlement is wholly a number;
-// an SW is 0, 1 or empty; a date's year is not before kFirstTypedYear. (A
-// date cell whose text is no date at all is refused by the edit, with the
-// row's other cells.)
-std::string TypedCellProblem(int col, std::string_view text);
+// What the table stores for a text typed into cell col, or why it is
+// refused (the reason alone: the refusal names the table, the row, the
+// column and the text as typed). A date is one ParseGridDate reads (stored
+// in ASCII, as typed with full-width digits it shows the same) whose year
+// is not before kFirstTypedYear; a settlement is wholly a number; an SW is
+// 0, 1 or empty. An empty cell and a note are taken as they stand.
+struct CellTyping {
+  std::string text;
+  std::string reason;  // empty when taken
+};
+CellTyping CheckObservationCell(int col, std::string_view typed);
 
 // CopyGridToStation: Count := LastDataRow (limited to 0..500, the table's
 // data rows); the record arrays resized keeping their contents; per row the

@@ -11,6 +11,7 @@
 #include "brelpred/window/window_number.h"
 #include "common/app_dir.h"
 #include "common/number_text.h"
+#include "platform/grid_rules.h"
 
 namespace brelpred::window {
 namespace {
@@ -88,19 +89,20 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   // becomes a record without one, which the fit and Save name.
   const std::string text = grid.TextMatrix(row, col);
   if (!text.empty() && grid.LastDataRow() >= station.Count) {
-    std::string refusal;
-    const std::string problem = TypedCellProblem(col, text);
-    if (!ParseGridDate(grid.TextMatrix(row, kDateCol))) {
-      refusal = std::string(kEnterValidDate) + "\n\nNo." + std::to_string(row);
-    } else if (!problem.empty()) {
-      refusal =
-          std::string(kObservationHeaders[col]) + "：" + problem + "\n\nNo." + std::to_string(row);
-    } else if (const int empty = FirstUndatedRowBefore(grid, station.Count, row)) {
-      refusal = std::string(kFillRowsInOrder) + "\n\nNo." + std::to_string(empty);
+    // The reason; the message names the cell as every refused cell's does.
+    std::string reason = CheckObservationCell(col, text).reason;
+    if (reason.empty() && !ParseGridDate(grid.TextMatrix(row, kDateCol))) {
+      reason = std::string(kEnterValidDate) + "。日付のない行には、ほかの値を入力できません。";
+    } else if (reason.empty()) {
+      if (const int empty = FirstUndatedRowBefore(grid, station.Count, row))
+        reason =
+            std::string(kFillRowsInOrder) + "。No." + std::to_string(empty) + " が空いています。";
     }
-    if (!refusal.empty()) {
+    if (!reason.empty()) {
       Message m;
-      m.text = refusal;
+      m.text = platform::CellRefusalMessage(reason, kObservationTitle, row,
+                                            kObservationHeaders[col], text);
+      m.icon = MessageIcon::Warning;
       p_.messages.Show(m);
       // The table and the station stay in step: the cell shows what the
       // station holds for it, and the typing goes back into its editor.
@@ -149,21 +151,14 @@ void PredictionCommands::TE_Change(std::string_view text) {
 
 bool PredictionCommands::TakeWindowAndTable() {
   StationRec& station = s_.data.Station[s_.CurStation];
-  const WindowNumber sa = ReadWindowNumber(p_.window.TsText(), kTsBoxName);
-  const WindowNumber se = ReadWindowNumber(p_.window.TeText(), kTeBoxName);
-  for (const WindowNumber* refused : {&sa, &se}) {
-    if (refused->value) continue;
-    Message m;
-    m.text = refused->refusal;
-    m.icon = MessageIcon::Warning;
-    p_.messages.Show(m);
-    p_.window.ReturnToWindowBox(refused == &se);
-    return false;
-  }
-  station.Sa = *sa.value;
-  station.SaEnd = *se.value;
+  if (!window::TakeWindowBoxes(p_.window, p_.messages, station)) return false;
   CopyGridToStation(p_.window.ObservationGrid(), station);
   return true;
+}
+
+bool PredictionCommands::TakeWindowBoxes() {
+  if (s_.CurStation < 1 || s_.CurStation > s_.data.StationCount) return true;
+  return window::TakeWindowBoxes(p_.window, p_.messages, s_.data.Station[s_.CurStation]);
 }
 
 std::string ReportFailureLine(const StationReportFailure& f) {

@@ -59,13 +59,15 @@ class PredictionCommands {
   // QELFLG_AfterEdit after its status help, for the cell (row, col) edited
   // or the first row inserted or deleted: a text entered (the cell is not
   // empty) while the table has at least as many data rows as the station
-  // has records is refused, once, when its row's date cell is no date
-  // ("有効な日付を入力してください"), when the cell's text has no meaning
-  // there (TypedCellProblem: a settlement that is not wholly a number, an
-  // SW other than 0 or 1, a year before 1900), or when its row is
-  // a new one below rows left without a date ("観測データは上の行から順に
-  // 入力してください", naming the first), which would become records
-  // without one. Otherwise (an emptied cell and inserted or deleted rows
+  // has records is refused, once, when the cell's text has no meaning there
+  // (CheckObservationCell: a date that is none or before 1900, a
+  // settlement that is not wholly a number, an SW other than 0 or 1), when
+  // its row's date cell is no date ("有効な日付を入力してください"), or when
+  // its row is a new one below rows left without a date ("観測データは上の
+  // 行から順に入力してください", naming the first), which would become
+  // records without one. The message names the cell as every refused
+  // cell's does (platform::CellRefusalMessage), with the warning icon.
+  // Otherwise (an emptied cell and inserted or deleted rows
   // included) the table is copied into the current station, P1 redrawn and
   // the up-down range set to 1..LastDataRow. A date typed that is not
   // after the date of the row above, or that the date of the row below is
@@ -73,7 +75,7 @@ class PredictionCommands {
   // refused as above).
   TableEdit ObservationAfterEdit(int row, int col);
 
-  // TS_Change / TE_Change: a whole number up to 500 is stored as Sa or
+  // TS_Change / TE_Change: a whole number 0..500 is stored as Sa or
   // SaEnd of the current station and P1 redrawn. Any other text (one being
   // typed, "12abc", "501") stores none of itself: the field goes back to
   // what it was when the box got the focus (WindowBoxEntered).
@@ -81,6 +83,11 @@ class PredictionCommands {
   void TE_Change(std::string_view text);
   // TS or TE got the keyboard focus.
   void WindowBoxEntered();
+  // TS and TE taken into the station shown before a command leaves it (a
+  // station switch, the station list): false, with nothing taken, when a
+  // box's text is refused (TakeWindowBoxes). True while no station of the
+  // project is shown.
+  bool TakeWindowBoxes();
 
   // Fits the current station; a refusal names the station.
   void Ccal_Click();
@@ -89,8 +96,8 @@ class PredictionCommands {
 
  private:
   // Sa and Sa' from TS and TE, then the table into the current station;
-  // false, with nothing taken, when TS or TE holds no whole number (the
-  // message shown, the box handed back).
+  // false, with nothing taken, when TS or TE holds a text the fit refuses
+  // (the message shown, the box handed back).
   bool TakeWindowAndTable();
   // The fit's message, if any; station given: naming that station.
   void ShowFit(const FitOutcome& outcome, std::optional<int> station);

@@ -10,6 +10,7 @@
 #include "brelpred/core/station_check.h"
 #include "brelpred/window/main_texts.h"
 #include "brelpred/window/station_label.h"
+#include "brelpred/window/window_number.h"
 #include "common/app_dir.h"
 #include "common/unreadable_lines.h"
 #include "shell/project_save.h"
@@ -56,8 +57,10 @@ void ProjectCommands::StartProject() {
 void ProjectCommands::WriteSnapshot(std::string_view name) {
   // The shell's update command's first step, before its save question: a
   // text typed and refused leaves no snapshot, so that the question is
-  // asked and Cancel keeps the window as the user left it.
-  if (!p_.window.CommitTableEdit()) {
+  // asked and Cancel keeps the window as the user left it. A window box
+  // the fit would refuse says why only if Save is asked for.
+  if (!p_.window.CommitTableEdit() ||
+      (StationShown() && !WindowBoxesTakeable(p_.window, s_.data.Station[s_.CurStation]))) {
     RemoveSnapshot(name, s_.AppDir);
     return;
   }
@@ -88,7 +91,7 @@ bool ProjectCommands::CheckUnsaved(const char* text) {
 }
 
 void ProjectCommands::new_Click() {
-  if (!p_.window.CommitTableEdit() || !CheckUnsaved(kNotSavedText)) return;
+  if (!TakeTyping() || !CheckUnsaved(kNotSavedText)) return;
   ResetAllData(s_.data, &p_.reset);
   p_.dialog.SetFileName(kUntitled);
   p_.window.SetCaption(Caption(kUntitled));
@@ -104,7 +107,7 @@ void ProjectCommands::new_Click() {
 }
 
 void ProjectCommands::open_Click() {
-  if (!p_.window.CommitTableEdit() || !CheckUnsaved(kNotSavedText)) return;
+  if (!TakeTyping() || !CheckUnsaved(kNotSavedText)) return;
   const std::string shown_name = p_.dialog.FileName();
   auto chosen = p_.dialog.ShowOpen();
   if (!chosen) return;
@@ -139,7 +142,7 @@ void ProjectCommands::add_save_Click() {
 }
 
 void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
-  if (!p_.window.CommitTableEdit() || !CheckUnsaved(kNotSavedText)) return;
+  if (!TakeTyping() || !CheckUnsaved(kNotSavedText)) return;
   if (!TakeProject(path, p_.dialog.FileName())) return;
   p_.window.SetJobLabel(s_.data.JobName);
   WriteOriginal();
@@ -152,7 +155,7 @@ void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
 bool ProjectCommands::QueryUnload() {
   // The updater ending the program asked its own question already.
   if (s_.AUTO_SW == -1) return true;
-  if (!p_.window.CommitTableEdit()) return false;
+  if (!TakeTyping()) return false;
   return CheckUnsaved(kClosingText);
 }
 
@@ -192,11 +195,20 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   return true;
 }
 
-bool ProjectCommands::TakeTable() {
-  if (!p_.window.CommitTableEdit()) return false;
+bool ProjectCommands::StationShown() const {
   // The table shows a station of the project only while one is selected; a
   // table left over from a project without stations belongs to none.
-  if (s_.CurStation >= 1 && s_.CurStation <= s_.data.StationCount)
+  return s_.CurStation >= 1 && s_.CurStation <= s_.data.StationCount;
+}
+
+bool ProjectCommands::TakeTyping() {
+  if (!p_.window.CommitTableEdit()) return false;
+  return !StationShown() || TakeWindowBoxes(p_.window, p_.messages, s_.data.Station[s_.CurStation]);
+}
+
+bool ProjectCommands::TakeTable() {
+  if (!TakeTyping()) return false;
+  if (StationShown())
     CopyGridToStation(p_.window.ObservationGrid(), s_.data.Station[s_.CurStation]);
   return true;
 }

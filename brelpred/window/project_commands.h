@@ -81,9 +81,15 @@ class ProjectCommands : public shell::ProjectSavePort {
   // shows why, puts the dialog's file name back to shown_name and returns
   // false.
   bool TakeProject(const std::string& chosen, const std::string& shown_name);
-  // Commits what is being typed and takes the table into the station it
-  // shows, so that what is saved is what the table shows; false when the
-  // text typed was refused.
+  // A station of the project is shown in the table and TS, TE.
+  bool StationShown() const;
+  // What is typed counts as entered before a command reads, saves or
+  // replaces the project: the table's edit committed, and Sa and Sa' of
+  // the station shown taken from TS and TE as the fit takes them; false,
+  // its message shown, when a text typed is refused.
+  bool TakeTyping();
+  // TakeTyping, then the table into the station it shows, so that what is
+  // saved is what the table and the boxes show.
   bool TakeTable();
   // Names the first record without a date or a settlement, if any: such a
   // record is no reading and is not written (it would read back as one on

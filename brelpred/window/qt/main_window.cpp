@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -89,16 +88,13 @@ void f2::BuildControls() {
              return charts::RegressionChartControls{CurStation(), ResultText(3), ResultText(2)};
            },
        .status_help = status_help,
-       .days_axis_changed =
-           [this] {
-             SetStatus(kHelpTxtN);
-             RedrawP1();
-           },
-       .settle_axis_changed = [this] { RedrawP1(); }});
+       .days_axis_changed = [this] { AxisBoxChanged(kHelpTxtN); },
+       .settle_axis_changed = [this] { AxisBoxChanged(nullptr); }});
 
   static_cast<ResultPanel&>(*this) = BuildResultPanel(
       client, this, help,
       {.up_down_changed = [this] { RedrawP1(); },
+       .up_down_word = [this](const std::string& word) { SetStatus(word); },
        .command1 = [this] { Command1_Click(); },
        .command2 = [this] { Command2_Click(); },
        .ts_changed = [this](const QString& t) { prediction_.TS_Change(t.toStdString()); },
@@ -157,8 +153,32 @@ bool f2::ShowsHelpFor(QObject* watched, QEvent* event) const {
   return !static_cast<QWidget*>(watched)->childAt(at.toPoint());
 }
 
-void f2::SetStatus(const char* text) {
+void f2::SetStatus(const std::string& text) {
   stv_panel1->setText(U(text));
+}
+
+std::string f2::AxisProblem() const {
+  return charts::ReadAxisMaxima(AxisDaysText(), AxisSettleText()).problem;
+}
+
+// The chart draws only its axes while an axis box holds no number it can
+// use; the status bar says why, in place of the box's help, until the box
+// is mended.
+void f2::AxisBoxChanged(const char* help) {
+  RedrawP1();
+  const std::string problem = AxisProblem();
+  if (!problem.empty())
+    SetStatus(problem);
+  else if (help)
+    SetStatus(help);
+  else if (axis_problem_said_)
+    SetStatus(kHelpClearOne);
+  axis_problem_said_ = !problem.empty();
+}
+
+void f2::AxisStatus(const char* otherwise) {
+  const std::string problem = AxisProblem();
+  SetStatus(problem.empty() ? std::string(otherwise) : problem);
 }
 
 std::string f2::StatusText() const {
@@ -175,9 +195,9 @@ bool f2::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == QELFLG->view() && type == QEvent::FocusOut) {
     SetStatus(kHelpClearTwo);
   } else if (watched == txt_n && type == QEvent::FocusIn) {
-    SetStatus(kHelpTxtN);
+    AxisStatus(kHelpTxtN);
   } else if (watched == txt_n && type == QEvent::FocusOut) {
-    SetStatus(kHelpClearOne);
+    AxisStatus(kHelpClearOne);
   } else if ((watched == TS || watched == TE) && type == QEvent::FocusIn) {
     prediction_.WindowBoxEntered();
   } else if ((watched == TS || watched == TE) && type == QEvent::FocusOut) {
@@ -253,9 +273,10 @@ void f2::O1_Click(int index) {
 }
 
 void f2::Opt_p_Click(int index) {
-  // A value typed into the table belongs to the station it shows, not to
-  // the one about to be loaded; refused, it is to be typed again there.
-  if (!CommitTableEdit()) {
+  // A value typed into the table or TS, TE belongs to the station it
+  // shows, not to the one about to be loaded; refused, it is to be typed
+  // again there.
+  if (!CommitTableEdit() || !prediction_.TakeWindowBoxes()) {
     CheckShownStation();
     return;
   }
@@ -299,7 +320,7 @@ void f2::CheckShownStation() {
 }
 
 void f2::cmd_ks_Click() {
-  if (!CommitTableEdit()) return;
+  if (!CommitTableEdit() || !prediction_.TakeWindowBoxes()) return;
   F1 list(session_.data);
   list.exec();
   if (list.stored) {
@@ -329,7 +350,7 @@ void f2::inp_menu_Click(int index) {
     cmd_op_Click();
     return;
   }
-  if (!CommitTableEdit()) return;
+  if (!CommitTableEdit() || !prediction_.TakeWindowBoxes()) return;
   // The hidden station button "観測所登録": the station list, then station 1.
   F1 list(session_.data);
   list.exec();
@@ -347,13 +368,15 @@ void f2::cmd_op_Click() {
   options.exec();
 }
 
+// "→" copies only a value the up-down box holds: a text typed there that
+// is none is refused by name and nothing is copied.
 void f2::Command1_Click() {
-  if (!CommitTableEdit()) return;
+  if (!CommitTableEdit() || !UpDown1->TakeTyping()) return;
   TS->setText(QString::number(UpDownValue()));
 }
 
 void f2::Command2_Click() {
-  if (!CommitTableEdit()) return;
+  if (!CommitTableEdit() || !UpDown1->TakeTyping()) return;
   TE->setText(QString::number(UpDownValue()));
 }
 

@@ -123,7 +123,13 @@ class f2 : public QMainWindow,
   // The station button of the station shown checked again, after a click
   // on another one that did not change the station.
   void CheckShownStation();
-  void SetStatus(const char* text);
+  void SetStatus(const std::string& text);
+  // Why an axis box of chart P1 cannot be used; empty when both can.
+  std::string AxisProblem() const;
+  // txt_n (with its help) or txt_t (help nullptr) changed.
+  void AxisBoxChanged(const char* help);
+  // The axis problem, if any, else the text given.
+  void AxisStatus(const char* otherwise);
   // The control's status help while the mouse is over it (and its parts).
   void Help(QWidget* control, const char* text);
   // The container's status help while the mouse is over its free surface.
@@ -148,7 +154,8 @@ class f2 : public QMainWindow,
   std::unique_ptr<shell::RecentFiles> recent_;
   std::map<QObject*, const char*> hover_help_;
   std::set<QObject*> surfaces_;
-  bool table_refused_ = false;  // set by a refusal of the table's edit handler
+  bool table_refused_ = false;      // set by a refusal of the table's edit handler
+  bool axis_problem_said_ = false;  // the status bar says why P1 shows only axes
 };
 
 }  // namespace brelpred::window::qt

@@ -22,6 +22,17 @@ void PlaceObservationGrid(platform::QelGrid& grid, QWidget* client, QObject* own
 
 namespace {
 
+// The table's own check of a column's typing, so that a date or an SW that
+// means nothing is refused as every refused cell is: the table, the row,
+// the column and the text as typed, which the cell's editor opens with
+// again.
+platform::CellCheck ObservationCheck(int col) {
+  return [col](std::string_view typed) {
+    CellTyping checked = CheckObservationCell(col, typed);
+    return platform::TypedCell{std::move(checked.text), std::move(checked.reason), {}};
+  };
+}
+
 // Row 1 in view and its date cell current, wherever the table stood for the
 // station or project shown before: a station's first readings are seen,
 // and the first reading of a new one goes into row 1.
@@ -55,6 +66,8 @@ void InitObservationGrid(platform::QelGrid& grid) {
   // The date column is read as a date whatever mask it shows (the empty
   // table's is "#0"): its typing is no number to check.
   grid.SetColKind(kDateCol, platform::CellKind::kText);
+  grid.SetColCheck(kDateCol, ObservationCheck(kDateCol));
+  grid.SetColCheck(kSwCol, ObservationCheck(kSwCol));
   grid.SetTableName(kObservationTableName);
   grid.EndSetup(true, 0);
   grid.SetLockRows(false);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <algorithm>
 #include <string>
 
@@ -94,12 +93,13 @@ ResultPanel BuildResultPanel(QWidget* client, QObject* owner, const StatusHelp& 
   // panel keeps to the design's height where the font permits.
   const int line = p.Fra1->fontMetrics().height();
 
-  p.UpDown1 = new QSpinBox(p.Fra1);
+  p.UpDown1 = new RecordUpDown(p.Fra1);
   p.UpDown1->setObjectName("UpDown1");
   p.UpDown1->setMinimumWidth(platform::TwipsToPixelsX(1215));
   p.UpDown1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   help(p.UpDown1, kHelpUpDown);
   QObject::connect(p.UpDown1, &QSpinBox::valueChanged, owner, hooks.up_down_changed);
+  p.UpDown1->SetWordSink(std::move(hooks.up_down_word));
   grid->addWidget(p.UpDown1, 0, 0, 2, 1);
 
   p.Command1 = new QPushButton(U("→"), p.Fra1);
@@ -108,6 +108,7 @@ ResultPanel BuildResultPanel(QWidget* client, QObject* owner, const StatusHelp& 
   help(p.Command2, kHelpCommand2);
   QObject::connect(p.Command1, &QPushButton::clicked, owner, hooks.command1);
   QObject::connect(p.Command2, &QPushButton::clicked, owner, hooks.command2);
+  p.UpDown1->SetTakers({p.Command1, p.Command2});
   p.Lbl[0] = new QLabel("Sa", p.Fra1);
   p.Lbl[1] = new QLabel("Sa'", p.Fra1);
   p.TS = new QLineEdit("0", p.Fra1);

@@ -12,6 +12,7 @@
 #include "brelpred/core/project_data.h"
 #include "brelpred/core/result_text.h"
 #include "brelpred/window/qt/controls.h"
+#include "brelpred/window/qt/record_up_down.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -19,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
-class QSpinBox;
 class QWidget;
 
 namespace brelpred::window::qt {
@@ -47,7 +47,7 @@ void DeselectStationButtons(QButtonGroup& group, const StationButtons& buttons);
 
 struct ResultPanel {
   QGroupBox* Fra1 = nullptr;
-  QSpinBox* UpDown1 = nullptr;
+  RecordUpDown* UpDown1 = nullptr;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
   QLineEdit* TS = nullptr;
@@ -59,6 +59,7 @@ struct ResultPanel {
 
 struct ResultPanelHooks {
   std::function<void()> up_down_changed;
+  RecordUpDown::WordSink up_down_word;  // the box returned to its last value
   std::function<void()> command1;
   std::function<void()> command2;
   std::function<void(const QString&)> ts_changed;

@@ -91,6 +91,22 @@ TEST(ProjectFile, RoundTripKeepsBothStationsAndDropsResults) {
   EXPECT_EQ(ProjectFileBytes(back), ProjectFileBytes(d));
 }
 
+// The options dialog stores the percentages and the residual as typed;
+// the file gives each back to the last bit.
+TEST(ProjectFile, TypedOptionValuesReadBackExactly) {
+  for (const double value : {92.5, 99.5, 0.5, 0.1234, 0.0004, 1e-5, 0.1 + 0.2}) {
+    ProjectData d;
+    d.ConsolPercent = value;
+    d.ResidualSettle = value;
+    d.EndConsolPercent = value;
+    ProjectData back;
+    ASSERT_FALSE(ParseProjectFile(*ProjectFileText(d), "t", back)) << value;
+    EXPECT_EQ(back.ConsolPercent, value);
+    EXPECT_EQ(back.ResidualSettle, value);
+    EXPECT_EQ(back.EndConsolPercent, value);
+  }
+}
+
 TEST(ProjectFile, QuotesAndLineBreaksInTextsBecomeStorable) {
   ProjectData d;
   d.JobName = "A\"B\r\nC";

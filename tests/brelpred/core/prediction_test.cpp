@@ -136,7 +136,8 @@ TEST(CalcPrediction, RemarksOnReadingsOutOfOrderAndAResidualNeverReached) {
     EXPECT_EQ(out.remark.rfind(c.remark, 0), 0u) << c.what << ": " << out.remark;
     EXPECT_EQ(out.remark.empty(), *c.remark == 0) << c.what;
     EXPECT_EQ(out.title, *c.remark ? kFitRemarkTitle : "") << c.what;
-    EXPECT_EQ(FirstRecordOutOfDateOrder(s), c.record) << c.what;
+    EXPECT_EQ(RecordsOutOfDateOrder(s), c.record ? std::vector<int>{c.record} : std::vector<int>{})
+        << c.what;
     if (c.residual >= 0.6) {
       EXPECT_EQ(s.TargetDay, 0) << c.what;
     }
@@ -144,7 +145,26 @@ TEST(CalcPrediction, RemarksOnReadingsOutOfOrderAndAResidualNeverReached) {
   // Record 9 dated the same day as record 8 is not after it either.
   StationRec same = ExactStation();
   same.ObsDate[9] = same.ObsDate[8];
-  EXPECT_EQ(FirstRecordOutOfDateOrder(same), 9);
+  EXPECT_EQ(RecordsOutOfDateOrder(same), std::vector<int>{9});
+}
+
+// Two readings out of date order are both named, each beside the reading
+// above it, so the second slip is not found only after the first is mended.
+// Marked invalid, they leave the fitted line (0.6 m) as it is.
+TEST(CalcPrediction, RemarksOnEveryReadingOutOfOrder) {
+  StationRec s = ExactStation();
+  s.ObsDate[3] = DateOf("2020-04-05");  // before No2 2020/04/11
+  s.ObsDate[5] = DateOf("2020-05-01");  // before No4 2020/05/11
+  s.ObsSW[3] = s.ObsSW[5] = 1;
+  const FitOutcome out = CalcPrediction(s, Settings());
+  ASSERT_EQ(out.status, FitStatus::Fitted);
+  EXPECT_DOUBLE_EQ(s.FinalSettle, 0.6);
+  EXPECT_EQ(RecordsOutOfDateOrder(s), (std::vector<int>{3, 5}));
+  EXPECT_EQ(out.remark,
+            "No3 の日付 2020/04/05 が、上の No2 の日付 2020/04/11 より後ではありません。\r\n"
+            "No5 の日付 2020/05/01 が、上の No4 の日付 2020/05/11 より後ではありません。\r\n"
+            "観測データは入力のとおりに予測しました。日付を確認してください。");
+  EXPECT_EQ(out.title, kFitRemarkTitle);
 }
 
 TEST(CalcPrediction, ScatteredReadingsWithInvalidRecords) {
@@ -247,7 +267,8 @@ TEST(CalcPrediction, RefusedStationKeepsNoResults) {
     GiveStaleResults(c.station);
     FitOutcome out = CalcPrediction(c.station, Settings());
     EXPECT_EQ(out.status, FitStatus::Refused);
-    EXPECT_EQ(out.message, c.message);
+    // The window's messages go on to say why (station_check_test).
+    EXPECT_EQ(out.message.rfind(c.message, 0), 0u) << out.message;
     EXPECT_EQ(out.title, "データエラー");
     ExpectNoResults(c.station);
   }

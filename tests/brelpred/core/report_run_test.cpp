@@ -72,7 +72,8 @@ TEST(RefitAllStations, FitsEveryStationInTurn) {
   ASSERT_EQ(outcomes.size(), 3u);
   EXPECT_EQ(outcomes[0].status, FitStatus::Fitted);
   EXPECT_EQ(outcomes[1].status, FitStatus::Refused);
-  EXPECT_EQ(outcomes[1].message, "Saが不正です");
+  EXPECT_EQ(outcomes[1].message,
+            "Saが不正です。Sa（0）が小さすぎます。1 以上の記録番号にしてください。");
   EXPECT_EQ(outcomes[2].status, FitStatus::Fitted);
   EXPECT_EQ(data.Station[1].FinalSettle, 0.8);
   EXPECT_EQ(data.Station[2].CurveLast, 0);

@@ -24,22 +24,34 @@ TEST(CheckStationData, TestsTheWindowThenTheChosenOption) {
     int result;
     const char* message;
   };
+  // The window's messages name the box at fault and say why: Sa too small,
+  // Sa' not after Sa (Sa' named, though Sa may be the slip), Sa' too large.
+  const char* kSaZero = "Saが不正です。Sa（0）が小さすぎます。1 以上の記録番号にしてください。";
   const Case cases[] = {
       {5, 1, 3, 3, 365, 90, 0.2, 0, ""},
-      {0, 0, 0, 3, 365, 90, 0.2, 2, "Saが不正です"},  // empty table
-      {5, 0, 3, 3, 365, 90, 0.2, 2, "Saが不正です"},
-      {5, 3, 3, 3, 365, 90, 0.2, 2, "Saが不正です"},  // Sa = Sa'
-      {5, 4, 3, 3, 365, 90, 0.2, 2, "Saが不正です"},
-      {5, 1, 6, 3, 365, 90, 0.2, 2, "Sa'が不正です"},  // past the last record
+      {0, 0, 0, 3, 365, 90, 0.2, 2, kSaZero},  // empty table
+      {5, 0, 3, 3, 365, 90, 0.2, 2, kSaZero},
+      {5, -40, 3, 3, 365, 90, 0.2, 2,
+       "Saが不正です。Sa（-40）が小さすぎます。1 以上の記録番号にしてください。"},
+      {5, 3, 3, 3, 365, 90, 0.2, 2,
+       "Sa'が不正です。Sa'（3）が Sa（3）より後ではありません。Sa より大きい記録番号にして"
+       "ください。"},  // Sa = Sa'
+      {5, 4, 3, 3, 365, 90, 0.2, 2,
+       "Sa'が不正です。Sa'（3）が Sa（4）より後ではありません。Sa より大きい記録番号にして"
+       "ください。"},
+      // Past the last record.
+      {5, 1, 6, 3, 365, 90, 0.2, 2,
+       "Sa'が不正です。Sa'（6）が大きすぎます。記録の数（5）以下にしてください。"},
       {5, 1, 5, 3, 365, 90, 0.2, 0, ""},
-      {5, 0, 6, 0, 0, 90, 0.2, 2, "Saが不正です"},  // window first
+      {5, 0, 6, 0, 0, 90, 0.2, 2, kSaZero},  // window first
       {5, 1, 5, 0, 0, 90, 0.2, 2, "放置期間指定が不正です"},
       {5, 1, 5, 0, -1, 90, 0.2, 2, "放置期間指定が不正です"},
       {5, 1, 5, 0, 1, 90, 0.2, 0, ""},
       {5, 1, 5, 1, 0, -0.1, 0.2, 2, "圧密度指定が不正です"},
       {5, 1, 5, 1, 0, 0, 0.2, 0, ""},
       {5, 1, 5, 1, 0, 99, 0.2, 0, ""},
-      {5, 1, 5, 1, 0, 99.01, 0.2, 2, "圧密度指定が不正です"},
+      {5, 1, 5, 1, 0, 99.5, 0.2, 0, ""},  // typed with decimals: reached some day
+      {5, 1, 5, 1, 0, 100, 0.2, 2, "圧密度指定が不正です"},  // never reached
       {5, 1, 5, 2, 0, 200, 0, 2, "残留沈下量指定が不正です"},
       {5, 1, 5, 2, 0, 200, -0.1, 2, "残留沈下量指定が不正です"},
       {5, 1, 5, 2, 0, 200, 0.001, 0, ""},
@@ -114,7 +126,13 @@ TEST(CheckStationData, AnIncompleteRecordComesFirst) {
        1,
        "No1の沈下量が入力されていません",
        {1, MissingPart::Settlement}},  // the first record first
-      {{d, d + 10, d + 20}, all, 0, 3, 2, "Saが不正です", {}},
+      {{d, d + 10, d + 20},
+       all,
+       0,
+       3,
+       2,
+       "Saが不正です。Sa（0）が小さすぎます。1 以上の記録番号にしてください。",
+       {}},
   };
   for (const Case& c : cases) {
     StationRec s = StationWithWindow(static_cast<int>(c.dates.size()), c.sa, c.sa_end);

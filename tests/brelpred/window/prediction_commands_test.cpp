@@ -72,7 +72,8 @@ TEST_F(PredictionCommandsTest, RefusedFitShowsItsMessageAndZeros) {
   // The refusal names the station, as the calculate command's do.
   EXPECT_EQ(messages.lines,
             (std::vector<std::string>{
-                "message warning ok default=0 [データエラー] 観測所 1\r\nSaが不正です"}));
+                "message warning ok default=0 [データエラー] 観測所 1\r\nSaが不正です。Sa（0）が"
+                "小さすぎます。1 以上の記録番号にしてください。"}));
   EXPECT_EQ(window.log.at(0),
             "results [       0.0000][       0.0000][       0.000 ][       0.0000]");
 }
@@ -88,9 +89,10 @@ TEST_F(PredictionCommandsTest, NoStationNoFit) {
 TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {
   window.grid.Rows({{"2020/04/01", "0", "", ""}, {"", "0.5", "", ""}});
   EXPECT_TRUE(commands.ObservationAfterEdit(2, 2).refused);
-  EXPECT_EQ(messages.lines,
-            (std::vector<std::string>{
-                "message none ok default=0 [] 有効な日付を入力してください\n\nNo.2"}));
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{
+                                "message warning ok default=0 [] 有効な日付を入力してください。"
+                                "日付のない行には、ほかの値を入力できません。\n\n観測データ "
+                                "No.2 沈下量(m)：「0.5」"}));
   EXPECT_EQ(session.data.Station[1].Count, 0);
 }
 
@@ -107,9 +109,10 @@ TEST_F(PredictionCommandsTest, ANewRowBelowRowsLeftEmptyIsRefused) {
                     {"2020/05/01", "", "", ""}});
   messages.lines.clear();
   EXPECT_TRUE(commands.ObservationAfterEdit(5, 1).refused);
-  EXPECT_EQ(messages.lines,
-            (std::vector<std::string>{"message none ok default=0 [] "
-                                      "観測データは上の行から順に入力してください\n\nNo.3"}));
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{
+                                "message warning ok default=0 [] 観測データは上の行から順に入力"
+                                "してください。No.3 が空いています。\n\n観測データ No.5 測定年月日 "
+                                "(yyyy/mm/dd)：「2020/05/01」"}));
   EXPECT_EQ(session.data.Station[1].Count, 2);
 
   // Typed in order, the same date is taken.
@@ -158,46 +161,50 @@ TEST_F(PredictionCommandsTest, ARefusedEntryKeepsTheStoredValue) {
        {{"2020/04/01", "0", "", ""}, {"abc", "0.500", "", ""}},
        2,
        1,
-       "有効な日付を入力してください\n\nNo.2",
+       "有効な日付を入力してください\n\n観測データ No.2 測定年月日 (yyyy/mm/dd)：「abc」",
        {"2020/04/11", kApril11 + 0.25}},
       {"a settlement that is no number",
        {{"2020/04/01", "0", "", ""}, {"2020/04/11", "abc", "", ""}},
        2,
        2,
-       "沈下量(m)：「abc」は数値ではありません。数値だけを入力してください。\n\nNo.2",
+       "「abc」は数値ではありません。数値だけを入力してください。\n\n観測データ No.2 "
+       "沈下量(m)：「abc」",
        {"0.500", 0.50049}},
       {"a settlement in a record whose date was typed wrong",
        {{"2020/04/01", "0", "", ""}, {"2020/13/11", "0.7", "", ""}},
        2,
        2,
-       "有効な日付を入力してください\n\nNo.2",
+       "有効な日付を入力してください。日付のない行には、ほかの値を入力できません。\n\n観測データ "
+       "No.2 沈下量(m)：「0.7」",
        {"0.500", 0.50049}},
       {"a settlement with a decimal comma",
        {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0,760", "", ""}},
        2,
        2,
-       "沈下量(m)：「0,760」にカンマ(,)があります。カンマは桁区切りにも小数点にも読めるため"
-       "使えません。小数点はピリオド(.)で、桁区切りなしで入力してください。\n\nNo.2",
+       "「0,760」にカンマ(,)があります。カンマは桁区切りにも小数点にも読めるため使えません。"
+       "小数点はピリオド(.)で、桁区切りなしで入力してください。\n\n観測データ No.2 沈下量(m)："
+       "「0,760」",
        {"0.500", 0.50049}},
       {"an SW that is neither 0 nor 1",
        {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.500", "", "1,5"}},
        2,
        4,
-       "SW：「1,5」は SW に入力できません。SW は、予測に使わない記録に 1 を、使う記録に 0 "
-       "を入力するか、空欄にしてください。\n\nNo.2",
+       "SW に入力できない値です。SW は、予測に使わない記録に 1 を、使う記録に 0 を入力するか、"
+       "空欄にしてください。\n\n観測データ No.2 SW：「1,5」",
        {"", 0.0}},
       {"a year of three digits",
        {{"2020/04/01", "0", "", ""}, {"224/5/16", "0.500", "", ""}},
        2,
        1,
-       " 測定年月日  (yyyy/mm/dd)：「224/5/16」の年は 1900 年より前です。年は 4 桁で入力して"
-       "ください。\n\nNo.2",
+       "年が 1900 年より前です。年は 4 桁で入力してください。\n\n観測データ No.2 測定年月日 "
+       "(yyyy/mm/dd)：「224/5/16」",
        {"2020/04/11", kApril11 + 0.25}},
       {"a settlement that is no number in a new row",
        {{"2020/04/01", "0", "", ""}, {"2020/04/11", "0.500", "", ""}, {"2020/04/21", "x", "", ""}},
        3,
        2,
-       "沈下量(m)：「x」は数値ではありません。数値だけを入力してください。\n\nNo.3",
+       "「x」は数値ではありません。数値だけを入力してください。\n\n観測データ No.3 沈下量(m)："
+       "「x」",
        {}},
   };
   for (const Case& c : cases) {
@@ -208,8 +215,9 @@ TEST_F(PredictionCommandsTest, ARefusedEntryKeepsTheStoredValue) {
     EXPECT_EQ(edit.typed, window.grid.TextMatrix(c.row, c.col)) << c.what;
     EXPECT_EQ(edit.restore.text, c.restore.text) << c.what;
     EXPECT_EQ(edit.restore.value, c.restore.value) << c.what;
-    EXPECT_EQ(messages.lines,
-              (std::vector<std::string>{"message none ok default=0 [] " + std::string(c.message)}))
+    // Named as every refused cell is, with the warning icon.
+    EXPECT_EQ(messages.lines, (std::vector<std::string>{"message warning ok default=0 [] " +
+                                                        std::string(c.message)}))
         << c.what;
     EXPECT_EQ(s.Count, 2) << c.what;
     EXPECT_EQ(s.ObsDate, stored.ObsDate) << c.what;
@@ -432,7 +440,8 @@ TEST_F(PredictionCommandsTest, CalculateNamesTheStationOfEachRefusal) {
   commands.cal_tnk_Click();
   EXPECT_EQ(messages.lines,
             (std::vector<std::string>{
-                "message warning ok default=0 [データエラー] 観測所 2「測点B」\r\nSa'が不正です",
+                "message warning ok default=0 [データエラー] 観測所 2「測点B」\r\nSa'が不正です。"
+                "Sa'（9）が大きすぎます。記録の数（4）以下にしてください。",
                 "message warning ok default=0 [データエラー] 観測所 3\r\n開始、終了が不正です",
                 "message warning ok default=0 [Brelvista] 観測所 4「測点D」\r\n" +
                     std::string(kFitErrorMessage)}));

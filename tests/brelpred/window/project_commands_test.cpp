@@ -379,6 +379,81 @@ TEST_F(ProjectCommandsTest, ARefusedTypedTextStopsTheCommands) {
   EXPECT_EQ(commands.SnapshotsDiffer("EDT", "ORG"), -1);
 }
 
+// Save checks Sa and Sa' as the fit does: a text the fit would refuse is
+// named, with why, the box handed back, and nothing written (the file
+// keeps its bytes), also for Save As, and the close prompt is not reached.
+// The update command's snapshot is removed without a word, so that its
+// question is asked.
+TEST_F(ProjectCommandsTest, AWindowBoxTheFitRefusesStopsSave) {
+  const std::string path = (dir.path() / "p.brl").string();
+  ProjectData saved;
+  saved.StationCount = 1;
+  StationRec& station = saved.Station[1];
+  station.Count = 0;
+  station.Sa = 3;
+  station.SaEnd = 6;
+  ASSERT_TRUE(WriteProjectFile(saved, path));
+  const std::string bytes = *common::ReadFileBytes(path);
+  dialog.answers = {path};
+  commands.open_Click();
+  session.CurStation = 1;
+  window.ts = "3";
+  window.te = "6";
+  struct Case {
+    const char* ts;
+    const char* te;
+    const char* message;
+    const char* returned;
+  };
+  const Case cases[] = {
+      {"2.5", "6", "Sa：「2.5」は整数ではありません。整数を入力してください。", "return to TS"},
+      {"1,5", "6",
+       "Sa：「1,5」にカンマ(,)があります。カンマは桁区切りにも小数点にも読めるため使えません。"
+       "小数点はピリオド(.)で、桁区切りなしで入力してください。",
+       "return to TS"},
+      {"40000", "6", "Sa：「40000」は大きすぎます。0 から 500 までの整数を入力してください。",
+       "return to TS"},
+      {"-40000", "6", "Sa：「-40000」は小さすぎます。0 から 500 までの整数を入力してください。",
+       "return to TS"},
+      {"3", "1e5", "Sa'：「1e5」は大きすぎます。0 から 500 までの整数を入力してください。",
+       "return to TE"},
+  };
+  for (const Case& c : cases) {
+    window.ts = c.ts;
+    window.te = c.te;
+    const std::string line = "message warning ok default=0 [] " + std::string(c.message);
+    for (const auto& command : {std::function<void()>([&] { commands.save_Click(); }),
+                                std::function<void()>([&] { commands.add_save_Click(); })}) {
+      messages.lines.clear();
+      window.log.clear();
+      command();
+      EXPECT_EQ(messages.lines, (std::vector<std::string>{line})) << c.ts << " " << c.te;
+      EXPECT_EQ(window.log, (std::vector<std::string>{c.returned})) << c.ts;
+      EXPECT_EQ(*common::ReadFileBytes(path), bytes) << c.ts;
+      EXPECT_TRUE(dialog.shown.size() == 1) << c.ts;  // only the open dialog
+    }
+    messages.lines.clear();
+    session.data.JobName = "changed";
+    EXPECT_FALSE(commands.QueryUnload()) << c.ts;
+    EXPECT_EQ(messages.lines, (std::vector<std::string>{line})) << c.ts;
+    session.data.JobName = saved.JobName;
+    messages.lines.clear();
+    commands.WriteSnapshot("EDT");
+    EXPECT_FALSE(Exists("KOSM_BRL.EDT")) << c.ts;
+    EXPECT_TRUE(messages.lines.empty()) << c.ts;
+  }
+  // Mended, the window is saved as the boxes show it.
+  window.ts = "4";
+  window.te = "6";
+  messages.lines.clear();
+  commands.save_Click();
+  EXPECT_TRUE(messages.lines.empty());
+  ProjectData back;
+  ASSERT_FALSE(ReadDataFile(back, path));
+  EXPECT_EQ(back.Station[1].Sa, 4);
+  EXPECT_EQ(back.Station[1].SaEnd, 6);
+}
+
 TEST_F(ProjectCommandsTest, UnreadableRecentFileIsReported) {
   commands.mnuRecentFile_Click((dir.path() / "gone.brl").string());
   ASSERT_EQ(messages.shown.size(), 1u);

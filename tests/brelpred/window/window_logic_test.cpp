@@ -6,6 +6,7 @@
 #include "brelpred/window/options_form.h"
 #include "brelpred/window/station_list.h"
 #include "brelpred/window/window_number.h"
+#include "common/typed_number.h"
 #include "fake_main_window.h"
 
 namespace brelpred::window {
@@ -131,47 +132,89 @@ TEST(SettlementOf, ReadsOnlyAWholeNumber) {
   for (const auto& c : cases) EXPECT_EQ(SettlementOf(c.text), c.settle) << c.text;
 }
 
-// What each cell of a record takes when it is typed; the rest is refused
-// with a message quoting the text.
-TEST(TypedCellProblem, RefusesWhatHasNoMeaningInTheCell) {
+// What each cell of a record takes when it is typed, and what it stores;
+// the rest is refused with a reason (the refusal names the cell and quotes
+// the typing). A date typed with full-width digits reads as a number cell
+// reads them.
+TEST(CheckObservationCell, TakesWhatHasAMeaningInTheCell) {
   struct Case {
     int col;
     const char* typed;
-    bool refused;
+    const char* stored;  // nullptr: refused
   } cases[] = {
-      {kSettleCol, "0.760", false},  {kSettleCol, "-0.01", false}, {kSettleCol, "１５", false},
-      {kSettleCol, "", false},       {kSettleCol, "0,760", true},  {kSettleCol, "12abc", true},
-      {kSettleCol, "1 2 3", true},   {kSettleCol, "-", true},      {kSettleCol, "1.5m", true},
-      {kSwCol, "1", false},          {kSwCol, "0", false},         {kSwCol, "", false},
-      {kSwCol, "１", false},         {kSwCol, "1,5", true},        {kSwCol, "12abc", true},
-      {kSwCol, "2", true},           {kSwCol, "0.5", true},        {kDateCol, "2024/5/16", false},
-      {kDateCol, "1900/1/1", false}, {kDateCol, "224/5/16", true}, {kDateCol, "1899/12/31", true},
-      {kNoteCol, "12abc", false},
+      {kSettleCol, "0.760", "0.760"},
+      {kSettleCol, "-0.01", "-0.01"},
+      {kSettleCol, "１５", "１５"},
+      {kSettleCol, "", ""},
+      {kSettleCol, "0,760", nullptr},
+      {kSettleCol, "12abc", nullptr},
+      {kSettleCol, "1 2 3", nullptr},
+      {kSettleCol, "-", nullptr},
+      {kSettleCol, "1.5m", nullptr},
+      {kSwCol, "1", "1"},
+      {kSwCol, "0", "0"},
+      {kSwCol, "", ""},
+      {kSwCol, "１", "１"},
+      {kSwCol, "1,5", nullptr},
+      {kSwCol, "12abc", nullptr},
+      {kSwCol, "2", nullptr},
+      {kSwCol, "15", nullptr},
+      {kSwCol, "0.5", nullptr},
+      {kDateCol, "2024/5/16", "2024/5/16"},
+      {kDateCol, "1900/1/1", "1900/1/1"},
+      {kDateCol, "２０２４／５／１６", "2024/5/16"},
+      {kDateCol, "２０２４－０５－１６", "2024-05-16"},
+      {kDateCol, "　", ""},
+      {kDateCol, "224/5/16", nullptr},
+      {kDateCol, "1899/12/31", nullptr},
+      {kDateCol, "2024/13/1", nullptr},
+      {kDateCol, "abc", nullptr},
+      {kNoteCol, "12abc", "12abc"},
   };
   for (const auto& c : cases) {
-    const std::string problem = TypedCellProblem(c.col, c.typed);
-    EXPECT_EQ(!problem.empty(), c.refused) << c.col << " " << c.typed;
-    if (c.refused) {
-      EXPECT_NE(problem.find(std::string("「") + c.typed + "」"), std::string::npos) << problem;
-    }
+    const CellTyping checked = CheckObservationCell(c.col, c.typed);
+    EXPECT_EQ(checked.reason.empty(), c.stored != nullptr) << c.col << " " << c.typed;
+    if (c.stored) EXPECT_EQ(checked.text, c.stored) << c.typed;
   }
 }
 
-TEST(WindowNumber, StoresOnlyWholeNumbersUpTo500) {
+// TS and TE hold a record number of the table or 0; anything else is
+// refused by the box's name, saying why, and never stored in part.
+TEST(WindowNumber, StoresOnlyWholeNumbersFrom0To500) {
   struct Case {
     const char* text;
     std::optional<std::int16_t> stored;
-  } cases[] = {{"7", 7},    {"500", 500}, {"１２", 12},  {"", 0},    {"501", {}},   {"12.5", {}},
-               {"abc", {}}, {"1,2", {}},  {"12abc", {}}, {"-3", -3}, {"-40000", {}}};
+  } cases[] = {{"7", 7},      {"500", 500},   {"１２", 12}, {"", 0},       {"0", 0},    {"501", {}},
+               {"12.5", {}},  {"abc", {}},    {"1,2", {}},  {"12abc", {}}, {"-3", {}},  {"-0", 0},
+               {"40000", {}}, {"-40000", {}}, {"1e5", {}},  {"1e2", 100},  {"2.5", {}}, {".5", {}}};
   for (const auto& c : cases) EXPECT_EQ(WindowNumberToStore(c.text), c.stored) << c.text;
   EXPECT_EQ(WholeNumberText("１２"), "12");
   EXPECT_EQ(WholeNumberText("12.5"), "12.5");  // left as typed for the fit to refuse
   EXPECT_EQ(WholeNumberText("x"), "x");
-  EXPECT_EQ(ReadWindowNumber("12", kTsBoxName).value, 12);
-  const WindowNumber refused = ReadWindowNumber("1,2", kTeBoxName);
-  EXPECT_FALSE(refused.value.has_value());
-  EXPECT_EQ(refused.refusal.rfind("Sa'：「1,2」", 0), 0u) << refused.refusal;
-  EXPECT_FALSE(ReadWindowNumber("40000", kTsBoxName).value.has_value());
+
+  struct Refused {
+    const char* text;
+    const char* box;
+    const char* message;
+  } refused[] = {
+      {"1,2", kTeBoxName, "Sa'：「1,2」にカンマ(,)があります。"},
+      {"2.5", kTsBoxName, "Sa：「2.5」は整数ではありません。整数を入力してください。"},
+      {"40000", kTsBoxName,
+       "Sa：「40000」は大きすぎます。0 から 500 までの整数を入力してください。"},
+      {"1e5", kTeBoxName, "Sa'：「1e5」は大きすぎます。0 から 500 までの整数を入力してください。"},
+      {"-40000", kTsBoxName,
+       "Sa：「-40000」は小さすぎます。0 から 500 までの整数を入力してください。"},
+      {"-1", kTsBoxName, "Sa：「-1」は小さすぎます。0 から 500 までの整数を入力してください。"},
+  };
+  for (const Refused& r : refused) {
+    const WindowNumber read = ReadWindowNumber(r.text, r.box, 3);
+    EXPECT_FALSE(read.value.has_value()) << r.text;
+    EXPECT_EQ(read.refusal.rfind(r.message, 0), 0u) << read.refusal;
+  }
+  EXPECT_EQ(ReadWindowNumber("12", kTsBoxName, 3).value, 12);
+  // A number read from a file that the box still shows is taken as it is.
+  EXPECT_EQ(ReadWindowNumber("600", kTeBoxName, 600).value, 600);
+  EXPECT_FALSE(ReadWindowNumber("600", kTeBoxName, 6).value.has_value());
 }
 
 TEST(OptionsForm, NewProjectShowsDefaults) {
@@ -194,15 +237,56 @@ TEST(OptionsForm, OutOfRangeSelectionsKeepTheDesignOnes) {
   EXPECT_EQ(f.O3, 0);
 }
 
-TEST(OptionsForm, LeavingReformatsOnlyNumbers) {
-  EXPECT_EQ(LeaveT1(2, "90.4"), "90");
-  EXPECT_EQ(LeaveT1(1, "0.15"), "0.150");
-  EXPECT_EQ(LeaveT1(0, "365"), "365");
-  EXPECT_EQ(LeaveT1(0, "364.5"), "364.5");  // no whole number: left for OK to refuse
-  EXPECT_EQ(LeaveT1(1, "0,2"), "0,2");
-  EXPECT_EQ(LeaveT2("95.6"), "96");
-  EXPECT_EQ(LeaveT2("９５"), "95");
-  EXPECT_EQ(LeaveT2("95abc"), "95abc");
+// Leaving a box tidies its text only where the tidy text reads as the
+// number typed: a degree of 92.5 % is not shown as 93, a residual of
+// 0.1234 m not as 0.123, one of 0.0004 m not as 0.000.
+TEST(OptionsForm, LeavingNeverChangesTheNumberTyped) {
+  struct Case {
+    int box;  // 0..2 T1, 3 T2
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {2, "90.4", "90.4"},   {2, "92.5", "92.5"},     {2, "99.5", "99.5"},
+      {2, ".5", ".5"},       {2, "90.0", "90"},       {2, "９０", "90"},
+      {1, "0.15", "0.150"},  {1, "0.1234", "0.1234"}, {1, "0.0004", "0.0004"},
+      {1, ".2", "0.200"},    {1, "0,2", "0,2"},       {0, "365", "365"},
+      {0, "364.5", "364.5"}, {0, "1e5", "100000"},    {0, "40000", "40000"},
+      {3, "95.6", "95.6"},   {3, "９５", "95"},       {3, "95abc", "95abc"},
+      {3, "", "0"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.box == 3 ? LeaveT2(c.typed) : LeaveT1(c.box, c.typed);
+    EXPECT_EQ(shown, c.shown) << c.box << " " << c.typed;
+  }
+}
+
+// OK stores what was typed, whole: the file holds a double for the
+// percentages and the residual.
+TEST(OptionsForm, OkStoresTheNumbersAsTyped) {
+  struct Case {
+    int box;
+    const char* typed;
+    double stored;
+  } cases[] = {
+      {2, "92.5", 92.5},   {2, "99.5", 99.5},     {2, ".5", 0.5},        {3, "99.5", 99.5},
+      {3, "92.5", 92.5},   {1, "0.1234", 0.1234}, {1, "0.0004", 0.0004}, {0, "1e5", 100000},
+      {0, "40000", 40000}, {2, "１５", 15},
+  };
+  for (const Case& c : cases) {
+    ProjectData d;
+    OptionsForm f = LoadOptions(d);
+    std::string* boxes[4] = {&f.T1[0], &f.T1[1], &f.T1[2], &f.T2};
+    // Typed, then the box left, then OK.
+    *boxes[c.box] = c.box == 3 ? LeaveT2(c.typed) : LeaveT1(c.box, c.typed);
+    ASSERT_FALSE(StoreOptions(f, d).has_value()) << c.typed;
+    const double stored[4] = {static_cast<double>(d.LeaveDays), d.ResidualSettle, d.ConsolPercent,
+                              d.EndConsolPercent};
+    EXPECT_EQ(stored[c.box], c.stored) << c.box << " " << c.typed;
+    // Opened again, the box shows it as typed.
+    const OptionsForm again = LoadOptions(d);
+    const std::string* shown[4] = {&again.T1[0], &again.T1[1], &again.T1[2], &again.T2};
+    EXPECT_EQ(common::ReadBoxNumber(*shown[c.box]).value, c.stored) << *shown[c.box];
+  }
 }
 
 TEST(OptionsForm, OkStoresNumbersReadFromTheTexts) {
@@ -230,10 +314,11 @@ TEST(OptionsForm, OkRefusesWhatHasNoMeaningByName) {
     bool refused;
   } cases[] = {
       {0, "1,000", true}, {0, "364.5", true}, {0, "１０", false}, {0, "-", true},
-      {1, "0,2", true},   {1, "0.2m", true},  {1, "0.5", false},  {2, "0", true},
-      {2, "100", true},   {2, "1000", true},  {2, "-5", true},    {2, "", true},
-      {2, "99.5", false}, {2, "90abc", true}, {3, "0", true},     {3, "100", true},
-      {3, "1000", true},  {3, "95", false},   {3, "0.5", false},
+      {0, "1e10", true},  {0, "-1e10", true}, {0, "2.5", true},   {1, "0,2", true},
+      {1, "0.2m", true},  {1, "0.5", false},  {2, "0", true},     {2, "100", true},
+      {2, "1000", true},  {2, "-5", true},    {2, "", true},      {2, "99.5", false},
+      {2, "90abc", true}, {3, "0", true},     {3, "100", true},   {3, "1000", true},
+      {3, "95", false},   {3, "0.5", false},
   };
   for (const auto& c : cases) {
     ProjectData d;
@@ -259,7 +344,8 @@ TEST(OptionsForm, OkKeepsValuesWhoseTextWasNotChanged) {
   d.ResidualSettle = 0.0125;
   d.ConsolPercent = 33.3;
   OptionsForm f = LoadOptions(d);
-  EXPECT_EQ(f.T1[1], "0.013");
+  EXPECT_EQ(f.T1[1], "0.0125");
+  EXPECT_EQ(f.T2, "92.5");
   f.T1[0] = "100";
   StoreOptions(f, d);
   EXPECT_EQ(d.LeaveDays, 100);

@@ -145,7 +145,9 @@ TEST_F(MainWindowTest, SettlementBeforeItsDateIsRejected) {
   Settle();
   Type(1, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) + "\n\nNo.1");
+  EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) +
+                             "。日付のない行には、ほかの値を入力できません。\n\n観測データ No.1 "
+                             "沈下量(m)：「0.5」");
   EXPECT_EQ(form.QELFLG->TextMatrix(1, 2), "");
 }
 
@@ -212,7 +214,9 @@ TEST_F(ObservationTableTest, ASettlementRefusedInAnEmptyRowAddsNoRecord) {
   // Typed two rows below the readings, where no date is: refused.
   test::TypeIntoCell(*form.QELFLG, 5, 2, "0.5");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) + "\n\nNo.5");
+  EXPECT_EQ(answered[0], std::string(window::kEnterValidDate) +
+                             "。日付のない行には、ほかの値を入力できません。\n\n観測データ No.5 "
+                             "沈下量(m)：「0.5」");
   test::PressKey(Qt::Key_Escape);  // the refused typing, back in its editor, let go
   test::SettleEvents();
   EXPECT_EQ(form.QELFLG->TextMatrix(5, 2), "");
@@ -248,10 +252,14 @@ TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
     const char* shown;
   };
   const Case cases[] = {
-      {"a date that is none", 2, 1, "abc", std::string(window::kEnterValidDate) + "\n\nNo.2",
+      {"a date that is none", 2, 1, "abc",
+       std::string(window::kEnterValidDate) +
+           "\n\n観測データ No.2 測定年月日 (yyyy/mm/dd)：「abc」",
        "2020/04/11"},
       {"a day that does not exist", 3, 1, "2020/02/30",
-       std::string(window::kEnterValidDate) + "\n\nNo.3", "2020/05/01"},
+       std::string(window::kEnterValidDate) +
+           "\n\n観測データ No.3 測定年月日 (yyyy/mm/dd)：「2020/02/30」",
+       "2020/05/01"},
       // Refused by the grid where it is typed: the cell open again with the
       // typing, which Escape gives up.
       {"a settlement that is no number", 2, 2, "abc",
@@ -285,8 +293,11 @@ TEST_F(ObservationTableTest, AnEntryRefusedInARecordKeepsItsValue) {
   test::EmptyCell(*form.QELFLG, 2, 1);
   ASSERT_TRUE(answered.empty());
   test::TypeIntoCell(*form.QELFLG, 2, 2, "0.7");
-  EXPECT_EQ(answered,
-            (std::vector<std::string>{std::string(window::kEnterValidDate) + "\n\nNo.2"}));
+  EXPECT_EQ(
+      answered,
+      (std::vector<std::string>{std::string(window::kEnterValidDate) +
+                                "。日付のない行には、ほかの値を入力できません。\n\n観測データ No.2 "
+                                "沈下量(m)：「0.7」"}));
   EXPECT_EQ(form.QELFLG->TextMatrix(2, 2), "0.123");
   EXPECT_EQ(s.ObsSettle[2], stored.ObsSettle[2]);
 }
@@ -376,7 +387,9 @@ TEST_F(ObservationTableTest, RowsLeftEmptyNeverBecomeRecords) {
   test::TypeIntoCell(*form.QELFLG, 6, 1, "2020/07/01");
   escape();
   ASSERT_EQ(answered.size(), 3u);
-  EXPECT_EQ(answered[2], std::string(window::kFillRowsInOrder) + "\n\nNo.4");
+  EXPECT_EQ(answered[2], std::string(window::kFillRowsInOrder) +
+                             "。No.4 が空いています。\n\n観測データ No.6 測定年月日 "
+                             "(yyyy/mm/dd)：「2020/07/01」");
   EXPECT_EQ(form.QELFLG->TextMatrix(6, 1), "");
   EXPECT_EQ(form.QELFLG->LastDataRow(), 3);
   const StationRec& s = session.data.Station[1];
@@ -854,7 +867,9 @@ TEST_F(MainWindowTest, CalculateNamesTheStationItRefuses) {
   Settle();
   ClickTool("計算");
   ASSERT_EQ(answered.size(), 1u);
-  EXPECT_EQ(answered[0], "観測所 2「測点B」\r\nSa'が不正です");
+  EXPECT_EQ(answered[0],
+            "観測所 2「測点B」\r\nSa'が不正です。Sa'（7）が大きすぎます。記録の数（3）以下にして"
+            "ください。");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "BR_PRD1.PDT"));
 }
 
