@@ -61,8 +61,11 @@ std::string SafeItemText(std::string_view utf8) {
 std::string NumberText(double value) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) return "0";  // no "-0"
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Plain decimal notation, never an exponent: the shortest fixed-point
+  // text that reads back to the same double (a double's fixed form has at
+  // most 309 digits before the point and 1074 after it).
+  char buffer[1100];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (ec != std::errc()) return "0";
   return std::string(buffer, end);
 }

@@ -29,8 +29,9 @@ class ItemWriter {
 // becomes the full-width "＂" and CR, LF and other control characters a blank.
 std::string SafeItemText(std::string_view utf8);
 
-// The decimal text of a double, "." as decimal point, shortest form that
-// reads back to the same double ("0.5", "-1.25", "1e-05", "12").
+// The decimal text of a double, "." as decimal point, in plain decimal
+// notation, the shortest that reads back to the same double ("0.5",
+// "-1.25", "0.00001", "12").
 std::string NumberText(double value);
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 
@@ -22,9 +24,8 @@ TEST(ItemReader, AcceptsNumberForms) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"0.5", 0.5}, {".5", 0.5},   {"-.5", -0.5}, {"1E-05", 1e-5},
-                        {"1e+3", 1000}, {"+2", 2},   {"7.", 7},     {" 3 ", 3},
-                        {"-0", 0}};
+  const Case cases[] = {{"0.5", 0.5}, {".5", 0.5}, {"-.5", -0.5}, {"1E-05", 1e-5}, {"1e+3", 1000},
+                        {"+2", 2},    {"7.", 7},   {" 3 ", 3},    {"-0", 0}};
   for (const auto& c : cases) {
     ItemReader r(c.text);
     EXPECT_DOUBLE_EQ(r.Number(), c.value) << c.text;
@@ -38,14 +39,11 @@ TEST(ItemReader, ReportsErrorsWithLineAndItem) {
     int item;
   };
   const Case cases[] = {
-      {"1,2\r\n\"3\"", 2, 3},   // quoted number
-      {"1\r\nabc", 2, 2},       // not a number
-      {"1,", 1, 2},             // missing item at the end
-      {"1,,2", 1, 2},           // empty item
-      {"1.2.3", 1, 1},
-      {"nan", 1, 1},
-      {"0x10", 1, 1},
-      {"1e400", 1, 1},
+      {"1,2\r\n\"3\"", 2, 3},  // quoted number
+      {"1\r\nabc", 2, 2},      // not a number
+      {"1,", 1, 2},            // missing item at the end
+      {"1,,2", 1, 2},          // empty item
+      {"1.2.3", 1, 1},        {"nan", 1, 1}, {"0x10", 1, 1}, {"1e400", 1, 1},
   };
   for (const auto& c : cases) {
     ItemReader r(c.text, "f.KSM");
@@ -91,13 +89,34 @@ TEST(ItemReader, SkipLineDropsAWholeLine) {
   EXPECT_THROW(r.SkipLine(), ItemReadError);
 }
 
+// Numbers are written in plain decimal notation, never with an exponent,
+// and read back to the very same double, however small or large.
+TEST(ItemWriter, WritesNumbersWithoutAnExponent) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.0004, "0.0004"},
+               {-1e-7, "-0.0000001"},
+               {1e20, "100000000000000000000"},
+               {0.1 + 0.2, "0.30000000000000004"},
+               {-0.0, "0"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberText(c.value), c.text);
+    EXPECT_EQ(ItemReader(NumberText(c.value)).Number(), c.value == 0 ? 0 : c.value);
+  }
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const double huge = std::numeric_limits<double>::max();
+  EXPECT_EQ(ItemReader(NumberText(tiny)).Number(), tiny);
+  EXPECT_EQ(ItemReader(NumberText(huge)).Number(), huge);
+  EXPECT_EQ(NumberText(huge).find_first_of("eE"), std::string::npos);
+}
+
 TEST(ItemWriter, WritesItemsAndReadsThemBack) {
   ItemWriter w;
   w.Bare("000006").EndLine();
   w.Text("粘土 \"A\"\r\n").Number(0.1).Int(-3).EndLine();
   w.Number(1e-5).Number(-2.25).Number(1.0 / 3.0).EndLine();
-  EXPECT_EQ(w.Utf8(),
-            "000006\r\n\"粘土 ＂A＂  \",0.1,-3\r\n1e-05,-2.25,0.3333333333333333\r\n");
+  EXPECT_EQ(w.Utf8(), "000006\r\n\"粘土 ＂A＂  \",0.1,-3\r\n0.00001,-2.25,0.3333333333333333\r\n");
   ItemReader r(w.Utf8());
   EXPECT_EQ(r.Int16(), 6);
   EXPECT_EQ(r.Text(), "粘土 ＂A＂  ");
