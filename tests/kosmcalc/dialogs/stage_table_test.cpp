@@ -147,8 +147,8 @@ TEST_F(StageTableTest, ANegativeConstructionPeriodIsRefusedByItsStage) {
     }
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
-              "施工日数には0以上の日数を指定してください（瞬間載荷は0日）\n\n"
-              "第2段階 施工日数：「-2000」");
+              "施工日数には0～32767の日数を指定してください（瞬間載荷は0日）\n\n"
+              "載荷情報の入力 No.2 施工日数：「-2000」");
     EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
     EXPECT_EQ(project->Stages.StartDay[1], 20);  // nothing stored
   }

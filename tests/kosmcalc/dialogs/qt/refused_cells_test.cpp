@@ -105,7 +105,7 @@ const Case kCases[] = {
      {{1, 5, "0"}},
      1,
      5,
-     "土層情報 No.1 有効重量：「0」",
+     "土層情報 No.1 有効重量 (kN/m3)：「0」",
      "7.5",
      [](const model::Project& p) { EXPECT_EQ(p.SoilBlocks[0].UnitWeight, 7.5); }},
     {"a negative Cc",
@@ -123,7 +123,7 @@ const Case kCases[] = {
      {{2, 2, "-19"}},
      2,
      2,
-     "盛土情報 No.2 有効重量：「-19」",
+     "盛土情報 No.2 有効重量 (kN/m3)：「-19」",
      "20",
      [](const model::Project& p) { EXPECT_EQ(p.EmbBlocks[1].UnitWeight, 20); }},
     {"a position left of the section",
@@ -143,7 +143,7 @@ const Case kCases[] = {
      {{2, 1, "-30"}, {2, 2, "-2000"}},
      2,
      2,
-     "第2段階 施工日数：「-2000」",
+     "載荷情報の入力 No.2 施工日数：「-2000」",
      "0",
      [](const model::Project& p) {
        EXPECT_EQ(p.Stages.StartDay[1], -30);  // a start before day 0 stays
