@@ -117,6 +117,15 @@ const Case kCases[] = {
      "土層情報 No.1 圧縮指数Cc：「-0.45」",
      "0.5",
      [](const model::Project& p) { EXPECT_EQ(p.SoilProps[0].Cc, 0.5); }},
+    {"an N value below 0",
+     [](model::Project& p, Ports&) { return std::make_unique<Dialog4>(p, nullptr); },
+     "Qflg_DB",
+     {{2, 6, "-40000"}},
+     2,
+     6,
+     "土層情報 No.2 N値：「-40000」",
+     "15",
+     [](const model::Project& p) { EXPECT_EQ(p.SoilProps[1].NValue, 15); }},
     {"an embankment weighing below 0",
      [](model::Project& p, Ports& s) { return std::make_unique<Dialog1>(p, s.box, nullptr); },
      "Qflg_MB",
@@ -149,6 +158,15 @@ const Case kCases[] = {
        EXPECT_EQ(p.Stages.StartDay[1], -30);  // a start before day 0 stays
        EXPECT_EQ(p.Stages.ConstructionDays[1], 0);
      }},
+    {"a construction period no 16-bit field holds",
+     [](model::Project& p, Ports& s) { return std::make_unique<Dialog6>(p, s.modes, nullptr); },
+     "Qflg_KK",
+     {{1, 2, "40000"}},
+     1,
+     2,
+     "載荷情報の入力 No.1 施工日数：「40000」",
+     "365",
+     [](const model::Project& p) { EXPECT_EQ(p.Stages.ConstructionDays[0], 365); }},
 };
 
 TEST(RefusedCellsTest, TheDialogStaysOnTheCellRefusedUntilItIsMended) {
