@@ -121,7 +121,7 @@ TEST_F(TypedNumbersTest, WholeNumberCellsStoreOnlyWhatTheirFieldsHold) {
   struct Cell {
     const char* what;
     std::function<std::unique_ptr<forms::TableDialogForm>()> open;
-    std::function<platform::QelGrid&(forms::TableDialogForm&)> grid;
+    const char* grid;
     int col;
     std::function<std::int16_t(const model::Project&)> field;  // of row 1
     int least, most;                                           // what the dialog stores
@@ -130,40 +130,26 @@ TEST_F(TypedNumbersTest, WholeNumberCellsStoreOnlyWhatTheirFieldsHold) {
   };
   platform::QtMessageBox box;
   auto stages = [&] { return std::make_unique<forms::Dialog6>(*project, modes, nullptr); };
+  auto blocks = [&] { return std::make_unique<forms::Dialog1>(*project, box, nullptr); };
   auto loads = [&] { return std::make_unique<forms::Dialog12>(*project, modes, box, nullptr); };
-  auto stage_grid = [](forms::TableDialogForm& d) -> platform::QelGrid& {
-    return *static_cast<forms::Dialog6&>(d).Qflg_KK;
-  };
   const Cell cells[] = {
-      {"start day", stages, stage_grid, 1,
+      {"start day", stages, "Qflg_KK", 1,
        [](const model::Project& p) { return p.Stages.StartDay[0]; }, -32768, 32767,
        kStartDayMessage, kStageTableCaption},
-      {"construction days", stages, stage_grid, 2,
+      {"construction days", stages, "Qflg_KK", 2,
        [](const model::Project& p) { return p.Stages.ConstructionDays[0]; }, 0, 32767,
        kConstructionDaysMessage, kStageTableCaption},
-      {"embankment stage", [&] { return std::make_unique<forms::Dialog1>(*project, box, nullptr); },
-       [](forms::TableDialogForm& d) -> platform::QelGrid& {
-         return *static_cast<forms::Dialog1&>(d).Qflg_MB;
-       },
-       3, [](const model::Project& p) { return p.EmbBlocks[0].Stage; }, 1, 10, kStageRangeMessage,
+      {"embankment stage", blocks, "Qflg_MB", 3,
+       [](const model::Project& p) { return p.EmbBlocks[0].Stage; }, 1, 10, kStageRangeMessage,
        kEmbTableName},
-      {"point load stage", loads,
-       [](forms::TableDialogForm& d) -> platform::QelGrid& {
-         return *static_cast<forms::Dialog12&>(d).Qflg_SK;
-       },
-       4, [](const model::Project& p) { return p.PointLoads[0].Stage; }, 1, 10, kLoadStageMessage,
+      {"point load stage", loads, "Qflg_SK", 4,
+       [](const model::Project& p) { return p.PointLoads[0].Stage; }, 1, 10, kLoadStageMessage,
        kPointLoadLabel},
-      {"line load stage", loads,
-       [](forms::TableDialogForm& d) -> platform::QelGrid& {
-         return *static_cast<forms::Dialog12&>(d).Qflg_LK;
-       },
-       4, [](const model::Project& p) { return p.LineLoads[0].Stage; }, 1, 10, kLoadStageMessage,
+      {"line load stage", loads, "Qflg_LK", 4,
+       [](const model::Project& p) { return p.LineLoads[0].Stage; }, 1, 10, kLoadStageMessage,
        kLineLoadLabel},
-      {"strip load stage", loads,
-       [](forms::TableDialogForm& d) -> platform::QelGrid& {
-         return *static_cast<forms::Dialog12&>(d).Qflg_OK;
-       },
-       6, [](const model::Project& p) { return p.StripLoads[0].Stage; }, 1, 10, kLoadStageMessage,
+      {"strip load stage", loads, "Qflg_OK", 6,
+       [](const model::Project& p) { return p.StripLoads[0].Stage; }, 1, 10, kLoadStageMessage,
        kStripLoadLabel},
   };
   struct Typed {
@@ -188,7 +174,9 @@ TEST_F(TypedNumbersTest, WholeNumberCellsStoreOnlyWhatTheirFieldsHold) {
       shown.clear();
       std::unique_ptr<forms::TableDialogForm> dialog = c.open();
       ASSERT_TRUE(test::Activate(*dialog));
-      platform::QelGrid& grid = c.grid(*dialog);
+      auto* found = dialog->findChild<platform::QelGrid*>(c.grid);
+      ASSERT_NE(found, nullptr);
+      platform::QelGrid& grid = *found;
       const std::string named = "\n\n" + c.table + " No.1 " + grid.TextMatrix(0, c.col) + "：「";
       test::TypeIntoCell(grid, 1, c.col, QString::fromUtf8(t.typed));
       if (!t.whole) {
