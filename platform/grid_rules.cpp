@@ -79,6 +79,8 @@ std::string CellRefusalMessage(std::string_view reason, std::string_view table, 
   message += "No." + std::to_string(row);
   const std::string header = OneLine(column);
   if (!header.empty()) message += ' ' + header;
+  // A blank cell has no text to quote.
+  if (typed.empty()) return message + "：（空欄）";
   message += "：「";
   message += typed;
   message += "」";

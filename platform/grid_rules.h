@@ -45,9 +45,11 @@ TypedCell CheckTypedCell(CellKind kind, std::string_view typed);
 // refusal as CheckTypedCell does, with text the one to store.
 using CellCheck = std::function<TypedCell(std::string_view typed)>;
 
-// The message that refuses a typed cell: the reason, then the cell named as
+// The message that refuses a cell, the one wording of every refusal of a
+// cell, the grid's own and a dialog's: the reason, then the cell named as
 // "<table> No.<row> <column>：「<typed>」" (table and column left out when
-// empty). A header's line breaks and runs of blanks read as one blank.
+// empty), a blank cell as "：（空欄）". A header's line breaks and runs of
+// blanks read as one blank.
 std::string CellRefusalMessage(std::string_view reason, std::string_view table, int row,
                                std::string_view column, std::string_view typed);
 

@@ -79,7 +79,15 @@ void GridTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
   const auto* delegate = qobject_cast<GridDelegate*>(itemDelegate());
   if (delegate && delegate->TakeRefused()) hint = QAbstractItemDelegate::NoHint;
   const QModelIndex edited = currentIndex();
+  // The editor may hold the window's keys while the application does not
+  // count the window as active (a message box closed on a desktop without
+  // a window manager): the view hands the keys on only from an editor it
+  // counts as focused, so keys typed after Escape would go nowhere. In an
+  // active window (a menu open over it included) the view does so itself.
+  const bool held_keys =
+      editor && !editor->isActiveWindow() && editor->window()->focusWidget() == editor;
   QTableWidget::closeEditor(editor, hint);
+  if (held_keys && window()->focusWidget() != this) setFocus(Qt::OtherFocusReason);
   if (hint == QAbstractItemDelegate::SubmitModelCache) MoveDown(edited);
 }
 

@@ -9,7 +9,8 @@
 // Japanese name) opens the cell's editor the same way and goes into it.
 //
 // A text the grid refuses leaves the current cell where it is, whatever key
-// committed it.
+// committed it. A closed editor hands the keys back to the table, so keys
+// typed right after Escape edit the current cell as on any other cell.
 //
 // Return commits the edit and moves down one row (also on a cell not being
 // edited), so that a column of values is typed value, Return, value, Return.

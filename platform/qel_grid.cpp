@@ -384,20 +384,23 @@ void QelGrid::OnTextRefused(const RefusedTyping& refused) {
   // Shown once the editor has closed, as an AfterEdit is, or at once by
   // CommitEdit; the editor opens again after it.
   refusal_ = refused;
-  // The same text refused again only because the editor opened again for
-  // it lost the keys was said once already: the cell only opens again,
-  // unless a command meets it first (CommitEdit says it again).
-  const bool said = refused.on_focus_loss && reopened_ && refused.editor == reopened_.data() &&
-                    shown_ && shown_->typed == refused.typed;
+  // The typing of a cell opened again for it, refused again as it stands:
+  // the user was told already.
+  refusal_told_ =
+      reopened_ && refused.editor == reopened_.data() && shown_ && shown_->typed == refused.typed;
+  // Refused again only because that editor lost the keys: the cell only
+  // opens again, unless a command meets it first (CommitEdit).
+  const Report report = refusal_told_ && refused.on_focus_loss ? Report::kReopen : Report::kSay;
   QMetaObject::invokeMethod(
-      this, [this, said] { ReportRefusal(said); }, Qt::QueuedConnection);
+      this, [this, report] { ReportRefusal(report); }, Qt::QueuedConnection);
 }
 
-bool QelGrid::ReportRefusal(bool said) {
+bool QelGrid::ReportRefusal(Report report) {
   if (!refusal_) return false;
   const RefusedTyping refused = *refusal_;
   refusal_.reset();
-  if (said) {
+  if (report == Report::kDrop) return true;
+  if (report == Report::kReopen) {
     ReopenRefused(refused);
     return true;
   }
@@ -453,9 +456,12 @@ void QelGrid::ReopenWithTyping(int row, int col, std::string_view typed) {
   ReopenRefused(refused);
 }
 
-bool QelGrid::CommitEdit() {
+bool QelGrid::CommitEdit(CommitFor command) {
   static_cast<GridTableView*>(table_)->CommitOpenEditor();
-  const bool refused = ReportRefusal();
+  // A command that stops for the refusal says why, even if said before; one
+  // that goes on without the typing does not say the same refusal twice.
+  const bool quiet = command == CommitFor::kDiscard && refusal_told_;
+  const bool refused = ReportRefusal(quiet ? Report::kDrop : Report::kSay);
   DeliverAfterEdits();
   return !refused;
 }
@@ -555,9 +561,9 @@ void QelGrid::UpdateActions() {
   delete_action_->setEnabled(!lock_rows_);
 }
 
-bool CommitGrids(QWidget& window) {
+bool CommitGrids(QWidget& window, CommitFor command) {
   bool taken = true;
-  for (QelGrid* grid : window.findChildren<QelGrid*>()) taken = grid->CommitEdit() && taken;
+  for (QelGrid* grid : window.findChildren<QelGrid*>()) taken = grid->CommitEdit(command) && taken;
   return taken;
 }
 

@@ -68,6 +68,11 @@ class QTableWidget;
 
 namespace platform {
 
+// What the command that commits the typing does with it: takes it (OK,
+// Save, a change of station) and stops where it is refused, or goes on
+// without it (Cancel, the close box).
+enum class CommitFor { kUse, kDiscard };
+
 class QelGrid : public QWidget {
   Q_OBJECT
 
@@ -157,8 +162,11 @@ class QelGrid : public QWidget {
   // AfterEdit still waiting, before this returns. Whatever reads or replaces
   // the table's data (a save, a station or curve change, OK, Cancel, the
   // close box) calls it first. False when the text typed was refused (its
-  // message has then been shown): a dialog's OK stays open for it.
-  bool CommitEdit();
+  // message has then been shown): a dialog's OK stays open for it. A
+  // refusal is said once: a command that discards the typing does not say
+  // again one the user was told of and whose cell is still open with it; a
+  // command that uses the typing says it as its reason for stopping.
+  bool CommitEdit(CommitFor command = CommitFor::kUse);
   // A text the program refused from its AfterEdit handler, once it has
   // written the cell's stored text back: the cell's editor opens again with
   // the typing, all selected, as for a text the grid refused itself, and
@@ -195,10 +203,12 @@ class QelGrid : public QWidget {
 
   void OnCellCommitted(int table_row, int table_column);
   void OnTextRefused(const RefusedTyping& refused);
-  // Shows the message of a refused text not shown yet (unless it was said
-  // already) and opens the cell again with the typing; true when there was
-  // one.
-  bool ReportRefusal(bool said = false);
+  // What becomes of a refused text not reported yet: its message and then
+  // the cell open again with the typing (kSay), the cell open again alone
+  // (kReopen), or nothing more, the user told already (kDrop).
+  enum class Report { kSay, kReopen, kDrop };
+  // True when there was one.
+  bool ReportRefusal(Report report);
   void ReopenRefused(const RefusedTyping& refused);
   void InsertSelectedRows();
   void DeleteSelectedRows();
@@ -245,6 +255,7 @@ class QelGrid : public QWidget {
   std::deque<Cell> pending_;      // AfterEdits raised, not yet delivered
   // A text refused whose message is not yet shown.
   std::optional<RefusedTyping> refusal_;
+  bool refusal_told_ = false;           // refusal_ repeats shown_, its cell still open
   std::optional<RefusedTyping> shown_;  // the last refusal said
   QPointer<QLineEdit> reopened_;        // the editor opened again for it
   // LastDataRow before the user's typing last raised it, and the row it
@@ -255,6 +266,6 @@ class QelGrid : public QWidget {
 // Commits every grid of the window (QelGrid::CommitEdit), each even after
 // another refused a text, so that every message is shown; false when one
 // was refused. Whatever leaves a window that holds grids calls it first.
-bool CommitGrids(QWidget& window);
+bool CommitGrids(QWidget& window, CommitFor command = CommitFor::kUse);
 
 }  // namespace platform

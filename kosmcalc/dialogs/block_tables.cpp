@@ -4,7 +4,6 @@
 #include <array>
 
 #include "kosmcalc/dialogs/cell_refusal.h"
-#include "kosmcalc/dialogs/whole_number.h"
 
 namespace kosmcalc::dialogs {
 
@@ -14,7 +13,7 @@ constexpr int kHeaderHeight = 500;  // twips
 constexpr int kFirstStage = 1;
 constexpr int kLastStage = 10;
 constexpr int kEmbWeightCol = 2;
-constexpr char kEmbTableName[] = "盛土情報";
+constexpr int kEmbStageCol = 3;
 
 constexpr std::array<TableColumn, 3> kEmbColumns{{
     {"盛土名称", 2400, "", ""},
@@ -37,15 +36,15 @@ bool PositiveWeight(const TableGridPort& grid, int row, int col) {
 }
 
 std::optional<std::int16_t> StageNumber(const TableGridPort& grid, int row, int col) {
-  const std::int16_t stage = CellInt16(grid, row, col);
-  if (stage < kFirstStage || stage > kLastStage) return std::nullopt;
+  const std::optional<std::int16_t> stage = CellInt16(grid, row, col);
+  if (!stage || *stage < kFirstStage || *stage > kLastStage) return std::nullopt;
   return stage;
 }
 
 EmbBlockTable::EmbBlockTable(model::Project& project, TableGridPort& grid)
     : project_(project), grid_(grid), kept_(project.EmbBlocks) {
   const int count = std::clamp<int>(project_.Counts.EmbBlockCount, 0, model::kMaxEmbBlocks);
-  SetUpTable(grid_, {count + 1, 1, true, kEmbColumns, kHeaderHeight});
+  SetUpTable(grid_, {count + 1, 1, true, kEmbColumns, kHeaderHeight, kEmbTableName});
   std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
     const model::SectionBlock& block = project_.EmbBlocks[i];
@@ -66,14 +65,13 @@ bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
     // An embankment loads the ground by its weight (height × unit weight):
     // a weight typed blank, 0 or below makes no embankment.
     if (CellEdited(grid_, r, kEmbWeightCol) && !PositiveWeight(grid_, r, kEmbWeightCol)) {
-      ShowRefusal(
-          grid_, RefuseCell(grid_, r, kEmbWeightCol, kUnitWeightMessage, kEmbTableName, "有効重量"),
-          messages);
+      ShowRefusal(grid_, RefuseCell(grid_, r, kEmbWeightCol, kUnitWeightMessage, kEmbTableName),
+                  messages);
       return false;
     }
-    const auto stage = StageNumber(grid_, r, 3);
+    const auto stage = StageNumber(grid_, r, kEmbStageCol);
     if (!stage) {
-      ShowRefusal(grid_, {r, 3, RowMessage(kStageRangeMessage, r, grid_.TextMatrix(r, 3))},
+      ShowRefusal(grid_, RefuseCell(grid_, r, kEmbStageCol, kStageRangeMessage, kEmbTableName),
                   messages);
       return false;
     }

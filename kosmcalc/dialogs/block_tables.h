@@ -18,6 +18,7 @@ namespace kosmcalc::dialogs {
 inline constexpr char kEmbBlockCaption[] = "盛土情報の入力";
 inline constexpr char kCutBlockCaption[] = "切り土情報の入力";
 inline constexpr char kStageRangeMessage[] = "段階載荷番号には1～10を指定してください";
+inline constexpr char kEmbTableName[] = "盛土情報";  // as refusals of its cells name the table
 
 inline constexpr char kUnitWeightMessage[] = "有効重量には0より大きい数値を指定してください";
 
@@ -26,7 +27,8 @@ inline constexpr char kUnitWeightMessage[] = "有効重量には0より大きい
 bool PositiveWeight(const TableGridPort& grid, int row, int col);
 
 // A stage cell: its leading number to the nearest integer, halves to even;
-// empty unless that lies in 1..10.
+// empty unless that lies in 1..10 (40000 included, which no 16-bit field
+// holds).
 std::optional<std::int16_t> StageNumber(const TableGridPort& grid, int row, int col);
 
 // The highest stage of the first count blocks or loads; current when count

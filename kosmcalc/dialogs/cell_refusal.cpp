@@ -5,21 +5,11 @@
 
 namespace kosmcalc::dialogs {
 
-std::string CellMessage(std::string_view what, std::string_view table, int row,
-                        std::string_view column, std::string_view typed) {
-  // A typed text is named as the grid names one it refuses itself; a blank
-  // cell has no text to quote.
-  if (!typed.empty()) return platform::CellRefusalMessage(what, table, row, column, typed);
-  std::string message = RowNamed(what, row, table);
-  message += ' ';
-  message += column;
-  message += "：（空欄）";
-  return message;
-}
-
 CellRefusal RefuseCell(const TableGridPort& grid, int row, int col, std::string_view what,
-                       std::string_view table, std::string_view column) {
-  return {row, col, CellMessage(what, table, row, column, grid.TextMatrix(row, col))};
+                       std::string_view table) {
+  return {row, col,
+          platform::CellRefusalMessage(what, table, row, grid.TextMatrix(0, col),
+                                       grid.TextMatrix(row, col))};
 }
 
 bool AnyEdited(const TableGridPort& grid, int row, std::initializer_list<int> cols) {

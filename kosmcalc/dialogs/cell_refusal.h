@@ -24,14 +24,11 @@ struct CellRefusal {
   explicit operator bool() const { return row > 0; }
 };
 
-// "<what>\n\n<table> No.<row> <column>：「<typed>」", a blank cell shown as
-// "（空欄）" in place of the quoted text.
-std::string CellMessage(std::string_view what, std::string_view table, int row,
-                        std::string_view column, std::string_view typed);
-
-// The refusal of cell (row, col) with its text as the grid shows it.
+// The refusal of cell (row, col) with its text as the grid shows it, worded
+// as the grid words its own (platform::CellRefusalMessage): the table as
+// the dialog titled it (TableSetup::Title), the column by its header.
 CellRefusal RefuseCell(const TableGridPort& grid, int row, int col, std::string_view what,
-                       std::string_view table, std::string_view column);
+                       std::string_view table);
 
 // Whether the user changed any of the cells: a cell still holding the value
 // it was loaded with is no typed input.

@@ -163,6 +163,10 @@ void ConsolidationCurves::Qflg_YD_SelChange() {
   LoadChosenCurve();
 }
 
+std::string ConsolidationCurves::CurveTableTitle() const {
+  return project_.SoilBlocks[rw_ - 1].Name + " " + kSelectorHeaders[cl_];
+}
+
 bool ConsolidationCurves::CurveChosen() const {
   return IsCurveColumn(cl_) && c_rw_ >= 1 && rw_ >= 1;
 }
@@ -187,6 +191,9 @@ void ConsolidationCurves::LoadChosenCurve() {
   points_.SetTextMatrix(0, 1, "P (kN/m2)");
   points_.SetTextMatrix(0, 2, kind.header);
   points_.SetColFormat(2, kind.col_format);
+  // The points' refusals, the grid's own and the curve checks', name the
+  // curve they belong to.
+  points_.SetTableTitle(CurveTableTitle());
   const model::CurveTable& curve = Chosen();
   // A project file may bring 21 points; the table shows 20.
   const int count = std::clamp<int>(curve.Count, 0, points_.Rows() - 1);
@@ -223,11 +230,10 @@ void ConsolidationCurves::Qflg_GD_AfterEdit() {
 CellRefusal ConsolidationCurves::CurveRefusal() const {
   if (!CurveChosen()) return {};
   const CurveKind& kind = kKinds[cl_ - 2];
-  const std::string table = project_.SoilBlocks[rw_ - 1].Name + " " + kSelectorHeaders[cl_];
+  const std::string table = CurveTableTitle();
   const std::string value_below_zero = std::string(kind.header) + kCurveValueBelowZeroMessage;
   auto refuse = [&](int row, int col, std::string_view what) {
-    return RefuseCell(points_, row, col, what, table,
-                      col == kPressureCol ? kPointColumns[0].Header : kind.header);
+    return RefuseCell(points_, row, col, what, table);
   };
   double previous_p = 0;
   double previous_v = 0;

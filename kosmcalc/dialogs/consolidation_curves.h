@@ -119,6 +119,8 @@ class ConsolidationCurves {
 
  private:
   bool CurveChosen() const;
+  // "粘土1 e-LogP": the chosen curve, as refusals of its points name it.
+  std::string CurveTableTitle() const;
   model::CurveTable& Chosen();
   void LoadChosenCurve();
   void FillSelector();

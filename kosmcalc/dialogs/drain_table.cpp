@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/drain_factor.h"
+#include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/round_off.h"
 
@@ -38,26 +39,29 @@ std::int16_t MethodOfRow(const TableGridPort& grid, int r, std::int16_t kept) {
   return kept;
 }
 
-// The message refusing row r, empty when it passes. A layer without drains
+// The refusal of row r, nothing when it passes. A layer without drains
 // uses none of the row's numbers, so they are stored as they come.
-std::string RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
+CellRefusal RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
   if (method == 0) return {};
   // The layer stays in the section, so its row cannot be emptied away.
-  if (grid.RowEmpty(r)) return RowNamed(kEmptiedBlockRowMessage, r);
-  const common::DrainFault fault = common::drain_fault(
-      method, CellNumber(grid, r, kSpacingCol), CellNumber(grid, r, kDiameterCol),
-      CellNumber(grid, r, kAlphaCol), CellNumber(grid, r, kKcKwCol));
-  switch (fault) {
+  if (grid.RowEmpty(r)) return {r, kSpacingCol, RowNamed(kEmptiedBlockRowMessage, r)};
+  auto refuse = [&](int col, std::string_view what) {
+    return RefuseCell(grid, r, col, what, kDrainCaption);
+  };
+  // The engine ends a run on the same faults, judged by the same rule.
+  switch (common::drain_fault(method, CellNumber(grid, r, kSpacingCol),
+                              CellNumber(grid, r, kDiameterCol), CellNumber(grid, r, kAlphaCol),
+                              CellNumber(grid, r, kKcKwCol))) {
     case common::DrainFault::kSpacing:
-      return RowMessage(kDrainSpacingMessage, r, grid.TextMatrix(r, kSpacingCol));
+      return refuse(kSpacingCol, kDrainSpacingMessage);
     case common::DrainFault::kDiameter:
-      return RowMessage(kDrainDiameterMessage, r, grid.TextMatrix(r, kDiameterCol));
+      return refuse(kDiameterCol, kDrainDiameterMessage);
     case common::DrainFault::kDiameterWide:
-      return RowMessage(kDrainDiameterWideMessage, r, grid.TextMatrix(r, kDiameterCol));
+      return refuse(kDiameterCol, kDrainDiameterWideMessage);
     case common::DrainFault::kAlpha:
-      return RowMessage(kDrainAlphaMessage, r, grid.TextMatrix(r, kAlphaCol));
+      return refuse(kAlphaCol, kDrainAlphaMessage);
     case common::DrainFault::kKcKw:
-      return RowMessage(kDrainKcKwMessage, r, grid.TextMatrix(r, kKcKwCol));
+      return refuse(kKcKwCol, kDrainKcKwMessage);
     case common::DrainFault::kNone:
       break;
   }
@@ -68,7 +72,7 @@ std::string RowRefusal(const TableGridPort& grid, int r, std::int16_t method) {
 
 void LoadDrainTable(const model::Project& project, TableGridPort& grid) {
   const int count = project.Counts.SoilBlockCount;
-  SetUpTable(grid, {count + 1, kFixedCols, true, kColumns, kHeaderHeight});
+  SetUpTable(grid, {count + 1, kFixedCols, true, kColumns, kHeaderHeight, kDrainCaption});
   std::vector<std::vector<TableCell>> items;
   items.reserve(count);
   for (int i = 0; i < count; ++i) {
@@ -97,7 +101,7 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
   return model::RoundOff(beta, 0.001, 0);
 }
 
-bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
+bool StoreDrainTable(TableGridPort& grid, model::Project& project,
                      ports::MessageBoxPort& messages) {
   const int first = grid.FixedRows();
   // The rows are locked to the blocks; a count from a damaged project file
@@ -106,15 +110,9 @@ bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
   if (rows > model::kBlockSlots) rows = model::kBlockSlots;
   for (int i = 0; i < rows; ++i) {
     const int r = first + i;
-    const std::string refusal =
-        RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method));
-    if (!refusal.empty()) {
-      ports::Message message;
-      // OK only, no icon, the program's title.
-      message.text = refusal;
-      messages.Show(message);
+    if (ShowRefusal(grid, RowRefusal(grid, r, MethodOfRow(grid, r, project.Improvements[i].Method)),
+                    messages))
       return false;
-    }
   }
   for (int i = 0; i < rows; ++i) {
     const int r = first + i;

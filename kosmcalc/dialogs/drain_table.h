@@ -16,7 +16,7 @@ inline constexpr char kDrainCaption[] = "促進工法の入力";
 // Texts of Improvement.Method 0, 1, 2.
 inline constexpr std::array<std::string_view, 3> kDrainMethodItems = {
     "無処理", "ドレーン工法（三角形）", "ドレーン工法（四角形）"};
-// Refusals of a row with drains, followed by the row and the cell's text.
+// Refusals of a row with drains, followed by the cell named and its text.
 inline constexpr char kDrainSpacingMessage[] = "打設間隔dには0より大きい数値を指定してください";
 inline constexpr char kDrainDiameterMessage[] = "直径dwには0より大きい数値を指定してください";
 inline constexpr char kDrainDiameterWideMessage[] =
@@ -49,9 +49,9 @@ double ReductionFactor(std::int16_t method, double stress_ratio, double replace_
 // leaves F at 0: the engine refuses the layer); Ch = α·Cv needs α > 0
 // (with α 0 the layer never consolidates), and the well resistance Kc/kw
 // must not be negative (it would make F + 0.8 L, the divisor of the radial
-// degree, 0 or negative); both finite. Otherwise the first such row is named in a message, nothing
-// is stored and the result is false, so the dialog stays open.
-bool StoreDrainTable(const TableGridPort& grid, model::Project& project,
-                     ports::MessageBoxPort& messages);
+// degree, 0 or negative); both finite. Otherwise the first such cell is
+// named in a message and made the current one, nothing is stored and the
+// result is false, so the dialog stays open.
+bool StoreDrainTable(TableGridPort& grid, model::Project& project, ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::dialogs

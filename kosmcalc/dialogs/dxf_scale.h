@@ -31,8 +31,10 @@ DxfScaleView LoadDxfScale(const model::DxfExtentLabels& extents);
 inline constexpr const char* kDxfScaleBoxNames[3] = {"倍率", "オフセット量 X", "オフセット量 Y"};
 
 // LostFocus of a number box: a text that is wholly a number becomes that
-// number formatted "0.000"; any other text stays as typed, for "更新" and
-// OK to refuse.
+// number formatted "0.000" where that text reads as the same number ("2"
+// shows "2.000"); any other text stays as typed: a number with more
+// decimals ("0.1234"), for OK to apply as it stands, and a text that is no
+// number, for "更新" and OK to refuse.
 std::string TidyNumberBox(std::string_view text);
 
 // The scaling the boxes ask for, each wholly a number used as it stands

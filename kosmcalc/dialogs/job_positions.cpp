@@ -43,7 +43,7 @@ JobPositions::JobPositions(model::Project& project, TableGridPort& grid, model::
       window_(window),
       modes_(modes),
       kept_(project.Conditions, project.Counts.PositionCount) {
-  SetUpTable(grid_, {model::kMaxPositions + 1, 1, false, kPositionColumns});
+  SetUpTable(grid_, {model::kMaxPositions + 1, 1, false, kPositionColumns, 0, kPositionsLabel});
   std::vector<std::vector<TableCell>> items;
   const int count = std::clamp<int>(project_.Counts.PositionCount, 0, model::kMaxPositions);
   for (int i = 0; i < count; ++i)
@@ -79,7 +79,7 @@ bool JobPositions::OKButton_Click(ports::MessageBoxPort& messages) {
     const std::string what = std::string(kPositionOutsideMessage) + "（" +
                              common::FormatMask(range.Least(), "#0.000") + "～" +
                              common::FormatMask(range.Greatest(), "#0.000") + "m）";
-    ShowRefusal(grid_, RefuseCell(grid_, r, kXCol, what, kPositionsLabel, "X座標"), messages);
+    ShowRefusal(grid_, RefuseCell(grid_, r, kXCol, what, kPositionsLabel), messages);
     return false;
   }
   return true;

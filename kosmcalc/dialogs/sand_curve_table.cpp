@@ -30,8 +30,6 @@ constexpr std::array<TableColumn, 6> kColumns{{
     {"非常に\r締まった砂\r(N>50)", 1000, "", "", kNumberColumn},
 }};
 
-constexpr std::array<std::string_view, kClasses + 1> kSandColumnNames = {
-    "圧力Ｐ", "非常にゆるい砂", "ゆるい砂", "中位に締まった砂", "締まった砂", "非常に締まった砂"};
 constexpr char kSandTableName[] = "砂層のe-LogP曲線";
 
 bool Confirmed(ports::MessageBoxPort& messages, const char* question) {
@@ -47,7 +45,7 @@ bool Confirmed(ports::MessageBoxPort& messages, const char* question) {
 }  // namespace
 
 void LoadSandCurveTable(const model::SandCurveTable& curves, TableGridPort& grid) {
-  SetUpTable(grid, {kTableRows, 1, false, kColumns, kHeaderHeight});
+  SetUpTable(grid, {kTableRows, 1, false, kColumns, kHeaderHeight, kSandTableName});
   FillSandCurveRows(curves, grid);
 }
 
@@ -73,7 +71,7 @@ CellRefusal SandCurveRefusal(const TableGridPort& grid) {
     for (int col = 1; col <= kClasses + 1; ++col) typed = typed || CellEdited(grid, r, col);
   if (!typed) return {};
   auto refuse = [&](int row, int col, std::string_view what) {
-    return RefuseCell(grid, row, col, what, kSandTableName, kSandColumnNames[col - 1]);
+    return RefuseCell(grid, row, col, what, kSandTableName);
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int r = rows[i];

@@ -45,9 +45,9 @@ std::int16_t MethodCode(const std::string& text) {
 
 constexpr int kMethodCol = 3;
 constexpr int kWeightCol = 5;
+constexpr int kNValueCol = 6;
 constexpr int kCcCol = 7;
 constexpr std::int16_t kNonConsolidating = 4;
-constexpr char kTableName[] = "土層情報";
 
 // The x range (m) and the lowest y (m) of a block's outline; false for a
 // block without vertices.
@@ -84,8 +84,9 @@ bool LayerBeneath(const model::Project& project, int i, int count) {
 // effective unit weight enters the overburden at the middle of its own
 // layer and of every layer beneath it: a layer that is computed (any method
 // but the non-consolidating one) or that has a layer beneath needs one above
-// 0 kN/m3. Cc is the slope of the e-logP line: below 0 it makes the layer
-// swell under load.
+// 0 kN/m3. The N value counts the blows of a penetration test, never below
+// 0. Cc is the slope of the e-logP line: below 0 it makes the layer swell
+// under load.
 CellRefusal SoilRefusal(const TableGridPort& grid, const model::Project& project, int rows) {
   const int first = grid.FixedRows();
   for (int i = 0; i < rows; ++i) {
@@ -96,9 +97,11 @@ CellRefusal SoilRefusal(const TableGridPort& grid, const model::Project& project
     const bool weight_needed = method != kNonConsolidating || LayerBeneath(project, i, rows);
     if (AnyEdited(grid, r, {kMethodCol, kWeightCol}) && weight_needed &&
         !PositiveWeight(grid, r, kWeightCol))
-      return RefuseCell(grid, r, kWeightCol, kUnitWeightMessage, kTableName, "有効重量");
+      return RefuseCell(grid, r, kWeightCol, kUnitWeightMessage, kSoilTableName);
+    if (CellEdited(grid, r, kNValueCol) && CellNumber(grid, r, kNValueCol) < 0)
+      return RefuseCell(grid, r, kNValueCol, kNValueMessage, kSoilTableName);
     if (CellEdited(grid, r, kCcCol) && CellNumber(grid, r, kCcCol) < 0)
-      return RefuseCell(grid, r, kCcCol, kCcMessage, kTableName, "圧縮指数Cc");
+      return RefuseCell(grid, r, kCcCol, kCcMessage, kSoilTableName);
   }
   return {};
 }
@@ -107,7 +110,7 @@ CellRefusal SoilRefusal(const TableGridPort& grid, const model::Project& project
 
 void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid) {
   const int count = project.Counts.SoilBlockCount;
-  SetUpTable(grid, {count + 1, 1, true, kColumns, kHeaderHeight});
+  SetUpTable(grid, {count + 1, 1, true, kColumns, kHeaderHeight, kSoilTableName});
   std::vector<std::vector<TableCell>> items;
   items.reserve(count);
   for (int i = 0; i < count; ++i) {
@@ -143,7 +146,7 @@ bool StoreSoilLayerTable(TableGridPort& grid, model::Project& project,
     if (CellEdited(grid, r, 3)) soil.Method = MethodCode(grid.TextMatrix(r, 3));
     if (CellEdited(grid, r, 4)) soil.Drainage = grid.TextMatrix(r, 4) == kDrainageItems[0] ? 0 : 1;
     block.UnitWeight = CellNumber(grid, r, 5);
-    soil.NValue = CellNumber(grid, r, 6);
+    soil.NValue = CellNumber(grid, r, kNValueCol);
     soil.Cc = CellNumber(grid, r, 7);
   }
   return true;

@@ -27,6 +27,8 @@ inline constexpr std::array<std::int16_t, 6> kMethodCodes = {0, 1, 2, 3, 5, 4};
 inline constexpr std::array<std::string_view, 2> kDrainageItems = {"両面排水", "片面排水"};
 
 inline constexpr char kCcMessage[] = "圧縮指数Ccには0以上の数値を指定してください";
+inline constexpr char kNValueMessage[] = "N値には0以上の数値を指定してください";
+inline constexpr char kSoilTableName[] = "土層情報";  // as refusals of its cells name the table
 
 // The copy kept while the dialog is open: SoilBlocks and SoilProps, whole.
 using SoilLayerCopy =
@@ -47,7 +49,8 @@ void LoadSoilLayerTable(const model::Project& project, TableGridPort& grid);
 // refused, as its layer stays in the section. So are, where the user typed
 // them, a unit weight that is blank or not above 0 in a layer that needs
 // one (one that is computed, or that has another layer beneath it, whose
-// overburden it bears on) and a Cc below 0. A refusal shows its message,
+// overburden it bears on), an N value below 0 (a count of blows) and a Cc
+// below 0. A refusal shows its message,
 // puts the current cell on the value and stores nothing: false.
 bool StoreSoilLayerTable(TableGridPort& grid, model::Project& project,
                          ports::MessageBoxPort& messages);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "kosmcalc/dialogs/cell_refusal.h"
@@ -17,6 +18,7 @@ constexpr std::array<TableColumn, 2> kColumns{{
     {"施工日数", 1200, kDays, ""},
 }};
 
+constexpr int kStartCol = 1;
 constexpr int kConstructionCol = 2;
 
 // Marks every stage s that a used embankment block or load names (mark s at
@@ -42,17 +44,18 @@ std::int16_t MarkStagesInUse(const model::Project& project, StageMarks& marks) {
   return highest;
 }
 
-// A construction period below 0 days has no meaning (0 is a load put on at
-// once); a start day before 0 is a load placed before stage 1 and stays.
-// Only a period typed is refused, naming its stage (row r is stage r).
-CellRefusal ConstructionRefusal(const TableGridPort& grid, int fixed, int rows) {
+// Days are whole numbers the schedule's 16-bit fields hold: 40000 typed is
+// refused, never stored as 32767. A construction period below 0 days has no
+// meaning either (0 is a load put on at once); a start day before 0 is a
+// load placed before stage 1 and stays. Only what was typed is refused (a
+// day loaded from the project is one the field holds).
+CellRefusal DaysRefusal(const TableGridPort& grid, int fixed, int rows) {
   for (int r = fixed; r < fixed + rows; ++r) {
-    if (!CellEdited(grid, r, kConstructionCol) || CellInt16(grid, r, kConstructionCol) >= 0)
-      continue;
-    const std::string typed = grid.TextMatrix(r, kConstructionCol);
-    return {r, kConstructionCol,
-            std::string(kConstructionDaysMessage) + "\n\n第" + std::to_string(r) +
-                "段階 施工日数：「" + typed + "」"};
+    if (CellEdited(grid, r, kStartCol) && !CellInt16(grid, r, kStartCol))
+      return RefuseCell(grid, r, kStartCol, kStartDayMessage, kStageTableCaption);
+    const std::optional<std::int16_t> days = CellInt16(grid, r, kConstructionCol);
+    if (CellEdited(grid, r, kConstructionCol) && (!days || *days < 0))
+      return RefuseCell(grid, r, kConstructionCol, kConstructionDaysMessage, kStageTableCaption);
   }
   return {};
 }
@@ -73,7 +76,7 @@ StageTable::StageTable(model::Project& project, TableGridPort& grid, ModeButtons
   StageMarks& marks = marks_;
   model::StageSchedule& stages = project_.Stages;
   stages.StageCount = MarkStagesInUse(project_, marks);
-  SetUpTable(grid_, {model::kMaxStages + 1, 1, false, kColumns});
+  SetUpTable(grid_, {model::kMaxStages + 1, 1, false, kColumns, 0, kStageTableCaption});
   // Column 0 shows the stage's mark: its number when in use, else 0. A
   // highest stage of 11 shows the table's 10 rows.
   const int rows = std::min<int>(stages.StageCount, model::kMaxStages);
@@ -104,10 +107,11 @@ bool StageTable::OKButton_Click(ports::MessageBoxPort& messages) {
   }
   const int fixed = grid_.FixedRows();
   const int rows = std::min(DataRowCount(grid_), model::kMaxStages);
-  if (ShowRefusal(grid_, ConstructionRefusal(grid_, fixed, rows), messages)) return false;
+  if (ShowRefusal(grid_, DaysRefusal(grid_, fixed, rows), messages)) return false;
+  // Every day is one its field holds: checked above, or loaded from it.
   for (int r = fixed; r < fixed + rows; ++r) {
-    project_.Stages.StartDay[r - fixed] = CellInt16(grid_, r, 1);
-    project_.Stages.ConstructionDays[r - fixed] = CellInt16(grid_, r, 2);
+    project_.Stages.StartDay[r - fixed] = *CellInt16(grid_, r, kStartCol);
+    project_.Stages.ConstructionDays[r - fixed] = *CellInt16(grid_, r, kConstructionCol);
   }
   return true;
 }

@@ -20,8 +20,9 @@ inline constexpr char kStageTableLabel1[] =
     "開始日数：第１段階の載荷日を０日とし、それぞれの載荷開始日を指定";
 inline constexpr char kStageTableLabel2[] =
     "施工日数：載荷開始から完了までの期間を指定（瞬間載荷の場合は０日とする）";
+inline constexpr char kStartDayMessage[] = "開始日数には-32768～32767の日数を指定してください";
 inline constexpr char kConstructionDaysMessage[] =
-    "施工日数には0以上の日数を指定してください（瞬間載荷は0日）";
+    "施工日数には0～32767の日数を指定してください（瞬間載荷は0日）";
 inline constexpr char kStageTableName[] = "MORIDO";
 inline constexpr int kStageTableWidth = 3000;  // twips
 inline constexpr char kStageKeptText[] =
@@ -45,9 +46,10 @@ class StageTable {
   // OKButton_Click: the days of every row into the schedule, true. A row
   // emptied, wherever it stands, is refused with a message naming it and
   // whether its stage is in use (each row is its stage, so nothing is
-  // closed up or dropped), and so is a construction period typed below 0
-  // days, naming its stage, with the current cell on it: false, nothing
-  // stored. Start days before 0 are stored as typed.
+  // closed up or dropped), and so is a day typed that its 16-bit field
+  // cannot hold or a construction period typed below 0 days, naming the
+  // cell, with the current cell on it: false, nothing stored. Start days
+  // before 0 are stored as typed.
   bool OKButton_Click(ports::MessageBoxPort& messages);
   // The user's deletion of rows first .. first + count - 1 (Ctrl+Delete):
   // true when it may go. A stage in use among them, or below them (whose

@@ -9,7 +9,6 @@
 
 #include "kosmcalc/dialogs/cell_refusal.h"
 #include "kosmcalc/dialogs/table_frame.h"
-#include "kosmcalc/dialogs/whole_number.h"
 
 namespace kosmcalc::dialogs {
 
@@ -53,7 +52,7 @@ struct LoadGrid {
   model::LoadTable& loads;
   std::int16_t& count;
   bool strip;
-  const char* label;
+  const char* label;  // names the table in refusals of its cells: the label above it
   std::span<const TableColumn> columns;
 };
 
@@ -68,7 +67,7 @@ int UsedRows(const TableGridPort& grid) {
 }
 
 void Load(const LoadGrid& g) {
-  SetUpTable(g.grid, {kLoadRows, 1, false, g.columns, kHeaderHeight});
+  SetUpTable(g.grid, {kLoadRows, 1, false, g.columns, kHeaderHeight, g.label});
   const int count = std::clamp<int>(g.count, 0, model::kMaxLoads);
   std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
@@ -97,11 +96,10 @@ CellRefusal Refusal(const LoadGrid& g) {
     if (g.grid.RowEmpty(r)) return {r, 1, RowNamed(kEmptyRowMessage, r, g.label)};
     const double stage = CellNumber(g.grid, r, StageCol(g));
     if (!(stage >= kFirstStage && stage <= kLastStage))
-      return {r, StageCol(g),
-              RowMessage(kLoadStageMessage, r, g.grid.TextMatrix(r, StageCol(g)), g.label)};
+      return RefuseCell(g.grid, r, StageCol(g), kLoadStageMessage, g.label);
     if (g.strip && AnyEdited(g.grid, r, {kLeftXCol, kRightXCol}) &&
         !(CellNumber(g.grid, r, kRightXCol) > CellNumber(g.grid, r, kLeftXCol)))
-      return RefuseCell(g.grid, r, kRightXCol, kStripEndsMessage, g.label, "右-X");
+      return RefuseCell(g.grid, r, kRightXCol, kStripEndsMessage, g.label);
   }
   return {};
 }
@@ -134,7 +132,7 @@ void Store(const LoadGrid& g) {
       load.Y2 = load.Y1;
       load.Value = CellNumber(g.grid, r, 3);
     }
-    load.Stage = WholeNumber16(CellNumber(g.grid, r, StageCol(g)));
+    load.Stage = *CellInt16(g.grid, r, StageCol(g));  // 1..10, as Refusal checked
   }
   g.count = static_cast<std::int16_t>(rows);
 }

@@ -2,7 +2,6 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
-#include "kosmcalc/dialogs/whole_number.h"
 
 namespace kosmcalc::dialogs {
 
@@ -28,6 +27,7 @@ void SetUpTable(TableGridPort& grid, const TableSetup& setup) {
   }
   if (setup.HeaderHeight > 0) grid.SetRowHeight(0, setup.HeaderHeight);
   grid.SetLockRows(setup.LockRows);
+  if (!setup.Title.empty()) grid.SetTableTitle(std::string(setup.Title));
 }
 
 void FillTable(TableGridPort& grid, const std::vector<std::vector<TableCell>>& items) {
@@ -70,8 +70,8 @@ double CellNumber(const TableGridPort& grid, int row, int col) {
   return common::ReadLeadingNumber(grid.TextMatrix(row, col));
 }
 
-std::int16_t CellInt16(const TableGridPort& grid, int row, int col) {
-  return WholeNumber16(CellNumber(grid, row, col));
+std::optional<std::int16_t> CellInt16(const TableGridPort& grid, int row, int col) {
+  return common::ToInt16(CellNumber(grid, row, col));
 }
 
 std::string RowNamed(std::string_view text, int row, std::string_view table) {
@@ -82,14 +82,6 @@ std::string RowNamed(std::string_view text, int row, std::string_view table) {
     message += ' ';
   }
   message += "No." + std::to_string(row);
-  return message;
-}
-
-std::string RowMessage(std::string_view text, int row, std::string_view refused,
-                       std::string_view table) {
-  std::string message = RowNamed(text, row, table) + "：「";
-  message += refused;
-  message += "」";
   return message;
 }
 

@@ -49,6 +49,9 @@ struct TableSetup {
   bool LockRows = false;
   std::span<const TableColumn> Columns;
   int HeaderHeight = 0;  // twips of row 0; 0 leaves it as it is
+  // How refusals of its cells name the table, where the dialog's caption
+  // would not say which table (or it has several); empty: the caption.
+  std::string_view Title;
 };
 
 // Set-up in the order the grid expects: Redraw off, rows, columns, fixed
@@ -87,16 +90,15 @@ double CellNumber(const TableGridPort& grid, int row, int col);
 inline bool CellEdited(const TableGridPort& grid, int row, int col) {
   return !grid.CellValue(row, col).has_value();
 }
-// A whole-number cell: the leading number to the nearest integer, halves to
-// even; a value beyond the 16-bit range is held at its nearest end.
-std::int16_t CellInt16(const TableGridPort& grid, int row, int col);
+// A whole-number cell for a 16-bit field: the leading number to the nearest
+// integer, halves to even; nothing when that does not fit the field (40000
+// is never stored as 32767: the dialog refuses it by its cell).
+std::optional<std::int16_t> CellInt16(const TableGridPort& grid, int row, int col);
 
-// A message that refuses a row, with the row named under it as the "No."
-// column shows it and the text refused: "...\n\nNo.3：「12」"; the table is
-// named too where a dialog has several ("帯状荷重 No.3：「12」").
-std::string RowMessage(std::string_view text, int row, std::string_view refused,
-                       std::string_view table = {});
-// The same with the row alone: "...\n\nNo.3".
+// A message that refuses a row (one emptied), with the row named under it
+// as the "No." column shows it: "...\n\nNo.3"; the table is named too where
+// a dialog has several ("等分布帯状荷重 No.3"). A cell is refused by
+// RefuseCell (cell_refusal.h).
 std::string RowNamed(std::string_view text, int row, std::string_view table = {});
 
 // An emptied row (TableGridPort::RowEmpty: nothing left that the user can

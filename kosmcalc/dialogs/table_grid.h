@@ -36,6 +36,9 @@ class TableGridPort {
   // typed into (the grid refuses a text that is no number there).
   virtual void SetColKind(int col, platform::CellKind kind) = 0;
   virtual void SetLockRows(bool locked) = 0;
+  // How a refusal of a cell names the table (the grid's own refusals of
+  // typing and the dialog's alike); empty: by the dialog's caption.
+  virtual void SetTableTitle(std::string title) = 0;
   // Empties every cell, headers included; LastDataRow becomes 0.
   virtual void Clear() = 0;
   virtual std::string TextMatrix(int row, int col) const = 0;

@@ -87,8 +87,9 @@ TEST(GridRulesTest, ARefusalNamesTableRowColumnAndText) {
             "理由\n\n境界点の入力 No.6 Y：「12abc」");
   EXPECT_EQ(platform::CellRefusalMessage("理由", "", 2, "非常に\r締まった砂\r(N>50)", "x"),
             "理由\n\nNo.2 非常に 締まった砂 (N>50)：「x」");
-  EXPECT_EQ(platform::CellRefusalMessage("理由", "", 1, "   荷重値    (kN)", ""),
-            "理由\n\nNo.1 荷重値 (kN)：「」");
+  // A blank cell has no text to quote.
+  EXPECT_EQ(platform::CellRefusalMessage("理由", "集中荷重", 1, "   荷重値    (kN)", ""),
+            "理由\n\n集中荷重 No.1 荷重値 (kN)：（空欄）");
 }
 
 TEST(GridRulesTest, RowsAreInsertedAmongOrAfterTheDataAndDeletedOnlyThere) {

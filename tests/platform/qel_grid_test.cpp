@@ -9,9 +9,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/qt_message_box.h"
 #include "platform/screen_twips.h"
 #include "tests/support/grid_user.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/real_message_box.h"
 
 namespace {
 
@@ -682,6 +684,37 @@ TEST_F(QelGridUserTest, EscapeInTheEditorDropsTheCellsEdit) {
   test::SettleEvents();
   EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
   EXPECT_TRUE(seen.empty());
+}
+
+// After Escape on a refused cell, keys typed at once edit the current cell
+// as on any other cell, whether the grid refused the typing itself or the
+// program did from its AfterEdit handler: no click is needed first, also
+// where the window is not made active again after the refusal's message.
+TEST_F(QelGridUserTest, TypingRightAfterEscapeOnARefusedCellEditsIt) {
+  test::RealMessageBoxes boxes;
+  grid.SetColKind(1, platform::CellKind::kNumber);
+  QObject::connect(&grid, &QelGrid::AfterEdit, [this] {
+    if (grid.TextMatrix(grid.Row(), grid.Col()) != "-1") return;
+    grid.SetTextMatrix(grid.Row(), grid.Col(), "7.000");
+    platform::QtMessageBox(&grid).Show({"-1 は使えません"});
+    grid.ReopenWithTyping(grid.Row(), grid.Col(), "-1");
+  });
+  for (const char* refused : {"abc", "-1"}) {
+    SCOPED_TRACE(refused);
+    ASSERT_TRUE(test::Activate(grid));
+    boxes.AnswerNextBox();
+    test::TypeIntoCell(grid, 2, 1, refused);
+    ASSERT_TRUE(boxes.Answered());
+    test::SettleEvents();
+    ASSERT_NE(grid.view()->indexWidget(IndexOf(2, 1)), nullptr);
+    test::WindowKey(grid, Qt::Key_Escape);
+    test::WindowKeys(grid, "0.74");
+    test::WindowKey(grid, Qt::Key_Return);
+    test::SettleEvents();
+    EXPECT_EQ(grid.TextMatrix(2, 1), "0.74");
+    EXPECT_EQ(grid.Row(), 3);
+    grid.SetTextMatrix(2, 1, "7.000");
+  }
 }
 
 TEST_F(QelGridUserTest, AClickOnTheCurrentDropDownCellOpensItsList) {

@@ -28,6 +28,7 @@ class QelGridPort : public TableGridPort {
   }
   void SetColKind(int col, platform::CellKind kind) override { grid_.SetColKind(col, kind); }
   void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
+  void SetTableTitle(std::string title) override { grid_.SetTableTitle(std::move(title)); }
   void Clear() override { grid_.Clear(); }
   std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col); }
   void SetTextMatrix(int row, int col, std::string_view text) override {

@@ -41,10 +41,6 @@ Dialog12::Dialog12(model::Project& project, ModeButtonsPort& mode_buttons,
   Qflg_SK->setObjectName("Qflg_SK");
   Qflg_LK->setObjectName("Qflg_LK");
   Qflg_OK->setObjectName("Qflg_OK");
-  // A refused cell names its table by the label above it.
-  Qflg_SK->SetTableTitle(kPointLoadLabel);
-  Qflg_LK->SetTableTitle(kLineLoadLabel);
-  Qflg_OK->SetTableTitle(kStripLoadLabel);
 
   // Form_Load: the grids' own set-up items beside the frame's.
   const std::array<std::tuple<QLabel*, platform::QelGrid*, int>, 3> tables{{

@@ -28,13 +28,13 @@ TableDialogForm::TableDialogForm(const char* form_name, const QString& caption, 
     OKButton_Click();
   });
   connect(CancelButton, &QPushButton::clicked, this, [this] {
-    platform::CommitGrids(*this);
+    platform::CommitGrids(*this, platform::CommitFor::kDiscard);
     CancelButton_Click();
   });
 }
 
 void TableDialogForm::reject() {
-  platform::CommitGrids(*this);
+  platform::CommitGrids(*this, platform::CommitFor::kDiscard);
   CancelButton_Click();
 }
 
@@ -47,7 +47,9 @@ void TableDialogForm::CloseFromCode() {
 void TableDialogForm::closeEvent(QCloseEvent* event) {
   if (!unloaded_) {
     unloaded_ = true;
-    platform::CommitGrids(*this);
+    // The close box discards what was typed, as Cancel does; closed from
+    // code (OK), the typing was taken already.
+    platform::CommitGrids(*this, platform::CommitFor::kDiscard);
     Form_QueryUnload(closing_from_code_ ? kUnloadFromCode : kUnloadCloseBox);
     Form_Unload();
   }

@@ -13,7 +13,9 @@
 // so OK keeps it and Cancel's restore undoes it, whatever the event loop has
 // done meanwhile. OK also checks the dialog's text boxes, and does nothing
 // more when a text typed into a cell or a box was refused
-// (platform::CommitTyping).
+// (platform::CommitTyping). Cancel, Escape and the close box, which go on
+// without the typing, do not say again a refusal the user was told of
+// while its cell is still open with it.
 #include <QDialog>
 
 class QPushButton;

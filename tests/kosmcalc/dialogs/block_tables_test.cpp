@@ -57,8 +57,10 @@ TEST_F(EmbBlockTableTest, StageIsCheckedAfterRounding) {
     const char* text;
     std::int16_t stored;  // 0: refused
   };
-  const Case cases[] = {{"10.5", 10}, {"0.6", 1}, {"0.5", 0}, {"1.5", 2}, {"2.5", 2},
-                        {"11", 0},    {"-1", 0},  {"", 0},    {"abc", 0}, {"99999", 0}};
+  // 40000 and 1e5 are beyond any 16-bit field: refused, never held at 32767.
+  const Case cases[] = {{"10.5", 10}, {"0.6", 1},   {"0.5", 0},   {"1.5", 2},
+                        {"2.5", 2},   {"11", 0},    {"-1", 0},    {"", 0},
+                        {"abc", 0},   {"99999", 0}, {"40000", 0}, {"1e5", 0}};
   for (const Case& c : cases) {
     Project fresh = project;
     test::MemoryTableGrid g;
@@ -72,8 +74,9 @@ TEST_F(EmbBlockTableTest, StageIsCheckedAfterRounding) {
       EXPECT_TRUE(box.shown.empty());
     } else {
       ASSERT_EQ(box.shown.size(), 1u) << c.text;
-      EXPECT_EQ(box.shown[0].text,
-                std::string(kStageRangeMessage) + "\n\nNo.1：「" + c.text + "」");
+      EXPECT_EQ(box.shown[0].text, std::string(kStageRangeMessage) +
+                                       "\n\n盛土情報 No.1 段階載荷番号：" +
+                                       (*c.text ? "「" + std::string(c.text) + "」" : "（空欄）"));
       EXPECT_EQ(fresh.EmbBlocks[0].Stage, 1);
     }
   }
@@ -86,7 +89,8 @@ TEST_F(EmbBlockTableTest, ABadStageInRowThreeStoresNothingUntilCorrected) {
   grid.Type(3, 3, "12");
   EXPECT_FALSE(dialog->Ok(messages));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n\nNo.3：「12」");
+  EXPECT_EQ(messages.shown[0].text,
+            std::string(kStageRangeMessage) + "\n\n盛土情報 No.3 段階載荷番号：「12」");
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
   EXPECT_DOUBLE_EQ(project.EmbBlocks[1].UnitWeight, 19.0);
 
@@ -209,7 +213,7 @@ TEST_F(EmbBlockTableTest, AWeightTypedBlankOrNotAboveZeroIsRefused) {
     }
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
-              "有効重量には0より大きい数値を指定してください\n\n盛土情報 No.2 有効重量：" +
+              "有効重量には0より大きい数値を指定してください\n\n盛土情報 No.2 有効重量 (kN/m3)：" +
                   (*c.typed ? "「" + std::string(c.typed) + "」" : std::string("（空欄）")));
     EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
     EXPECT_EQ(project.EmbBlocks[1].UnitWeight, 19);

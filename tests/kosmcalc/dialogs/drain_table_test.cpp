@@ -79,6 +79,7 @@ class DrainTableTest : public testing::Test {
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, message);
     EXPECT_EQ(box.shown[0].icon, ports::MessageIcon::None);
+    EXPECT_EQ(table.Row(), r);  // the dialog stays on the cell refused
     EXPECT_EQ(now.Method, kept.Method);
     EXPECT_EQ(now.Spacing, kept.Spacing);
     EXPECT_EQ(now.Diameter, kept.Diameter);
@@ -149,6 +150,16 @@ TEST_F(DrainTableTest, UnknownMethodTextKeepsTheMethodAndBetaFollowsIt) {
   }
 }
 
+// A refusal naming the cell: its table, row and column and the text typed.
+constexpr const char* kSpacing = "打設間隔 d (m)";
+constexpr const char* kDiameter = "直径 dw (m)";
+constexpr const char* kAlpha = "係数 α";
+constexpr const char* kKcKw = "係数 Kc/kw";
+std::string Cell(const std::string& what, int row, const char* column, const std::string& typed) {
+  return what + "\n\n促進工法の入力 No." + std::to_string(row) + " " + column + "：" +
+         (typed.empty() ? "（空欄）" : "「" + typed + "」");
+}
+
 // A row that will have drains needs a Ch = α·Cv above 0 and a well
 // resistance Kc/kw of at least 0, both finite; the first row that has not
 // is named, nothing is stored. Row 1 keeps method 0, row 2 method 1 when
@@ -164,13 +175,13 @@ TEST_F(DrainTableTest, RefusesCoefficientsThatLeaveRadialDrainageWithoutMeaning)
   const std::string alpha = kDrainAlphaMessage;
   const std::string kc_kw = kDrainKcKwMessage;
   const Case cases[] = {
-      {1, "ドレーン工法（三角形）", "0", "0", alpha + "\n\nNo.1：「0」"},
-      {1, "ドレーン工法（四角形）", "-0.5", "0", alpha + "\n\nNo.1：「-0.5」"},
-      {1, "ドレーン工法（三角形）", "", "0", alpha + "\n\nNo.1：「」"},
-      {1, "ドレーン工法（三角形）", "abc", "0", alpha + "\n\nNo.1：「abc」"},
-      {1, "ドレーン工法（三角形）", "1e400", "0", alpha + "\n\nNo.1：「1e400」"},  // reads 0
-      {1, "ドレーン工法（三角形）", "0.8", "-0.001", kc_kw + "\n\nNo.1：「-0.001」"},
-      {2, "", "0", "0", alpha + "\n\nNo.2：「0」"},  // the kept method has drains
+      {1, "ドレーン工法（三角形）", "0", "0", Cell(alpha, 1, kAlpha, "0")},
+      {1, "ドレーン工法（四角形）", "-0.5", "0", Cell(alpha, 1, kAlpha, "-0.5")},
+      {1, "ドレーン工法（三角形）", "", "0", Cell(alpha, 1, kAlpha, "")},
+      {1, "ドレーン工法（三角形）", "abc", "0", Cell(alpha, 1, kAlpha, "abc")},
+      {1, "ドレーン工法（三角形）", "1e400", "0", Cell(alpha, 1, kAlpha, "1e400")},  // reads 0
+      {1, "ドレーン工法（三角形）", "0.8", "-0.001", Cell(kc_kw, 1, kKcKw, "-0.001")},
+      {2, "", "0", "0", Cell(alpha, 2, kAlpha, "0")},  // the kept method has drains
       {1, "ドレーン工法（三角形）", "0.001", "0", ""},
       {1, "無処理", "0", "-1", ""},  // no drains: stored as they come
       {1, "", "-1", "-1", ""},       // the kept method 0
@@ -204,20 +215,20 @@ TEST_F(DrainTableTest, RefusesADrainGeometryWithoutADrainFactor) {
   const char* triangle = "ドレーン工法（三角形）";
   const char* square = "ドレーン工法（四角形）";
   const Case cases[] = {
-      {1, triangle, "0", "0.05", spacing + "\n\nNo.1：「0」"},
-      {1, triangle, "", "0.05", spacing + "\n\nNo.1：「」"},
-      {1, square, "-1.5", "0.05", spacing + "\n\nNo.1：「-1.5」"},
-      {1, triangle, "abc", "0.05", spacing + "\n\nNo.1：「abc」"},
-      {1, triangle, "1e400", "0.05", spacing + "\n\nNo.1：「1e400」"},  // reads 0
-      {1, triangle, "1.5", "0", diameter + "\n\nNo.1：「0」"},
-      {1, triangle, "1.5", "", diameter + "\n\nNo.1：「」"},
-      {1, triangle, "0", "", spacing + "\n\nNo.1：「0」"},  // the first cell refused
-      {1, square, "1.5", "-0.05", diameter + "\n\nNo.1：「-0.05」"},
-      {1, triangle, "1.5", "50", wide + "\n\nNo.1：「50」"},
-      {1, triangle, "1.5", "1.575", wide + "\n\nNo.1：「1.575」"},
-      {1, triangle, "1.5", "1.533", wide + "\n\nNo.1：「1.533」"},
-      {1, square, "1.5", "1.65", wide + "\n\nNo.1：「1.65」"},
-      {2, "", "1.5", "50", wide + "\n\nNo.2：「50」"},  // the kept method has drains
+      {1, triangle, "0", "0.05", Cell(spacing, 1, kSpacing, "0")},
+      {1, triangle, "", "0.05", Cell(spacing, 1, kSpacing, "")},
+      {1, square, "-1.5", "0.05", Cell(spacing, 1, kSpacing, "-1.5")},
+      {1, triangle, "abc", "0.05", Cell(spacing, 1, kSpacing, "abc")},
+      {1, triangle, "1e400", "0.05", Cell(spacing, 1, kSpacing, "1e400")},  // reads 0
+      {1, triangle, "1.5", "0", Cell(diameter, 1, kDiameter, "0")},
+      {1, triangle, "1.5", "", Cell(diameter, 1, kDiameter, "")},
+      {1, triangle, "0", "", Cell(spacing, 1, kSpacing, "0")},  // the first cell refused
+      {1, square, "1.5", "-0.05", Cell(diameter, 1, kDiameter, "-0.05")},
+      {1, triangle, "1.5", "50", Cell(wide, 1, kDiameter, "50")},
+      {1, triangle, "1.5", "1.575", Cell(wide, 1, kDiameter, "1.575")},
+      {1, triangle, "1.5", "1.533", Cell(wide, 1, kDiameter, "1.533")},
+      {1, square, "1.5", "1.65", Cell(wide, 1, kDiameter, "1.65")},
+      {2, "", "1.5", "50", Cell(wide, 2, kDiameter, "50")},  // the kept method has drains
       {1, triangle, "1.5", "1.532", ""},
       {1, square, "1.5", "1.64", ""},
       {1, square, "1.5", "0.05", ""},

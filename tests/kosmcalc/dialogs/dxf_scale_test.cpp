@@ -54,17 +54,35 @@ TEST(DxfScaleTest, OffsetsActOnScaledValues) {
   EXPECT_EQ(s->YOffset, -1.5);
 }
 
-// Leaving a box tidies a number; any other text stays as typed, never
-// turned into a part of itself.
+// Leaving a box tidies a number only where "0.000" shows that very
+// number: one with more decimals stays as typed, for OK applies what the
+// box shows; any other text stays as typed, never turned into a part of
+// itself.
 TEST(DxfScaleTest, NumberBoxesTidyOnLeavingThem) {
   struct Case {
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{"abc", "abc"},       {"2", "2.000"},      {" 0.0015", "0.002"},
-                        {"-3.25x", "-3.25x"}, {"1e3", "1000.000"}, {"１５", "15.000"},
-                        {"1,5", "1,5"},       {"", "0.000"}};
+  const Case cases[] = {
+      {"abc", "abc"},       {"2", "2.000"},      {" 0.0015", " 0.0015"}, {"0.1234", "0.1234"},
+      {"0.0004", "0.0004"}, {"-3.25", "-3.250"}, {"-3.25x", "-3.25x"},   {"1e3", "1000.000"},
+      {"１５", "15.000"},   {"1,5", "1,5"},      {"", "0.000"},          {"0.125", "0.125"},
+      {"2.5", "2.500"},     {"99.5", "99.500"},  {"1e-3", "0.001"},
+  };
   for (const Case& k : cases) EXPECT_EQ(TidyNumberBox(k.typed), k.shown) << k.typed;
+}
+
+// OK applies the boxes as they stand, however many decimals they hold.
+TEST(DxfScaleTest, ScaleAndOffsetsAreReadAsTyped) {
+  DxfScaleView view = LoadDxfScale(kExtents);
+  view.Text1 = TidyNumberBox("0.1234");
+  view.Text2 = TidyNumberBox("0.1234");
+  view.Text3 = TidyNumberBox("-0.0004");
+  const auto s = ReadScaling(view).scaling;
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->Scale, 0.1234);
+  EXPECT_EQ(s->XOffset, 0.1234);
+  EXPECT_EQ(s->YOffset, -0.0004);
 }
 
 // A box that is not wholly a number is refused by name, at "更新" and at

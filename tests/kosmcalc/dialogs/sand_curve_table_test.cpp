@@ -178,11 +178,12 @@ TEST_F(SandCurveTableTest, OkRefusesTypedCurvesWithoutMeaning) {
   };
   const Case cases[] = {
       {2, 1, "1000", nullptr},
-      {3, 1, "1000", "砂層のe-LogP曲線 No.3 非常にゆるい砂：（空欄）"},
-      {2, 1, "10", "砂層のe-LogP曲線 No.2 圧力Ｐ：「10」"},
-      {2, 4, "1.2", "砂層のe-LogP曲線 No.2 中位に締まった砂：「1.2」"},
-      {1, 6, "-1", "砂層のe-LogP曲線 No.1 非常に締まった砂：「-1」"},
-      {2, 6, "1.2", "砂層のe-LogP曲線 No.2 非常に締まった砂：「1.2」"},  // N > 50: e rises
+      // Columns named by their headers, as the grid names them.
+      {3, 1, "1000", "砂層のe-LogP曲線 No.3 非常に ゆるい砂 (N=0～4)：（空欄）"},
+      {2, 1, "10", "砂層のe-LogP曲線 No.2 圧力Ｐ (kN/m2)：「10」"},
+      {2, 4, "1.2", "砂層のe-LogP曲線 No.2 中位に 締まった砂 (N=10～30)：「1.2」"},
+      {1, 6, "-1", "砂層のe-LogP曲線 No.1 非常に 締まった砂 (N>50)：「-1」"},
+      {2, 6, "1.2", "砂層のe-LogP曲線 No.2 非常に 締まった砂 (N>50)：「1.2」"},  // N > 50: e rises
   };
   p.SandCurves[0].V[1] = 1.5;  // rising, from an old defaults file: not typed
   for (const Case& c : cases) {

@@ -158,7 +158,7 @@ TEST_F(SoilLayerTableTest, OkKeepsTheStores) {
 
 // Only what was typed is refused, by its cell: a unit weight blank or not
 // above 0 where the layer needs one (it is computed, or another layer lies
-// beneath it), a Cc below 0.
+// beneath it), an N value below 0, a Cc below 0.
 TEST_F(SoilLayerTableTest, RefusesTypedValuesWithoutMeaning) {
   struct Case {
     const char* what;
@@ -169,17 +169,24 @@ TEST_F(SoilLayerTableTest, RefusesTypedValuesWithoutMeaning) {
     double second_bottom = -10;  // m
   };
   const Case cases[] = {
-      {"weight of a clay", 1, 5, "", "e-LogP法", "土層情報 No.1 有効重量：（空欄）"},
-      {"weight 0", 2, 5, "0", nullptr, "土層情報 No.2 有効重量：「0」"},
-      {"weight below 0", 2, 5, "-8", nullptr, "土層情報 No.2 有効重量：「-8」"},
+      {"weight of a clay", 1, 5, "", "e-LogP法", "土層情報 No.1 有効重量 (kN/m3)：（空欄）"},
+      {"weight 0", 2, 5, "0", nullptr, "土層情報 No.2 有効重量 (kN/m3)：「0」"},
+      {"weight below 0", 2, 5, "-8", nullptr, "土層情報 No.2 有効重量 (kN/m3)：「-8」"},
       {"a weight", 2, 5, "8", nullptr, nullptr},
       {"a base nothing lies under", 1, 5, "", nullptr, nullptr},
-      {"a crust over the first layer", 2, 5, "", "非圧密層", "土層情報 No.2 有効重量：（空欄）"},
-      {"the first over a deeper second", 1, 5, "", nullptr, "土層情報 No.1 有効重量：（空欄）",
-       -30},
-      {"computed from now on", 1, 3, "e-LogP法", "e-LogP法", "土層情報 No.1 有効重量：「0.000」"},
+      {"a crust over the first layer", 2, 5, "", "非圧密層",
+       "土層情報 No.2 有効重量 (kN/m3)：（空欄）"},
+      {"the first over a deeper second", 1, 5, "", nullptr,
+       "土層情報 No.1 有効重量 (kN/m3)：（空欄）", -30},
+      {"computed from now on", 1, 3, "e-LogP法", "e-LogP法",
+       "土層情報 No.1 有効重量 (kN/m3)：「0.000」"},
       {"Cc below 0", 1, 7, "-0.1", nullptr, "土層情報 No.1 圧縮指数Cc：「-0.1」"},
       {"Cc 0", 1, 7, "0", nullptr, nullptr},
+      // The N value counts blows: never below 0, however far.
+      {"N below 0", 2, 6, "-40000", nullptr, "土層情報 No.2 N値：「-40000」"},
+      {"N just below 0", 1, 6, "-0.1", nullptr, "土層情報 No.1 N値：「-0.1」"},
+      {"N 0", 1, 6, "0", nullptr, nullptr},
+      {"N 40000", 1, 6, "40000", nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -147,9 +147,54 @@ TEST_F(StageTableTest, ANegativeConstructionPeriodIsRefusedByItsStage) {
     }
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
-              "施工日数には0以上の日数を指定してください（瞬間載荷は0日）\n\n"
-              "第2段階 施工日数：「-2000」");
+              "施工日数には0～32767の日数を指定してください（瞬間載荷は0日）\n\n"
+              "載荷情報の入力 No.2 施工日数：「-2000」");
     EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(2, 2));
     EXPECT_EQ(project->Stages.StartDay[1], 20);  // nothing stored
+  }
+}
+
+// Days are stored in 16-bit fields: a day typed beyond them is refused by
+// its cell, never held at 32767 or -32768; the ends themselves are stored.
+TEST_F(StageTableTest, DaysTheFieldsCannotHoldAreRefusedByTheirCell) {
+  using kosmcalc::dialogs::kConstructionDaysMessage;
+  using kosmcalc::dialogs::kStartDayMessage;
+  struct Case {
+    int col;
+    const char* typed;
+    const char* refused;  // the reason; nullptr: stored
+  };
+  const Case cases[] = {
+      {1, "40000", kStartDayMessage},
+      {1, "1e5", kStartDayMessage},
+      {1, "-40000", kStartDayMessage},
+      {1, "32767.5", kStartDayMessage},
+      {1, "32767", nullptr},
+      {1, "-32768", nullptr},
+      {2, "40000", kConstructionDaysMessage},
+      {2, "1e5", kConstructionDaysMessage},
+      {2, "32767", nullptr},
+  };
+  const auto opened = std::make_unique<Project>(*project);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    *project = *opened;
+    StageTable table(*project, grid, buttons);
+    messages.shown.clear();
+    grid.Type(3, c.col, c.typed);
+    grid.SetCurrentCell(1, 1);
+    EXPECT_EQ(table.OKButton_Click(messages), c.refused == nullptr);
+    const auto& field = c.col == 1 ? project->Stages.StartDay : project->Stages.ConstructionDays;
+    if (!c.refused) {
+      EXPECT_EQ(field[2], std::stoi(c.typed));
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(c.refused) + "\n\n載荷情報の入力 No.3 " +
+                                          (c.col == 1 ? "開始日数" : "施工日数") + "：「" +
+                                          c.typed + "」");
+    EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(3, c.col));
+    EXPECT_EQ(field[2],
+              (c.col == 1 ? opened->Stages.StartDay : opened->Stages.ConstructionDays)[2]);
   }
 }

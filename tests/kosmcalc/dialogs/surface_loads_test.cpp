@@ -145,12 +145,22 @@ TEST_P(RefusedStage, StoresNothingAndNamesTableAndRow) {
 INSTANTIATE_TEST_SUITE_P(
     SurfaceLoads, RefusedStage,
     testing::Values(
-        RefusedCase{"0.9", 0, "段階載荷番号には1～10を指定してください\n\n集中荷重 No.2：「0.9」"},
+        RefusedCase{
+            "0.9", 0,
+            "段階載荷番号には1～10を指定してください\n\n集中荷重 No.2 段階載荷番号：「0.9」"},
         RefusedCase{"10.2", 1,
-                    "段階載荷番号には1～10を指定してください\n\n等分布線荷重 No.2：「10.2」"},
-        RefusedCase{"", 2, "段階載荷番号には1～10を指定してください\n\n等分布帯状荷重 No.2：「」"},
+                    "段階載荷番号には1～10を指定してください\n\n等分布線荷重 No.2 段階載荷番号："
+                    "「10.2」"},
+        RefusedCase{"", 2,
+                    "段階載荷番号には1～10を指定してください\n\n等分布帯状荷重 No.2 段階載荷番号："
+                    "（空欄）"},
         RefusedCase{"abc", 2,
-                    "段階載荷番号には1～10を指定してください\n\n等分布帯状荷重 No.2：「abc」"}));
+                    "段階載荷番号には1～10を指定してください\n\n等分布帯状荷重 No.2 段階載荷番号："
+                    "「abc」"},
+        // Beyond any 16-bit field: refused as any stage outside 1..10 is.
+        RefusedCase{"40000", 0,
+                    "段階載荷番号には1～10を指定してください\n\n集中荷重 No.2 段階載荷番号："
+                    "「40000」"}));
 
 TEST_F(SurfaceLoadsTest, EmptyTablesSetTheCountsToZeroAndDeletedSlotsStay) {
   project->PointLoads[0] = {1, 1, 1, 1, 10, 1};

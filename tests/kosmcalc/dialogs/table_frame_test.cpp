@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "kosmcalc/model/project.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
@@ -50,11 +51,20 @@ TEST(TableFrameTest, CellsReadAsLeadingNumbers) {
   struct Case {
     const char* text;
     double number;
-    std::int16_t whole;
+    std::optional<std::int16_t> whole;  // nothing: the 16-bit field cannot hold it
   };
   const Case cases[] = {
-      {"1,5", 1, 1}, {"abc", 0, 0},       {" -2.5", -2.5, -2},        {"3.5m", 3.5, 4},
-      {"", 0, 0},    {"1e6", 1e6, 32767}, {"-40000", -40000, -32768},
+      {"1,5", 1, 1},
+      {"abc", 0, 0},
+      {" -2.5", -2.5, -2},
+      {"3.5m", 3.5, 4},
+      {"", 0, 0},
+      {"32767", 32767, 32767},
+      {"-32768", -32768, -32768},
+      {"32767.5", 32767.5, std::nullopt},
+      {"40000", 40000, std::nullopt},
+      {"1e6", 1e6, std::nullopt},
+      {"-40000", -40000, std::nullopt},
   };
   for (const Case& k : cases) {
     grid.Type(1, 2, k.text);

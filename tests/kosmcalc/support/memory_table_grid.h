@@ -66,6 +66,8 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     locked_ = locked;
     lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
   }
+  void SetTableTitle(std::string title) override { title_ = std::move(title); }
+  const std::string& TableTitle() const { return title_; }
   void Clear() override {
     for (auto& row : cells_)
       for (auto& cell : row) cell = Cell{};
@@ -143,6 +145,7 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
     return col < static_cast<int>(drop_down_.size()) && drop_down_[col];
   }
 
+  std::string title_;
   int rows_ = 0;
   int cols_ = 0;
   int fixed_cols_ = 1;

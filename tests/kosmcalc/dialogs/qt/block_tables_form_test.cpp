@@ -29,7 +29,8 @@ TEST(Dialog1FormTest, RefusesABadStageAndCancelKeepsTheBlocks) {
   test::TypeIntoCell(*dialog.Qflg_MB, 1, 3, "0");
   dialog.OKButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(kStageRangeMessage) + "\n\nNo.1：「0」");
+  EXPECT_EQ(messages.shown[0].text,
+            std::string(kStageRangeMessage) + "\n\n盛土情報 No.1 段階載荷番号：「0」");
   dialog.CancelButton->click();
   EXPECT_EQ(project.EmbBlocks[0].Name, "M1");
 }

@@ -70,10 +70,11 @@ TEST(Dialog11FormTest, OkRefusesADrainRowUntilItsValueIsMended) {
     double stored;
   };
   const Case cases[] = {
-      {5, "0", std::string(kDrainAlphaMessage) + "\n\nNo.2：「0」", "0.5", &Improvement::Alpha,
-       0.5},
-      {4, "50", std::string(kDrainDiameterWideMessage) + "\n\nNo.2：「50」", "0.05",
-       &Improvement::Diameter, 0.05},
+      {5, "0", std::string(kDrainAlphaMessage) + "\n\n促進工法の入力 No.2 係数 α：「0」", "0.5",
+       &Improvement::Alpha, 0.5},
+      {4, "50",
+       std::string(kDrainDiameterWideMessage) + "\n\n促進工法の入力 No.2 直径 dw (m)：「50」",
+       "0.05", &Improvement::Diameter, 0.05},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wrong);

@@ -7,9 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <memory>
 
+#include "common/line_file.h"
+#include "kosmcalc/model/dxf_import.h"
 #include "tests/kosmcalc/dialogs/qt/qt_app.h"
+#include "tests/kosmcalc/model/custom_dxf_text.h"
+#include "tests/kosmcalc/support/recording_window.h"
+#include "tests/support/grid_user.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/support/scripted_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -52,12 +62,60 @@ TEST(DxfScaleFormTest, UpdateShowsConvertedExtentsAndOkAnswers) {
 TEST(DxfScaleFormTest, LeavingABoxTidiesItsNumber) {
   Dialog dialog(kExtents);
   dialog.Text1->setText("abc");
+  dialog.Text2->setText("0.1234");
   dialog.Text3->setText("-2.5");
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(dialog.Text1, &leave);
+  QCoreApplication::sendEvent(dialog.Text2, &leave);
   QCoreApplication::sendEvent(dialog.Text3, &leave);
-  EXPECT_EQ(dialog.Text1->text(), "abc");  // no number: left as typed, for OK to refuse
+  EXPECT_EQ(dialog.Text1->text(), "abc");     // no number: left as typed, for OK to refuse
+  EXPECT_EQ(dialog.Text2->text(), "0.1234");  // "0.123" would be another number
   EXPECT_EQ(dialog.Text3->text(), "-2.500");
+}
+
+// A drawing imported through the dialog on screen: the scale and the
+// offsets typed through real keys, OK clicked at once, are applied as they
+// were typed. A line from (60, 10) to (0, 0) scaled by 0.1234 ends at
+// 60 × 0.1234 = 7.404 (not 60 × 0.123 = 7.38); an offset of 0.1234 adds
+// 0.1234.
+TEST(DxfScaleFormTest, AnImportAppliesTheScaleAndOffsetsAsTyped) {
+  struct Case {
+    const char* scale;
+    const char* x_offset;
+    double x, y;  // the point imported at (60, 10)
+  };
+  const Case cases[] = {
+      {"0.1234", "0", 7.404, 1.234},
+      {"1", "0.1234", 60.1234, 10},
+      {"0.0004", "0", 0.024, 0.004},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scale) + " " + c.x_offset);
+    test::TempFolder folder;
+    test::ScriptedProcess converter;
+    converter.on_run = [](const ports::ProgramRun& run) {
+      ASSERT_TRUE(common::WriteFileBytes(run.folder / "custom.dxf",
+                                         test::EntitiesFile("0 LINE 10 60 20 10 11 0 21 0")));
+    };
+    test::ScriptedMessageBox messages;
+    test::RecordingWindow window;
+    kosmcalc::dialogs::forms::DxfScaleDialog scale_dialog;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(test::Activate(*dialog));
+      test::TypeIntoBox(*dialog->Text1, QString::fromUtf8(c.scale));
+      test::TypeIntoBox(*dialog->Text2, QString::fromUtf8(c.x_offset));
+      QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    });
+    auto project = std::make_unique<kosmcalc::model::Project>();
+    kosmcalc::model::ImportDxf(*project, folder.path(), "/data/section.dxf",
+                               {converter, messages, window, scale_dialog});
+    ASSERT_EQ(project->Counts.PointCount, 2);
+    EXPECT_DOUBLE_EQ(project->BoundaryPoints[0].X, c.x);
+    EXPECT_DOUBLE_EQ(project->BoundaryPoints[0].Y, c.y);
+    EXPECT_TRUE(messages.shown.empty());
+  }
 }
 
 TEST(DxfScaleFormTest, CancelAnswersNothing) {

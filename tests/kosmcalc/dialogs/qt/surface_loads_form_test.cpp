@@ -60,7 +60,7 @@ TEST_F(Dialog12FormTest, OkChecksThenStoresWhatWasTyped) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(messages.lines, std::vector<std::string>{"message none ok default=0 [] "
                                                      "段階載荷番号には1～10を指定してください\n\n"
-                                                     "集中荷重 No.1：「0」"});
+                                                     "集中荷重 No.1 段階載荷番号：「0」"});
   EXPECT_EQ(project->Counts.PointLoadCount, 0);
 
   test::TypeIntoCell(*dialog->Qflg_SK, 1, 4, "2");

@@ -177,4 +177,43 @@ TEST_F(TableDialogFormTest, ARefusedTextIsSaidBeforeTheDialogActs) {
   }
 }
 
+// A text refused by Return, its cell open again with the typing: Cancel and
+// the close box go on without it and do not say the refusal a second time;
+// OK, which stops for it, says it again as its reason and stays open.
+TEST_F(TableDialogFormTest, ARefusalStillOpenInItsCellIsSaidOnce) {
+  enum class Leave { Cancel, CloseBox, Ok };
+  std::vector<std::string> shown;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    shown.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  for (Leave leave : {Leave::Cancel, Leave::CloseBox, Leave::Ok}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    shown.clear();
+    PileXDialog dialog(*project, nullptr);
+    ASSERT_TRUE(test::Activate(dialog));
+    test::TypeIntoCell(*dialog.grid, 2, 1, "12abc");
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_NE(dialog.grid->view()->indexWidget(dialog.grid->view()->model()->index(1, 0)), nullptr);
+    switch (leave) {
+      case Leave::Cancel:
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+        break;
+      case Leave::CloseBox:
+        dialog.close();
+        break;
+      case Leave::Ok:
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        break;
+    }
+    test::SettleEvents();
+    EXPECT_EQ(shown.size(), leave == Leave::Ok ? 2u : 1u);
+    EXPECT_EQ(dialog.isVisible(), leave == Leave::Ok);
+    if (dialog.isVisible()) QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(shown.size(), leave == Leave::Ok ? 2u : 1u);
+    EXPECT_EQ(project->SheetPiles[1].X, 18.0);
+  }
+}
+
 }  // namespace

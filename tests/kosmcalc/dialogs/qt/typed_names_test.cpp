@@ -73,8 +73,8 @@ TEST_F(TypedNamesTest, JobAndPositionNamesAreRefusedOrStoredAsTheFilesHoldThem) 
   test::TypeWithoutReturn(*dialog.Qflg_KP, 1, 1, "法尻😀");
   ClickOk(dialog);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], std::string(kRefused) +
-                          "「😀」(U+1F600)\n\n沈下予測個所の入力 No.1 位置名称：「法尻😀」");
+  EXPECT_EQ(shown[0],
+            std::string(kRefused) + "「😀」(U+1F600)\n\n沈下算出点 No.1 位置名称：「法尻😀」");
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(project->Conditions.PositionName[0], "中央");
   // The cell is open again with the typing; Escape gives it up.
@@ -123,17 +123,18 @@ TEST_F(TypedNamesTest, BlockNamesAreRefusedInEveryTable) {
     std::function<std::unique_ptr<TableDialogForm>()> open;
     std::function<platform::QelGrid*(TableDialogForm&)> grid;
     std::function<const std::string&()> name;
+    const char* table;  // as the refusals of its cells name it
   };
   const Table tables[] = {
       {[&] { return std::make_unique<Dialog1>(*project, box, nullptr); },
        [](TableDialogForm& d) { return static_cast<Dialog1&>(d).Qflg_MB; },
-       [&]() -> const std::string& { return project->EmbBlocks[0].Name; }},
+       [&]() -> const std::string& { return project->EmbBlocks[0].Name; }, "盛土情報"},
       {[&] { return std::make_unique<Dialog10>(*project, window, picks, nullptr); },
        [](TableDialogForm& d) { return static_cast<Dialog10&>(d).Qflg_KB; },
-       [&]() -> const std::string& { return project->CutBlocks[0].Name; }},
+       [&]() -> const std::string& { return project->CutBlocks[0].Name; }, "切り土情報の入力"},
       {[&] { return std::make_unique<Dialog4>(*project, nullptr); },
        [](TableDialogForm& d) { return static_cast<Dialog4&>(d).Qflg_DB; },
-       [&]() -> const std::string& { return project->SoilBlocks[0].Name; }},
+       [&]() -> const std::string& { return project->SoilBlocks[0].Name; }, "土層情報"},
   };
   for (const Table& table : tables) {
     shown.clear();
@@ -145,9 +146,8 @@ TEST_F(TypedNamesTest, BlockNamesAreRefusedInEveryTable) {
     ClickOk(*dialog);
     SCOPED_TRACE(dialog->objectName().toStdString());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], std::string(kRefused) + "「𠀋」(U+2000B)\n\n" +
-                            dialog->windowTitle().toStdString() + " No.1 " + grid.TextMatrix(0, 1) +
-                            "：「𠀋田」");
+    EXPECT_EQ(shown[0], std::string(kRefused) + "「𠀋」(U+2000B)\n\n" + table.table + " No.1 " +
+                            grid.TextMatrix(0, 1) + "：「𠀋田」");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(grid.TextMatrix(1, 1), before);
     test::SettleEvents();

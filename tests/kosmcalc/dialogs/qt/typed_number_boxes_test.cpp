@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,64 @@ TEST(TypedNumbersTest, DxfScaleBoxes) {
     const double values[3] = {dialog.answer()->Scale, dialog.answer()->XOffset,
                               dialog.answer()->YOffset};
     EXPECT_EQ(values[c.box], accepted[c.box]) << c.typed;
+  }
+}
+
+// One table of typed texts for every box kind, typed through real keys and
+// OK clicked at once: the leave period (whole days its 16-bit field holds,
+// at least 1), the residual settlement (m, a double), the DXF scale and
+// offsets (plain numbers applied as typed, whatever leaving the box
+// showed). Each stores the very number typed or refuses it by name quoting
+// it; none stores a rounded or clamped value.
+TEST(TypedNumbersTest, EveryBoxStoresTheNumberTypedOrRefusesIt) {
+  struct Typed {
+    const char* typed;
+    std::optional<double> leave_days;  // nothing: refused
+    double number;                     // the residual, a scale or an offset
+  };
+  const Typed texts[] = {
+      {"40000", std::nullopt, 40000},
+      {"1e5", std::nullopt, 100000},
+      {"2.5", std::nullopt, 2.5},
+      {"92.5", std::nullopt, 92.5},
+      {"99.5", std::nullopt, 99.5},
+      {"0.1234", std::nullopt, 0.1234},
+      {"１５", 15, 15},
+  };
+  for (const Typed& t : texts) {
+    SCOPED_TRACE(t.typed);
+    for (int box_index : {0, 1}) {
+      kosmcalc::model::CalcConditions conditions;
+      test::RecordingWindow modes;
+      Answers answers;
+      Dialog13 dialog(conditions, modes, nullptr);
+      ASSERT_TRUE(test::Activate(dialog));
+      QLineEdit& box = *dialog.txt_dg12[box_index];
+      test::TypeIntoBox(box, QString::fromUtf8(t.typed));
+      QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+      if (box_index == 0 && !t.leave_days) {
+        ExpectRefused(answers, box, "放置期間（日）", t.typed);
+        EXPECT_EQ(conditions.LeavePeriodDays, 1000);
+        dialog.reject();
+        continue;
+      }
+      EXPECT_TRUE(answers.shown.empty());
+      if (box_index == 0) EXPECT_EQ(conditions.LeavePeriodDays, *t.leave_days);
+      if (box_index == 1) EXPECT_EQ(conditions.ResidualSettlement, t.number);
+    }
+    for (int box_index : {0, 1, 2}) {
+      Answers answers;
+      Dialog dialog({"800", "250", "-100", "0"});
+      ASSERT_TRUE(test::Activate(dialog));
+      QLineEdit* boxes[3] = {dialog.Text1, dialog.Text2, dialog.Text3};
+      test::TypeIntoBox(*boxes[box_index], QString::fromUtf8(t.typed));
+      QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+      EXPECT_TRUE(answers.shown.empty());
+      ASSERT_TRUE(dialog.answer().has_value());
+      const double values[3] = {dialog.answer()->Scale, dialog.answer()->XOffset,
+                                dialog.answer()->YOffset};
+      EXPECT_EQ(values[box_index], t.number) << box_index;
+    }
   }
 }
 

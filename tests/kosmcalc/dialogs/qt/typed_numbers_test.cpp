@@ -7,13 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/typed_number.h"
+#include "kosmcalc/dialogs/block_tables.h"
+#include "kosmcalc/dialogs/qt/block_tables_form.h"
 #include "kosmcalc/dialogs/qt/point_table_form.h"
 #include "kosmcalc/dialogs/qt/stage_table_form.h"
+#include "kosmcalc/dialogs/qt/surface_loads_form.h"
+#include "kosmcalc/dialogs/surface_loads.h"
 #include "platform/qt_message_box.h"
 #include "tests/kosmcalc/dialogs/block_mode_buttons_log.h"
 #include "tests/kosmcalc/model/small_project.h"
@@ -104,6 +110,96 @@ TEST_F(TypedNumbersTest, ANumberCellTakesOnlyANumber) {
   test::TypeIntoCell(*stages.Qflg_KK, 1, 2, "３０");
   stages.OKButton->click();
   EXPECT_EQ(project->Stages.ConstructionDays[0], 30);
+}
+
+// Every whole-number cell of the section editor, each typed text through
+// real keys: a text that is no whole number is refused where it is typed; a
+// whole number is stored where its field holds it and the dialog takes it,
+// else OK refuses it by its cell, the typing kept there: 40000 and 1e5 are
+// never stored as 32767. A refusal names table, row, column and text.
+TEST_F(TypedNumbersTest, WholeNumberCellsStoreOnlyWhatTheirFieldsHold) {
+  struct Cell {
+    const char* what;
+    std::function<std::unique_ptr<forms::TableDialogForm>()> open;
+    const char* grid;
+    int col;
+    std::function<std::int16_t(const model::Project&)> field;  // of row 1
+    int least, most;                                           // what the dialog stores
+    std::string range;  // OK's reason for a whole number outside them
+    std::string table;  // as refusals name the table
+  };
+  platform::QtMessageBox box;
+  auto stages = [&] { return std::make_unique<forms::Dialog6>(*project, modes, nullptr); };
+  auto blocks = [&] { return std::make_unique<forms::Dialog1>(*project, box, nullptr); };
+  auto loads = [&] { return std::make_unique<forms::Dialog12>(*project, modes, box, nullptr); };
+  const Cell cells[] = {
+      {"start day", stages, "Qflg_KK", 1,
+       [](const model::Project& p) { return p.Stages.StartDay[0]; }, -32768, 32767,
+       kStartDayMessage, kStageTableCaption},
+      {"construction days", stages, "Qflg_KK", 2,
+       [](const model::Project& p) { return p.Stages.ConstructionDays[0]; }, 0, 32767,
+       kConstructionDaysMessage, kStageTableCaption},
+      {"embankment stage", blocks, "Qflg_MB", 3,
+       [](const model::Project& p) { return p.EmbBlocks[0].Stage; }, 1, 10, kStageRangeMessage,
+       kEmbTableName},
+      {"point load stage", loads, "Qflg_SK", 4,
+       [](const model::Project& p) { return p.PointLoads[0].Stage; }, 1, 10, kLoadStageMessage,
+       kPointLoadLabel},
+      {"line load stage", loads, "Qflg_LK", 4,
+       [](const model::Project& p) { return p.LineLoads[0].Stage; }, 1, 10, kLoadStageMessage,
+       kLineLoadLabel},
+      {"strip load stage", loads, "Qflg_OK", 6,
+       [](const model::Project& p) { return p.StripLoads[0].Stage; }, 1, 10, kLoadStageMessage,
+       kStripLoadLabel},
+  };
+  struct Typed {
+    const char* typed;
+    std::optional<double> whole;  // nothing: no whole number
+    const char* cell;             // what the cell holds once taken
+  };
+  const Typed texts[] = {
+      {"40000", 40000, "40000"},
+      {"1e5", 100000, "1e5"},
+      {"2.5", std::nullopt, nullptr},
+      {"92.5", std::nullopt, nullptr},
+      {"99.5", std::nullopt, nullptr},
+      {"0.1234", std::nullopt, nullptr},
+      {"１５", 15, "15"},
+      {"３", 3, "3"},
+  };
+  for (const Cell& c : cells) {
+    for (const Typed& t : texts) {
+      SCOPED_TRACE(std::string(c.what) + " " + t.typed);
+      const auto opened = std::make_unique<model::Project>(*project);
+      shown.clear();
+      std::unique_ptr<forms::TableDialogForm> dialog = c.open();
+      ASSERT_TRUE(test::Activate(*dialog));
+      auto* found = dialog->findChild<platform::QelGrid*>(c.grid);
+      ASSERT_NE(found, nullptr);
+      platform::QelGrid& grid = *found;
+      const std::string named = "\n\n" + c.table + " No.1 " + grid.TextMatrix(0, c.col) + "：「";
+      test::TypeIntoCell(grid, 1, c.col, QString::fromUtf8(t.typed));
+      if (!t.whole) {
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], common::TypedNumberProblem(t.typed, TypedNumberFault::kNotWhole) +
+                                named + t.typed + "」");
+        test::PressKey(Qt::Key_Escape);
+      }
+      QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+      test::SettleEvents();
+      const bool stored = t.whole && *t.whole >= c.least && *t.whole <= c.most;
+      if (t.whole && !stored) {
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], c.range + named + t.cell + "」");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(grid.TextMatrix(1, c.col), t.cell);  // the typing kept
+        QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+      }
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(c.field(*project), stored ? *t.whole : c.field(*opened));
+      *project = *opened;
+    }
+  }
 }
 
 }  // namespace
