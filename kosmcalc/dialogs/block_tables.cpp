@@ -18,7 +18,7 @@ constexpr int kEmbStageCol = 3;
 constexpr std::array<TableColumn, 3> kEmbColumns{{
     {"盛土名称", 2400, "", ""},
     {"有効重量  (kN/m3)", 1200, "#0.000", ""},
-    {"段階載荷番号", 1200, "#0", ""},
+    {"段階載荷番号", 1200, "#0", "", std::nullopt, kStageRangeMessage},
 }};
 constexpr std::array<TableColumn, 2> kCutColumns{{
     {"切り土名称", 2400, "", ""},

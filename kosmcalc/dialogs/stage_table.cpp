@@ -14,8 +14,8 @@ namespace {
 
 constexpr char kDays[] = "#0";
 constexpr std::array<TableColumn, 2> kColumns{{
-    {"開始日数", 1200, kDays, ""},
-    {"施工日数", 1200, kDays, ""},
+    {"開始日数", 1200, kDays, "", std::nullopt, kStartDayMessage},
+    {"施工日数", 1200, kDays, "", std::nullopt, kConstructionDaysMessage},
 }};
 
 constexpr int kStartCol = 1;

@@ -28,13 +28,13 @@ constexpr std::array<TableColumn, 4> kPointColumns{{
     {"X", 1200, "", "", kNumberColumn},
     {"Y", 1200, "", "", kNumberColumn},
     {"   荷重値    (kN)", 1200, "", "", kNumberColumn},
-    {"段階載荷番号", 1200, kStage, ""},
+    {"段階載荷番号", 1200, kStage, "", std::nullopt, kLoadStageMessage},
 }};
 constexpr std::array<TableColumn, 4> kLineColumns{{
     {"X", 1200, "", "", kNumberColumn},
     {"Y", 1200, "", "", kNumberColumn},
     {"   荷重値    (kN/m)", 1200, "", "", kNumberColumn},
-    {"段階載荷番号", 1200, kStage, ""},
+    {"段階載荷番号", 1200, kStage, "", std::nullopt, kLoadStageMessage},
 }};
 constexpr std::array<TableColumn, 6> kStripColumns{{
     {"左-X", 1200, "", "", kNumberColumn},
@@ -42,7 +42,7 @@ constexpr std::array<TableColumn, 6> kStripColumns{{
     {"右-X", 1200, "", "", kNumberColumn},
     {"右-Y", 1200, "", "", kNumberColumn},
     {" 荷重値  (kN/m2)", 1200, "", "", kNumberColumn},
-    {"段階載荷番号", 1200, kStage, ""},
+    {"段階載荷番号", 1200, kStage, "", std::nullopt, kLoadStageMessage},
 }};
 
 // One grid and the table it edits. Point and line loads show one point,

@@ -2,8 +2,18 @@
 
 #include "common/format.h"
 #include "common/number_text.h"
+#include "common/typed_number.h"
 
 namespace kosmcalc::dialogs {
+
+platform::CellCheck Int16FieldCheck(std::string_view reason) {
+  return [reason = std::string(reason)](std::string_view typed) {
+    const common::TypedNumber number = common::ReadTypedWholeNumber(typed);
+    if (number.value && (*number.value < INT16_MIN || *number.value > INT16_MAX))
+      return platform::TypedCell{std::string(typed), reason, {}};
+    return platform::TypedCell{std::string(typed), {}, {}};
+  };
+}
 
 void SetUpTable(TableGridPort& grid, const TableSetup& setup) {
   const int cols = static_cast<int>(setup.Columns.size()) + 1;
@@ -24,6 +34,7 @@ void SetUpTable(TableGridPort& grid, const TableSetup& setup) {
     }
     grid.SetColFormat(c, std::string(column.Format));
     if (column.Kind) grid.SetColKind(c, *column.Kind);
+    if (!column.Int16Reason.empty()) grid.SetColCheck(c, Int16FieldCheck(column.Int16Reason));
   }
   if (setup.HeaderHeight > 0) grid.SetRowHeight(0, setup.HeaderHeight);
   grid.SetLockRows(setup.LockRows);

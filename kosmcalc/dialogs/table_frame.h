@@ -37,7 +37,18 @@ struct TableColumn {
   // as a number without a mask is kNumberColumn. None: what the format
   // implies (a mask with decimals a number, "#0" a whole number).
   std::optional<platform::CellKind> Kind = std::nullopt;
+  // A whole-number column stored in a 16-bit field: why a typed number the
+  // field cannot hold is refused ("施工日数には0～32767の日数を指定してくださ
+  // い"). The cell refuses it at once, with the editor open again on the
+  // typing, so 40000 is never clamped and Escape brings the old value back;
+  // what the field holds but the table does not take, OK refuses.
+  std::string_view Int16Reason = {};
 };
+
+// The cell check of a whole-number column stored in 16 bits: a whole number
+// outside -32768..32767 is refused with reason; any other text passes (what
+// is no whole number the column's kind refuses before).
+platform::CellCheck Int16FieldCheck(std::string_view reason);
 
 inline constexpr platform::CellKind kNumberColumn = platform::CellKind::kNumber;
 

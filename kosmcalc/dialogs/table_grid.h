@@ -35,6 +35,10 @@ class TableGridPort {
   // What a column without a number format but read as a number takes when
   // typed into (the grid refuses a text that is no number there).
   virtual void SetColKind(int col, platform::CellKind kind) = 0;
+  // A column's own check of typed text after its kind's (a whole number its
+  // field cannot hold, say): the grid refuses what it refuses as it refuses
+  // any typing, the editor opening again with the text as typed.
+  virtual void SetColCheck(int col, platform::CellCheck check) = 0;
   virtual void SetLockRows(bool locked) = 0;
   // How a refusal of a cell names the table (the grid's own refusals of
   // typing and the dialog's alike); empty: by the dialog's caption.

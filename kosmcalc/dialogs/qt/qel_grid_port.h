@@ -27,6 +27,9 @@ class QelGridPort : public TableGridPort {
     grid_.SetColComboList(col, items);
   }
   void SetColKind(int col, platform::CellKind kind) override { grid_.SetColKind(col, kind); }
+  void SetColCheck(int col, platform::CellCheck check) override {
+    grid_.SetColCheck(col, std::move(check));
+  }
   void SetLockRows(bool locked) override { grid_.SetLockRows(locked); }
   void SetTableTitle(std::string title) override { grid_.SetTableTitle(std::move(title)); }
   void Clear() override { grid_.Clear(); }

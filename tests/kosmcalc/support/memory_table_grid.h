@@ -62,6 +62,16 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   // Typing here is the test's; the grid's refusal of it is tested on the
   // grid.
   void SetColKind(int, platform::CellKind) override {}
+  void SetColCheck(int col, platform::CellCheck check) override {
+    if (col >= static_cast<int>(checks_.size())) checks_.resize(col + 1);
+    if (col >= 0) checks_[col] = std::move(check);
+  }
+  // What the column's own check says of a typed text; nothing when the
+  // column has none.
+  std::optional<platform::TypedCell> CheckTyped(int col, std::string_view typed) const {
+    if (col < 0 || col >= static_cast<int>(checks_.size()) || !checks_[col]) return std::nullopt;
+    return checks_[col](typed);
+  }
   void SetLockRows(bool locked) override {
     locked_ = locked;
     lines.push_back(std::string("lock ") + (locked ? "1" : "0"));
@@ -136,6 +146,7 @@ class MemoryTableGrid : public kosmcalc::dialogs::TableGridPort {
   std::vector<std::string> lines;
 
  private:
+  std::vector<platform::CellCheck> checks_;
   struct Cell {
     std::string text;
     std::optional<double> value;

@@ -200,7 +200,10 @@ TEST(RefusedCellsTest, TheDialogStaysOnTheCellRefusedUntilItIsMended) {
     EXPECT_EQ(shown[0].substr(shown[0].rfind("\n\n") + 2), c.named);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(c.refused_row, c.refused_col));
-    EXPECT_EQ(QApplication::focusWidget(), grid->view());
+    // The keys are in the table: on the cell, or (a whole number no field
+    // holds, refused as it is typed) in its editor open again on the typing.
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == grid->view() || grid->view()->isAncestorOf(focus));
 
     // Typed where the keyboard now is: the refused cell.
     test::TypeKeys(QString::fromUtf8(c.mended));

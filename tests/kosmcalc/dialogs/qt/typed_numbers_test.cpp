@@ -113,10 +113,12 @@ TEST_F(TypedNumbersTest, ANumberCellTakesOnlyANumber) {
 }
 
 // Every whole-number cell of the section editor, each typed text through
-// real keys: a text that is no whole number is refused where it is typed; a
-// whole number is stored where its field holds it and the dialog takes it,
-// else OK refuses it by its cell, the typing kept there: 40000 and 1e5 are
-// never stored as 32767. A refusal names table, row, column and text.
+// real keys: a text that is no whole number, or a whole number its 16-bit
+// field cannot hold, is refused where it is typed (Escape then brings the
+// old value back); a whole number the field holds is stored where the
+// dialog takes it, else OK refuses it by its cell, the typing kept there:
+// 40000 and 1e5 are never stored as 32767. A refusal names table, row,
+// column and text.
 TEST_F(TypedNumbersTest, WholeNumberCellsStoreOnlyWhatTheirFieldsHold) {
   struct Cell {
     const char* what;
@@ -178,17 +180,21 @@ TEST_F(TypedNumbersTest, WholeNumberCellsStoreOnlyWhatTheirFieldsHold) {
       ASSERT_NE(found, nullptr);
       platform::QelGrid& grid = *found;
       const std::string named = "\n\n" + c.table + " No.1 " + grid.TextMatrix(0, c.col) + "：「";
+      const std::string old_text = grid.TextMatrix(1, c.col);
       test::TypeIntoCell(grid, 1, c.col, QString::fromUtf8(t.typed));
-      if (!t.whole) {
+      const bool in_field = t.whole && *t.whole >= INT16_MIN && *t.whole <= INT16_MAX;
+      if (!in_field) {
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0], common::TypedNumberProblem(t.typed, TypedNumberFault::kNotWhole) +
-                                named + t.typed + "」");
+        const std::string reason =
+            t.whole ? c.range : common::TypedNumberProblem(t.typed, TypedNumberFault::kNotWhole);
+        EXPECT_EQ(shown[0], reason + named + t.typed + "」");
         test::PressKey(Qt::Key_Escape);
+        EXPECT_EQ(grid.TextMatrix(1, c.col), old_text);
       }
       QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
       test::SettleEvents();
-      const bool stored = t.whole && *t.whole >= c.least && *t.whole <= c.most;
-      if (t.whole && !stored) {
+      const bool stored = in_field && *t.whole >= c.least && *t.whole <= c.most;
+      if (in_field && !stored) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], c.range + named + t.cell + "」");
         EXPECT_TRUE(dialog->isVisible());
