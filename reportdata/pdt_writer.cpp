@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/cp932.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace reportdata {
 namespace {
@@ -101,7 +101,7 @@ void PdtWriter::Heading(std::string_view text) {
 }
 
 bool PdtWriter::Save(const std::filesystem::path& path) const {
-  return common::WriteFileAtomic(path, bytes_);
+  return static_cast<bool>(common::WriteFileAtomic(path, bytes_));
 }
 
 std::string Superscript(std::string_view text) {

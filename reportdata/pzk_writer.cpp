@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "common/cp932.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace reportdata {
 namespace {

@@ -87,9 +87,13 @@ bool FileCommands::OpenChosen(const std::string& path) {
   // no later Save writes a partial project over the damaged file.
   auto read = std::make_unique<model::Project>();
   model::ProgramFiles read_files = model_.files;
-  if (!model::ReadProjectFile(*read, read_files, DropLastCharacters(path, 4), ports_.messages)) {
-    return false;
-  }
+  // A chosen "proj.ksm" is read as named, not as "proj" + ".KSM", which
+  // would take a "PROJ.KSM" beside it for the project.
+  const bool whole =
+      HasProjectExtension(path)
+          ? model::ReadProjectFileAt(*read, read_files, path, ports_.messages)
+          : model::ReadProjectFile(*read, read_files, DropLastCharacters(path, 4), ports_.messages);
+  if (!whole) return false;
   ResetPicks();
   model_.project = *read;
   model_.files.FileVersion = read_files.FileVersion;
@@ -138,6 +142,11 @@ void FileCommands::save_Click() {
 }
 
 void FileCommands::add_save_Click() {
+  // The name of the file that holds the project now (or "無題"), and its
+  // path, which stay when the new file cannot be written.
+  const std::string held_name = ports_.file_dialog.FileName();
+  const std::string held_path = model_.files.DataFilePath;
+  const std::string held_base = model_.files.DataFileBase;
   const auto path = ports_.file_dialog.ShowSave(kProjectFilter, kFileDialogFlags);
   if (!path) return;
   if (HasProjectExtension(*path)) {
@@ -149,7 +158,15 @@ void FileCommands::add_save_Click() {
     ports_.file_dialog.SetFileName(model_.files.DataFilePath);
   }
   SetCaption(CaptionFileTitle(model_.files.DataFilePath));
-  if (!WriteProject()) return;
+  if (!WriteProject()) {
+    // The writer has said why; the caption, the next Save and the recent
+    // files go on naming the file that really holds the project.
+    model_.files.DataFilePath = held_path;
+    model_.files.DataFileBase = held_base;
+    ports_.file_dialog.SetFileName(held_name);
+    SetCaption(held_name == kUntitled ? std::string(kUntitled) : CaptionFileTitle(held_path));
+    return;
+  }
   WriteSnapshot(model::kSnapshotOriginal);
   ports_.recent_files.UpdateFileMenu(ports_.file_dialog.FileName());
 }

@@ -35,7 +35,7 @@ class FileCommandsTest : public test::CommandFixture {
     model::WriteProjectFile(*other, dir.path(), (dir.path() / "data" / name).string(), 0, failed,
                             messages);
     EXPECT_EQ(failed, 0);
-    return (dir.path() / "data" / (name + ".ksm")).string();
+    return (dir.path() / "data" / (name + ".KSM")).string();
   }
   bool Unchanged() {
     commands.WriteSnapshot(model::kSnapshotEdited);
@@ -94,8 +94,9 @@ TEST_F(FileCommandsTest, YesWithASaveThatDoesNotGoThroughEndsTheCommand) {
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
   commands.mnuRecentFile_Click(other);
   EXPECT_EQ(MessageLines().back(),
-            "message warning ok default=0 [] "
-            "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。");
+            "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+                (dir.path() / "missing" / "abc.KSM").string() +
+                "\r\n保存先のフォルダがありません。");
   EXPECT_EQ(project->Conditions.JobName, "変更");
   EXPECT_EQ(file_dialog.FileName(), (dir.path() / "missing" / "abc.ksm").string());
   EXPECT_FALSE(Unchanged());
@@ -231,8 +232,10 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheProjectMarkedAsChanged) {
   files.DataFileBase = (dir.path() / "missing" / "abc").string();
   Edit();
   commands.save_Click();
-  EXPECT_EQ(MessageLines(),
-            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。"});
+  EXPECT_EQ(
+      MessageLines(),
+      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+            (dir.path() / "missing" / "abc.KSM").string() + "\r\n保存先のフォルダがありません。"});
   EXPECT_FALSE(Unchanged());
 }
 

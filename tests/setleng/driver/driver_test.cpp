@@ -231,7 +231,9 @@ TEST_F(Driver, FatalConditionLeavesNoResultTable) {
   fs::create_directory(folder_.path() / "tnk1.csv");
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
   EXPECT_EQ(notices_.shown,
-            (std::vector<std::string>{"error: 結果ファイル(tnk1.csv)に書き込み出来ません。"}));
+            (std::vector<std::string>{"error: 結果ファイル(tnk1.csv)に書き込み出来ません。\r\n" +
+                                      (folder_.path() / "tnk1.csv").string() +
+                                      "\r\n同じ名前のフォルダがあります。"}));
   EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "tnk1.csv"}));
 }
 
@@ -241,9 +243,11 @@ TEST_F(Driver, FatalConditionLeavesNoResultTable) {
 TEST_F(Driver, AnEchoThatCannotBeWrittenEndsTheRunWithItsMessage) {
   fs::create_directory(folder_.path() / "CHK_LIST.TMP");
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
-  EXPECT_EQ(notices_.shown,
-            (std::vector<std::string>{
-                "error: チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。"}));
+  EXPECT_EQ(
+      notices_.shown,
+      (std::vector<std::string>{
+          "error: チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。\r\n" +
+          (folder_.path() / "CHK_LIST.TMP").string() + "\r\n同じ名前のフォルダがあります。"}));
   EXPECT_TRUE(reports_.calls.empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
 }
