@@ -34,6 +34,7 @@ struct FileWrite {
   bool old_kept = false;
 
   explicit operator bool() const { return outcome == WriteOutcome::Written; }
+  bool operator==(const FileWrite&) const = default;
 };
 
 // Whether the new file is flushed to disk before it takes the old one's

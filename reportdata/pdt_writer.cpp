@@ -100,8 +100,8 @@ void PdtWriter::Heading(std::string_view text) {
   EndLine(bytes_);
 }
 
-bool PdtWriter::Save(const std::filesystem::path& path) const {
-  return static_cast<bool>(common::WriteFileAtomic(path, bytes_));
+common::FileWrite PdtWriter::Save(const std::filesystem::path& path) const {
+  return common::WriteFileAtomic(path, bytes_);
 }
 
 std::string Superscript(std::string_view text) {

@@ -63,7 +63,7 @@ bool WriteCheckListReport(const std::filesystem::path& folder,
     }
     if (next == lines->size()) break;
   }
-  return report.Save(report_path);
+  return static_cast<bool>(report.Save(report_path));
 }
 
 }  // namespace kosmcalc::mainwin
