@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/line_file.h"
+#include "tests/support/failed_saves.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::NamesIn;
 
 unsigned ModeOf(const fs::path& path) {
   struct stat st {};
@@ -37,7 +32,7 @@ TEST(ReplaceFile, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomic(path, "old"));
   ASSERT_TRUE(WriteFileAtomic(path, "new content"));
   EXPECT_EQ(ReadFileBytes(path), "new content");
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"a.txt"});
 }
 
 TEST(ReplaceFile, FailedWritesReportFailureAndKeepTheOldFile) {
@@ -85,7 +80,7 @@ TEST(ReplaceFile, SaveThroughALinkReplacesTheFileItPointsTo) {
       EXPECT_TRUE(fs::is_symlink(dir.path() / "work" / link)) << link;
     EXPECT_EQ(ReadFileBytes(dir.path() / c.end), "new");
     EXPECT_EQ(ModeOf(dir.path() / c.end), 0640u);
-    EXPECT_EQ(Names(dir.path() / "data"), std::vector<std::string>{"real.KSM"});
+    EXPECT_EQ(NamesIn(dir.path() / "data"), std::vector<std::string>{"real.KSM"});
   }
 }
 
@@ -136,7 +131,7 @@ TEST(ReplaceFile, RefusesAFileWithoutWritePermission) {
     }
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(ModeOf(path), mode);
-    EXPECT_EQ(Names(dir.path() / "data"), std::vector<std::string>{"p.KSM"});
+    EXPECT_EQ(NamesIn(dir.path() / "data"), std::vector<std::string>{"p.KSM"});
   }
 }
 
@@ -162,14 +157,14 @@ TEST(ReplaceFile, AFailureAtAnyStepLeavesTheOldFile) {
       EXPECT_EQ(written.file, path);
       EXPECT_TRUE(written.old_kept);
       EXPECT_EQ(ReadFileBytes(path), "old project");
-      EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"p.KSM"});
+      EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"p.KSM"});
 
       // Without an old file, none is made.
       ScopedWriteFault fault(step, error);
       const FileWrite fresh = WriteFileAtomic(dir.path() / "new.KSM", "n");
       EXPECT_FALSE(fresh);
       EXPECT_FALSE(fresh.old_kept);
-      EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"p.KSM"});
+      EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"p.KSM"});
     }
   }
 }
@@ -199,7 +194,7 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFile) {
   EXPECT_EQ(written.outcome, WriteOutcome::Failed);
   EXPECT_EQ(written.error, ENOSPC);
   EXPECT_EQ(ReadFileBytes(path), "old project");
-  EXPECT_EQ(Names(disk.path()), std::vector<std::string>{"p.KSM"});
+  EXPECT_EQ(NamesIn(disk.path()), std::vector<std::string>{"p.KSM"});
 }
 
 TEST(ReplaceFile, TheMessageNamesTheFileAndTheCause) {

@@ -12,6 +12,7 @@
 #include "common/line_file.h"
 #include "common/replace_file.h"
 #include "fake_main_window.h"
+#include "tests/support/failed_saves.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
 
@@ -258,21 +259,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProjec
   const std::string held = (dir.path() / "held.brl").string();
   const std::filesystem::path target = dir.path() / "target.brl";
   ASSERT_TRUE(common::WriteFileBytes(target, "old"));
-  struct Case {
-    const char* what;
-    bool titled;
-    std::filesystem::perms mode;
-    bool disk_full;
-    const char* cause;
-  };
-  const Case cases[] = {
-      {"untitled, write-protected", false, std::filesystem::perms(0444), false,
-       "書き込みの権限がありません"},
-      {"titled, write-protected", true, std::filesystem::perms(0444), false,
-       "書き込みの権限がありません"},
-      {"titled, disk full", true, std::filesystem::perms(0644), true, "ディスクに空きがありません"},
-  };
-  for (const Case& c : cases) {
+  for (const test::FailedSave& c : test::kFailedSaves) {
     SCOPED_TRACE(c.what);
     if (c.titled) {
       dialog.answers = {held};
@@ -287,7 +274,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProjec
     dialog.answers = {target.string()};
     {
       std::optional<common::ScopedWriteFault> full;
-      if (c.disk_full) full.emplace(common::WriteStep::Write, ENOSPC);
+      c.FillDisk(full);
       commands.add_save_Click();
     }
     EXPECT_EQ(messages.lines,

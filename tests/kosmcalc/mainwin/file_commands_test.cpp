@@ -9,6 +9,7 @@
 #include "common/replace_file.h"
 #include "kosmcalc/model/project_file.h"
 #include "tests/kosmcalc/mainwin/command_fixture.h"
+#include "tests/support/failed_saves.h"
 
 namespace kosmcalc::mainwin {
 namespace {
@@ -302,21 +303,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) 
   const std::string held = SaveProjectAs("held", "");
   const std::filesystem::path target = dir.path() / "data" / "target.KSM";
   ASSERT_TRUE(common::WriteFileBytes(target, "old"));
-  struct Case {
-    const char* what;
-    bool titled;
-    std::filesystem::perms mode;
-    bool disk_full;
-    const char* cause;
-  };
-  const Case cases[] = {
-      {"untitled, write-protected", false, std::filesystem::perms(0444), false,
-       "書き込みの権限がありません"},
-      {"titled, write-protected", true, std::filesystem::perms(0444), false,
-       "書き込みの権限がありません"},
-      {"titled, disk full", true, std::filesystem::perms(0644), true, "ディスクに空きがありません"},
-  };
-  for (const Case& c : cases) {
+  for (const test::FailedSave& c : test::kFailedSaves) {
     SCOPED_TRACE(c.what);
     if (c.titled) {
       file_dialog.Script({held});
@@ -330,7 +317,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) 
     file_dialog.Script({target.string()});
     {
       std::optional<common::ScopedWriteFault> full;
-      if (c.disk_full) full.emplace(common::WriteStep::Write, ENOSPC);
+      c.FillDisk(full);
       commands.add_save_Click();
     }
     EXPECT_EQ(log,

@@ -13,6 +13,7 @@
 #include "common/replace_file.h"
 #include "setleng/input/notices.h"
 #include "setleng/results/engine_run.h"
+#include "tests/support/failed_saves.h"
 #include "tests/support/temp_folder.h"
 
 namespace setleng {
@@ -20,13 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::NamesIn;
 
 class ReportFiles : public testing::Test {
  protected:
@@ -69,7 +64,7 @@ TEST_F(ReportFiles, ALinkedReportFileIsSavedIntoItsTarget) {
     EXPECT_TRUE(fs::is_symlink(run->folder / "TK_DATA.PDT"));
     EXPECT_EQ(common::ReadFileBytes(real), "new");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
-    EXPECT_EQ(Names(dir.path() / "store"), std::vector<std::string>{"kept.PDT"});
+    EXPECT_EQ(NamesIn(dir.path() / "store"), std::vector<std::string>{"kept.PDT"});
     fs::remove(run->folder / "TK_DATA.PDT");
   }
 }
@@ -106,7 +101,7 @@ TEST_F(ReportFiles, AFileThatCannotBeReplacedEndsTheRunAndStaysAsItWas) {
                            "\r\n" + c.cause + "。元のファイルはそのままです。");
     EXPECT_EQ(common::ReadFileBytes(file), "old");
     EXPECT_EQ(fs::status(file).permissions(), c.mode);
-    EXPECT_EQ(Names(run->folder), std::vector<std::string>{"KT_ZUMEN.PZK"});
+    EXPECT_EQ(NamesIn(run->folder), std::vector<std::string>{"KT_ZUMEN.PZK"});
     fs::permissions(file, fs::perms(0644));
   }
 }
@@ -120,9 +115,9 @@ TEST_F(ReportFiles, HeldFilesNotNamedAreRemoved) {
     save_report_file(*run, "TK_DT_01.PDT", "x");
     save_report_file(*run, "TNK_Z_01.PZK", "y");
     run->held_files = nullptr;
-    EXPECT_EQ(Names(run->folder).size(), 2u);
+    EXPECT_EQ(NamesIn(run->folder).size(), 2u);
   }
-  EXPECT_TRUE(Names(run->folder).empty());
+  EXPECT_TRUE(NamesIn(run->folder).empty());
 }
 
 }  // namespace
