@@ -1,5 +1,6 @@
 #include "kosmcalc/mainwin/file_commands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/app_dir.h"
@@ -174,9 +175,17 @@ void FileCommands::add_save_Click() {
 void FileCommands::WriteSnapshot(std::string_view name) {
   std::int16_t failed = 0;
   model::WriteProjectFile(model_.project, model_.files.AppDir, name, 1, failed, ports_.messages);
+  // A snapshot that could not be written (write-protected, a full disk)
+  // still holds an older project: until it is written again, a comparison
+  // with it counts a change, so that no save prompt is skipped.
+  const auto stale = std::find(stale_snapshots_.begin(), stale_snapshots_.end(), name);
+  if (failed != 0 && stale == stale_snapshots_.end()) stale_snapshots_.emplace_back(name);
+  if (failed == 0 && stale != stale_snapshots_.end()) stale_snapshots_.erase(stale);
 }
 
 std::int16_t FileCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
+  for (const std::string& stale : stale_snapshots_)
+    if (stale == a || stale == b) return -1;
   return model::SnapshotsDiffer(model_.files.AppDir, a, b);
 }
 

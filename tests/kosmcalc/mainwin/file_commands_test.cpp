@@ -339,6 +339,29 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) 
   }
 }
 
+// A write-protected "EDT" left from an earlier run holds an older project:
+// its write is refused with the snapshot's message, and the changes are
+// still asked about, never dropped because the old "EDT" matches "ORG".
+TEST_F(FileCommandsTest, ASnapshotThatCannotBeWrittenStillLeadsToThePrompt) {
+  commands.WriteSnapshot(model::kSnapshotEdited);  // equal to "ORG"
+  const auto edited = dir.path() / "KOSM_JKN.EDT";
+  std::filesystem::permissions(edited, std::filesystem::perms(0444));
+  Edit();
+  messages.Script({test::ScriptedMessageBox::Answer::Ok, test::ScriptedMessageBox::Answer::Cancel});
+  commands.new_Click();
+  EXPECT_EQ(
+      MessageLines(),
+      (Lines{"message warning ok default=0 [] 計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。\r\n" +
+                 edited.string() + "\r\n書き込みの権限がありません。元のファイルはそのままです。",
+             kNotSavedPrompt}));
+  EXPECT_EQ(project->Conditions.JobName, "変更");
+
+  // Writable again, the comparison is the files' own.
+  std::filesystem::permissions(edited, std::filesystem::perms(0644));
+  project->Conditions.JobName = "";
+  EXPECT_TRUE(Unchanged());
+}
+
 TEST_F(FileCommandsTest, DxfCancelledUntitlesTheProject) {
   file_dialog.Script({SaveProjectAs("abc", "")});
   commands.open_Click();
