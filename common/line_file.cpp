@@ -42,24 +42,19 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& p
   return SplitLines(*bytes);
 }
 
-namespace {
-
 bool WriteAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = 0;
       return false;
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
-
-}  // namespace
 
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -67,48 +62,6 @@ bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   bool ok = WriteAll(fd, bytes);
   if (::close(fd) != 0) ok = false;
   return ok;
-}
-
-namespace {
-
-std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& path,
-                                                    std::string_view bytes, bool flush) {
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return std::nullopt;
-  bool ok = WriteAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
-  ::fchmod(fd, 0644);
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    ::unlink(pattern.c_str());
-    return std::nullopt;
-  }
-  return std::filesystem::path(pattern);
-}
-
-bool WriteAndRename(const std::filesystem::path& path, std::string_view bytes, bool flush) {
-  const std::optional<std::filesystem::path> temporary = WriteTemporary(path, bytes, flush);
-  if (!temporary) return false;
-  if (std::rename(temporary->c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary->c_str());
-  return false;
-}
-
-}  // namespace
-
-std::optional<std::filesystem::path> WriteTemporaryBeside(const std::filesystem::path& path,
-                                                          std::string_view bytes) {
-  return WriteTemporary(path, bytes, false);
-}
-
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-  return WriteAndRename(path, bytes, true);
-}
-
-bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  return WriteAndRename(path, bytes, false);
 }
 
 }  // namespace common

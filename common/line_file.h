@@ -34,24 +34,14 @@ class LineBuffer {
   std::string text_;
 };
 
-// Writes bytes to path, replacing the file. Returns false on any failure.
+// Writes every byte to the open file fd; false, with errno set, when it
+// cannot (errno 0 for a write that ended short without the system saying
+// why).
+bool WriteAll(int fd, std::string_view bytes);
+
+// Writes bytes straight into path, creating or truncating it; false on any
+// failure. For files nobody keeps (a test's input, an empty page file); a
+// save that must not lose the old file uses replace_file.h.
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
-
-// Writes bytes to a temporary file in the same folder, flushes it to disk and
-// renames it over path, so path holds either the old or the whole new
-// content. Returns false (and leaves path untouched) on any failure.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
-
-// The same without flushing to disk: a reader sees the old or the whole new
-// content, but a power cut soon after may leave neither. For outputs that
-// their program writes anew on every run, where flushing each of a hundred
-// files would cost more than the run itself.
-bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
-
-// The first half of ReplaceFileBytes: bytes written in full to a new hidden
-// temporary file beside path (not flushed), whose name it returns, ready to
-// be renamed over path; nothing (and no file) when it cannot be written.
-std::optional<std::filesystem::path> WriteTemporaryBeside(const std::filesystem::path& path,
-                                                          std::string_view bytes);
 
 }  // namespace common

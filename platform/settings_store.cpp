@@ -6,6 +6,7 @@
 
 #include "common/app_dir.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace platform {
 
@@ -102,7 +103,7 @@ bool Store(const std::filesystem::path& file, const Sections& sections) {
   if (file.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  return common::WriteFileAtomic(file, Serialize(sections));
+  return static_cast<bool>(common::WriteFileAtomic(file, Serialize(sections)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/cp932.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace reportdata {
 namespace {
@@ -100,7 +100,7 @@ void PdtWriter::Heading(std::string_view text) {
   EndLine(bytes_);
 }
 
-bool PdtWriter::Save(const std::filesystem::path& path) const {
+common::FileWrite PdtWriter::Save(const std::filesystem::path& path) const {
   return common::WriteFileAtomic(path, bytes_);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/replace_file.h"
 #include "reportdata/pdt_file.h"
 #include "reportdata/report_text.h"
 
@@ -49,9 +50,9 @@ class PdtWriter {
   // The file, leaving the writer empty.
   std::string TakeBytes() { return std::move(bytes_); }
 
-  // Writes the file atomically (the old file or the whole new one, never a
-  // part); false on failure.
-  bool Save(const std::filesystem::path& path) const;
+  // Writes the file whole (common::WriteFileAtomic: the old file or the
+  // whole new one, never a part); a failure carries the file and the cause.
+  common::FileWrite Save(const std::filesystem::path& path) const;
 
  private:
   void FormRecord(PdtRecordKind kind, std::string_view form, std::string_view plot);

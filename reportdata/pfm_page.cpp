@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace reportdata {
 namespace {
@@ -41,7 +42,7 @@ bool PfmPageWriter::AddLine(Cp932Bytes line) {
 }
 
 bool PfmPageWriter::Save(const std::filesystem::path& path) const {
-  return common::WriteFileAtomic(path, bytes_);
+  return static_cast<bool>(common::WriteFileAtomic(path, bytes_));
 }
 
 PfmPage ReadPfmPage(std::string_view bytes, const std::string& file) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 
 #include "common/cp932.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace reportdata {
 namespace {
@@ -91,8 +92,12 @@ void PzkWriter::PlotMarker(int ox, int oy, int x, int y, int r, int style) {
           {cx - r, cy - r, cx, cy, cx - r, cy - r, style});
 }
 
-bool PzkWriter::Save(const std::filesystem::path& path) const {
-  return in_range_ && common::WriteFileAtomic(path, bytes_);
+common::FileWrite PzkWriter::Save(const std::filesystem::path& path) const {
+  if (in_range_) return common::WriteFileAtomic(path, bytes_);
+  common::FileWrite refused;
+  refused.file = path;
+  refused.error = EINVAL;
+  return refused;
 }
 
 }  // namespace reportdata

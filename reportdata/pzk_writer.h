@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/replace_file.h"
 #include "reportdata/pzk_file.h"
 #include "reportdata/report_text.h"
 
@@ -52,9 +53,10 @@ class PzkWriter {
   // The file, leaving the writer empty.
   std::string TakeBytes() { return std::move(bytes_); }
 
-  // Writes the file atomically; false on failure, and false without
-  // writing anything when the plot is out of range.
-  bool Save(const std::filesystem::path& path) const;
+  // Writes the file whole (common::WriteFileAtomic); a failure carries the
+  // file and the cause. Nothing is written when the plot is out of range
+  // (a failure with EINVAL).
+  common::FileWrite Save(const std::filesystem::path& path) const;
 
  private:
   bool Command(PlotCommandKind kind, std::initializer_list<std::int64_t> arguments,

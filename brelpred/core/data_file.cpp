@@ -12,6 +12,7 @@
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace brelpred {
 namespace {
@@ -190,9 +191,15 @@ std::optional<DataFileError> ParseProjectFile(std::string_view utf8, const std::
   return std::nullopt;
 }
 
-bool WriteProjectFile(const ProjectData& data, const std::filesystem::path& path) {
+common::FileWrite WriteProjectFile(const ProjectData& data, const std::filesystem::path& path) {
   auto bytes = ProjectFileBytes(data);
-  return bytes && common::WriteFileAtomic(path, *bytes);
+  if (bytes) return common::WriteFileAtomic(path, *bytes);
+  // Not a byte was written: the file as it was.
+  common::FileWrite refused;
+  refused.file = common::FileBehindLinks(path);
+  std::error_code ec;
+  refused.old_kept = std::filesystem::exists(refused.file, ec);
+  return refused;
 }
 
 std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesystem::path& path,
@@ -208,8 +215,8 @@ std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesyst
   return error;
 }
 
-bool WriteDataFile(const ProjectData& data, const std::string& name, std::int16_t mode,
-                   const std::filesystem::path& app_dir) {
+common::FileWrite WriteDataFile(const ProjectData& data, const std::string& name, std::int16_t mode,
+                                const std::filesystem::path& app_dir) {
   if (mode == 0) return WriteProjectFile(data, name);
   return WriteSnapshot(data, name, app_dir);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "brelpred/core/project_data.h"
+#include "common/replace_file.h"
 
 namespace brelpred {
 
@@ -44,9 +45,12 @@ std::optional<std::string> ProjectFileBytes(const ProjectData& data);
 std::optional<DataFileError> ParseProjectFile(std::string_view utf8, const std::string& file,
                                               ProjectData& data);
 
-// Writes the project file to path as the user named it, atomically (the old
-// file stays whole when writing fails). False on failure.
-bool WriteProjectFile(const ProjectData& data, const std::filesystem::path& path);
+// Writes the project file to exactly path, as the user named it, replacing
+// it whole (replace_file.h: the old file stays as it was when writing fails;
+// through links; keeping permissions; a file that may not be written is
+// refused). A project the file cannot hold (see ProjectFileText) fails
+// without a byte written, with error 0.
+common::FileWrite WriteProjectFile(const ProjectData& data, const std::filesystem::path& path);
 
 // Reads the project file at path, found without regard to the case of its
 // name when no file has exactly that name. Nothing when it was read; then,
@@ -57,9 +61,8 @@ std::optional<DataFileError> ReadDataFile(ProjectData& data, const std::filesyst
                                           std::vector<int>* unreadable_lines = nullptr);
 
 // Mode 0 writes the project file name (its full path as the user chose it);
-// any other mode writes the snapshot "KOSM_BRL." + name in app_dir. False on
-// failure.
-bool WriteDataFile(const ProjectData& data, const std::string& name, std::int16_t mode,
-                   const std::filesystem::path& app_dir);
+// any other mode writes the snapshot "KOSM_BRL." + name in app_dir.
+common::FileWrite WriteDataFile(const ProjectData& data, const std::string& name, std::int16_t mode,
+                                const std::filesystem::path& app_dir);
 
 }  // namespace brelpred

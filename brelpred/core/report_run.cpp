@@ -56,17 +56,25 @@ std::optional<StationReportFailure> WriteStation(const ProjectData& data, int i,
   auto report = PredictionReportData(data, i, now);
   if (!report) return failure(ReportFault::BadData);
 
-  if (!time_plot.file.Save(common::PathForWrite(app_dir, time_name))) {
-    return failure(ReportFault::WriteFailed);
-  }
-  if (!regression.file.Save(common::PathForWrite(app_dir, regression_name))) {
+  auto write_failure = [i](const common::FileWrite& write) {
+    StationReportFailure f{i, ReportFault::WriteFailed};
+    f.write = write;
+    return f;
+  };
+  const common::FileWrite time_written =
+      time_plot.file.Save(common::PathForWrite(app_dir, time_name));
+  if (!time_written) return write_failure(time_written);
+  const common::FileWrite regression_written =
+      regression.file.Save(common::PathForWrite(app_dir, regression_name));
+  if (!regression_written) {
     common::RemoveFileNoCase(app_dir, time_name);
-    return failure(ReportFault::WriteFailed);
+    return write_failure(regression_written);
   }
-  if (!report->Save(common::PathForWrite(app_dir, report_name))) {
+  const common::FileWrite report_written = report->Save(common::PathForWrite(app_dir, report_name));
+  if (!report_written) {
     common::RemoveFileNoCase(app_dir, time_name);
     common::RemoveFileNoCase(app_dir, regression_name);
-    return failure(ReportFault::WriteFailed);
+    return write_failure(report_written);
   }
   return std::nullopt;
 }

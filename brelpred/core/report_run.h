@@ -12,6 +12,7 @@
 #include "brelpred/core/prediction.h"
 #include "brelpred/core/project_data.h"
 #include "brelpred/core/station_plot.h"
+#include "common/replace_file.h"
 #include "reportdata/pdt_file.h"
 
 namespace brelpred {
@@ -47,6 +48,7 @@ struct StationReportFailure {
   ReportFault fault = ReportFault::WriteFailed;
   int record = 0;  // BadRecord: the record (1-based)
   RecordFault record_fault = RecordFault::None;
+  common::FileWrite write;  // WriteFailed: the file and why
   bool operator==(const StationReportFailure&) const = default;
 };
 

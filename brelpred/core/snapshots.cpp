@@ -3,6 +3,7 @@
 #include "brelpred/core/data_file.h"
 #include "common/app_dir.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 
 namespace brelpred {
 
@@ -14,16 +15,14 @@ void RemoveSnapshot(std::string_view which, const std::filesystem::path& app_dir
   common::RemoveFileNoCase(app_dir, SnapshotFileName(which));
 }
 
-bool WriteSnapshot(const ProjectData& data, std::string_view which,
-                   const std::filesystem::path& app_dir) {
+common::FileWrite WriteSnapshot(const ProjectData& data, std::string_view which,
+                                const std::filesystem::path& app_dir) {
   // A project the file cannot hold (a record without a settlement) has no
   // snapshot; the last one written is not it.
-  auto bytes = ProjectFileBytes(data);
-  if (bytes &&
-      common::WriteFileAtomic(common::PathForWrite(app_dir, SnapshotFileName(which)), *bytes))
-    return true;
-  RemoveSnapshot(which, app_dir);
-  return false;
+  const common::FileWrite written =
+      WriteProjectFile(data, common::PathForWrite(app_dir, SnapshotFileName(which)));
+  if (!written) RemoveSnapshot(which, app_dir);
+  return written;
 }
 
 bool SnapshotsDiffer(std::string_view a, std::string_view b, const std::filesystem::path& app_dir) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "brelpred/core/project_data.h"
+#include "common/replace_file.h"
 
 namespace brelpred {
 
@@ -22,8 +23,8 @@ void RemoveSnapshot(std::string_view which, const std::filesystem::path& app_dir
 // replacing one whose name differs only in case. False on failure, when
 // the older snapshot is removed: a comparison then counts a change rather
 // than take a stale snapshot for the project.
-bool WriteSnapshot(const ProjectData& data, std::string_view which,
-                   const std::filesystem::path& app_dir);
+common::FileWrite WriteSnapshot(const ProjectData& data, std::string_view which,
+                                const std::filesystem::path& app_dir);
 
 // True when the snapshots a and b in app_dir differ line by line (compared
 // byte for byte, case-sensitive), when one has more lines than the other, or

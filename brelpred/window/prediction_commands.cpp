@@ -11,6 +11,7 @@
 #include "brelpred/window/window_number.h"
 #include "common/app_dir.h"
 #include "common/number_text.h"
+#include "common/write_failure.h"
 #include "platform/grid_rules.h"
 
 namespace brelpred::window {
@@ -195,6 +196,8 @@ std::string ReportFailureLine(const StationReportFailure& f) {
       break;
     case ReportFault::WriteFailed:
       why = "ファイルを書き込めません。";
+      if (!f.write.file.empty())
+        why += f.write.file.string() + "：" + common::WriteFailureCause(f.write.error) + "。";
       break;
   }
   return "No" + std::to_string(f.station) + "：" + why;

@@ -132,11 +132,24 @@ void ProjectCommands::save_Click() {
 
 void ProjectCommands::add_save_Click() {
   if (!TakeTable() || RefuseIncompleteRecords()) return;
+  // The name of the file that holds the project now (or "無題"), and its
+  // paths, which stay when the new file cannot be written.
+  const std::string held_name = p_.dialog.FileName();
+  const std::string held_path = s_.DataFilePath;
+  const std::string held_base = s_.DataFileBase;
   auto chosen = p_.dialog.ShowSave();
   if (!chosen) return;
   TakePath(*chosen);
   p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
-  if (!WriteProject()) return;
+  if (!WriteProject()) {
+    // Said why; the caption, the next Save and the recent files go on
+    // naming the file that really holds the project.
+    s_.DataFilePath = held_path;
+    s_.DataFileBase = held_base;
+    p_.dialog.SetFileName(held_name);
+    p_.window.SetCaption(Caption(held_name == kUntitled ? kUntitled : FileTitle(held_path)));
+    return;
+  }
   WriteOriginal();
   p_.window.UpdateFileMenu(p_.dialog.FileName());
 }
@@ -230,8 +243,12 @@ bool ProjectCommands::RefuseIncompleteRecords() {
 }
 
 bool ProjectCommands::WriteProject() {
-  if (WriteDataFile(s_.data, s_.DataFilePath, 0, s_.AppDir)) return true;
-  ShowFailure(kWriteFailedText, s_.DataFilePath);
+  const common::FileWrite written = WriteDataFile(s_.data, s_.DataFilePath, 0, s_.AppDir);
+  if (written) return true;
+  Message m;
+  m.text = common::WriteFailureMessage(kWriteFailedText, written);
+  m.icon = MessageIcon::Warning;
+  p_.messages.Show(m);
   return false;
 }
 

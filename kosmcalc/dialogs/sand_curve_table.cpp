@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/app_dir.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "kosmcalc/dialogs/consolidation_curves.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/sand_curve_file.h"
@@ -114,10 +114,11 @@ bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::pat
   model::SandCurveTable shown{};
   StoreSandCurveTable(grid, shown);
   const std::string text = model::SandCurveFileText(shown, shown[0].Count);
-  if (common::WriteFileAtomic(common::PathForWrite(folder, model::kSandCurveFileName), text))
-    return true;
+  const common::FileWrite written =
+      common::WriteFileAtomic(common::PathForWrite(folder, model::kSandCurveFileName), text);
+  if (written) return true;
   ports::Message failure;
-  failure.text = model::kSandCurveReadFailure;
+  failure.text = common::WriteFailureMessage(model::kSandCurveReadFailure, written);
   failure.icon = ports::MessageIcon::Warning;
   messages.Show(failure);
   return false;

@@ -49,7 +49,8 @@ void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curve
 // cmd_dg9(0): after the user confirms, writes the table as shown (edits not
 // yet stored by OK included) to "BKHough1.CSV" in folder, replacing it as a
 // whole so a failed save leaves the old defaults intact. The model is not
-// touched. A failure shows the file's failure message. True when written.
+// touched. A failure shows the file's failure message followed by the file
+// and the cause. True when written.
 bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
                            ports::MessageBoxPort& messages);
 

@@ -3,6 +3,7 @@
 #include "common/app_dir.h"
 #include "common/format.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "reportdata/pdt_writer.h"
 #include "reportdata/pfm_page.h"
 
@@ -50,7 +51,7 @@ bool WriteCheckListReport(const std::filesystem::path& folder,
     const auto page_path = common::PathForWrite(folder, name);
     if (next == lines->size()) {
       // Only an empty check list gets here: its one page file stays empty.
-      const bool written = common::WriteFileBytes(page_path, "");
+      const bool written = static_cast<bool>(common::WriteFileAtomic(page_path, ""));
       return report.Save(report_path) && written;
     }
     report.Block(name);
@@ -62,7 +63,7 @@ bool WriteCheckListReport(const std::filesystem::path& folder,
     }
     if (next == lines->size()) break;
   }
-  return report.Save(report_path);
+  return static_cast<bool>(report.Save(report_path));
 }
 
 }  // namespace kosmcalc::mainwin

@@ -1,5 +1,6 @@
 #include "kosmcalc/mainwin/file_commands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/app_dir.h"
@@ -87,9 +88,13 @@ bool FileCommands::OpenChosen(const std::string& path) {
   // no later Save writes a partial project over the damaged file.
   auto read = std::make_unique<model::Project>();
   model::ProgramFiles read_files = model_.files;
-  if (!model::ReadProjectFile(*read, read_files, DropLastCharacters(path, 4), ports_.messages)) {
-    return false;
-  }
+  // A chosen "proj.ksm" is read as named, not as "proj" + ".KSM", which
+  // would take a "PROJ.KSM" beside it for the project.
+  const bool whole =
+      HasProjectExtension(path)
+          ? model::ReadProjectFileAt(*read, read_files, path, ports_.messages)
+          : model::ReadProjectFile(*read, read_files, DropLastCharacters(path, 4), ports_.messages);
+  if (!whole) return false;
   ResetPicks();
   model_.project = *read;
   model_.files.FileVersion = read_files.FileVersion;
@@ -138,6 +143,11 @@ void FileCommands::save_Click() {
 }
 
 void FileCommands::add_save_Click() {
+  // The name of the file that holds the project now (or "無題"), and its
+  // path, which stay when the new file cannot be written.
+  const std::string held_name = ports_.file_dialog.FileName();
+  const std::string held_path = model_.files.DataFilePath;
+  const std::string held_base = model_.files.DataFileBase;
   const auto path = ports_.file_dialog.ShowSave(kProjectFilter, kFileDialogFlags);
   if (!path) return;
   if (HasProjectExtension(*path)) {
@@ -149,7 +159,15 @@ void FileCommands::add_save_Click() {
     ports_.file_dialog.SetFileName(model_.files.DataFilePath);
   }
   SetCaption(CaptionFileTitle(model_.files.DataFilePath));
-  if (!WriteProject()) return;
+  if (!WriteProject()) {
+    // The writer has said why; the caption, the next Save and the recent
+    // files go on naming the file that really holds the project.
+    model_.files.DataFilePath = held_path;
+    model_.files.DataFileBase = held_base;
+    ports_.file_dialog.SetFileName(held_name);
+    SetCaption(held_name == kUntitled ? std::string(kUntitled) : CaptionFileTitle(held_path));
+    return;
+  }
   WriteSnapshot(model::kSnapshotOriginal);
   ports_.recent_files.UpdateFileMenu(ports_.file_dialog.FileName());
 }
@@ -157,9 +175,17 @@ void FileCommands::add_save_Click() {
 void FileCommands::WriteSnapshot(std::string_view name) {
   std::int16_t failed = 0;
   model::WriteProjectFile(model_.project, model_.files.AppDir, name, 1, failed, ports_.messages);
+  // A snapshot that could not be written (write-protected, a full disk)
+  // still holds an older project: until it is written again, a comparison
+  // with it counts a change, so that no save prompt is skipped.
+  const auto stale = std::find(stale_snapshots_.begin(), stale_snapshots_.end(), name);
+  if (failed != 0 && stale == stale_snapshots_.end()) stale_snapshots_.emplace_back(name);
+  if (failed == 0 && stale != stale_snapshots_.end()) stale_snapshots_.erase(stale);
 }
 
 std::int16_t FileCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
+  for (const std::string& stale : stale_snapshots_)
+    if (stale == a || stale == b) return -1;
   return model::SnapshotsDiffer(model_.files.AppDir, a, b);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/main_window_model.h"
@@ -70,7 +71,8 @@ class FileCommands : public shell::ProjectSavePort {
   // the project stays open and changed.
   bool PromptToSave(std::string_view text);
 
-  // The shell's view of the project.
+  // The shell's view of the project. A snapshot whose last write failed
+  // differs from every other.
   void WriteSnapshot(std::string_view name) override;
   std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
   std::string DialogFileName() override;
@@ -91,6 +93,8 @@ class FileCommands : public shell::ProjectSavePort {
 
   MainWindowModel model_;
   FileCommandPorts ports_;
+  // Snapshots whose last write failed.
+  std::vector<std::string> stale_snapshots_;
 };
 
 }  // namespace kosmcalc::mainwin

@@ -8,7 +8,7 @@
 #include "common/cp932.h"
 #include "common/format.h"
 #include "common/item_writer.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "kosmcalc/model/point_search.h"
 #include "kosmcalc/model/round_off.h"
 
@@ -272,10 +272,10 @@ std::int16_t WriteCalcCondition(const Project& project, const std::filesystem::p
     stopped = stop.message;
   }
   const auto path = common::PathForWrite(app_dir, kCalcConditionFileName);
-  const bool written = common::WriteFileAtomic(path, out.Bytes());
+  const common::FileWrite written = common::WriteFileAtomic(path, out.Bytes());
   if (!stopped && !written) {
-    stopped = ports::Message{kCalcConditionWriteFailure, ports::MessageIcon::Warning,
-                             ports::MessageButtons::Ok, "", 0};
+    stopped = ports::Message{common::WriteFailureMessage(kCalcConditionWriteFailure, written),
+                             ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0};
   }
   if (!stopped) return 0;
   messages.Show(*stopped);

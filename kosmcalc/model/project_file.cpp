@@ -7,6 +7,7 @@
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "common/unreadable_lines.h"
 #include "kosmcalc/model/project_file_format.h"
 #include "kosmcalc/model/project_reset.h"
@@ -136,12 +137,18 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-// The file is replaced whole or not at all.
+// The file is replaced whole or not at all; a failed write names the file
+// and the cause after the program's own message.
 void WriteWhole(Project& project, const std::filesystem::path& path, const char* failure,
                 std::int16_t& failed, ports::MessageBoxPort& messages) {
   const auto text = ProjectFileText(project);
-  if (text && common::WriteFileAtomic(path, common::ToCp932(*text))) return;
-  messages.Show({failure, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
+  std::string message = failure;
+  if (text) {
+    const common::FileWrite written = common::WriteFileAtomic(path, common::ToCp932(*text));
+    if (written) return;
+    message = common::WriteFailureMessage(failure, written);
+  }
+  messages.Show({message, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
   failed = -1;
 }
 
@@ -176,7 +183,11 @@ void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, st
                       std::int16_t to_snapshot, std::int16_t& failed,
                       ports::MessageBoxPort& messages) {
   if (to_snapshot == 0) {
-    WriteProjectFileAt(project, std::string(base) + kProjectExtension, failed, messages);
+    // base + ".KSM" is the file ReadProjectFile reads for base, whatever the
+    // case of its name.
+    const std::filesystem::path file = std::string(base) + kProjectExtension;
+    WriteWhole(project, common::PathForWrite(FolderOf(file), file.filename().string()),
+               kProjectWriteFailure, failed, messages);
     return;
   }
   WriteWhole(project, common::PathForWrite(app_dir, SnapshotFileName(base)), kSnapshotWriteFailure,
@@ -185,16 +196,21 @@ void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, st
 
 void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std::int16_t& failed,
                         ports::MessageBoxPort& messages) {
-  WriteWhole(project, common::PathForWrite(FolderOf(file), file.filename().string()),
-             kProjectWriteFailure, failed, messages);
+  // Exactly the name the user chose: a file whose name differs only in case
+  // is another project.
+  WriteWhole(project, file, kProjectWriteFailure, failed, messages);
 }
 
 bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,
                      ports::MessageBoxPort& messages) {
+  return ReadProjectFileAt(project, files, std::string(base) + kProjectExtension, messages);
+}
+
+bool ReadProjectFileAt(Project& project, ProgramFiles& files, const std::filesystem::path& file,
+                       ports::MessageBoxPort& messages) {
   InitProjectData(project, files.AppDir, messages);
   const SandCurveTable reset_sand = project.SandCurves;
 
-  const std::filesystem::path file = std::string(base) + kProjectExtension;
   ProjectTextRead read;
   std::vector<int> unreadable_lines;
   const auto path = common::FindFileNoCase(FolderOf(file), file.filename().string());

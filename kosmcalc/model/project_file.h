@@ -42,17 +42,19 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project);
 
 // to_snapshot = 0: writes the project file base + ".KSM", base being the
 // project's full path less its extension (an existing file of that name in
-// any case is replaced). Otherwise writes the snapshot "KOSM_JKN." + base in
-// app_dir. The file is replaced whole or not at all. On a failure shows the
-// write failure message and sets failed to -1; on success leaves failed as
-// the caller set it.
+// any case is replaced, as ReadProjectFile reads it). Otherwise writes the
+// snapshot "KOSM_JKN." + base in app_dir. The file is replaced whole or not
+// at all (replace_file.h: through links, keeping permissions, refusing a
+// file that may not be written). On a failure shows the write failure
+// message followed by the file and the cause, and sets failed to -1; on
+// success leaves failed as the caller set it.
 void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
                       std::int16_t to_snapshot, std::int16_t& failed,
                       ports::MessageBoxPort& messages);
 
-// Writes the project file under the full name file, as the user named it
-// ("emb.ksm" stays "emb.ksm"; an existing file whose name differs only in
-// case is replaced). Failure as for WriteProjectFile.
+// Writes the project file under exactly the full name file, as the user
+// named it ("emb.ksm" stays "emb.ksm"; a file "EMB.KSM" beside it is another
+// project and is left alone). Failure as for WriteProjectFile.
 void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std::int16_t& failed,
                         ports::MessageBoxPort& messages);
 
@@ -66,5 +68,11 @@ void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std
 // freshly reset project.
 bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,
                      ports::MessageBoxPort& messages);
+
+// ReadProjectFile of the file named file, as the user chose it: the file of
+// exactly that name when there is one (a file whose name differs only in
+// case is another project), else one whose name differs only in case.
+bool ReadProjectFileAt(Project& project, ProgramFiles& files, const std::filesystem::path& file,
+                       ports::MessageBoxPort& messages);
 
 }  // namespace kosmcalc::model

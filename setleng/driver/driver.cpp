@@ -1,5 +1,6 @@
 #include "setleng/driver/driver.h"
 
+#include <cerrno>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "setleng/driver/computable_input.h"
 #include "setleng/driver/gathered_notices.h"
 #include "setleng/driver/input_checks.h"
@@ -76,6 +78,18 @@ void compute_results(EngineRun& run, GatheredNotices& notices, ReportWriters& re
   written.add(time_table.close());
 }
 
+// The outputs are not flushed one by one (that costs more than a third of
+// the run on the largest project); one sync of the folder's file system
+// puts them all on disk before the run ends, and a disk that cannot take
+// them ends it as a failed write would.
+void sync_outputs(const std::filesystem::path& folder) {
+  if (common::SyncFolder(folder)) return;
+  common::FileWrite sync;
+  sync.file = folder;
+  sync.error = errno;
+  throw FatalError{common::WriteFailureMessage(kOutputsNotOnDisk, sync), "error"};
+}
+
 }  // namespace
 
 void apply_run_options(InputModel& model) {
@@ -105,6 +119,7 @@ void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& repor
   WrittenTables written;
   try {
     compute_results(run, notices, reports, written);
+    sync_outputs(run.folder);
   } catch (...) {
     written.remove_all();
     throw;

@@ -13,6 +13,10 @@
 
 namespace setleng {
 
+// The message of outputs written in full that the disk did not take when
+// the run put them on it (followed by the folder and the cause).
+inline constexpr const char* kOutputsNotOnDisk = "計算結果をディスクに書き込み出来ません。";
+
 // Runs the engine in folder and returns its exit code: 0 after a complete
 // run, 1 on a fatal condition, whose message (if it has one) has then been
 // shown through notices. The notices of the run are gathered and shown once
@@ -26,8 +30,9 @@ int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWrit
 // The run itself on a fresh record whose folder is set; throws FatalError
 // after showing the notices gathered so far.
 // It first removes the hidden temporaries that a run killed part-way left
-// in the folder. A fatal condition leaves none of this run's result tables
-// behind.
+// in the folder, and last syncs the folder's file system, so that the
+// outputs are on disk when it returns. A fatal condition leaves none of
+// this run's result tables behind.
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports);
 
 // The two options that change the model after the echo: without cut preload

@@ -104,7 +104,7 @@ void give_out(EngineRun& run, int p, position_output_t& out, GatheredNotices& no
   run.time_results.decile[p] = out.deciles;
   if (out.leave_days != 0) run.time_results.leave_days = out.leave_days;
   if (out.computed) position_table.add_line(out.position_line);
-  out.files.name_all(run.folder);
+  out.files.name_all();
   if (out.failure) std::rethrow_exception(out.failure);
   stress_table.add_lines(out.stress_lines);
 }

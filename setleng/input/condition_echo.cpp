@@ -5,7 +5,7 @@
 #include "common/app_dir.h"
 #include "common/cp932.h"
 #include "common/format.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "setleng/input/notices.h"
 
 namespace setleng {
@@ -235,9 +235,10 @@ std::string check_list_message() {
 
 void write_check_list(const InputModel& model, const std::filesystem::path& folder) {
   std::string bytes = check_list_text(model);
-  if (!common::ReplaceFileBytes(common::PathForWrite(folder, kCheckListFileName), bytes)) {
-    throw FatalError{check_list_message(), "error"};
-  }
+  const common::FileWrite written =
+      common::ReplaceFileBytes(common::PathForWrite(folder, kCheckListFileName), bytes);
+  if (!written)
+    throw FatalError{common::WriteFailureMessage(check_list_message(), written), "error"};
 }
 
 }  // namespace setleng

@@ -23,9 +23,9 @@ std::string check_list_text(const InputModel& model);
 std::string check_list_message();
 
 // Writes the echo into folder as "CHK_LIST.TMP", replacing a file of that
-// name in any case, through a temporary file renamed over it, so a failed
-// write (a full disk) leaves no partial echo. Throws FatalError with
-// check_list_message() when the file cannot be written: the run ends with
+// name in any case (common::ReplaceFileBytes), so a failed write (a full
+// disk) leaves no partial echo. Throws FatalError with check_list_message(),
+// the file and the cause when the file cannot be written: the run ends with
 // exit code 1, and the user is told why the calculation gave nothing.
 void write_check_list(const InputModel& model, const std::filesystem::path& folder);
 

@@ -1,48 +1,54 @@
 #include "setleng/results/report_files.h"
 
-#include <cstdio>
-#include <optional>
-#include <system_error>
-
 #include "common/app_dir.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "setleng/input/notices.h"
 #include "setleng/results/engine_run.h"
 
 namespace setleng {
 
 void fail_to_write_report(const std::string& name) {
-  throw FatalError{"帳票ファイル(" + name + ")に書き込み出来ません。", "error"};
+  throw FatalError{report_file_message(name), "error"};
 }
+
+std::string report_file_message(const std::string& name) {
+  return "帳票ファイル(" + name + ")に書き込み出来ません。";
+}
+
+namespace {
+
+[[noreturn]] void fail_to_save_report(const std::string& name, const common::FileWrite& write) {
+  throw FatalError{common::WriteFailureMessage(report_file_message(name), write), "error"};
+}
+
+}  // namespace
 
 HeldFiles::~HeldFiles() {
-  for (const held_file_t& file : files_) {
-    std::error_code ignored;
-    if (!file.temporary.empty()) std::filesystem::remove(file.temporary, ignored);
-  }
+  for (const held_file_t& file : files_) common::DropStagedFile(file.staged);
 }
 
-void HeldFiles::name_all(const std::filesystem::path& folder) {
+void HeldFiles::name_all() {
   for (held_file_t& file : files_) {
-    const std::filesystem::path target = common::PathForWrite(folder, file.name);
-    if (std::rename(file.temporary.c_str(), target.c_str()) != 0) fail_to_write_report(file.name);
-    file.temporary.clear();
+    const common::FileWrite placed = common::PlaceStagedFile(file.staged, common::Flush::No);
+    file.staged = {};
+    if (!placed) fail_to_save_report(file.name, placed);
   }
 }
 
 void save_report_file(const EngineRun& run, std::string name, const std::string& bytes) {
-  // Like the result tables: whole or not at all, not flushed to disk (the
-  // settlement program deletes them before every run, which writes them
-  // anew).
+  // Like the result tables: whole or not at all, not flushed to disk one by
+  // one (the settlement program deletes them before every run, which writes
+  // them anew).
+  const std::filesystem::path target = common::PathForWrite(run.folder, name);
   if (run.held_files == nullptr) {
-    if (!common::ReplaceFileBytes(common::PathForWrite(run.folder, name), bytes))
-      fail_to_write_report(name);
+    const common::FileWrite written = common::ReplaceFileBytes(target, bytes);
+    if (!written) fail_to_save_report(name, written);
     return;
   }
-  std::optional<std::filesystem::path> temporary =
-      common::WriteTemporaryBeside(run.folder / name, bytes);
-  if (!temporary) fail_to_write_report(name);
-  run.held_files->hold({std::move(name), std::move(*temporary)});
+  common::StagedFile staged;
+  const common::FileWrite written = common::StageFile(target, bytes, common::Flush::No, staged);
+  if (!written) fail_to_save_report(name, written);
+  run.held_files->hold({std::move(name), std::move(staged)});
 }
 
 }  // namespace setleng

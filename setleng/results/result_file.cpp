@@ -1,10 +1,7 @@
 #include "setleng/results/result_file.h"
 
-#include <cstdio>
-#include <optional>
-
 #include "common/app_dir.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "setleng/input/notices.h"
 
 namespace setleng {
@@ -16,28 +13,19 @@ std::string result_file_message(std::string_view name) {
 void ResultFile::open(const std::filesystem::path& folder, std::string_view name) {
   name_ = name;
   bytes_.clear();
-  folder_ = folder;
   target_ = common::PathForWrite(folder, name_);
   opened_ = true;
 }
 
 std::filesystem::path ResultFile::close() {
-  if (!opened_) fail();
+  if (!opened_) throw FatalError{result_file_message(name_), "error"};
   opened_ = false;
-  // Written in full under a hidden temporary name beside the table, then
-  // renamed over it: the folder never holds a half-written table.
-  const std::optional<std::filesystem::path> temporary =
-      common::WriteTemporaryBeside(folder_ / name_, bytes_);
-  if (!temporary) fail();
-  if (std::rename(temporary->c_str(), target_.c_str()) != 0) {
-    std::remove(temporary->c_str());
-    fail();
-  }
-  return target_;
-}
-
-void ResultFile::fail() const {
-  throw FatalError{result_file_message(name_), "error"};
+  // Written in full beside the table, then given its name: the folder never
+  // holds a half-written table.
+  const common::FileWrite written = common::ReplaceFileBytes(target_, bytes_);
+  if (!written)
+    throw FatalError{common::WriteFailureMessage(result_file_message(name_), written), "error"};
+  return written.file;
 }
 
 }  // namespace setleng

@@ -1,10 +1,11 @@
 #pragma once
 // One result table of the run. Its lines are collected while the run goes
-// on and written under a temporary name in the folder when the table is
-// closed, then renamed to the table's own name; so the folder never holds a
-// half-written table, even when the run ends on a fatal condition. Writing
-// the temporary file and renaming it are each checked, and a failure ends
-// the run (FatalError with a message naming the file).
+// on and written into a new file beside the table when the table is closed,
+// which then takes the table's name (common::ReplaceFileBytes: through a
+// link, keeping the old table's permissions, refusing one that may not be
+// written); so the folder never holds a half-written table, even when the
+// run ends on a fatal condition. Every step is checked, and a failure ends
+// the run (FatalError with a message naming the file and the cause).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,17 +30,14 @@ class ResultFile {
   // Appends lines that already end with CR LF.
   void add_lines(std::string_view lines) { bytes_.append(lines); }
 
-  // Writes the lines under a temporary name and gives the file its name;
-  // returns the path it now has.
+  // Writes the lines beside the table and gives them its name; returns the
+  // path of the file that now holds them (a link's end).
   std::filesystem::path close();
 
   const std::string& bytes() const { return bytes_; }
 
  private:
-  [[noreturn]] void fail() const;
-
   std::string name_;
-  std::filesystem::path folder_;
   std::filesystem::path target_;
   bool opened_ = false;
   std::string bytes_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace common {

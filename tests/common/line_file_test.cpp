@@ -22,20 +22,8 @@ TEST(LineFile, LineBufferEndsLinesWithCrLf) {
   EXPECT_EQ(b.Bytes(), "x\r\n\r\n");
 }
 
-TEST(LineFile, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
+TEST(LineFile, FailedWritesReportFailure) {
   test::TempFolder dir;
-  auto path = dir.path() / "a.txt";
-  ASSERT_TRUE(WriteFileAtomic(path, "old"));
-  ASSERT_TRUE(WriteFileAtomic(path, "new content"));
-  EXPECT_EQ(ReadFileBytes(path), "new content");
-  int files = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
-  EXPECT_EQ(files, 1);
-}
-
-TEST(LineFile, FailedWritesReportFailureAndKeepTheOldFile) {
-  test::TempFolder dir;
-  EXPECT_FALSE(WriteFileAtomic(dir.path() / "missing" / "a.txt", "x"));
   EXPECT_FALSE(WriteFileBytes(dir.path() / "missing" / "a.txt", "x"));
   EXPECT_FALSE(ReadFileBytes(dir.path() / "nothing.txt").has_value());
   EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());  // a folder is no file

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "common/app_dir.h"
-#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "tools/dxf_fixup/custom_dxf_writer.h"
 #include "tools/dxf_fixup/figure_noding.h"
 #include "tools/dxf_fixup/figure_reader.h"
@@ -35,9 +35,8 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::current_path(ec);
-  if (ec ||
-      !common::WriteFileAtomic(common::PathForWrite(folder, dxf_fixup::kCustomDxfName),
-                               dxf_fixup::CustomDxfBytes(noded.figures))) {
+  if (ec || !common::WriteFileAtomic(common::PathForWrite(folder, dxf_fixup::kCustomDxfName),
+                                     dxf_fixup::CustomDxfBytes(noded.figures))) {
     std::fprintf(stderr, "DXF_FIXUP: %s cannot be written\n", dxf_fixup::kCustomDxfName.data());
     return 3;
   }

@@ -6,6 +6,7 @@
 
 #include "common/cp932.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "station_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -265,6 +266,40 @@ TEST(ProjectFile, WritesToTheNameGivenAndKeepsTheOldFileOnFailure) {
   EXPECT_EQ(common::ReadFileBytes(path), before);
 
   EXPECT_FALSE(WriteProjectFile(TwoStations(), folder.path() / "no-folder" / "a.brl"));
+}
+
+// A project saved through a link goes into the file the link points to and
+// the link stays; a write-protected file is refused whoever runs the
+// program, and a failure part-way keeps the old file.
+TEST(ProjectFile, SavesThroughALinkAndNeverLosesTheOldFile) {
+  test::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "store");
+  const auto real = folder.path() / "store" / "genba.brl";
+  const auto link = folder.path() / "genba.brl";
+  ASSERT_TRUE(common::WriteFileBytes(real, "old"));
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(real, link);
+
+  const common::FileWrite written = WriteProjectFile(TwoStations(), link);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written.file, real);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+  ProjectData d;
+  ASSERT_FALSE(ReadDataFile(d, real));
+  EXPECT_EQ(d.StationCount, 2);
+
+  const auto saved = common::ReadFileBytes(real);
+  {
+    common::ScopedWriteFault full(common::WriteStep::Write, ENOSPC);
+    const common::FileWrite failed = WriteProjectFile(ProjectData{}, link);
+    EXPECT_EQ(failed.outcome, common::WriteOutcome::Failed);
+    EXPECT_EQ(failed.error, ENOSPC);
+  }
+  std::filesystem::permissions(real, std::filesystem::perms(0444));
+  EXPECT_EQ(WriteProjectFile(ProjectData{}, link).outcome, common::WriteOutcome::Refused);
+  EXPECT_EQ(common::ReadFileBytes(real), saved);
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0444));
 }
 
 }  // namespace

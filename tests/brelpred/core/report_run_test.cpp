@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -206,7 +207,11 @@ TEST(WritePredictionReports, AFailedWriteTakesBackTheStationsFiles) {
   RefitAllStations(data);
 
   ReportRunResult r = WritePredictionReports(data, FixedClock(kRunTime), dir.path());
-  EXPECT_EQ(r.failures, (std::vector<StationReportFailure>{{1, ReportFault::WriteFailed}}));
+  ASSERT_EQ(r.failures.size(), 1u);
+  EXPECT_EQ(r.failures[0].station, 1);
+  EXPECT_EQ(r.failures[0].fault, ReportFault::WriteFailed);
+  EXPECT_EQ(r.failures[0].write.file, dir.path() / "KAIKI_1.PZK");
+  EXPECT_EQ(r.failures[0].write.error, EISDIR);
   EXPECT_EQ(r.written, (std::vector<int>{2}));
   EXPECT_FALSE(fs::exists(dir.path() / "YOSOKU1.PZK"));
   EXPECT_FALSE(fs::exists(dir.path() / "BR_PRD1.PDT"));

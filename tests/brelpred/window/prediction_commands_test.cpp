@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "brelpred/core/snapshots.h"
@@ -487,6 +488,9 @@ TEST(ReportFailureLine, SaysWhyEachStationGotNoReport) {
       {{4, ReportFault::BadRecord, 1, RecordFault::SettlementOffPlot},
        "No4：記録 1 の沈下量が大きすぎて、図に描けません。"},
       {{12, ReportFault::WriteFailed}, "No12：ファイルを書き込めません。"},
+      {{3, ReportFault::WriteFailed, 0, RecordFault::None,
+        common::FileWrite{common::WriteOutcome::Refused, "/p/BR_PRD3.PDT", EACCES, true}},
+       "No3：ファイルを書き込めません。/p/BR_PRD3.PDT：書き込みの権限がありません。"},
       {{1, ReportFault::ZeroDivisor}, "No1：最終沈下量が 0 などのため、図の縮尺を決められません。"},
   };
   for (const auto& [failure, line] : cases) EXPECT_EQ(ReportFailureLine(failure), line);

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/snapshots.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "fake_main_window.h"
+#include "tests/support/failed_saves.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
 
@@ -226,6 +229,69 @@ TEST_F(ProjectCommandsTest, SaveOnATitledProjectWritesItsFileAndTheOriginal) {
   EXPECT_TRUE(window.log.empty());  // neither caption nor recent files change
   EXPECT_TRUE(commands.QueryUnload());
   EXPECT_TRUE(messages.lines.empty());
+}
+
+// Save As "proj.brl" in a folder holding "PROJ.BRL", another project:
+// exactly the chosen file is written; the other stays byte for byte.
+TEST_F(ProjectCommandsTest, SaveAsByAnotherCaseWritesTheChosenFileOnly) {
+  ProjectData other;
+  other.JobName = "別の現場";
+  ASSERT_TRUE(WriteProjectFile(other, dir.path() / "PROJ.BRL"));
+  const std::string other_bytes = *common::ReadFileBytes(dir.path() / "PROJ.BRL");
+  const std::string chosen = (dir.path() / "proj.brl").string();
+  session.data.JobName = "この現場";
+  dialog.answers = {chosen};
+  commands.add_save_Click();
+  EXPECT_TRUE(messages.lines.empty());
+  EXPECT_EQ(*common::ReadFileBytes(dir.path() / "PROJ.BRL"), other_bytes);
+  ProjectData back;
+  ASSERT_FALSE(ReadDataFile(back, chosen));
+  EXPECT_EQ(back.JobName, "この現場");
+  EXPECT_EQ(window.log,
+            (std::vector<std::string>{"caption Brelvisto Ver1.0 - proj", "recent " + chosen}));
+}
+
+// Save As onto a file that may not be written, or one the disk cannot take:
+// the message names the file and the cause, the file stays as it was, and
+// the caption, the dialog's name, the next Save and the recent files go on
+// naming the file that holds the project ("無題" while it has none).
+TEST_F(ProjectCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) {
+  const std::string held = (dir.path() / "held.brl").string();
+  const std::filesystem::path target = dir.path() / "target.brl";
+  ASSERT_TRUE(common::WriteFileBytes(target, "old"));
+  for (const test::FailedSave& c : test::kFailedSaves) {
+    SCOPED_TRACE(c.what);
+    if (c.titled) {
+      dialog.answers = {held};
+      commands.add_save_Click();
+    }
+    const std::string name = c.titled ? held : "無題";
+    const std::string title = c.titled ? "held" : "無題";
+    std::filesystem::permissions(target, c.mode);
+    session.data.JobName = c.what;
+    window.log.clear();
+    messages.lines.clear();
+    dialog.answers = {target.string()};
+    {
+      std::optional<common::ScopedWriteFault> full;
+      c.FillDisk(full);
+      commands.add_save_Click();
+    }
+    EXPECT_EQ(messages.lines,
+              std::vector<std::string>{"message warning ok default=0 [] " +
+                                       std::string(kWriteFailedText) + "\r\n" + target.string() +
+                                       "\r\n" + c.cause + "。元のファイルはそのままです。"});
+    EXPECT_EQ(*common::ReadFileBytes(target), "old");
+    EXPECT_EQ(window.log, (std::vector<std::string>{"caption Brelvisto Ver1.0 - target",
+                                                    "caption Brelvisto Ver1.0 - " + title}));
+    EXPECT_EQ(dialog.FileName(), name);
+    if (!c.titled) continue;
+    EXPECT_EQ(session.DataFilePath, held);
+    commands.save_Click();  // goes to the file that holds the project
+    ProjectData back;
+    ASSERT_FALSE(ReadDataFile(back, held));
+    EXPECT_EQ(back.JobName, c.what);
+  }
 }
 
 // A record without a date (a row inserted or emptied and left so) is no

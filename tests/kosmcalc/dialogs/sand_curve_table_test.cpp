@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "tests/kosmcalc/support/memory_table_grid.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/temp_folder.h"
@@ -160,7 +162,49 @@ TEST_F(SandCurveTableTest, FailuresShowTheFileMessage) {
 
   messages.Script({ports::MessageAnswer::Ok});
   EXPECT_FALSE(SaveSandCurveDefaults(grid, folder.path() / "no-such-folder", messages));
-  EXPECT_EQ(messages.lines.back(), kFailure);
+  EXPECT_EQ(messages.lines.back(),
+            kFailure + "\r\n" + (folder.path() / "no-such-folder" / "BKHough1.CSV").string() +
+                "\r\n保存先のフォルダがありません。");
+}
+
+// Saving the defaults over a file that is write-protected, reached through
+// a link, or on a disk that fills up: the old defaults stay as they were
+// (protected and linked as before), and the message names the file and why.
+TEST_F(SandCurveTableTest, AFailedSaveOfTheDefaultsKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    std::filesystem::perms mode;
+    bool linked;
+    bool disk_full;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"write-protected", std::filesystem::perms(0444), false, false, "書き込みの権限がありません"},
+      {"write-protected behind a link", std::filesystem::perms(0444), true, false,
+       "書き込みの権限がありません"},
+      {"full disk", std::filesystem::perms(0644), false, true, "ディスクに空きがありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder app;
+    const std::filesystem::path real = app.path() / (c.linked ? "shared.csv" : "BKHough1.CSV");
+    const std::string old_text = "1\r\n5.0,2.000,1.900,1.800,1.700,1.600\r\n";
+    common::WriteFileBytes(real, old_text);
+    std::filesystem::permissions(real, c.mode);
+    if (c.linked) std::filesystem::create_symlink("shared.csv", app.path() / "BKHough1.CSV");
+    LoadSandCurveTable(p.SandCurves, grid);
+    messages.Script({ports::MessageAnswer::Ok});
+    {
+      std::optional<common::ScopedWriteFault> full;
+      if (c.disk_full) full.emplace(common::WriteStep::Write, ENOSPC);
+      EXPECT_FALSE(SaveSandCurveDefaults(grid, app.path(), messages));
+    }
+    EXPECT_EQ(messages.lines.back(), kFailure + "\r\n" + real.string() + "\r\n" + c.cause +
+                                         "。元のファイルはそのままです。");
+    EXPECT_EQ(common::ReadFileBytes(real), old_text);
+    EXPECT_EQ(std::filesystem::status(real).permissions(), c.mode);
+    EXPECT_EQ(std::filesystem::is_symlink(app.path() / "BKHough1.CSV"), c.linked);
+  }
 }
 
 }  // namespace

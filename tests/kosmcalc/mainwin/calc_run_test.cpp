@@ -289,8 +289,10 @@ TEST_F(CalcRunTest, CalcSnapshotThatCannotBeWrittenEndsTheRunBeforeAnyDeletion) 
   std::filesystem::create_directory(dir.path() / "KOSM_JKN.CAL");  // cannot be replaced
   common::WriteFileBytes(dir.path() / "TNK.CSV", "old");
   EXPECT_EQ(Run(), CalcRunEnd::SnapshotFailed);
-  EXPECT_EQ(MessageLines(), Lines{"message warning ok default=0 [] "
-                                  "計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。"});
+  EXPECT_EQ(MessageLines(),
+            Lines{"message warning ok default=0 [] "
+                  "計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。\r\n" +
+                  (dir.path() / "KOSM_JKN.CAL").string() + "\r\n同じ名前のフォルダがあります。"});
   EXPECT_TRUE(Exists("TNK.CSV"));
   EXPECT_FALSE(Exists("CAL_TNK.DAT"));
   EXPECT_TRUE(process.lines.empty());

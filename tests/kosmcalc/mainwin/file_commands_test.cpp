@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "common/cp932.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "kosmcalc/model/project_file.h"
 #include "tests/kosmcalc/mainwin/command_fixture.h"
+#include "tests/support/failed_saves.h"
 
 namespace kosmcalc::mainwin {
 namespace {
@@ -35,7 +38,7 @@ class FileCommandsTest : public test::CommandFixture {
     model::WriteProjectFile(*other, dir.path(), (dir.path() / "data" / name).string(), 0, failed,
                             messages);
     EXPECT_EQ(failed, 0);
-    return (dir.path() / "data" / (name + ".ksm")).string();
+    return (dir.path() / "data" / (name + ".KSM")).string();
   }
   bool Unchanged() {
     commands.WriteSnapshot(model::kSnapshotEdited);
@@ -94,8 +97,9 @@ TEST_F(FileCommandsTest, YesWithASaveThatDoesNotGoThroughEndsTheCommand) {
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
   commands.mnuRecentFile_Click(other);
   EXPECT_EQ(MessageLines().back(),
-            "message warning ok default=0 [] "
-            "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。");
+            "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+                (dir.path() / "missing" / "abc.KSM").string() +
+                "\r\n保存先のフォルダがありません。");
   EXPECT_EQ(project->Conditions.JobName, "変更");
   EXPECT_EQ(file_dialog.FileName(), (dir.path() / "missing" / "abc.ksm").string());
   EXPECT_FALSE(Unchanged());
@@ -231,8 +235,10 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheProjectMarkedAsChanged) {
   files.DataFileBase = (dir.path() / "missing" / "abc").string();
   Edit();
   commands.save_Click();
-  EXPECT_EQ(MessageLines(),
-            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。"});
+  EXPECT_EQ(
+      MessageLines(),
+      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+            (dir.path() / "missing" / "abc.KSM").string() + "\r\n保存先のフォルダがありません。"});
   EXPECT_FALSE(Unchanged());
 }
 
@@ -261,6 +267,99 @@ TEST_F(FileCommandsTest, SaveAsANameWithoutExtensionKeepsTheWholeName) {
   EXPECT_EQ(files.DataFilePath, chosen + ".KSM");
   EXPECT_EQ(file_dialog.FileName(), chosen + ".KSM");
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - project");
+}
+
+// Save As "proj.ksm" in a folder holding "PROJ.KSM", another project:
+// exactly the chosen file is written; the other stays byte for byte.
+TEST_F(FileCommandsTest, SaveAsByAnotherCaseWritesTheChosenFileOnly) {
+  const std::string other = SaveProjectAs("PROJ", "別");
+  const auto other_bytes = common::ReadFileBytes(other);
+  const std::string chosen = (dir.path() / "data" / "proj.ksm").string();
+  Edit();
+  file_dialog.Script({chosen});
+  commands.add_save_Click();
+  EXPECT_TRUE(MessageLines().empty());
+  EXPECT_EQ(common::ReadFileBytes(other), other_bytes);
+  auto back = std::make_unique<model::Project>();
+  EXPECT_TRUE(model::ReadProjectFileAt(*back, files, chosen, messages));
+  EXPECT_EQ(back->Conditions.JobName, "変更");
+  EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - proj");
+  EXPECT_EQ(recent_menu.Shown(), Lines{chosen});
+  EXPECT_TRUE(Unchanged());
+
+  // Opened again by that name, it is that file that is read.
+  file_dialog.Script({other, chosen});
+  commands.open_Click();
+  EXPECT_EQ(project->Conditions.JobName, "別");
+  commands.open_Click();
+  EXPECT_EQ(project->Conditions.JobName, "変更");
+}
+
+// Save As onto a file that may not be written, or one the disk cannot take:
+// the message names the file and the cause, the file stays as it was, and
+// the caption, the dialog's name, the next Save and the recent files go on
+// naming the file that holds the project ("無題" while it has none).
+TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) {
+  const std::string held = SaveProjectAs("held", "");
+  const std::filesystem::path target = dir.path() / "data" / "target.KSM";
+  ASSERT_TRUE(common::WriteFileBytes(target, "old"));
+  for (const test::FailedSave& c : test::kFailedSaves) {
+    SCOPED_TRACE(c.what);
+    if (c.titled) {
+      file_dialog.Script({held});
+      commands.open_Click();
+    }
+    const std::string name = c.titled ? held : "無題";
+    std::filesystem::permissions(target, c.mode);
+    const Lines recent = recent_menu.Shown();
+    project->Conditions.JobName = c.what;
+    log.clear();
+    file_dialog.Script({target.string()});
+    {
+      std::optional<common::ScopedWriteFault> full;
+      c.FillDisk(full);
+      commands.add_save_Click();
+    }
+    EXPECT_EQ(log,
+              (Lines{"save dialog " + std::string(kProjectDialog) + " " + name,
+                     "caption Kosmara Ver2.10 - target",
+                     "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+                         target.string() + "\r\n" + c.cause + "。元のファイルはそのままです。",
+                     std::string("caption Kosmara Ver2.10 - ") + (c.titled ? "held" : "無題")}));
+    EXPECT_EQ(common::ReadFileBytes(target), "old");
+    EXPECT_EQ(file_dialog.FileName(), name);
+    EXPECT_EQ(recent_menu.Shown(), recent);
+    EXPECT_FALSE(Unchanged());
+    if (!c.titled) continue;
+    EXPECT_EQ(files.DataFilePath, held);
+    commands.save_Click();  // goes to the file that holds the project
+    auto back = std::make_unique<model::Project>();
+    EXPECT_TRUE(model::ReadProjectFileAt(*back, files, held, messages));
+    EXPECT_EQ(back->Conditions.JobName, c.what);
+  }
+}
+
+// A write-protected "EDT" left from an earlier run holds an older project:
+// its write is refused with the snapshot's message, and the changes are
+// still asked about, never dropped because the old "EDT" matches "ORG".
+TEST_F(FileCommandsTest, ASnapshotThatCannotBeWrittenStillLeadsToThePrompt) {
+  commands.WriteSnapshot(model::kSnapshotEdited);  // equal to "ORG"
+  const auto edited = dir.path() / "KOSM_JKN.EDT";
+  std::filesystem::permissions(edited, std::filesystem::perms(0444));
+  Edit();
+  messages.Script({test::ScriptedMessageBox::Answer::Ok, test::ScriptedMessageBox::Answer::Cancel});
+  commands.new_Click();
+  EXPECT_EQ(
+      MessageLines(),
+      (Lines{"message warning ok default=0 [] 計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。\r\n" +
+                 edited.string() + "\r\n書き込みの権限がありません。元のファイルはそのままです。",
+             kNotSavedPrompt}));
+  EXPECT_EQ(project->Conditions.JobName, "変更");
+
+  // Writable again, the comparison is the files' own.
+  std::filesystem::permissions(edited, std::filesystem::perms(0644));
+  project->Conditions.JobName = "";
+  EXPECT_TRUE(Unchanged());
 }
 
 TEST_F(FileCommandsTest, DxfCancelledUntitlesTheProject) {

@@ -264,7 +264,9 @@ TEST(WriteCalcCondition, FolderThatCannotBeWrittenGivesTheWriteFailure) {
   test::TempFolder dir;
   test::ScriptedMessageBox box;
   EXPECT_EQ(WriteCalcCondition(*test::SmallProject(), dir.path() / "missing", box), -1);
-  EXPECT_EQ(box.lines, std::vector<std::string>{kWriteFailureLine});
+  EXPECT_EQ(box.lines, std::vector<std::string>{std::string(kWriteFailureLine) + "\r\n" +
+                                                (dir.path() / "missing" / "CAL_TNK.DAT").string() +
+                                                "\r\n保存先のフォルダがありません。"});
 }
 
 }  // namespace

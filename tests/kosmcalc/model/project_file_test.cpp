@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/cp932.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "kosmcalc/model/project_file_format.h"
 #include "kosmcalc/model/project_reset.h"
 #include "tests/kosmcalc/model/saved_fields.h"
@@ -382,7 +384,7 @@ TEST(ProjectFile, OpenAndSaveIgnoreTheCaseOfTheFileName) {
 }
 
 // A file named by the user keeps the name as typed, in its case; a file
-// whose name differs only in case is the same project and is replaced.
+// whose name differs only in case is another project and stays as it was.
 TEST(ProjectFile, FileWrittenUnderItsFullNameKeepsTheTypedCase) {
   AppFolder folder;
   const auto dir = folder.dir.path() / "work";
@@ -399,8 +401,74 @@ TEST(ProjectFile, FileWrittenUnderItsFullNameKeepsTheTypedCase) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"OLD.KSM", "emb.ksm"}));
-  EXPECT_EQ(common::ReadFileBytes(dir / "OLD.KSM"), common::ReadFileBytes(dir / "emb.ksm"));
+  EXPECT_EQ(names, (std::vector<std::string>{"OLD.KSM", "emb.ksm", "old.ksm"}));
+  EXPECT_EQ(common::ReadFileBytes(dir / "OLD.KSM"),
+            common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+  EXPECT_EQ(common::ReadFileBytes(dir / "old.ksm"), common::ReadFileBytes(dir / "emb.ksm"));
+
+  // Read back as chosen: "old.ksm", not "OLD.KSM" beside it.
+  auto back = folder.Reset();
+  ASSERT_TRUE(ReadProjectFileAt(*back, folder.files, dir / "old.ksm", folder.box));
+  EXPECT_EQ(back->Counts.PositionCount, project->Counts.PositionCount);
+}
+
+// A project saved through a link goes into the file the link points to;
+// one that may not be written (by its mode, whoever runs the program) or a
+// disk that fills up part-way leaves the file as it was, and the message
+// names the file and the cause.
+TEST(ProjectFile, SavesThroughLinksAndNeverLosesTheOldFile) {
+  struct Case {
+    const char* name;
+    std::filesystem::perms mode;
+    std::optional<common::WriteStep> fault;
+    const char* cause;  // nullptr: saved
+  };
+  const Case cases[] = {
+      {"through a link", std::filesystem::perms(0640), std::nullopt, nullptr},
+      {"write-protected", std::filesystem::perms(0444), std::nullopt, "書き込みの権限がありません"},
+      {"disk full part-way", std::filesystem::perms(0644), common::WriteStep::Write,
+       "ディスクに空きがありません"},
+      {"disk full on flushing", std::filesystem::perms(0644), common::WriteStep::Flush,
+       "ディスクに空きがありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AppFolder folder;
+    const auto dir = folder.dir.path();
+    std::filesystem::create_directory(dir / "store");
+    const auto real = dir / "store" / "real.KSM";
+    std::filesystem::copy_file(kFixtures / "project_v6.KSM", real);
+    std::filesystem::permissions(real, c.mode);
+    std::filesystem::create_symlink(real, dir / "p.KSM");
+    const auto old_bytes = common::ReadFileBytes(real);
+
+    std::int16_t failed = 0;
+    {
+      std::optional<common::ScopedWriteFault> fault;
+      if (c.fault) fault.emplace(*c.fault, ENOSPC);
+      WriteProjectFileAt(*FullProject(), dir / "p.KSM", failed, folder.box);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "p.KSM"));
+    EXPECT_EQ(std::filesystem::status(real).permissions(), c.mode);
+    if (c.cause == nullptr) {
+      EXPECT_EQ(failed, 0);
+      EXPECT_TRUE(folder.box.lines.empty());
+      EXPECT_NE(common::ReadFileBytes(real), old_bytes);
+      auto back = folder.Reset();
+      ASSERT_TRUE(folder.Read(dir / "p", *back));
+      EXPECT_EQ(back->Counts.PositionCount, FullProject()->Counts.PositionCount);
+    } else {
+      EXPECT_EQ(failed, -1);
+      EXPECT_EQ(folder.box.lines,
+                std::vector<std::string>{std::string(kWriteFailureLine) + "\r\n" + real.string() +
+                                         "\r\n" + c.cause + "。元のファイルはそのままです。"});
+      EXPECT_EQ(common::ReadFileBytes(real), old_bytes);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "store"))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"real.KSM"}) << "no new file left beside it";
+  }
 }
 
 TEST(ProjectFile, SnapshotHoldsWhatTheProjectFileHolds) {
@@ -440,7 +508,12 @@ TEST(ProjectFile, FailedWritesSayWhichFileAndLeaveTheOldOne) {
     std::int16_t failed = 0;
     WriteProjectFile(*project, dir, base, c.to_snapshot, failed, folder.box);
     EXPECT_EQ(failed, -1) << c.name;
-    EXPECT_EQ(folder.box.lines, std::vector<std::string>{c.message}) << c.name;
+    // A file that could not be written is named with the cause; a project
+    // the file cannot hold is refused before any file is touched.
+    const std::string expected = c.missing_folder ? c.message + ("\r\n" + target.string()) +
+                                                        "\r\n保存先のフォルダがありません。"
+                                                  : c.message;
+    EXPECT_EQ(folder.box.lines, std::vector<std::string>{expected}) << c.name;
     if (!c.missing_folder) {
       EXPECT_EQ(common::ReadFileBytes(target), "000006\r\ngood\r\n") << c.name;
     }

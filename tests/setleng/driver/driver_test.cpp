@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "common/cp932.h"
 #include "common/format.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "setleng/driver/driver.h"
 #include "setleng/results/engine_run.h"
 #include "tests/setleng/driver/engine_fixture.h"
@@ -235,7 +237,9 @@ TEST_F(Driver, FatalConditionLeavesNoResultTable) {
   fs::create_directory(folder_.path() / "tnk1.csv");
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
   EXPECT_EQ(notices_.shown,
-            (std::vector<std::string>{"error: 結果ファイル(tnk1.csv)に書き込み出来ません。"}));
+            (std::vector<std::string>{"error: 結果ファイル(tnk1.csv)に書き込み出来ません。\r\n" +
+                                      (folder_.path() / "tnk1.csv").string() +
+                                      "\r\n同じ名前のフォルダがあります。"}));
   EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "tnk1.csv"}));
 }
 
@@ -245,9 +249,11 @@ TEST_F(Driver, FatalConditionLeavesNoResultTable) {
 TEST_F(Driver, AnEchoThatCannotBeWrittenEndsTheRunWithItsMessage) {
   fs::create_directory(folder_.path() / "CHK_LIST.TMP");
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
-  EXPECT_EQ(notices_.shown,
-            (std::vector<std::string>{
-                "error: チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。"}));
+  EXPECT_EQ(
+      notices_.shown,
+      (std::vector<std::string>{
+          "error: チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。\r\n" +
+          (folder_.path() / "CHK_LIST.TMP").string() + "\r\n同じ名前のフォルダがあります。"}));
   EXPECT_TRUE(reports_.calls.empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
 }
@@ -257,6 +263,45 @@ TEST_F(Driver, FailingReportWriterLeavesNoResultTable) {
   FailingReports failing;
   ASSERT_EQ(setleng::run_engine(folder_.path(), notices_, failing), 1);
   EXPECT_EQ(notices_.shown, (std::vector<std::string>{"error: 帳票を書き込めません。"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
+}
+
+// A result table that is a link is saved into the file it points to; one
+// that is write-protected ends the run with a message naming it and the
+// cause, stays as it was, and the run leaves none of its tables.
+TEST_F(Driver, TablesGoThroughLinksAndAWriteProtectedOneEndsTheRun) {
+  fs::create_directory(folder_.path() / "kept");
+  const fs::path real = folder_.path() / "kept" / "times.csv";
+  ASSERT_TRUE(common::WriteFileBytes(real, "old\r\n"));
+  fs::permissions(real, fs::perms(0640));
+  fs::create_symlink("kept/times.csv", folder_.path() / "tnk2.csv");
+  ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 0);
+  EXPECT_TRUE(fs::is_symlink(folder_.path() / "tnk2.csv"));
+  EXPECT_EQ(common::ReadFileBytes(real).value_or("").substr(0, 8), common::ToCp932("指定日数"));
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
+
+  fs::permissions(real, fs::perms(0444));
+  const auto before = common::ReadFileBytes(real);
+  ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
+  EXPECT_EQ(notices_.shown,
+            (std::vector<std::string>{
+                "error: 結果ファイル(tnk2.csv)に書き込み出来ません。\r\n" + real.string() +
+                "\r\n書き込みの権限がありません。元のファイルはそのままです。"}));
+  EXPECT_EQ(common::ReadFileBytes(real), before);
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms(0444));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "kept", "tnk2.csv"}));
+}
+
+// The outputs are put on disk once, at the end of the run: a disk that does
+// not take them ends the run with a message naming the folder and the
+// cause, and the run leaves none of its tables.
+TEST_F(Driver, ADiskThatDoesNotTakeTheOutputsEndsTheRun) {
+  common::ScopedWriteFault fault(common::WriteStep::Flush, EIO);
+  ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
+  EXPECT_EQ(notices_.shown,
+            (std::vector<std::string>{"error: " + std::string(setleng::kOutputsNotOnDisk) + "\r\n" +
+                                      folder_.path().string() +
+                                      "\r\nディスクの読み書きでエラーが発生しました。"}));
   EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
 }
 

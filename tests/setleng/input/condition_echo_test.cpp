@@ -193,13 +193,18 @@ TEST(ConditionEcho, AnUnwritableFileEndsTheRunWithAMessage) {
   std::filesystem::create_directory(dir.path() / "blocked");
   std::filesystem::create_directory(dir.path() / "blocked" / "CHK_LIST.TMP");
   auto m = std::make_unique<InputModel>();
-  for (const char* folder : {"missing", "blocked"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing", "保存先のフォルダがありません。"},
+      {"blocked", "同じ名前のフォルダがあります。"},
+  };
+  for (const auto& [folder, cause] : cases) {
     SCOPED_TRACE(folder);
     try {
       write_check_list(*m, dir.path() / folder);
       ADD_FAILURE() << "no error";
     } catch (const FatalError& e) {
-      EXPECT_EQ(e.message, "チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。");
+      EXPECT_EQ(e.message, "チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。\r\n" +
+                               (dir.path() / folder / "CHK_LIST.TMP").string() + "\r\n" + cause);
       EXPECT_EQ(e.caption, "error");
     }
   }

@@ -810,6 +810,56 @@ TEST_F(MainWindowTest, FailedOpenLeavesTheOpenProjectAndItsFile) {
   EXPECT_EQ(answered.size(), 1u);
 }
 
+// Save As "proj.brl" through the menu in a folder holding "PROJ.BRL",
+// another project: "proj.brl" is made and "PROJ.BRL" stays byte for byte.
+// Then Save onto the project made write-protected says so and leaves it as
+// it was, and a project opened through a link is saved into the file the
+// link points to.
+TEST_F(MainWindowTest, SavesGoToTheChosenFileAndNeverOverAnother) {
+  ProjectData other;
+  other.JobName = "別の現場";
+  const std::filesystem::path other_file = dir.path() / "PROJ.BRL";
+  ASSERT_TRUE(WriteProjectFile(other, other_file));
+  const std::string other_bytes = *common::ReadFileBytes(other_file);
+
+  std::filesystem::path chosen = dir.path() / "proj.brl";
+  platform::ScopedFileDialogAnswerer dialogs{
+      [&](const platform::FileDialogRequest&) { return std::optional(chosen.string()); }};
+  ChooseMenuItem("ファイル", "名前を付けて保存（&A）");
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(*common::ReadFileBytes(other_file), other_bytes);
+  ASSERT_TRUE(std::filesystem::exists(chosen));
+  EXPECT_EQ(form.windowTitle().toStdString(), "Brelvisto Ver2.1 - proj");
+  EXPECT_EQ(settings.GetSetting("Brel_SUB", "Recent Files", "RecentFile1", ""), chosen.string());
+
+  // Write-protected: refused with a message, the file as it was, still 0444.
+  const std::string saved = *common::ReadFileBytes(chosen);
+  std::filesystem::permissions(chosen, std::filesystem::perms(0444));
+  session.data.LeaveDays = 100;
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered, (std::vector<std::string>{std::string(window::kWriteFailedText) + "\r\n" +
+                                                chosen.string() +
+                                                "\r\n書き込みの権限がありません。"
+                                                "元のファイルはそのままです。"}));
+  EXPECT_EQ(*common::ReadFileBytes(chosen), saved);
+  EXPECT_EQ(std::filesystem::status(chosen).permissions(), std::filesystem::perms(0444));
+
+  // Opened through a link: saved into the file it points to.
+  std::filesystem::permissions(chosen, std::filesystem::perms(0644));
+  const std::filesystem::path link = dir.path() / "link.brl";
+  std::filesystem::create_symlink(chosen, link);
+  answered.clear();
+  chosen = link;
+  ChooseMenuItem("ファイル", "名前を付けて保存（&A）");
+  Settle();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  ProjectData read;
+  ASSERT_FALSE(ReadDataFile(read, dir.path() / "proj.brl").has_value());
+  EXPECT_EQ(read.LeaveDays, 100);
+}
+
 // The help of each control shows while the mouse moves over it; the free
 // surface of the window and of the result panel clears the panel; the
 // labels leave it as it was.

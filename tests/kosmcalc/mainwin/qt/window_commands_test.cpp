@@ -431,6 +431,54 @@ TEST_F(WindowCommandsTest, SaveAsWritesTheFileUnderTheNameShown) {
   EXPECT_EQ(names, Lines{"emb.ksm"});
 }
 
+// Save As "proj.KSM" in a folder holding "PROJ.KSM", another project:
+// "proj.KSM" is made and "PROJ.KSM" stays byte for byte. Then Save onto the
+// project made write-protected says so and leaves it as it was, still
+// write-protected, and Save As through a link saves into the file it points
+// to, the link staying a link.
+TEST_F(WindowCommandsTest, SavesGoToTheChosenFileAndNeverOverAnother) {
+  OpenProject();
+  const fs::path other = folder.path() / "PROJ.KSM";
+  fs::copy_file(fs::path(SUITE_FIXTURES) / "kosmcalc" / "project_v6.KSM", other);
+  const auto other_bytes = common::ReadFileBytes(other);
+  project.Conditions.JobName = "この現場";
+
+  fs::path chosen = folder.path() / "proj.KSM";
+  platform::ScopedFileDialogAnswerer answer(
+      [&](const platform::FileDialogRequest&) { return chosen.string(); });
+  ChooseMenuItem(form->mnu_file, form->add_save);
+  EXPECT_EQ(MessageLines(), Lines{});
+  EXPECT_EQ(common::ReadFileBytes(other), other_bytes);
+  ASSERT_TRUE(fs::exists(chosen));
+  EXPECT_NE(common::ReadFileBytes(chosen), other_bytes);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Kosmara Ver2.0 - proj");
+  EXPECT_EQ(RecentFiles().front(), chosen.string());
+
+  const auto saved = common::ReadFileBytes(chosen);
+  fs::permissions(chosen, fs::perms(0444));
+  project.Conditions.JobName = "変更";
+  ClickToolbarButton(3);
+  EXPECT_EQ(
+      MessageLines(),
+      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+            chosen.string() + "\r\n書き込みの権限がありません。元のファイルはそのままです。"});
+  EXPECT_EQ(common::ReadFileBytes(chosen), saved);
+  EXPECT_EQ(fs::status(chosen).permissions(), fs::perms(0444));
+
+  fs::permissions(chosen, fs::perms(0644));
+  const fs::path link = folder.path() / "link.KSM";
+  fs::create_symlink(chosen, link);
+  messages.lines.clear();
+  chosen = link;
+  ChooseMenuItem(form->mnu_file, form->add_save);
+  EXPECT_EQ(MessageLines(), Lines{});
+  EXPECT_TRUE(fs::is_symlink(link));
+  auto back = std::make_unique<kosmcalc::model::Project>();
+  EXPECT_TRUE(
+      kosmcalc::model::ReadProjectFileAt(*back, files, folder.path() / "proj.KSM", messages));
+  EXPECT_EQ(back->Conditions.JobName, "変更");
+}
+
 // A click for a new soil layer in a region that a dangling line keeps open
 // adds nothing and says why in the status bar.
 TEST_F(WindowCommandsTest, BlockClickWithoutAClosedRegionSaysSo) {
