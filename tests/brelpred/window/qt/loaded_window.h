@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolBar>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brelpred/window/qt/main_window.h"
 #include "platform/qt_message_box.h"
+#include "tests/support/grid_user.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
@@ -35,6 +38,25 @@ struct LoadedWindow {
       }
     }
     ADD_FAILURE() << "no tool " << tip;
+  }
+
+  // Station 1 of `stations` holds readings 1..n on the days and with the
+  // settlements (m) and remarks given (element 0 unused; no remarks: none),
+  // with SW 0; it is shown, the window active and its table in front of the
+  // user.
+  void ShowStation1(std::vector<Date> days, std::vector<double> settlements, int stations = 1,
+                    std::vector<std::string> notes = {}) {
+    session.data.StationCount = static_cast<std::int16_t>(stations);
+    StationRec& s = session.data.Station[1];
+    s.Count = static_cast<std::int16_t>(days.size() - 1);
+    s.ObsDate = std::move(days);
+    s.ObsSettle = std::move(settlements);
+    s.ObsNote = notes.empty() ? std::vector<std::string>(s.ObsDate.size()) : std::move(notes);
+    s.ObsSW.assign(s.ObsDate.size(), 0);
+    form.EnableStationButtons();
+    EXPECT_TRUE(test::Activate(form));
+    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
+    test::SettleEvents();
   }
 
   QApplication& app = test::QtApp();

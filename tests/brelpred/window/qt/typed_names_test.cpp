@@ -30,18 +30,8 @@ constexpr char kRefused[] = "次の文字はファイルに保存できないた
 class TypedNamesTest : public ::testing::Test, protected LoadedWindow {
  protected:
   TypedNamesTest() {
-    session.data.StationCount = 1;
-    StationRec& s = session.data.Station[1];
-    s.Name = "A-1";
-    s.Count = 2;
-    s.ObsDate = {0, 43922, 43932};  // 2020/04/01, 04/11
-    s.ObsSettle = {0, 0.1, 0.2};
-    s.ObsNote = {"", "", "盛土"};
-    s.ObsSW = {0, 0, 0};
-    form.EnableStationButtons();
-    EXPECT_TRUE(test::Activate(form));
-    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
-    test::SettleEvents();
+    session.data.Station[1].Name = "A-1";
+    ShowStation1({0, 43922, 43932}, {0, 0.1, 0.2}, 1, {"", "", "盛土"});  // 2020/04/01, 04/11
   }
 
   // The toolbar's save, clicked at once: nothing queued has run.

@@ -35,17 +35,7 @@ constexpr Date kApril1 = 43922;  // 2020/04/01
 class TypedNumbersTest : public ::testing::Test, protected LoadedWindow {
  protected:
   TypedNumbersTest() {
-    session.data.StationCount = 2;
-    StationRec& s = session.data.Station[1];
-    s.Count = 3;
-    s.ObsDate = {0, kApril1, kApril1 + 10, kApril1 + 30};
-    s.ObsSettle = {0, 0.1, 0.5, 0.75};
-    s.ObsNote = {"", "", "", ""};
-    s.ObsSW = {0, 0, 0, 0};
-    form.EnableStationButtons();
-    EXPECT_TRUE(test::Activate(form));
-    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
-    test::SettleEvents();
+    ShowStation1({0, kApril1, kApril1 + 10, kApril1 + 30}, {0, 0.1, 0.5, 0.75}, 2);
   }
 
   // The open cell editor of the table, if any.

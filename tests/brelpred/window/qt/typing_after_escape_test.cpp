@@ -23,18 +23,8 @@ namespace {
 class TypingAfterEscapeTest : public ::testing::Test, protected LoadedWindow {
  protected:
   TypingAfterEscapeTest() {
-    session.data.StationCount = 1;
-    StationRec& s = session.data.Station[1];
-    s.Name = "A-1";
-    s.Count = 3;
-    s.ObsDate = {0, 43922, 43932, 43952};  // 2020/04/01, 04/11, 05/01
-    s.ObsSettle = {0, 0.1, 0.5, 0.6};
-    s.ObsNote = {"", "", "", ""};
-    s.ObsSW = {0, 0, 0, 0};
-    form.EnableStationButtons();
-    EXPECT_TRUE(test::Activate(form));
-    QTest::mouseClick(form.Opt_p[0], Qt::LeftButton);
-    test::SettleEvents();
+    session.data.Station[1].Name = "A-1";
+    ShowStation1({0, 43922, 43932, 43952}, {0, 0.1, 0.5, 0.6});  // 2020/04/01, 04/11, 05/01
   }
 };
 
