@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "common/line_file.h"
+
 namespace report_viewer {
 namespace {
 
@@ -45,22 +47,12 @@ bool PrintFile::Write(const char* bytes, std::size_t size) {
 }
 
 bool PrintFile::Flush() {
-  std::size_t done = 0;
-  while (done < kept_.size()) {
-    const ssize_t n = ::write(fd_, kept_.data() + done, kept_.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-      return false;
-    }
-    // A write that takes nothing would loop for ever: the disk is full.
-    if (n == 0) {
-      Fail(ENOSPC);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+  if (!common::WriteAll(fd_, kept_)) {
+    // A write that took nothing without a word: the disk is full.
+    Fail(errno != 0 ? errno : ENOSPC);
+    return false;
   }
-  written_ += done;
+  written_ += kept_.size();
   kept_.clear();
   return true;
 }
