@@ -21,9 +21,6 @@ struct settling_t {
   const soil_curve_t* points = nullptr;
 };
 
-const char* const kHoughClassNames[kHoughClasses] = {"N=0～4", "N=4～10", "N=10～30", "N=30～50",
-                                                     "N>50"};
-
 // The sand blocks' method becomes non-consolidating later in the run when
 // sand does not settle at once; here it is still the method as read, for
 // the condition echo.
@@ -57,7 +54,7 @@ void check_curve(const InputModel& model, const soil_block_t& block, int b) {
   if (needed.points == nullptr || needed.points->count > 0) return;
   std::string curve = needed.curve;
   if (block.method == kMethodHough)
-    curve += common::Format("（%s）", kHoughClassNames[hough_class(block.n_value) - 1]);
+    curve += common::Format("（%s）", hough_class_name(hough_class(block.n_value)));
   throw FatalError{
       common::Format("%sの沈下計算方法%sに必要な%sに点がないため、"
                      "沈下量を計算できません。\n%sを入力してください。",

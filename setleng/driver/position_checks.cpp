@@ -13,9 +13,6 @@
 namespace setleng {
 namespace {
 
-// The sand curves by the N-value class (1 .. 5) their table heads them with.
-constexpr const char* kSandClassNames[] = {"N=0～4", "N=4～10", "N=10～30", "N=30～50", "N>50"};
-
 std::string curve_name(const InputModel& model, const beyond_curve_t& beyond) {
   switch (beyond.kind) {
     case CurveKind::kMv:
@@ -23,9 +20,8 @@ std::string curve_name(const InputModel& model, const beyond_curve_t& beyond) {
     case CurveKind::kCv:
       return "LogCv-LogP曲線";
     case CurveKind::kHough:
-      return common::Format(
-          "砂層のe-LogP曲線（%s）",
-          kSandClassNames[hough_class(model.soil_blocks[beyond.block].n_value) - 1]);
+      return common::Format("砂層のe-LogP曲線（%s）",
+                            hough_class_name(hough_class(model.soil_blocks[beyond.block].n_value)));
     default:
       return "e-logP曲線";
   }

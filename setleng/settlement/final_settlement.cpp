@@ -187,6 +187,11 @@ int hough_class(double n_value) {
   return 5;
 }
 
+const char* hough_class_name(int hough_class) {
+  static constexpr const char* kNames[] = {"N=0～4", "N=4～10", "N=10～30", "N=30～50", "N>50"};
+  return kNames[std::clamp(hough_class, 1, 5) - 1];
+}
+
 double mean_pressure(int rule, double p0_initial, double p1, double delta_p) {
   if (rule == 1) {
     const double product = p1 * p0_initial;

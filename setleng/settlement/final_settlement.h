@@ -64,6 +64,10 @@ struct settlement_rows_t {
 // 50.001, above.
 int hough_class(double n_value);
 
+// The N values of density class 1..5 as the sand curves' table heads them
+// ("N=0～4" .. "N>50"), for messages that name a sand curve.
+const char* hough_class_name(int hough_class);
+
 // The two twins: pr = pc (opt_cut_stress 0) and pr = cut_stress[i]
 // (opt_cut_stress 1). They return the sum of the sublayer settlements (m).
 //
