@@ -19,16 +19,16 @@ inline constexpr const char* kOutputsNotOnDisk = "計算結果をディスクに
 
 // Runs the engine in folder and returns its exit code: 0 after a complete
 // run, 1 on a fatal condition, whose message (if it has one) has then been
-// shown through notices. The notices of the run are gathered and shown once
-// it ends, before the fatal message if there is one (gathered_notices.h):
-// they wait for the user (in the program). The profile and the positions
+// shown through notices, alone. The notices of a complete run are gathered
+// and shown once it ends (gathered_notices.h): they wait for the user (in
+// the program). The profile and the positions
 // are computed on threads threads; the outputs and the notices are the same
 // whatever their number, and notices always come from the calling thread.
 int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,
                int threads = 1);
 
-// The run itself on a fresh record whose folder is set; throws FatalError
-// after showing the notices gathered so far.
+// The run itself on a fresh record whose folder is set; throws FatalError,
+// the notices gathered so far left unsaid.
 // It first removes the hidden temporaries that a run killed part-way left
 // in the folder, and last syncs the folder's file system, so that the
 // outputs are on disk when it returns. A fatal condition leaves none of

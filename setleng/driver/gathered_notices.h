@@ -1,8 +1,8 @@
 #pragma once
 // The notices of one run, said once per cause. The steps tell a notice
 // wherever they meet its cause: at every position, every stage, every
-// sublayer. Here they are gathered and given out when the run ends (or
-// before its fatal message): one box that lists each cause once, in the
+// sublayer. Here they are gathered and given out when the run has ended
+// well (a run that ends on a fatal condition says only why): one box that lists each cause once, in the
 // order first met, each followed by the calculation positions it concerns
 // (the first three and the count); the causes of a caption kept apart (the
 // DeBeer N value's) in a box of their own. Without a display the same text
