@@ -9,7 +9,7 @@ namespace kosmcalc::dialogs {
 platform::CellCheck Int16FieldCheck(std::string_view reason) {
   return [reason = std::string(reason)](std::string_view typed) {
     const common::TypedNumber number = common::ReadTypedWholeNumber(typed);
-    if (number.value && (*number.value < INT16_MIN || *number.value > INT16_MAX))
+    if (number.value && !common::ToInt16(*number.value))
       return platform::TypedCell{std::string(typed), reason, {}};
     return platform::TypedCell{std::string(typed), {}, {}};
   };
