@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/format.h"
 #include "common/item_reader.h"
 
 namespace common {
@@ -97,6 +98,13 @@ std::string TypedNumberProblem(std::string_view typed, TypedNumberFault fault) {
       return quoted + "は整数ではありません。整数を入力してください。";
   }
   return {};
+}
+
+std::string TidiedBoxText(std::string_view text, std::string_view mask, bool whole) {
+  const TypedNumber n = ReadBoxNumber(text, whole);
+  if (!n.value) return std::string(text);
+  const std::string tidy = FormatMask(*n.value, mask);
+  return ReadBoxNumber(tidy, whole).value == n.value ? tidy : std::string(text);
 }
 
 }  // namespace common

@@ -41,6 +41,15 @@ TypedNumber ReadTypedWholeNumber(std::string_view typed);
 // blanks reads 0, any other as ReadTypedNumber (whole: ReadTypedWholeNumber).
 TypedNumber ReadBoxNumber(std::string_view typed, bool whole = false);
 
+// A number box's text after the box is left: the number typed formatted
+// by mask ("0.000", "#0") where that text reads as the same number ("９０"
+// gives "90", "0.15" under "0.000" gives "0.150"); any other text, one that
+// is no number or whose number the mask would change ("92.5" under "0",
+// "0.1234" under "0.000"), stays as typed, so that what the box shows is
+// what is stored. An empty box reads 0 and shows it; whole as in
+// ReadBoxNumber.
+std::string TidiedBoxText(std::string_view text, std::string_view mask, bool whole = false);
+
 // The Japanese sentence that says why `typed` was refused, quoting it; the
 // caller puts the name of the place (table, row, column or box) before it.
 // Empty for kNone.

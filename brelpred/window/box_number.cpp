@@ -22,8 +22,8 @@ int DecimalsOf(std::string_view mask) {
   return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
 }
 
-bool ReadsAs(const std::string& text, double value, bool whole) {
-  const common::TypedNumber n = common::ReadBoxNumber(text, whole);
+bool ReadsAs(const std::string& text, double value) {
+  const common::TypedNumber n = common::ReadBoxNumber(text);
   return n.value && *n.value == value;
 }
 
@@ -45,18 +45,11 @@ BoxNumber ReadWholeBoxNumber(std::string_view text, std::string_view box, WholeR
 std::string ShownBoxText(double value, std::string_view mask) {
   for (int decimals = DecimalsOf(mask); decimals <= 15; ++decimals) {
     const std::string text = common::FormatMask(value, WithDecimals(mask, decimals));
-    if (ReadsAs(text, value, false)) return text;
+    if (ReadsAs(text, value)) return text;
   }
   // A value no 15 decimals give back (0.1 + 0.2): the mask's text; the
   // dialog keeps the value itself while the text is not changed.
   return common::FormatMask(value, mask);
-}
-
-std::string TidiedBoxText(std::string_view text, std::string_view mask, bool whole) {
-  const common::TypedNumber n = common::ReadBoxNumber(text, whole);
-  if (!n.value) return std::string(text);
-  const std::string tidy = common::FormatMask(*n.value, mask);
-  return ReadsAs(tidy, *n.value, whole) ? tidy : std::string(text);
 }
 
 }  // namespace brelpred::window

@@ -3,7 +3,7 @@
 // dialog: a box shows what it stores, or says why not. A typed whole number
 // outside what its field holds is refused by the box's name, quoting the
 // text as typed, never clamped; leaving a box tidies its text only where
-// the tidy text reads as the same number.
+// the tidy text reads as the same number (common::TidiedBoxText).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +33,5 @@ BoxNumber ReadWholeBoxNumber(std::string_view text, std::string_view box, WholeR
 // where that text reads as the value, else with as many more decimals as
 // it needs ("92.5" for 92.5 under "#0"), up to 15.
 std::string ShownBoxText(double value, std::string_view mask);
-
-// A box's text after leaving it: the number typed in mask where that text
-// reads as the same number ("９０" gives "90", "0.15" under "0.000"
-// gives "0.150"); any other text, one that is no number or would change
-// ("92.5" under "0"), stays as typed. An empty box reads 0 and shows it.
-std::string TidiedBoxText(std::string_view text, std::string_view mask, bool whole);
 
 }  // namespace brelpred::window

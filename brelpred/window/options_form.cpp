@@ -42,11 +42,11 @@ OptionsForm LoadOptions(const ProjectData& d) {
 }
 
 std::string LeaveT1(int index, std::string_view text) {
-  return TidiedBoxText(text, kT1LeaveMasks.at(index), index == 0);
+  return common::TidiedBoxText(text, kT1LeaveMasks.at(index), index == 0);
 }
 
 std::string LeaveT2(std::string_view text) {
-  return TidiedBoxText(text, "#0", false);
+  return common::TidiedBoxText(text, "#0", false);
 }
 
 std::optional<OptionsRefusal> StoreOptions(const OptionsForm& f, ProjectData& d) {

@@ -14,7 +14,7 @@ std::optional<std::int16_t> WindowNumberToStore(std::string_view text) {
 }
 
 std::string WholeNumberText(std::string_view text) {
-  return TidiedBoxText(text, "0", true);
+  return common::TidiedBoxText(text, "0", true);
 }
 
 WindowNumber ReadWindowNumber(std::string_view text, const char* box, std::int16_t stored) {

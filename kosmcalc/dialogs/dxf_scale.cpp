@@ -24,14 +24,10 @@ DxfScaleView LoadDxfScale(const model::DxfExtentLabels& extents) {
 }
 
 std::string TidyNumberBox(std::string_view text) {
-  // An empty box reads 0, as it always has.
-  const common::TypedNumber n = common::ReadBoxNumber(text);
-  if (!n.value) return std::string(text);
-  // OK applies what the box shows, so leaving it must not change the number:
-  // a scale of 0.1234 tidied to "0.123" would put an X of 60 at 7.38, not
-  // at 7.404.
-  const std::string tidy = common::FormatMask(*n.value, "0.000");
-  return common::ReadBoxNumber(tidy).value == n.value ? tidy : std::string(text);
+  // An empty box reads 0, as it always has. OK applies what the box shows,
+  // so leaving it must not change the number: a scale of 0.1234 tidied to
+  // "0.123" would put an X of 60 at 7.38, not at 7.404.
+  return common::TidiedBoxText(text, "0.000");
 }
 
 DxfScaleReading UpdateConvertedExtents(DxfScaleView& view) {

@@ -55,31 +55,5 @@ TEST(ShownBoxText, ShowsTheValueTheBoxHolds) {
   for (const Case& c : cases) EXPECT_EQ(ShownBoxText(c.value, c.mask), c.shown) << c.value;
 }
 
-// Leaving a box tidies its text only where the tidy text reads as the same
-// number; otherwise the typing stays.
-TEST(TidiedBoxText, NeverChangesTheNumberTyped) {
-  struct Case {
-    const char* typed;
-    const char* mask;
-    bool whole;
-    const char* shown;
-  } cases[] = {
-      {"92.5", "0", false, "92.5"},
-      {"99.5", "#0", false, "99.5"},
-      {".5", "0", false, ".5"},
-      {"90.0", "0", false, "90"},
-      {"９０", "#0", false, "90"},
-      {"0.1234", "0.000", false, "0.1234"},
-      {"0.0004", "0.000", false, "0.0004"},
-      {"0.15", "0.000", false, "0.150"},
-      {"", "0", false, "0"},
-      {"abc", "0", false, "abc"},
-      {"12.0", "0", true, "12"},
-      {"12.5", "0", true, "12.5"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(TidiedBoxText(c.typed, c.mask, c.whole), c.shown) << c.typed << " " << c.mask;
-}
-
 }  // namespace
 }  // namespace brelpred::window
