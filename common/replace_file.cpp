@@ -60,14 +60,10 @@ bool WriteChecked(int fd, std::string_view bytes) {
   return false;
 }
 
-// Whether a file that exists may be written: by the system's access check
-// and, as that lets root write anything, by its mode bits too.
-bool MayWrite(const std::filesystem::path& file, const struct stat& old) {
-  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    errno = EACCES;
-    return false;
-  }
-  return ::access(file.c_str(), W_OK) == 0;
+// WriteRefusal of a file whose mode is known.
+int WriteRefusalOf(const std::filesystem::path& file, mode_t mode) {
+  if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return ::access(file.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
 // The new file, opened for writing, with the old file's owner and
@@ -111,6 +107,12 @@ std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
   return current;
 }
 
+int WriteRefusal(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return errno;
+  return WriteRefusalOf(file, status.st_mode);
+}
+
 FileWrite StageFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,
                     StagedFile& staged) {
   staged = StagedFile{};
@@ -122,7 +124,10 @@ FileWrite StageFile(const std::filesystem::path& path, std::string_view bytes, F
   if (exists && S_ISDIR(old.st_mode)) return Stopped(result, WriteOutcome::Failed, EISDIR);
   if (exists && !S_ISREG(old.st_mode)) return Stopped(result, WriteOutcome::Failed, EINVAL);
   result.old_kept = exists;
-  if (exists && !MayWrite(result.file, old)) return Stopped(result, WriteOutcome::Refused, errno);
+  if (exists) {
+    if (const int refusal = WriteRefusalOf(result.file, old.st_mode))
+      return Stopped(result, WriteOutcome::Refused, refusal);
+  }
 
   std::filesystem::path temporary;
   const int fd = CreateBeside(result.file, exists ? &old : nullptr, temporary);

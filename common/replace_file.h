@@ -55,6 +55,12 @@ struct StagedFile {
 // the links path names (which need not exist yet).
 std::filesystem::path FileBehindLinks(const std::filesystem::path& path);
 
+// 0 when the existing file (or the end of the links it names) may be
+// written, else why not, as an errno: a file without any write bit is
+// write-protected, also for the administrator, whom the system would let
+// write it; otherwise the system's access check decides.
+int WriteRefusal(const std::filesystem::path& file);
+
 // Writes bytes into a new file beside FileBehindLinks(path) and fills
 // staged; on failure or refusal no new file is left.
 FileWrite StageFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,

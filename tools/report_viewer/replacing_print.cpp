@@ -1,14 +1,12 @@
 #include "tools/report_viewer/replacing_print.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <random>
 #include <system_error>
 #include <utility>
 
+#include "common/replace_file.h"
 #include "common/write_failure.h"
 
 namespace report_viewer {
@@ -18,38 +16,11 @@ namespace {
 // would have to have taken each of them.
 constexpr int kNameTries = 100;
 
-// The file a print into named goes to: the one a link named so points to,
-// so that the link stays and its file gets the print, as when the print
-// was written through the link.
-std::filesystem::path RealFile(const std::filesystem::path& named) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(named, ec)) return named;
-  std::filesystem::path real = std::filesystem::weakly_canonical(named, ec);
-  return ec ? named : real;
-}
-
-// 0 when file may be written, otherwise the errno of why not. A file that
-// nobody may write is write-protected, also for the administrator, whom
-// the system would let write it.
-int WriteRefusal(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::filesystem::perms perms = std::filesystem::status(file, ec).permissions();
-  if (!ec && std::filesystem::is_regular_file(file, ec) &&
-      (perms & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                std::filesystem::perms::others_write)) == std::filesystem::perms::none) {
-    return EACCES;
-  }
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> NewFileBeside(const std::filesystem::path& file, int* error) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  const std::filesystem::path real = RealFile(file);
+  const std::filesystem::path real = common::FileBehindLinks(file);
   std::random_device random;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   for (int t = 0; t < kNameTries; ++t) {
@@ -75,7 +46,7 @@ ReplacingPrint::ReplacingPrint(PrintTarget& file_printer, std::filesystem::path 
                                std::filesystem::path file, int part_error)
     : file_printer_(file_printer),
       part_(std::move(part)),
-      file_(RealFile(file)),
+      file_(common::FileBehindLinks(file)),
       part_error_(part_error) {}
 
 ReplacingPrint::~ReplacingPrint() {
@@ -91,7 +62,7 @@ bool ReplacingPrint::Begin() {
   // The print would take the place of a file that may not be written: it
   // is refused, as writing into the file would be.
   if (std::filesystem::exists(file_, ec)) {
-    if (const int refusal = WriteRefusal(file_)) {
+    if (const int refusal = common::WriteRefusal(file_)) {
       Fail("ファイルに書き込めません", refusal);
       RemovePart();
       return false;
