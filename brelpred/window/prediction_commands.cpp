@@ -158,7 +158,7 @@ bool PredictionCommands::TakeWindowAndTable() {
 }
 
 bool PredictionCommands::TakeWindowBoxes() {
-  if (s_.CurStation < 1 || s_.CurStation > s_.data.StationCount) return true;
+  if (!s_.StationShown()) return true;
   return window::TakeWindowBoxes(p_.window, p_.messages, s_.data.Station[s_.CurStation]);
 }
 

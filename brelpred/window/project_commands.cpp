@@ -60,7 +60,7 @@ void ProjectCommands::WriteSnapshot(std::string_view name) {
   // asked and Cancel keeps the window as the user left it. A window box
   // the fit would refuse says why only if Save is asked for.
   if (!p_.window.CommitTableEdit() ||
-      (StationShown() && !WindowBoxesTakeable(p_.window, s_.data.Station[s_.CurStation]))) {
+      (s_.StationShown() && !WindowBoxesTakeable(p_.window, s_.data.Station[s_.CurStation]))) {
     RemoveSnapshot(name, s_.AppDir);
     return;
   }
@@ -208,20 +208,15 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   return true;
 }
 
-bool ProjectCommands::StationShown() const {
-  // The table shows a station of the project only while one is selected; a
-  // table left over from a project without stations belongs to none.
-  return s_.CurStation >= 1 && s_.CurStation <= s_.data.StationCount;
-}
-
 bool ProjectCommands::TakeTyping() {
   if (!p_.window.CommitTableEdit()) return false;
-  return !StationShown() || TakeWindowBoxes(p_.window, p_.messages, s_.data.Station[s_.CurStation]);
+  return !s_.StationShown() ||
+         TakeWindowBoxes(p_.window, p_.messages, s_.data.Station[s_.CurStation]);
 }
 
 bool ProjectCommands::TakeTable() {
   if (!TakeTyping()) return false;
-  if (StationShown())
+  if (s_.StationShown())
     CopyGridToStation(p_.window.ObservationGrid(), s_.data.Station[s_.CurStation]);
   return true;
 }

@@ -81,8 +81,6 @@ class ProjectCommands : public shell::ProjectSavePort {
   // shows why, puts the dialog's file name back to shown_name and returns
   // false.
   bool TakeProject(const std::string& chosen, const std::string& shown_name);
-  // A station of the project is shown in the table and TS, TE.
-  bool StationShown() const;
   // What is typed counts as entered before a command reads, saves or
   // replaces the project: the table's edit committed, and Sa and Sa' of
   // the station shown taken from TS and TE as the fit takes them; false,

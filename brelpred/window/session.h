@@ -20,6 +20,10 @@ struct Session {
   std::string VersionText;
   // -1: closing asks nothing (the updater is ending the program).
   std::int16_t AUTO_SW = 0;
+
+  // A station of the project is shown in the table and TS, TE; a table
+  // left over from a project without stations belongs to none.
+  bool StationShown() const { return CurStation >= 1 && CurStation <= data.StationCount; }
 };
 
 }  // namespace brelpred::window
