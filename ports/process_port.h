@@ -32,6 +32,7 @@ struct ProgramEnd {
 class ProcessPort {
  public:
   virtual ~ProcessPort() = default;
+  // Starts the program and waits until it has ended.
   virtual ProgramEnd RunAndWait(const ProgramRun& run) = 0;
 };
 

@@ -264,7 +264,8 @@ void PredictionCommands::printout_Click() {
     const DisabledWindow wait(p_.window);
     end = p_.process.RunAndWait(run);
   }
-  // However the viewer ended, its end ends the wait.
+  // A viewer that ran ends the command however it ended (any exit code, or
+  // killed); only one that never started is told.
   if (!end.Started()) {
     Message m;
     m.text = ports::NotStartedMessage(kViewerFailedText, run, end.start_error);

@@ -38,7 +38,8 @@ PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
   viewer.arguments = {kReportViewerArgument, kReportOwnerArgument};
   viewer.folder = files.AppDir;
   BusyWindowProcess viewer_wait(ports.process, ports.window);
-  // However the viewer ended, its end ends the wait.
+  // A viewer that ran ends the command however it ended (any exit code, or
+  // killed); only one that never started is told.
   const ports::ProgramEnd end = viewer_wait.RunAndWait(viewer);
   if (end.Started()) return PrintEnd::Printed;
   ShowNotice(ports.messages, ports::NotStartedMessage(kViewerMissingText, viewer, end.start_error),
