@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <random>
+#include <utility>
 
 #include "common/line_file.h"
 #include "common/write_failure.h"
@@ -113,40 +114,81 @@ int WriteRefusal(const std::filesystem::path& file) {
   return WriteRefusalOf(file, status.st_mode);
 }
 
-FileWrite StageFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,
-                    StagedFile& staged) {
-  staged = StagedFile{};
-  FileWrite result;
-  result.file = FileBehindLinks(path);
+WorkFile::WorkFile(const std::filesystem::path& path) {
+  state_.file = FileBehindLinks(path);
   struct stat old {};
-  const bool exists = ::stat(result.file.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return Stopped(result, WriteOutcome::Failed, errno);
-  if (exists && S_ISDIR(old.st_mode)) return Stopped(result, WriteOutcome::Failed, EISDIR);
-  if (exists && !S_ISREG(old.st_mode)) return Stopped(result, WriteOutcome::Failed, EINVAL);
-  result.old_kept = exists;
-  if (exists) {
-    if (const int refusal = WriteRefusalOf(result.file, old.st_mode))
-      return Stopped(result, WriteOutcome::Refused, refusal);
+  const bool exists = ::stat(state_.file.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) {
+    Fail(errno);
+    return;
   }
+  if (exists && S_ISDIR(old.st_mode)) {
+    Fail(EISDIR);
+    return;
+  }
+  if (exists && !S_ISREG(old.st_mode)) {
+    Fail(EINVAL);
+    return;
+  }
+  state_.old_kept = exists;
+  if (exists) {
+    if (const int refusal = WriteRefusalOf(state_.file, old.st_mode)) {
+      state_ = Stopped(state_, WriteOutcome::Refused, refusal);
+      return;
+    }
+  }
+  fd_ = CreateBeside(state_.file, exists ? &old : nullptr, temporary_);
+  if (fd_ < 0) {
+    temporary_.clear();  // the last name tried, not made
+    Fail(errno);
+    return;
+  }
+  state_.outcome = WriteOutcome::Written;
+}
 
-  std::filesystem::path temporary;
-  const int fd = CreateBeside(result.file, exists ? &old : nullptr, temporary);
-  if (fd < 0) return Stopped(result, WriteOutcome::Failed, errno);
-  bool ok = WriteChecked(fd, bytes);
-  if (ok && flush == Flush::ToDisk) ok = !Faulty(WriteStep::Flush) && ::fsync(fd) == 0;
+WorkFile::~WorkFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool WorkFile::Write(std::string_view bytes) {
+  if (!state_) return false;
+  return WriteChecked(fd_, bytes) || Fail(errno);
+}
+
+FileWrite WorkFile::Stage(Flush flush, StagedFile& staged) {
+  staged = StagedFile{};
+  if (!state_ || fd_ < 0) return state_;
+  bool ok = true;
+  if (flush == Flush::ToDisk) ok = !Faulty(WriteStep::Flush) && ::fsync(fd_) == 0;
   int error = errno;
-  // A file system may report a failed write only when the file is closed.
+  // A file system may report a failed write only when the file is closed;
+  // the descriptor is gone whatever close says.
+  const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 || Faulty(WriteStep::Close)) {
     if (ok) error = errno;
     ok = false;
   }
   if (!ok) {
-    ::unlink(temporary.c_str());
-    return Stopped(result, WriteOutcome::Failed, error);
+    Fail(error);
+    return state_;
   }
-  staged = StagedFile{temporary, result.file, exists};
-  result.outcome = WriteOutcome::Written;
-  return result;
+  staged = StagedFile{std::exchange(temporary_, {}), state_.file, state_.old_kept};
+  return state_;
+}
+
+bool WorkFile::Fail(int error) {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (!temporary_.empty()) ::unlink(std::exchange(temporary_, {}).c_str());
+  state_ = Stopped(state_, WriteOutcome::Failed, error);
+  return false;
+}
+
+FileWrite StageFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,
+                    StagedFile& staged) {
+  WorkFile work(path);
+  work.Write(bytes);
+  return work.Stage(flush, staged);
 }
 
 FileWrite PlaceStagedFile(const StagedFile& staged, Flush flush) {

@@ -61,6 +61,42 @@ std::filesystem::path FileBehindLinks(const std::filesystem::path& path);
 // write it; otherwise the system's access check decides.
 int WriteRefusal(const std::filesystem::path& file);
 
+// A new file beside FileBehindLinks(path), written in as many pieces as its
+// writer has (a print, page by page) before it is staged: the form of
+// StageFile for content that is not at hand all at once, with its checks
+// and steps. A file that may not be written is refused and nothing is made;
+// the new file is hidden and has the old one's owner and permissions before
+// anything is written into it; every write is checked, and Stage flushes
+// (when asked) and closes it. Destroyed before it is staged, it is removed;
+// a program killed meanwhile leaves it hidden, as a killed save does.
+class WorkFile {
+ public:
+  explicit WorkFile(const std::filesystem::path& path);
+  ~WorkFile();
+  WorkFile(const WorkFile&) = delete;
+  WorkFile& operator=(const WorkFile&) = delete;
+
+  // Written while the new file can be written; else Refused (nothing was
+  // made) or Failed, with the errno of the step that failed.
+  const FileWrite& State() const { return state_; }
+  // The new file's name (empty when none was made).
+  const std::filesystem::path& Path() const { return temporary_; }
+  // Writes bytes whole; false once any step has failed, and then nothing
+  // more is written.
+  bool Write(std::string_view bytes);
+  // Flushes the new file to disk when asked and closes it: Written, with
+  // staged filled (to be placed or dropped), when it and every write went;
+  // else Failed and the new file removed.
+  FileWrite Stage(Flush flush, StagedFile& staged);
+
+ private:
+  bool Fail(int error);
+
+  FileWrite state_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+};
+
 // Writes bytes into a new file beside FileBehindLinks(path) and fills
 // staged; on failure or refusal no new file is left.
 FileWrite StageFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,

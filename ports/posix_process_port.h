@@ -20,9 +20,10 @@ class PosixProcessPort : public ProcessPort {
       std::chrono::milliseconds poll_interval = std::chrono::milliseconds(20));
 
   // The program's exit code (0..255); nothing when it cannot be started
-  // (missing, not executable, folder missing) or when it does not end
-  // normally (killed by a signal), which callers treat as a failure.
-  std::optional<int> RunAndWait(const ProgramRun& run) override;
+  // (missing, not executable, folder missing: the errno in start_error) or
+  // when it does not end normally (killed by a signal), which callers treat
+  // as a failure.
+  ProgramEnd RunAndWait(const ProgramRun& run) override;
 
  private:
   std::function<void()> between_polls_;

@@ -89,8 +89,10 @@ CommandEnd ShellCommands::update_Click() {
   }
 
   // The main window stays enabled while the updater runs.
-  const auto code = ports_.process.RunAndWait(UpdaterRun(state_.AppDir, std::nullopt));
-  if (!UpdaterEndsProgram(code)) return CommandEnd::Done;
+  const ports::ProgramEnd updater =
+      RunUpdater(ports_.process, ports_.messages, profile_.ProgramTitle,
+                 UpdaterRun(state_.AppDir, std::nullopt));
+  if (!UpdaterEndsProgram(updater)) return CommandEnd::Done;
   ports_.main_form.SetAutoSw(-1);
   ports_.main_form.Unload();
   return CommandEnd::ProgramEnds;

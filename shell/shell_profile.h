@@ -27,7 +27,7 @@ struct ShellProfile {
 
 // The section editor: it starts the engine SETLENG, so the engine must be
 // there. Program files carry no ".exe" here.
-inline constexpr ShellProfile kKosmcalcProfile{"Kosm_SUB", "Kosmara", "Kosmara Ver", "setleng",
+inline constexpr ShellProfile kKosmcalcProfile{"Kosm_SUB", "Kosmara", "Kosmara Ver", "SETLENG",
                                                IconPicture::Section};
 
 // The prediction program, which runs its fit in process.

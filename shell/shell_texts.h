@@ -11,6 +11,9 @@ inline constexpr const char* kEngineMissingText =
     "セットアップが正常に行われていない可能性があります。\r\n"
     "システムを終了します。";
 inline constexpr const char* kErrorCaption = "エラー";
+// The updater could not be started (at start-up, or by the update command):
+// the program goes on without it.
+inline constexpr const char* kUpdaterNotStartedText = "更新プログラムを起動できません。";
 
 // Help menu.
 inline constexpr const char* kManualFile = "操作説明.pdf";

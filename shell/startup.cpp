@@ -1,6 +1,10 @@
 #include "shell/startup.h"
 
+#include <cerrno>
+#include <string>
+
 #include "common/app_dir.h"
+#include "common/start_failure.h"
 #include "shell/setting_bool.h"
 #include "shell/shell_texts.h"
 #include "shell/updater.h"
@@ -13,7 +17,7 @@ namespace {
 using ports::Message;
 using ports::MessageIcon;
 
-void ShowCritical(ports::MessageBoxPort& messages, const char* text, const char* caption) {
+void ShowCritical(ports::MessageBoxPort& messages, const std::string& text, const char* caption) {
   Message message;
   message.text = text;
   message.icon = MessageIcon::Critical;
@@ -34,7 +38,10 @@ StartOutcome Main(const ShellProfile& profile, const std::filesystem::path& prog
   MakeAppDirCurrent(state);
 
   if (!profile.EngineFile.empty() && !common::FindFileNoCase(state.AppDir, profile.EngineFile)) {
-    ShowCritical(ports.messages, kEngineMissingText, kErrorCaption);
+    ShowCritical(ports.messages,
+                 common::NotStartedMessage(kEngineMissingText, profile.EngineFile,
+                                           state.AppDir.string(), ENOENT),
+                 kErrorCaption);
     return StartOutcome::ProgramEnds;
   }
 
@@ -45,9 +52,10 @@ StartOutcome Main(const ShellProfile& profile, const std::filesystem::path& prog
   state.VerCheckFlag = SettingToBool(
       ports.settings.GetSetting(profile.SettingsApp, kSettingsSection, kVerCheckFlagKey, "False"));
 
-  const auto code =
-      ports.process.RunAndWait(UpdaterRun(state.AppDir, BoolToSetting(state.VerCheckFlag)));
-  if (UpdaterEndsProgram(code)) {
+  const ports::ProgramEnd updater =
+      RunUpdater(ports.process, ports.messages, profile.ProgramTitle,
+                 UpdaterRun(state.AppDir, BoolToSetting(state.VerCheckFlag)));
+  if (UpdaterEndsProgram(updater)) {
     ports.splash.Close();
     return StartOutcome::ProgramEnds;
   }

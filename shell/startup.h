@@ -31,13 +31,14 @@ enum class StartOutcome {
 // 1. another instance runs: "このアプリケーションは既に起動しています。"
 //    (critical, "ロードエラー"), end;
 // 2. AppDir := program_folder, made the current directory;
-// 3. the profile's engine file missing there: the three-line message
-//    (critical, "エラー"), end;
+// 3. the profile's engine file missing there: the three-line message, with
+//    the engine and the folder (critical, "エラー"), end;
 // 4. VersionText := first item of "SYSVER.DAT" (empty when missing);
 // 5. the splash is shown;
 // 6. VerCheckFlag := setting "Settings"/"VerCheckFlag", default "False";
 // 7. the updater runs with "True" or "False" and is waited for; exit code 3
-//    closes the splash and ends the program;
+//    closes the splash and ends the program; an updater that cannot be
+//    started is said (RunUpdater), and the start goes on;
 // 8. the main form is shown.
 // Nothing is written on any path.
 StartOutcome Main(const ShellProfile& profile, const std::filesystem::path& program_folder,

@@ -1,6 +1,7 @@
 #include "shell/updater.h"
 
 #include "common/app_dir.h"
+#include "shell/shell_texts.h"
 
 namespace shell {
 
@@ -12,6 +13,19 @@ ports::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
   if (argument) run.arguments.push_back(std::move(*argument));
   run.folder = app_dir;
   return run;
+}
+
+ports::ProgramEnd RunUpdater(ports::ProcessPort& process, ports::MessageBoxPort& messages,
+                             std::string_view program_title, const ports::ProgramRun& run) {
+  const ports::ProgramEnd end = process.RunAndWait(run);
+  if (!end.Started()) {
+    ports::Message message;
+    message.text = ports::NotStartedMessage(kUpdaterNotStartedText, run, end.start_error);
+    message.icon = ports::MessageIcon::Warning;
+    message.caption = std::string(program_title);
+    messages.Show(message);
+  }
+  return end;
 }
 
 }  // namespace shell

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "ports/message_box.h"
 #include "ports/process_port.h"
 
 namespace shell {
@@ -21,10 +23,16 @@ inline constexpr int kUpdaterEndProgram = 3;
 ports::ProgramRun UpdaterRun(const std::filesystem::path& app_dir,
                              std::optional<std::string> argument);
 
-// True when the run's result asks the program to end. An updater that
-// cannot be started or is killed lets the program go on.
-inline bool UpdaterEndsProgram(std::optional<int> exit_code) {
-  return exit_code && *exit_code == kUpdaterEndProgram;
+// True when the run's end asks the program to end. An updater that cannot
+// be started or is killed lets the program go on.
+inline bool UpdaterEndsProgram(const ports::ProgramEnd& end) {
+  return end.exit_code == kUpdaterEndProgram;
 }
+
+// Runs the updater and waits for it; one that could not be started is
+// said, naming it, the folder it was looked for in and why (a warning with
+// the program's title as caption).
+ports::ProgramEnd RunUpdater(ports::ProcessPort& process, ports::MessageBoxPort& messages,
+                             std::string_view program_title, const ports::ProgramRun& run);
 
 }  // namespace shell

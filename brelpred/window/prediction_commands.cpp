@@ -259,14 +259,16 @@ void PredictionCommands::printout_Click() {
       common::FindFileNoCase(s_.AppDir, kReportViewer).value_or(s_.AppDir / kReportViewer);
   run.arguments = {kReportViewerSwitch, kReportOwnerSwitch};
   run.folder = s_.AppDir;
-  std::optional<int> code;
+  ports::ProgramEnd end;
   {
     const DisabledWindow wait(p_.window);
-    code = p_.process.RunAndWait(run);
+    end = p_.process.RunAndWait(run);
   }
-  if (!code) {
+  // A viewer that ran ends the command however it ended (any exit code, or
+  // killed); only one that never started is told.
+  if (!end.Started()) {
     Message m;
-    m.text = kViewerFailedText;
+    m.text = ports::NotStartedMessage(kViewerFailedText, run, end.start_error);
     m.icon = MessageIcon::Warning;
     p_.messages.Show(m);
   }

@@ -19,7 +19,8 @@
 namespace brelpred::window {
 
 // Shown when the calculate command could not write every report file, and
-// when the report viewer cannot be started.
+// when the report viewer cannot be started (followed by the viewer, the
+// folder it was looked for in and why).
 inline constexpr const char* kReportsIncompleteText = "帳票データを作成できませんでした。";
 inline constexpr const char* kViewerFailedText = "帳票ビューアを起動できません。";
 

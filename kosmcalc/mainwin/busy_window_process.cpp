@@ -2,7 +2,7 @@
 
 namespace kosmcalc::mainwin {
 
-std::optional<int> BusyWindowProcess::RunAndWait(const ports::ProgramRun& run) {
+ports::ProgramEnd BusyWindowProcess::RunAndWait(const ports::ProgramRun& run) {
   Begin();
   // Also when the wait ends in an exception, the window must not stay
   // disabled.

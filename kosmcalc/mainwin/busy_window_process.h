@@ -6,7 +6,6 @@
 // the window also shows that it waits: the busy pointer, and what it waits
 // for in status panel 1. Everything is undone when the program has ended,
 // however it ended.
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,7 +41,7 @@ class BusyWindowProcess : public ports::ProcessPort {
   BusyWindowProcess(ports::ProcessPort& programs, WindowEnablePort& window)
       : programs_(programs), window_(window) {}
 
-  std::optional<int> RunAndWait(const ports::ProgramRun& run) override;
+  ports::ProgramEnd RunAndWait(const ports::ProgramRun& run) override;
 
  private:
   void Begin();

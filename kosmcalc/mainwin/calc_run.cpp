@@ -1,5 +1,7 @@
 #include "kosmcalc/mainwin/calc_run.h"
 
+#include <string>
+
 #include "common/app_dir.h"
 #include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/mainwin/check_list_report.h"
@@ -13,7 +15,7 @@
 namespace kosmcalc::mainwin {
 namespace {
 
-void ShowWarning(ports::MessageBoxPort& messages, const char* text) {
+void ShowWarning(ports::MessageBoxPort& messages, const std::string& text) {
   ports::Message message;
   message.text = text;
   message.icon = ports::MessageIcon::Warning;
@@ -99,13 +101,18 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   engine.folder = files.AppDir;
   BusyWindowProcess engine_wait(ports.process, {ports.window, ports.pointer, ports.status},
                                 kCalcWaitText);
-  const auto code = engine_wait.RunAndWait(engine);
-  if (!code) {
+  const ports::ProgramEnd end = engine_wait.RunAndWait(engine);
+  if (!end.Started()) {
+    ShowWarning(ports.messages,
+                ports::NotStartedMessage(kCalcFailureText, engine, end.start_error));
+    return CalcRunEnd::Failed;
+  }
+  if (!end.exit_code) {
     ShowWarning(ports.messages, kCalcFailureText);
     return CalcRunEnd::Failed;
   }
   // The engine has shown its own message where it has one.
-  if (*code != 0) return CalcRunEnd::EngineFailed;
+  if (*end.exit_code != 0) return CalcRunEnd::EngineFailed;
 
   if (!TakeResults(project, files, ports, now())) {
     ShowWarning(ports.messages, kCalcFailureText);

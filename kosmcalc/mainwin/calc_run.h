@@ -46,7 +46,8 @@ enum class CalcRunEnd {
   ConditionIncomplete,  // the condition writer's message shown, the partial file
                         // deleted; engine not started
   EngineFailed,         // exit code other than 0: no message, results kept
-  Failed,               // the catch-all message was shown
+  Failed,               // the catch-all message was shown; for an engine that
+                        // could not be started, naming it and its folder
   Done,
 };
 

@@ -1,5 +1,7 @@
 #include "kosmcalc/mainwin/print_command.h"
 
+#include <string>
+
 #include "common/app_dir.h"
 #include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/model/calc_condition_file.h"
@@ -8,7 +10,7 @@
 namespace kosmcalc::mainwin {
 namespace {
 
-void ShowNotice(ports::MessageBoxPort& messages, const char* text,
+void ShowNotice(ports::MessageBoxPort& messages, const std::string& text,
                 ports::MessageIcon icon = ports::MessageIcon::Information) {
   ports::Message message;
   message.text = text;
@@ -36,9 +38,12 @@ PrintEnd printout_Click(const model::ProgramFiles& files, FileCommands& saving,
   viewer.arguments = {kReportViewerArgument, kReportOwnerArgument};
   viewer.folder = files.AppDir;
   BusyWindowProcess viewer_wait(ports.process, ports.window);
-  const auto code = viewer_wait.RunAndWait(viewer);
-  if (code) return PrintEnd::Printed;
-  ShowNotice(ports.messages, kViewerMissingText, ports::MessageIcon::Warning);
+  // A viewer that ran ends the command however it ended (any exit code, or
+  // killed); only one that never started is told.
+  const ports::ProgramEnd end = viewer_wait.RunAndWait(viewer);
+  if (end.Started()) return PrintEnd::Printed;
+  ShowNotice(ports.messages, ports::NotStartedMessage(kViewerMissingText, viewer, end.start_error),
+             ports::MessageIcon::Warning);
   return PrintEnd::ViewerMissing;
 }
 

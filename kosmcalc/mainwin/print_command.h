@@ -29,9 +29,10 @@ struct PrintPorts {
 
 enum class PrintEnd {
   NothingToPrint,  // no calculation since the outputs were last deleted
-  Printed,         // the viewer ran (whatever its exit code)
+  Printed,         // the viewer ran (whatever its exit code, or killed)
   ViewerMissing,   // the viewer could not be started: the window is enabled
-                   // again, then the user is told
+                   // again, then the user is told, naming the program and
+                   // the folder it was looked for in
 };
 
 // Writes "EDT"; without "CAL_TNK.DAT" in the folder says there is nothing to

@@ -4,7 +4,6 @@
 // events while the program runs and must know that it is waiting: closing
 // the window then would leave the program running unseen and the command
 // that waits for it without its window.
-#include <optional>
 
 #include "ports/process_port.h"
 
@@ -14,7 +13,7 @@ class WaitingProcess : public ports::ProcessPort {
  public:
   explicit WaitingProcess(ports::ProcessPort& programs) : programs_(programs) {}
 
-  std::optional<int> RunAndWait(const ports::ProgramRun& run) override {
+  ports::ProgramEnd RunAndWait(const ports::ProgramRun& run) override {
     ++waits_;
     struct Done {
       int& waits;

@@ -54,11 +54,15 @@ void Widen(DxfExtents& e, double x, double y) {
 }
 
 // Runs the converter on the drawing and reads what it left; nothing when any
-// step fails. A "custom.dxf" from an earlier import is deleted first, so a
-// converter that writes nothing cannot pass off an old drawing as this one.
+// step fails, with the conversion failure message to show (which names the
+// converter and its folder when it could not be started). A "custom.dxf"
+// from an earlier import is deleted first, so a converter that writes
+// nothing cannot pass off an old drawing as this one.
 std::optional<std::vector<DxfSegment>> ConvertDrawing(const std::filesystem::path& app_dir,
                                                       const std::string& drawing_path,
-                                                      ports::ProcessPort& process) {
+                                                      ports::ProcessPort& process,
+                                                      std::string& failure) {
+  failure = kDxfConversionFailed;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::absolute(app_dir, ec);
   if (ec) return std::nullopt;
@@ -68,7 +72,9 @@ std::optional<std::vector<DxfSegment>> ConvertDrawing(const std::filesystem::pat
       common::FindFileNoCase(folder, kDxfConverterName).value_or(folder / kDxfConverterName);
   run.arguments = {drawing_path};
   run.folder = folder;
-  if (process.RunAndWait(run) != 0) return std::nullopt;
+  const ports::ProgramEnd end = process.RunAndWait(run);
+  if (!end.Started()) failure = ports::NotStartedMessage(kDxfConversionFailed, run, end.start_error);
+  if (end.exit_code != 0) return std::nullopt;
 
   const auto file = common::FindFileNoCase(folder, kCustomDxfName);
   if (!file) return std::nullopt;
@@ -156,10 +162,11 @@ std::string DxfExtentText(double value) {
 void ImportDxf(Project& project, const std::filesystem::path& app_dir,
                const std::string& drawing_path, const DxfImportPorts& ports) {
   ClearBoundaryGeometry(project);
-  const auto segments = ConvertDrawing(app_dir, drawing_path, ports.process);
+  std::string failure;
+  const auto segments = ConvertDrawing(app_dir, drawing_path, ports.process, failure);
   // Without a segment there are no extents to scale and nothing to import.
   if (!segments || segments->empty()) {
-    ShowWarning(ports.messages, kDxfConversionFailed);
+    ShowWarning(ports.messages, failure);
     return;
   }
   ports.status_bar.SetPanelText(kInfoPanel, kDxfProgressText + std::to_string(segments->size()));

@@ -92,7 +92,8 @@ struct DxfImportPorts {
 //
 // A converter that cannot be started, is killed or ends with a code other
 // than 0, a missing or unusable "custom.dxf" and a drawing without any
-// segment all show the conversion failure message and leave the project
+// segment all show the conversion failure message (naming the converter
+// and its folder when it could not be started) and leave the project
 // without points and lines; the scale dialog is not shown. Running out of
 // room shows the limit message (DxfLimitMessage) and goes on with what was
 // stored.

@@ -169,6 +169,47 @@ TEST(ReplaceFile, AFailureAtAnyStepLeavesTheOldFile) {
   }
 }
 
+// Content written in pieces goes into a hidden new file beside the old
+// one, with the old one's mode from the start (also where new files would
+// be readable by all), and takes its name once staged and placed; a work
+// file never staged goes with its owner, and a file that may not be
+// written is refused before anything is made.
+TEST(WorkFile, PiecesTakeTheFilesPlaceOnlyOnceStagedAndPlaced) {
+  test::TempFolder dir;
+  const fs::path path = dir.path() / "print.pdf";
+  ASSERT_TRUE(WriteFileBytes(path, "old"));
+  ::chmod(path.c_str(), 0600);
+  const mode_t mask = ::umask(0);
+  {
+    WorkFile dropped(path);
+    ASSERT_TRUE(dropped.State());
+    EXPECT_TRUE(dropped.Write("half"));
+    EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
+  }
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"print.pdf"});
+  WorkFile work(path);
+  ::umask(mask);
+  EXPECT_EQ(work.Path().parent_path(), dir.path());
+  EXPECT_EQ(work.Path().filename().string().rfind(".print.pdf.", 0), 0u);
+  EXPECT_EQ(ModeOf(work.Path()), 0600u);
+  for (const char* piece : {"new ", "content ", "in pieces"}) EXPECT_TRUE(work.Write(piece));
+  EXPECT_EQ(ReadFileBytes(path), "old");
+  StagedFile staged;
+  ASSERT_TRUE(work.Stage(Flush::ToDisk, staged));
+  EXPECT_EQ(work.Path(), fs::path());  // handed on
+  ASSERT_TRUE(PlaceStagedFile(staged, Flush::ToDisk));
+  EXPECT_EQ(ReadFileBytes(path), "new content in pieces");
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"print.pdf"});
+
+  ::chmod(path.c_str(), 0444);
+  WorkFile refused(path);
+  EXPECT_EQ(refused.State().outcome, WriteOutcome::Refused);
+  EXPECT_FALSE(refused.Write("x"));
+  EXPECT_FALSE(refused.Stage(Flush::ToDisk, staged));
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"print.pdf"});
+}
+
 // Unflushed outputs are not synced one by one; their flush step is the one
 // sync of the folder at the end of a run.
 TEST(ReplaceFile, UnflushedSaveSkipsTheFlushAndTheFolderSyncReportsItsFault) {

@@ -13,9 +13,9 @@ using ports::ProgramRun;
 TEST(EventProcessPortTest, ReturnsTheExitCode) {
   test::QtApp();
   platform::EventProcessPort port;
-  EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "exit 3"}, "/"}), 3);
-  EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "exit 0"}, "/"}), 0);
-  EXPECT_EQ(port.RunAndWait(ProgramRun{"/no/such/program", {}, "/"}), std::nullopt);
+  EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "exit 3"}, "/"}).exit_code, 3);
+  EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "exit 0"}, "/"}).exit_code, 0);
+  EXPECT_FALSE(port.RunAndWait(ProgramRun{"/no/such/program", {}, "/"}).Started());
 }
 
 TEST(EventProcessPortTest, TheWindowKeepsHandlingEventsWhileItWaits) {
@@ -26,7 +26,8 @@ TEST(EventProcessPortTest, TheWindowKeepsHandlingEventsWhileItWaits) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
-    EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "sleep 0.3; exit 2"}, "/"}), 2);
+    EXPECT_EQ(port.RunAndWait(ProgramRun{"/bin/sh", {"-c", "sleep 0.3; exit 2"}, "/"}).exit_code,
+              2);
     EXPECT_GE(ticks, 5) << "pause " << pause.count() << " ms";
   }
 }

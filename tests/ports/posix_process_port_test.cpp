@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,20 +24,29 @@ ProgramRun Probe(std::vector<std::string> arguments, fs::path folder = fs::temp_
 
 TEST(PosixProcessPort, ExitCodes) {
   PosixProcessPort port;
-  EXPECT_EQ(port.RunAndWait(Probe({"exit", "0"})), 0);
-  EXPECT_EQ(port.RunAndWait(Probe({"exit", "3"})), 3);
-  EXPECT_EQ(port.RunAndWait(Probe({"exit", "255"})), 255);
+  for (const int code : {0, 3, 255}) {
+    EXPECT_EQ(port.RunAndWait(Probe({"exit", std::to_string(code)})), (ProgramEnd{code}));
+  }
 }
 
-TEST(PosixProcessPort, KilledOrNotStartedGivesNothing) {
+// A program killed was started and gives no exit code; one that could not
+// be started says why, as the system did.
+TEST(PosixProcessPort, KilledOrNotStartedGivesNoExitCode) {
   test::TempFolder folder;
   PosixProcessPort port;
-  EXPECT_EQ(port.RunAndWait(Probe({"kill"})), std::nullopt);
-  EXPECT_EQ(port.RunAndWait({folder.path() / "no_such_program", {}, folder.path()}), std::nullopt);
-  EXPECT_EQ(port.RunAndWait(Probe({"exit", "0"}, folder.path() / "no_such_folder")), std::nullopt);
-  // A file that is not executable.
+  EXPECT_EQ(port.RunAndWait(Probe({"kill"})), ProgramEnd{});
+  EXPECT_EQ(port.RunAndWait({folder.path() / "no_such_program", {}, folder.path()}),
+            (ProgramEnd{std::nullopt, ENOENT}));
+  EXPECT_EQ(port.RunAndWait(Probe({"exit", "0"}, folder.path() / "no_such_folder")),
+            (ProgramEnd{std::nullopt, ENOENT}));
+  // A file that is not executable, and one that is but holds no program.
   ASSERT_TRUE(common::WriteFileBytes(folder.path() / "plain", "#!/bin/sh\nexit 0\n"));
-  EXPECT_EQ(port.RunAndWait({folder.path() / "plain", {}, folder.path()}), std::nullopt);
+  EXPECT_EQ(port.RunAndWait({folder.path() / "plain", {}, folder.path()}),
+            (ProgramEnd{std::nullopt, EACCES}));
+  ASSERT_TRUE(common::WriteFileBytes(folder.path() / "text", "exit 0\n"));
+  fs::permissions(folder.path() / "text", fs::perms::owner_all);
+  EXPECT_EQ(port.RunAndWait({folder.path() / "text", {}, folder.path()}),
+            (ProgramEnd{std::nullopt, ENOEXEC}));
 }
 
 TEST(PosixProcessPort, ArgumentsArriveAsGivenInTheRunsFolder) {
@@ -44,7 +55,7 @@ TEST(PosixProcessPort, ArgumentsArriveAsGivenInTheRunsFolder) {
   const std::vector<std::string> words = {"a b", "\"quoted\"", "$HOME;*", "断面 1.dxf", ""};
   std::vector<std::string> arguments{"record"};
   arguments.insert(arguments.end(), words.begin(), words.end());
-  ASSERT_EQ(port.RunAndWait(Probe(arguments, folder.path())), 0);
+  ASSERT_EQ(port.RunAndWait(Probe(arguments, folder.path())).exit_code, 0);
   const auto lines = common::ReadLines(folder.path() / "args.txt");
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, words);
@@ -53,10 +64,10 @@ TEST(PosixProcessPort, ArgumentsArriveAsGivenInTheRunsFolder) {
 TEST(PosixProcessPort, LetsTheCallerWorkBetweenPolls) {
   int polls = 0;
   PosixProcessPort port([&polls] { ++polls; }, std::chrono::milliseconds(5));
-  EXPECT_EQ(port.RunAndWait(Probe({"sleep", "200"})), 0);
+  EXPECT_EQ(port.RunAndWait(Probe({"sleep", "200"})).exit_code, 0);
   EXPECT_GT(polls, 5);
   // A killed program is seen by the polling wait too.
-  EXPECT_EQ(port.RunAndWait(Probe({"kill"})), std::nullopt);
+  EXPECT_EQ(port.RunAndWait(Probe({"kill"})), ProgramEnd{});
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(ShellCommandsTest, UpdaterExitCodeThreeClosesWithoutPromptAndSavesTheFlag
 }
 
 TEST_F(ShellCommandsTest, OtherUpdaterOutcomesEndOnlyTheCommand) {
-  const std::optional<int> outcomes[] = {0, 1, 2, 259, std::nullopt};
+  const ports::ProgramEnd outcomes[] = {{0}, {1}, {2}, {259}, test::kKilled};
   for (const auto& outcome : outcomes) {
     log.clear();
     process.Script({outcome});
@@ -241,6 +241,18 @@ TEST_F(ShellCommandsTest, OtherUpdaterOutcomesEndOnlyTheCommand) {
     EXPECT_EQ(log.back(), "run Novabump");
     EXPECT_EQ(main_form.auto_sw, 0);
   }
+}
+
+// An updater that could not be started is named, with the folder it was
+// looked for in and why; the program goes on.
+TEST_F(ShellCommandsTest, UpdaterThatCannotStartIsSaid) {
+  process.Script({test::kMissing});
+  EXPECT_EQ(commands.update_Click(), CommandEnd::Done);
+  EXPECT_EQ(log.back(),
+            "message warning ok default=0 [Kosmara] 更新プログラムを起動できません。\r\n"
+            "プログラム：Novabump\r\n探したフォルダ：" +
+                state.AppDir.string() + "\r\nプログラムのファイルがありません。");
+  EXPECT_EQ(main_form.auto_sw, 0);
 }
 
 TEST_F(ShellCommandsTest, PredictionProgramUsesItsTitleAndSettingsName) {

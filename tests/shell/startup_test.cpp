@@ -48,11 +48,14 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeAnythingElse) {
 
 TEST_F(StartupTest, MissingEngineEndsTheSettlementProgramOnly) {
   EXPECT_EQ(Start(shell::kKosmcalcProfile), StartOutcome::ProgramEnds);
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"message critical ok default=0 [エラー] "
-                                      "実行ファイル(setleng.exe)が見つかりません。\r\n"
-                                      "セットアップが正常に行われていない可能性があります。\r\n"
-                                      "システムを終了します。"}));
+  EXPECT_EQ(
+      log,
+      (std::vector<std::string>{"message critical ok default=0 [エラー] "
+                                "実行ファイル(setleng.exe)が見つかりません。\r\n"
+                                "セットアップが正常に行われていない可能性があります。\r\n"
+                                "システムを終了します。\r\n"
+                                "プログラム：SETLENG\r\n探したフォルダ：" +
+                                AppDir().string() + "\r\nプログラムのファイルがありません。"}));
 
   log.clear();
   EXPECT_EQ(StartPrediction(), StartOutcome::MainFormShown);
@@ -132,13 +135,31 @@ TEST_F(StartupTest, UpdaterExitCodeThreeEndsWithoutMainForm) {
 }
 
 TEST_F(StartupTest, EveryOtherUpdaterOutcomeGoesOn) {
-  const std::optional<int> outcomes[] = {0, 1, 2, 4, 255, std::nullopt};
+  const ports::ProgramEnd outcomes[] = {{0}, {1}, {2}, {4}, {255}, test::kKilled, test::kMissing};
   for (const auto& outcome : outcomes) {
     log.clear();
     process.Script({outcome});
-    EXPECT_EQ(StartPrediction(), StartOutcome::MainFormShown) << outcome.value_or(-1);
+    EXPECT_EQ(StartPrediction(), StartOutcome::MainFormShown) << outcome.exit_code.value_or(-1);
     EXPECT_EQ(log.back(), "main form show");
   }
+}
+
+// An updater that could not be started is said, naming it, the folder it
+// was looked for in and why, and the start goes on; one that ran says
+// nothing of itself.
+TEST_F(StartupTest, UpdaterThatCannotStartIsSaidAndTheStartGoesOn) {
+  process.Script({ports::ProgramEnd{std::nullopt, EACCES}});
+  EXPECT_EQ(StartPrediction(), StartOutcome::MainFormShown);
+  EXPECT_EQ(log, (std::vector<std::string>{"splash show", "run Novabump False",
+                                           "message warning ok default=0 [Brelvista] "
+                                           "更新プログラムを起動できません。\r\n"
+                                           "プログラム：Novabump\r\n探したフォルダ：" +
+                                               AppDir().string() + "\r\n実行の権限がありません。",
+                                           "main form show"}));
+  log.clear();
+  process.Script({test::kKilled});
+  StartPrediction();
+  EXPECT_EQ(log, (std::vector<std::string>{"splash show", "run Novabump False", "main form show"}));
 }
 
 TEST_F(StartupTest, UpdaterFileIsFoundWithoutRegardToCase) {

@@ -1,10 +1,12 @@
 #pragma once
 // Starting programs, for tests: records every run as one text line
 //   run DXF_FIXUP.EXE /data/a.dxf
-// (the program's file name, then the arguments) and returns scripted exit
-// codes, 0 when the script is empty. An empty optional in the script stands
-// for a program that cannot be started. A hook can play the program's part,
-// for example write the file it would leave behind.
+// (the program's file name, then the arguments) and returns scripted ends,
+// exit code 0 when the script is empty. An empty optional in a script of
+// exit codes stands for a program that cannot be started (no such file);
+// a script of ends can also have it killed (kKilled). A hook can play the
+// program's part, for example write the file it would leave behind.
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -15,22 +17,29 @@
 
 namespace test {
 
+// A program started and killed by a signal: no exit code.
+inline constexpr ports::ProgramEnd kKilled{};
+// A program that is not there.
+inline constexpr ports::ProgramEnd kMissing{std::nullopt, ENOENT};
+
 class ScriptedProcess : public ports::ProcessPort {
  public:
   void Script(std::initializer_list<std::optional<int>> codes) {
-    codes_.insert(codes_.end(), codes);
+    for (const std::optional<int>& code : codes)
+      ends_.push_back(code ? ports::ProgramEnd{code} : kMissing);
   }
+  void Script(std::initializer_list<ports::ProgramEnd> ends) { ends_.insert(ends_.end(), ends); }
 
-  std::optional<int> RunAndWait(const ports::ProgramRun& run) override {
+  ports::ProgramEnd RunAndWait(const ports::ProgramRun& run) override {
     runs.push_back(run);
     std::string line = "run " + run.program.filename().string();
     for (const auto& a : run.arguments) line += " " + a;
     lines.push_back(line);
     if (on_run) on_run(run);
-    if (codes_.empty()) return 0;
-    auto code = codes_.front();
-    codes_.pop_front();
-    return code;
+    if (ends_.empty()) return {0};
+    const ports::ProgramEnd end = ends_.front();
+    ends_.pop_front();
+    return end;
   }
 
   std::function<void(const ports::ProgramRun&)> on_run;
@@ -38,7 +47,7 @@ class ScriptedProcess : public ports::ProcessPort {
   std::vector<std::string> lines;
 
  private:
-  std::deque<std::optional<int>> codes_;
+  std::deque<ports::ProgramEnd> ends_;
 };
 
 }  // namespace test

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "common/line_file.h"
-
 namespace report_viewer {
 namespace {
 
@@ -17,6 +15,8 @@ namespace {
 constexpr std::size_t kBlock = 64 * 1024;
 // The end of the file read back: "%%EOF" and its line end, with room.
 constexpr std::size_t kTail = 32;
+
+using Step = FileFailure::Step;
 
 }  // namespace
 
@@ -31,9 +31,12 @@ bool EndsAsPdf(const std::string& bytes) {
   return false;
 }
 
-PrintFile::PrintFile(const std::filesystem::path& file) : file_(file) {
-  fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) Fail(errno);
+PrintFile::PrintFile(const std::filesystem::path& file)
+    : work_(std::make_unique<common::WorkFile>(file)) {
+  const common::FileWrite& made = work_->State();
+  if (!made) {
+    Fail(made.outcome == common::WriteOutcome::Refused ? Step::Refused : Step::Create, made.error);
+  }
 }
 
 PrintFile::~PrintFile() {
@@ -41,16 +44,16 @@ PrintFile::~PrintFile() {
 }
 
 bool PrintFile::Write(const char* bytes, std::size_t size) {
-  if (failure_) return false;
+  if (failure_ || !work_) return false;
   kept_.append(bytes, size);
-  return kept_.size() < kBlock || Flush();
+  return kept_.size() < kBlock || Flush(Step::Write);
 }
 
-bool PrintFile::Flush() {
-  if (!common::WriteAll(fd_, kept_)) {
+bool PrintFile::Flush(Step step) {
+  if (!work_->Write(kept_)) {
     // A write that took nothing without a word: the disk is full.
-    Fail(errno != 0 ? errno : ENOSPC);
-    return false;
+    const int error = work_->State().error;
+    return Fail(step, error != 0 ? error : ENOSPC);
   }
   written_ += kept_.size();
   kept_.clear();
@@ -58,29 +61,23 @@ bool PrintFile::Flush() {
 }
 
 bool PrintFile::Finish() {
-  if (failure_ || fd_ < 0) return false;
-  if (!Flush()) return false;
-  if (::fsync(fd_) != 0) {
-    Fail(errno);
+  if (failure_ || !work_) return false;
+  if (!Flush(Step::Finish)) return false;
+  common::StagedFile staged;
+  const common::FileWrite closed = work_->Stage(common::Flush::ToDisk, staged);
+  work_.reset();  // staged holds the closed file, if any
+  if (!closed) return Fail(Step::Finish, closed.error);
+  if (!CheckEnd(staged.temporary)) {
+    common::DropStagedFile(staged);
     return false;
   }
-  const int fd = fd_;
-  fd_ = -1;
-  // The descriptor is gone whatever close says; an error there may be the
-  // last write's.
-  if (::close(fd) != 0) {
-    Fail(errno);
-    return false;
-  }
-  return CheckEnd();
+  const common::FileWrite placed = common::PlaceStagedFile(staged, common::Flush::ToDisk);
+  return placed || Fail(Step::Place, placed.error);
 }
 
-bool PrintFile::CheckEnd() {
-  const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Fail(errno);
-    return false;
-  }
+bool PrintFile::CheckEnd(const std::filesystem::path& work) {
+  const int fd = ::open(work.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(Step::Finish, errno);
   struct stat status {};
   std::string tail(kTail, '\0');
   ssize_t got = -1;
@@ -90,23 +87,22 @@ bool PrintFile::CheckEnd() {
   }
   ::close(fd);
   tail.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-  if (!EndsAsPdf(tail)) {
-    Fail(0);
-    return false;
-  }
-  return true;
+  return EndsAsPdf(tail) || Fail(Step::Finish, 0);
 }
 
 void PrintFile::Drop() {
   kept_.clear();
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
+  work_.reset();
 }
 
-void PrintFile::Fail(int error) {
-  if (!failure_) failure_ = error;
-  kept_.clear();
+std::filesystem::path PrintFile::WorkPath() const {
+  return work_ ? work_->Path() : std::filesystem::path();
+}
+
+bool PrintFile::Fail(Step step, int error) {
+  if (!failure_) failure_ = FileFailure{step, error};
+  Drop();
+  return false;
 }
 
 }  // namespace report_viewer

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/report_viewer/file_failure.h"
 #include "tools/report_viewer/form_library.h"
 #include "tools/report_viewer/layout_cache.h"
 #include "tools/report_viewer/print_choice.h"
@@ -46,10 +47,9 @@ class PrintTarget {
   // gone or could not go. A printer whose End never says Sending keeps this.
   virtual JobEnd Ended() const { return JobEnd::Sent; }
   // Why the file the job is printed into could not be written, once it
-  // could not: the errno of the call that failed, 0 for a file that ended
-  // short without an error. Nothing while it could, or for a printer that
-  // writes no file of its own.
-  virtual std::optional<int> WriteFailure() const { return std::nullopt; }
+  // could not. Nothing while it could, or for a printer that writes no file
+  // of its own.
+  virtual std::optional<FileFailure> WriteFailure() const { return std::nullopt; }
 };
 
 // Where a run stands: the sheet it prints next.

@@ -1,10 +1,10 @@
 #pragma once
 // A print into a file the user named, which may hold an earlier print that
-// must not be lost to one that does not end. The sheets go into a new file
-// beside it, in the same folder so that taking its place is one rename on
-// one file system, and the new file takes the name only once the whole
-// print has ended: a cancelled or failed print leaves the named file as it
-// was, byte for byte, and no new file behind.
+// must not be lost to one that does not end. The file printer prints into
+// it through a PrintFile, which puts the new print in the file's place only
+// once the whole print has ended, as every save does: a cancelled or failed
+// print leaves the named file as it was, byte for byte. This tells why a
+// print did not reach the file, naming the file and the cause.
 // Standard library only.
 #include <filesystem>
 #include <optional>
@@ -14,55 +14,35 @@
 
 namespace report_viewer {
 
-// Makes a new empty file beside file (beside the file a link named file
-// points to) for a print that is to take its place, and gives its name;
-// nothing when none can be made there, and then, when error is given, the
-// errno of why.
-std::optional<std::filesystem::path> NewFileBeside(const std::filesystem::path& file,
-                                                   int* error = nullptr);
-
 class ReplacingPrint : public PrintTarget {
  public:
-  // file_printer prints into part, a file NewFileBeside(file) made (empty
-  // when it could not make one, for the errno part_error: the print cannot
-  // begin); file_printer outlives this.
-  ReplacingPrint(PrintTarget& file_printer, std::filesystem::path part, std::filesystem::path file,
-                 int part_error = 0);
-  // A print that has not ended leaves file as it was and removes part.
-  ~ReplacingPrint() override;
-  ReplacingPrint(const ReplacingPrint&) = delete;
-  ReplacingPrint& operator=(const ReplacingPrint&) = delete;
+  // file_printer prints into file and outlives this.
+  ReplacingPrint(PrintTarget& file_printer, const std::filesystem::path& file);
 
-  // False, with the reason in Problem, when there is no part file or file
-  // exists and may not be written: also a file without any write
-  // permission, which the system would let its administrator write.
+  // False, with the reason in Problem, when the file may not be written
+  // (also a file without any write permission, which the system would let
+  // its administrator write) or no new file can be made beside it.
   bool Begin() override;
-  // False, with the reason in Problem, when part could not be written.
+  // False, with the reason in Problem, when the new file could not be
+  // written.
   bool NewPage() override;
   void Print(const Sheet& sheet) override;
-  // Drops part; file stays as it was.
+  // The file stays as it was.
   void Abort() override;
-  // Closes part and, once file_printer has judged it whole, puts it in
-  // file's place, with file's permissions when file exists: Sent. Failed,
-  // part removed and file as it was, when either cannot be done.
+  // Sent once the print has taken the file's place; Failed, with the reason
+  // in Problem and the file as it was, when it could not.
   JobEnd End() override;
 
-  // Why the print did not reach the file, naming it and the cause, when more
-  // can be said than that it did not; nothing otherwise.
+  // Why the print did not reach the file, naming it and the cause; nothing
+  // while it has not failed.
   const std::optional<std::string>& Problem() const { return problem_; }
 
  private:
-  // what could not be done, for the cause error (an errno).
-  void Fail(const std::string& what, int error);
-  // The errno of file_printer's failure to write part.
-  int PartError() const;
-  void RemovePart();
+  // Words the file printer's failure, or one at step when it says none.
+  void Fail(FileFailure::Step step);
 
   PrintTarget& file_printer_;
-  std::filesystem::path part_;
-  std::filesystem::path file_;
-  int part_error_ = 0;
-  bool placed_ = false;
+  std::filesystem::path file_;  // the end of the links named
   std::optional<std::string> problem_;
 };
 

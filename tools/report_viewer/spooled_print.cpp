@@ -94,9 +94,9 @@ JobEnd SpooledPrint::End() {
 }
 
 void SpooledPrint::FileFailed() {
-  if (const std::optional<int> error = file_printer_.WriteFailure()) {
-    problem_ =
-        "印刷用の一時ファイルを書き込めませんでした（" + common::WriteFailureCause(*error) + "）。";
+  if (const std::optional<FileFailure> failure = file_printer_.WriteFailure()) {
+    problem_ = "印刷用の一時ファイルを書き込めませんでした（" +
+               common::WriteFailureCause(failure->error) + "）。";
   }
 }
 

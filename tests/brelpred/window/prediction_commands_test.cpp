@@ -496,14 +496,17 @@ TEST(ReportFailureLine, SaysWhyEachStationGotNoReport) {
   for (const auto& [failure, line] : cases) EXPECT_EQ(ReportFailureLine(failure), line);
 }
 
+// Whatever the viewer's exit code, and also when it was killed, its end
+// ends the wait without a word.
 TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
-  for (int code : {0, 1, 2}) {
-    process.Script({code});
+  for (const ports::ProgramEnd end : {ports::ProgramEnd{0}, ports::ProgramEnd{1},
+                                      ports::ProgramEnd{2}, test::kKilled}) {
+    process.Script({end});
     window.log.clear();
     commands.printout_Click();
     EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
   }
-  ASSERT_EQ(process.runs.size(), 3u);
+  ASSERT_EQ(process.runs.size(), 4u);
   EXPECT_EQ(process.runs[0].program, dir.path() / "VIEWQEL2007");
   EXPECT_EQ(process.runs[0].arguments, (std::vector<std::string>{"/PDTOPEN", "/BRELPRED"}));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "KOSM_BRL.EDT"));
@@ -516,12 +519,17 @@ TEST_F(PredictionCommandsTest, AViewerWaitThatThrowsLeavesTheWindowEnabled) {
   EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
 }
 
+// A viewer that could not be started is named, with the folder it was
+// looked for in and why, after the window is enabled again.
 TEST_F(PredictionCommandsTest, ViewerThatCannotStartIsReported) {
-  process.Script({std::nullopt});
+  process.Script({ports::ProgramEnd{std::nullopt, EACCES}});
   commands.printout_Click();
   EXPECT_EQ(window.log, (std::vector<std::string>{"disable window", "enable window"}));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, kViewerFailedText);
+  EXPECT_EQ(messages.shown[0].text, std::string(kViewerFailedText) +
+                                        "\r\nプログラム：VIEWQEL2007\r\n探したフォルダ：" +
+                                        dir.path().string() + "\r\n実行の権限がありません。");
+  EXPECT_EQ(messages.shown[0].icon, ports::MessageIcon::Warning);
 }
 
 }  // namespace

@@ -18,14 +18,15 @@ constexpr const char* kWaitText = "変換中です。";
 // Every way a waited-for program can end.
 struct Ending {
   const char* what;
-  std::optional<int> code;
+  ports::ProgramEnd end;
   bool throws;
 };
 constexpr Ending kEndings[] = {
-    {"exit code 0", 0, false},
-    {"exit code 3", 3, false},
-    {"cannot start", std::nullopt, false},
-    {"the wait throws", 0, true},
+    {"exit code 0", {0}, false},
+    {"exit code 3", {3}, false},
+    {"cannot start", test::kMissing, false},
+    {"killed", test::kKilled, false},
+    {"the wait throws", {0}, true},
 };
 
 class BusyWindowProcessTest : public ::testing::Test {
@@ -33,7 +34,7 @@ class BusyWindowProcessTest : public ::testing::Test {
   // Runs the program as wait starts it, ending as ending says; records how
   // the window looked while the program ran.
   void Run(ports::ProcessPort& wait, const Ending& ending) {
-    process.Script({ending.code});
+    process.Script({ending.end});
     process.on_run = [this, &ending](const ports::ProgramRun&) {
       during_enabled = main_window.enabled;
       during_pointer = window.pointer;
@@ -45,7 +46,7 @@ class BusyWindowProcessTest : public ::testing::Test {
     if (ending.throws) {
       EXPECT_THROW(wait.RunAndWait(run), std::runtime_error);
     } else {
-      EXPECT_EQ(wait.RunAndWait(run), ending.code);
+      EXPECT_EQ(wait.RunAndWait(run), ending.end);
     }
   }
 

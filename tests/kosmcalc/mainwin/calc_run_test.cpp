@@ -165,9 +165,18 @@ TEST_F(CalcRunTest, EngineFailureKeepsThePreviousResults) {
   EXPECT_EQ(project->Conditions.CalcStamp[0][0], 25);
 }
 
+// An engine that could not be started is named with the folder it was
+// looked for in and why; one killed on the way gets the catch-all message
+// alone.
 TEST_F(CalcRunTest, EngineThatCannotStartIsReported) {
   process.on_run = nullptr;
-  process.Script({std::nullopt});
+  process.Script({test::kMissing, test::kKilled});
+  EXPECT_EQ(Run(), CalcRunEnd::Failed);
+  EXPECT_EQ(MessageLines(), Lines{std::string(kFailureMessage) +
+                                  "\r\nプログラム：SETLENG\r\n探したフォルダ：" +
+                                  dir.path().string() + "\r\nプログラムのファイルがありません。"});
+  EXPECT_TRUE(main_window.enabled);
+  messages.shown.clear();
   EXPECT_EQ(Run(), CalcRunEnd::Failed);
   EXPECT_EQ(MessageLines(), Lines{kFailureMessage});
   EXPECT_TRUE(main_window.enabled);
@@ -178,16 +187,17 @@ TEST_F(CalcRunTest, EngineThatCannotStartIsReported) {
 TEST_F(CalcRunTest, EveryEndOfTheEngineUndoesTheWait) {
   const struct {
     const char* what;
-    std::optional<int> code;
+    ports::ProgramEnd engine;
     CalcRunEnd end;
   } cases[] = {
-      {"done", 0, CalcRunEnd::Done},
-      {"failed", 1, CalcRunEnd::EngineFailed},
-      {"not started", std::nullopt, CalcRunEnd::Failed},
+      {"done", {0}, CalcRunEnd::Done},
+      {"failed", {1}, CalcRunEnd::EngineFailed},
+      {"not started", test::kMissing, CalcRunEnd::Failed},
+      {"killed", test::kKilled, CalcRunEnd::Failed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    process.Script({c.code});
+    process.Script({c.engine});
     EXPECT_EQ(Run(), c.end);
     EXPECT_EQ(engine_pointer, model::kBusyPointer);
     EXPECT_EQ(engine_status, kCalcWaitText);

@@ -47,13 +47,25 @@ TEST_F(PrintCommandTest, AnEditAfterTheCalculationIsNoticedFirst) {
                         "window disabled", "window enabled"}));
 }
 
+// The viewer is named with the folder it was looked for in and why it
+// could not be started, once the window is enabled again.
 TEST_F(PrintCommandTest, ViewerThatCannotStartIsReportedWithTheWindowEnabled) {
   Calculated();
-  process.Script({std::nullopt});
+  process.Script({test::kMissing});
   EXPECT_EQ(Print(), PrintEnd::ViewerMissing);
   EXPECT_TRUE(main_window.enabled);
   EXPECT_EQ(log, (Lines{"window disabled", "window enabled",
-                        "message warning ok default=0 [帳票印刷] 帳票ビューアを起動できません。"}));
+                        "message warning ok default=0 [帳票印刷] 帳票ビューアを起動できません。\r\n"
+                        "プログラム：VIEWQEL2007\r\n探したフォルダ：" +
+                            dir.path().string() + "\r\nプログラムのファイルがありません。"}));
+}
+
+// A viewer killed has still ended: nothing is said.
+TEST_F(PrintCommandTest, KilledViewerEndsThePrintWithoutAWord) {
+  Calculated();
+  process.Script({test::kKilled});
+  EXPECT_EQ(Print(), PrintEnd::Printed);
+  EXPECT_EQ(log, (Lines{"window disabled", "window enabled"}));
 }
 
 TEST_F(PrintCommandTest, ViewerWaitThatThrowsLeavesTheWindowEnabled) {

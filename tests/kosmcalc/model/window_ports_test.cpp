@@ -92,9 +92,11 @@ TEST(ScriptedMessageBox, AnswersFromTheScriptThenTheDefaultButton) {
 TEST(ScriptedProcess, RecordsRunsAndReturnsScriptedCodes) {
   test::ScriptedProcess process;
   process.Script({3, std::nullopt});
-  EXPECT_EQ(process.RunAndWait({"/bin/DXF_FIXUP.EXE", {"/d/a b.dxf"}, "/bin"}), 3);
-  EXPECT_EQ(process.RunAndWait({"/bin/SETLENG.EXE", {}, "/bin"}), std::nullopt);
-  EXPECT_EQ(process.RunAndWait({"/bin/SETLENG.EXE", {}, "/bin"}), 0);
+  process.Script({test::kKilled});
+  EXPECT_EQ(process.RunAndWait({"/bin/DXF_FIXUP.EXE", {"/d/a b.dxf"}, "/bin"}).exit_code, 3);
+  EXPECT_EQ(process.RunAndWait({"/bin/SETLENG.EXE", {}, "/bin"}), test::kMissing);
+  EXPECT_EQ(process.RunAndWait({"/bin/SETLENG.EXE", {}, "/bin"}), test::kKilled);
+  EXPECT_EQ(process.RunAndWait({"/bin/SETLENG.EXE", {}, "/bin"}).exit_code, 0);
   EXPECT_EQ(process.lines[0], "run DXF_FIXUP.EXE /d/a b.dxf");
 }
 

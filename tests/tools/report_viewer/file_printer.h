@@ -1,15 +1,19 @@
 #pragma once
-// A printer into a file, a line a page, for the print tests. Like a real one
-// it leaves its file behind when its job is aborted: removing it is the
-// part of the print that wraps it. at_end runs as the file is closed. A
-// failure set is the errno it says its file could not be written for (set
-// it with the step that fails).
+// A printer into a PDF file, a line a page and "%%EOF" at the end, for the
+// print tests. Like the viewer's printer it writes through a PrintFile, so
+// the file takes the pages only once the job has ended whole, an aborted
+// job leaves the file as it was, and a failure of the save step
+// (common::ScopedWriteFault) is the printer's own. The switches make it
+// fail where a printer may without a failing call; failure is then what it
+// says of its file. padding goes after each page's line, so that a few
+// pages fill the blocks a PrintFile writes at once.
 #include <filesystem>
-#include <fstream>
-#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "tools/report_viewer/print_file.h"
 #include "tools/report_viewer/print_run.h"
 
 namespace test {
@@ -20,28 +24,45 @@ class FilePrinter : public report_viewer::PrintTarget {
 
   bool Begin() override {
     if (!begin_ok) return false;
-    out_.open(file_, std::ios::binary);
-    return out_.good();
+    out_ = std::make_unique<report_viewer::PrintFile>(file_);
+    return !out_->Failure();
   }
-  bool NewPage() override { return new_page_ok; }
-  void Print(const report_viewer::Sheet&) override { out_ << "page " << ++pages_ << '\n'; }
-  void Abort() override { out_.close(); }
+  bool NewPage() override { return new_page_ok && !out_->Failure(); }
+  void Print(const report_viewer::Sheet&) override {
+    Write("page " + std::to_string(++pages_) + "\n" + padding);
+  }
+  void Abort() override {
+    if (out_) out_->Drop();
+  }
   report_viewer::JobEnd End() override {
-    out_.close();
-    if (at_end) at_end();
-    return end_ok ? report_viewer::JobEnd::Sent : report_viewer::JobEnd::Failed;
+    if (!end_ok) {
+      out_->Drop();
+      return report_viewer::JobEnd::Failed;
+    }
+    Write("%%EOF\n");
+    return out_->Finish() ? report_viewer::JobEnd::Sent : report_viewer::JobEnd::Failed;
   }
-  std::optional<int> WriteFailure() const override { return failure; }
+  std::optional<report_viewer::FileFailure> WriteFailure() const override {
+    if (failure) return failure;
+    return out_ ? out_->Failure() : std::nullopt;
+  }
+
+  // The new file the pages go into while the job runs.
+  std::filesystem::path WorkPath() const {
+    return out_ ? out_->WorkPath() : std::filesystem::path();
+  }
 
   bool begin_ok = true;
   bool new_page_ok = true;
   bool end_ok = true;
-  std::function<void()> at_end;
-  std::optional<int> failure;
+  std::optional<report_viewer::FileFailure> failure;
+  std::string padding;
 
  private:
+  void Write(const std::string& bytes) { out_->Write(bytes.data(), bytes.size()); }
+
   std::filesystem::path file_;
-  std::ofstream out_;
+  std::unique_ptr<report_viewer::PrintFile> out_;
   int pages_ = 0;
 };
 

@@ -1,16 +1,19 @@
 #include "tools/report_viewer/replacing_print.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/replace_file.h"
+#include "tests/support/failed_saves.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/file_printer.h"
 #include "tests/tools/report_viewer/print_steps.h"
@@ -19,6 +22,7 @@ namespace report_viewer {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FilePrinter;
 using test::RunOut;
 using test::RunUntilPrinted;
 
@@ -33,10 +37,14 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+unsigned ModeOf(const fs::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
 // An earlier print in the file, as bytes that no print writes.
 const std::string kEarlier = std::string("%PDF-1.4 earlier\r\n\0\xff", 20);
-
-using test::FilePrinter;
 
 // A print of the first report of the run folder (three sheets) into a
 // file that holds an earlier print.
@@ -44,105 +52,119 @@ class ReplacingPrintTest : public testing::Test {
  protected:
   ReplacingPrintTest() { WriteBytes(file_, kEarlier); }
 
-  // The names in the folder, in order.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return test::NamesIn(folder_.path()); }
 
   LayoutCache layouts_ = test::RunFolderLayouts();
   test::TempFolder folder_;
   const fs::path file_ = folder_.path() / "報告.pdf";
 };
 
-// The earlier print stays whole while the new one is printed beside it,
-// and the new one takes its name, and whom it may be read by, once ended.
+// The earlier print stays whole while the new one is printed into a hidden
+// file beside it, which nobody may read who may not read the earlier one,
+// also where every new file would be readable by all; the new print takes
+// the name once ended, and whom it may be read by stays.
 TEST_F(ReplacingPrintTest, EndedPrintTakesTheFilesPlace) {
-  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  const std::optional<fs::path> part = NewFileBeside(file_);
-  ASSERT_TRUE(part);
-  EXPECT_EQ(part->parent_path(), folder_.path());
-  FilePrinter printer(*part);
-  ReplacingPrint print(printer, *part, file_);
-  PrintRun run(layouts_, {{0, 0, -1}}, print);
-  RunUntilPrinted(run, 2);
-  EXPECT_EQ(ReadBytes(file_), kEarlier);
-  EXPECT_EQ(Names().size(), 2u);
-  RunOut(run);
-  EXPECT_EQ(run.state(), PrintRun::State::Printed);
-  EXPECT_EQ(ReadBytes(file_), "page 1\npage 2\npage 3\n");
-  EXPECT_EQ(Names(), std::vector<std::string>{"報告.pdf"});
-  EXPECT_EQ(fs::status(file_).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(print.Problem(), std::nullopt);
+  const mode_t mask = ::umask(0);
+  for (const unsigned mode : {0600u, 0640u}) {
+    SCOPED_TRACE(mode);
+    WriteBytes(file_, kEarlier);
+    ::chmod(file_.c_str(), mode);
+    FilePrinter printer(file_);
+    ReplacingPrint print(printer, file_);
+    PrintRun run(layouts_, {{0, 0, -1}}, print);
+    ASSERT_NO_FATAL_FAILURE(RunUntilPrinted(run, 2));
+    EXPECT_EQ(ReadBytes(file_), kEarlier);
+    const std::vector<std::string> names = Names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].rfind(".報告.pdf.", 0), 0u);
+    EXPECT_EQ(printer.WorkPath(), folder_.path() / names[0]);
+    EXPECT_EQ(ModeOf(printer.WorkPath()), mode);
+    RunOut(run);
+    EXPECT_EQ(run.state(), PrintRun::State::Printed);
+    EXPECT_EQ(ReadBytes(file_), "page 1\npage 2\npage 3\n%%EOF\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"報告.pdf"});
+    EXPECT_EQ(ModeOf(file_), mode);
+    EXPECT_EQ(print.Problem(), std::nullopt);
+  }
+  ::umask(mask);
 }
 
 // However a print fails to end, the earlier file stays byte for byte and
-// the new one goes; where the print can say why, it names the file and the
-// cause.
+// the new one goes; where the print fails, it names the file, the step and
+// the cause. The steps of the save (made to fail through its test seam)
+// are the print's own, up to the sync and the close of the new file and
+// its taking the name.
 TEST_F(ReplacingPrintTest, PrintThatDoesNotEndLeavesTheFileAsItWas) {
   struct Case {
     const char* what;
-    std::function<void(FilePrinter&, const fs::path& part)> set_up;
+    std::function<void(FilePrinter&)> set_up = {};
+    std::optional<common::WriteStep> fault = {};  // failing with error
+    int error = 0;
+    const char* said = nullptr;  // nullptr: nothing is said
+    const char* cause = "ファイルを最後まで書き込めませんでした";
     bool cancel = false;  // after two pages
-    bool no_part = false;
-    PrintRun::State state = PrintRun::State::Failed;
-    const char* cause = "ファイルを最後まで書き込めませんでした";  // nullptr: says nothing
   };
   const std::vector<Case> cases{
-      {"cancelled half way", {}, true, false, PrintRun::State::Cancelled, nullptr},
-      {"a new page fails", [](FilePrinter& p, const fs::path&) { p.new_page_ok = false; }},
-      {"the disk is full part way",
-       [](FilePrinter& p, const fs::path&) {
-         p.new_page_ok = false;
-         p.failure = ENOSPC;
-       },
-       false, false, PrintRun::State::Failed, "ディスクに空きがありません"},
-      {"the new file cannot be closed", [](FilePrinter& p, const fs::path&) { p.end_ok = false; }},
-      {"an I/O error as the new file is closed",
-       [](FilePrinter& p, const fs::path&) {
-         p.end_ok = false;
-         p.failure = EIO;
-       },
-       false, false, PrintRun::State::Failed, "ディスクの読み書きでエラーが発生しました"},
-      {"the printer cannot begin", [](FilePrinter& p, const fs::path&) { p.begin_ok = false; }},
-      {"the new file is gone before it takes the name",
-       [](FilePrinter& p, const fs::path& part) { p.at_end = [part] { fs::remove(part); }; }, false,
-       false, PrintRun::State::Failed, "保存先のフォルダがありません"},
-      {"no new file may be made beside it",
-       {},
-       false,
-       true,
-       PrintRun::State::Failed,
-       "書き込みの権限がありません"},
+      {.what = "cancelled half way", .cancel = true},
+      {.what = "a new page fails",
+       .set_up = [](FilePrinter& p) { p.new_page_ok = false; },
+       .said = "作業用のファイルに書き込めません"},
+      {.what = "the printer cannot begin",
+       .set_up = [](FilePrinter& p) { p.begin_ok = false; },
+       .said = "作業用のファイルに書き込めません"},
+      {.what = "the job cannot be closed",
+       .set_up = [](FilePrinter& p) { p.end_ok = false; },
+       .said = "作業用のファイルを書き終えられません"},
+      {.what = "no new file may be made beside it",
+       .fault = common::WriteStep::Create,
+       .error = EACCES,
+       .said = "同じフォルダに作業用のファイルを作れません",
+       .cause = "書き込みの権限がありません"},
+      {.what = "the disk is full part way",
+       .fault = common::WriteStep::Write,
+       .error = ENOSPC,
+       .said = "作業用のファイルに書き込めません",
+       .cause = "ディスクに空きがありません"},
+      {.what = "an I/O error as the new file is synced",
+       .fault = common::WriteStep::Flush,
+       .error = EIO,
+       .said = "作業用のファイルを書き終えられません",
+       .cause = "ディスクの読み書きでエラーが発生しました"},
+      {.what = "an I/O error as the new file is closed",
+       .fault = common::WriteStep::Close,
+       .error = EIO,
+       .said = "作業用のファイルを書き終えられません",
+       .cause = "ディスクの読み書きでエラーが発生しました"},
+      {.what = "the new file cannot take the name",
+       .fault = common::WriteStep::Rename,
+       .error = EIO,
+       .said = "作業用のファイルと置き換えられません",
+       .cause = "ディスクの読み書きでエラーが発生しました"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path part = c.no_part ? fs::path() : NewFileBeside(file_).value_or(fs::path());
-    ASSERT_EQ(part.empty(), c.no_part);
-    FilePrinter printer(part);
-    if (c.set_up) c.set_up(printer, part);
-    ReplacingPrint print(printer, part, file_, c.no_part ? EACCES : 0);
+    FilePrinter printer(file_);
+    if (c.set_up) c.set_up(printer);
+    // Two pages fill more than a block, so that writes go before the end.
+    printer.padding = std::string(40 * 1024, ' ');
+    ReplacingPrint print(printer, file_);
     PrintRun run(layouts_, {{0, 0, -1}}, print);
-    if (c.cancel) {
-      RunUntilPrinted(run, 2);
-      run.Cancel();
-    } else {
-      RunOut(run);
+    {
+      std::optional<common::ScopedWriteFault> fault;
+      if (c.fault) fault.emplace(*c.fault, c.error);
+      if (c.cancel) {
+        ASSERT_NO_FATAL_FAILURE(RunUntilPrinted(run, 2));
+        run.Cancel();
+      } else {
+        RunOut(run);
+      }
     }
-    EXPECT_EQ(run.state(), c.state);
+    EXPECT_EQ(run.state(), c.cancel ? PrintRun::State::Cancelled : PrintRun::State::Failed);
     EXPECT_EQ(ReadBytes(file_), kEarlier);
     EXPECT_EQ(Names(), std::vector<std::string>{"報告.pdf"});
-    if (c.cause) {
-      ASSERT_TRUE(print.Problem());
-      EXPECT_EQ(print.Problem()->find("「" + file_.string() + "」に印刷できませんでした。"), 0u);
-      EXPECT_NE(print.Problem()->find(std::string("（") + c.cause), std::string::npos)
-          << *print.Problem();
-      EXPECT_NE(print.Problem()->find("\n元のファイルはそのままです。"), std::string::npos);
+    if (c.said) {
+      EXPECT_EQ(print.Problem(), "「" + file_.string() + "」に印刷できませんでした。" + c.said +
+                                     "（" + c.cause + "）。\n元のファイルはそのままです。");
     } else {
       EXPECT_EQ(print.Problem(), std::nullopt);
     }
@@ -153,9 +175,8 @@ TEST_F(ReplacingPrintTest, PrintThatDoesNotEndLeavesTheFileAsItWas) {
 // the administrator, whom the system lets write any file; it is told why.
 TEST_F(ReplacingPrintTest, WriteProtectedFileIsRefused) {
   fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const fs::path part = NewFileBeside(file_).value_or(fs::path());
-  FilePrinter printer(part);
-  ReplacingPrint print(printer, part, file_);
+  FilePrinter printer(file_);
+  ReplacingPrint print(printer, file_);
   PrintRun run(layouts_, {{0, 0, -1}}, print);
   RunOut(run);
   EXPECT_EQ(run.state(), PrintRun::State::Failed);
@@ -174,11 +195,10 @@ TEST_F(ReplacingPrintTest, WriteProtectedFileIsRefused) {
 TEST_F(ReplacingPrintTest, NewNameIsTakenOnlyByAnEndedPrint) {
   const fs::path named = folder_.path() / "new.pdf";
   for (const bool cancel : {true, false}) {
-    const fs::path part = NewFileBeside(named).value_or(fs::path());
-    FilePrinter printer(part);
-    ReplacingPrint print(printer, part, named);
+    FilePrinter printer(named);
+    ReplacingPrint print(printer, named);
     PrintRun run(layouts_, {{0, 0, -1}}, print);
-    RunUntilPrinted(run, 1);
+    ASSERT_NO_FATAL_FAILURE(RunUntilPrinted(run, 1));
     if (cancel) run.Cancel();
     RunOut(run);
     EXPECT_EQ(fs::exists(named), !cancel);
@@ -190,30 +210,13 @@ TEST_F(ReplacingPrintTest, NewNameIsTakenOnlyByAnEndedPrint) {
 TEST_F(ReplacingPrintTest, PrintThroughALinkReplacesItsFile) {
   const fs::path link = folder_.path() / "link.pdf";
   fs::create_symlink(file_, link);
-  const fs::path part = NewFileBeside(link).value_or(fs::path());
-  EXPECT_EQ(part.parent_path(), folder_.path());
-  FilePrinter printer(part);
-  ReplacingPrint print(printer, part, link);
+  FilePrinter printer(link);
+  ReplacingPrint print(printer, link);
   PrintRun run(layouts_, {{0, 0, 0}}, print);
   RunOut(run);
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadBytes(file_), "page 1\n");
+  EXPECT_EQ(ReadBytes(file_), "page 1\n%%EOF\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"link.pdf", "報告.pdf"}));
-}
-
-TEST(NewFileBeside, MakesAnotherEmptyFileEachTimeOrNone) {
-  test::TempFolder folder;
-  const fs::path file = folder.path() / "a.pdf";
-  const std::optional<fs::path> one = NewFileBeside(file);
-  const std::optional<fs::path> two = NewFileBeside(file);
-  ASSERT_TRUE(one && two);
-  EXPECT_NE(*one, *two);
-  EXPECT_EQ(fs::file_size(*one), 0u);
-  EXPECT_EQ(fs::file_size(*two), 0u);
-  EXPECT_FALSE(fs::exists(file));
-  int error = 0;
-  EXPECT_EQ(NewFileBeside(folder.path() / "no" / "a.pdf", &error), std::nullopt);
-  EXPECT_EQ(error, ENOENT);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(SpooledPrintTest, FinishedPrintIsHandedOverOnceWholeAndItsFileGoes) {
             (std::vector<std::string>{"-d", "事務所 A3", "-n", "2", "-o",
                                       "sides=two-sided-long-edge", "-o", "collate=true", "-o",
                                       "media=A3", "-t", "TK_DATA.PDT", "--", file_.string()}));
-  EXPECT_EQ(hand_over_.handed[0].file_text, "page 1\npage 2\npage 3\npage 4\npage 5\npage 6\n");
+  EXPECT_EQ(hand_over_.handed[0].file_text,
+            "page 1\npage 2\npage 3\npage 4\npage 5\npage 6\n%%EOF\n");
   EXPECT_EQ(spooled_.Problem(), std::nullopt);
   EXPECT_TRUE(FolderEmpty());
 }
@@ -96,7 +97,7 @@ TEST_F(SpooledPrintTest, ClosedPrintSendsNothing) {
   {
     PrintRun run(layouts_, parts_, spooled_);
     ASSERT_NO_FATAL_FAILURE(RunUntilPrinted(run, 4));
-    ASSERT_TRUE(std::filesystem::exists(file_));
+    ASSERT_FALSE(FolderEmpty());  // the pages so far
   }
   EXPECT_TRUE(hand_over_.handed.empty());
   EXPECT_TRUE(FolderEmpty());
@@ -133,7 +134,7 @@ TEST_F(SpooledPrintTest, FailedPrintSendsNothingAndSaysWhy) {
     printer.begin_ok = c.begin_ok;
     printer.new_page_ok = c.new_page_ok;
     printer.end_ok = c.end_ok;
-    printer.failure = c.failure;
+    if (c.failure) printer.failure = FileFailure{FileFailure::Step::Write, *c.failure};
     RecordingHandOver hand_over;
     hand_over.refusal = c.refused;
     SpooledPrint spooled(printer, file, job_, hand_over);

@@ -23,14 +23,13 @@ PaperSides SidesOf(const QPrinter& printer) {
 }
 
 // The file the sheets are printed into: in folder for a printer (none when
-// the folder could not be made), part for a file.
-std::filesystem::path PrintedFile(const QTemporaryDir* folder,
-                                  const std::optional<std::filesystem::path>& part) {
+// the folder could not be made), the chosen file for a file.
+std::filesystem::path PrintedFile(const QTemporaryDir* folder, const std::filesystem::path& file) {
   if (folder) {
     if (!folder->isValid()) return {};
     return folder->filePath(QStringLiteral("print.pdf")).toStdString();
   }
-  return part.value_or(std::filesystem::path());
+  return file;
 }
 
 }  // namespace
@@ -51,14 +50,12 @@ PrintOutput::PrintOutput(std::unique_ptr<QPrinter> printer, std::optional<Printe
                          PrintHandOver& hand_over)
     : folder_(to_printer ? std::make_unique<QTemporaryDir>() : nullptr),
       file_(to_printer ? std::string() : printer->outputFileName().toStdString()),
-      part_(to_printer || file_.empty() ? std::nullopt : NewFileBeside(file_, &part_error_)),
-      sheets_(*printer, PrintedFile(folder_.get(), part_)) {
+      sheets_(*printer, PrintedFile(folder_.get(), file_)) {
   if (to_printer) {
-    spooled_ = std::make_unique<SpooledPrint>(sheets_, PrintedFile(folder_.get(), part_),
+    spooled_ = std::make_unique<SpooledPrint>(sheets_, PrintedFile(folder_.get(), file_),
                                               std::move(*to_printer), hand_over);
   } else {
-    replacing_ = std::make_unique<ReplacingPrint>(sheets_, part_.value_or(std::filesystem::path()),
-                                                  file_, part_error_);
+    replacing_ = std::make_unique<ReplacingPrint>(sheets_, file_);
   }
 }
 

@@ -5,9 +5,10 @@
 // for a printer the sheets go into a PDF file of the print's own, in a
 // private temporary folder and on the paper chosen in the dialog, and that
 // file goes to the printer only once the whole print has ended. For a file
-// the sheets go into a new file beside the chosen one, which takes its
-// place only once the whole print has ended (ReplacingPrint), so that a
-// print that does not end leaves an earlier file of that name as it was.
+// the sheets go into the chosen one through the save step, which puts them
+// in its place only once the whole print has ended (ReplacingPrint), so
+// that a print that does not end leaves an earlier file of that name as it
+// was.
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -49,9 +50,7 @@ class PrintOutput {
   // Of the printer's file, for a printer: goes last, once the file has been
   // handed over.
   std::unique_ptr<QTemporaryDir> folder_;
-  std::filesystem::path file_;                 // chosen, for a file
-  int part_error_ = 0;                         // why there is no part_
-  std::optional<std::filesystem::path> part_;  // beside file_, printed into
+  std::filesystem::path file_;  // chosen, for a file
   SheetPrinter sheets_;
   std::unique_ptr<SpooledPrint> spooled_;      // for a printer
   std::unique_ptr<ReplacingPrint> replacing_;  // for a file

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <system_error>
 #include <utility>
 
 #include "tools/report_viewer/qt/print_file_device.h"
@@ -56,10 +55,6 @@ void SheetPrinter::Print(const Sheet& sheet) {
 void SheetPrinter::Abort() {
   EndPainting();
   if (out_) out_->Drop();
-  if (!file_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(file_, ec);
-  }
 }
 
 JobEnd SheetPrinter::End() {
@@ -68,7 +63,7 @@ JobEnd SheetPrinter::End() {
   return ended && out_ && out_->Finish() ? JobEnd::Sent : JobEnd::Failed;
 }
 
-std::optional<int> SheetPrinter::WriteFailure() const {
+std::optional<FileFailure> SheetPrinter::WriteFailure() const {
   return out_ ? out_->Failure() : std::nullopt;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The printer of a print run on Qt: a PDF file, each sheet filling the whole
 // paper (the sheet keeps its own margins), on the paper and in the colours
-// chosen in the print dialog. The viewer prints on PDF files only: a new one
-// beside the file chosen in the print dialog or, for a printer, one of the
-// print's own (see PrintOutput). Qt's PDF writer writes through a device of
-// ours into a PrintFile, so the job has ended only when that file is known
-// whole.
+// chosen in the print dialog. The viewer prints on PDF files only: the file
+// chosen in the print dialog or, for a printer, one of the print's own (see
+// PrintOutput). Qt's PDF writer writes through a device of ours into a
+// PrintFile, so the job has ended only when that file is known whole, and
+// the file takes the print only then.
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
@@ -36,11 +36,11 @@ class SheetPrinter : public PrintTarget {
   // False once the file could not be written.
   bool NewPage() override;
   void Print(const Sheet& sheet) override;
-  // Drops the job and removes the file it was writing, if any.
+  // Drops the job: the file stays as it was.
   void Abort() override;
   // Closes the file: Sent once it is known to hold every page.
   JobEnd End() override;
-  std::optional<int> WriteFailure() const override;
+  std::optional<FileFailure> WriteFailure() const override;
 
  private:
   // Ends the painter and lets go of the writer and its device.

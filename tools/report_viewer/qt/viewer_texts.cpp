@@ -1,5 +1,8 @@
 #include "tools/report_viewer/qt/viewer_texts.h"
 
+#include <QFileInfo>
+
+#include "common/start_failure.h"
 #include "tools/report_viewer/sheet_layout.h"
 
 namespace report_viewer::qt {
@@ -33,10 +36,20 @@ QString HandOverFailedText(const QString& printer, const QString& why) {
 }
 
 QString HandOverNotStartedText(const QString& program) {
-  return QStringLiteral(
-             "印刷コマンド %1 を起動できません。CUPS のクライアント (cups-client) "
-             "が入っているか確かめてください。")
-      .arg(program);
+  const QString text = QStringLiteral(
+                           "印刷コマンド %1 を起動できません。CUPS のクライアント (cups-client) "
+                           "が入っているか確かめてください。")
+                           .arg(program);
+  // A command given by its name alone is looked for in the folders of the
+  // search path, as the shell does.
+  const QFileInfo file(program);
+  const QString folders = program.contains(QLatin1Char('/'))
+                              ? file.absolutePath()
+                              : qEnvironmentVariable("PATH")
+                                    .split(QLatin1Char(':'), Qt::SkipEmptyParts)
+                                    .join(QStringLiteral("、"));
+  return QString::fromStdString(common::NotStartedMessage(
+      text.toStdString(), file.fileName().toStdString(), folders.toStdString(), 0, "\n"));
 }
 
 QString HandOverNoEndText(const QString& program, int seconds) {

@@ -14,7 +14,8 @@ inline const QString kPrintCancelledText = QStringLiteral("印刷を中止しま
 
 // A finished print that the print system did not take: the printer (empty
 // for the default printer) and why, one of the texts below for the print
-// command program.
+// command program (a command that cannot be started is named with the
+// folders it was looked for in).
 QString HandOverFailedText(const QString& printer, const QString& why);
 QString HandOverNotStartedText(const QString& program);
 QString HandOverNoEndText(const QString& program, int seconds);

@@ -693,6 +693,26 @@ TEST_F(MainWindowTest, HelpPagesThatCannotBeShownSaySo) {
                           std::string(shell::kNoBrowserText) + "\r\nhttps://history.invalid/h"}));
 }
 
+// The report viewer and the updater missing from the program folder, or
+// there but not executable, really started from the toolbar and the help
+// menu: the message names the program, the folder it was looked for in and
+// why, and the window takes input again.
+TEST_F(MainWindowTest, ProgramsThatCannotStartAreNamedWithTheirFolder) {
+  const std::string folder = "\r\n探したフォルダ：" + dir.path().string() + "\r\n";
+  ClickTool("印刷");
+  ASSERT_TRUE(common::WriteFileBytes(dir.path() / "VIEWQEL2007", "#!/bin/sh\n"));
+  ClickTool("印刷");
+  ClickMenu(form, "ヘルプ", "最新バージョンの確認(&U)");
+  EXPECT_EQ(answered,
+            (std::vector<std::string>{"帳票ビューアを起動できません。\r\nプログラム：VIEWQEL2007" +
+                                          folder + "プログラムのファイルがありません。",
+                                      "帳票ビューアを起動できません。\r\nプログラム：VIEWQEL2007" +
+                                          folder + "実行の権限がありません。",
+                                      "更新プログラムを起動できません。\r\nプログラム：Novabump" +
+                                          folder + "プログラムのファイルがありません。"}));
+  EXPECT_TRUE(form.isEnabled());
+}
+
 // A settlement typed into the table, its editor still open, and then a
 // command: the command takes the value as entered, as the window shows it.
 TEST_F(ObservationTableTest, CommandsTakeTheValueStillBeingTyped) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/qt_app.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/qt/run_events.h"
 
@@ -88,7 +89,10 @@ TEST(LpHandOver, SaysWhichPrinterAndWhyWhenTheFileIsNotQueued) {
     std::vector<std::string> said;
   };
   const std::vector<Case> cases{
-      {"missing", nullptr, {"プリンタ「事務所 A3」に印刷を送れませんでした。", "を起動できません"}},
+      {"missing",
+       nullptr,
+       {"プリンタ「事務所 A3」に印刷を送れませんでした。", "を起動できません",
+        "\nプログラム：lp\n"}},
       {"refused",
        "echo 'lp: Error - The printer or class does not exist.' >&2; exit 1",
        {"プリンタ「事務所 A3」に印刷を送れませんでした。", "終了コード 1",
@@ -109,8 +113,28 @@ TEST(LpHandOver, SaysWhichPrinterAndWhyWhenTheFileIsNotQueued) {
     }
     if (c.body) {
       EXPECT_TRUE(CommandGone(folder.path())) << c.name;
+    } else {
+      EXPECT_NE(out.problem->find("\n探したフォルダ：" + folder.path().string()), std::string::npos)
+          << *out.problem;
     }
   }
+}
+
+// The print command, looked for by its name in the folders of the search
+// path and not found there, is named with those folders.
+TEST(LpHandOver, CommandNotFoundIsNamedWithTheFoldersSearched) {
+  test::QtApp();
+  test::TempFolder folder;
+  const std::string path = (folder.path() / "a").string() + ":" + (folder.path() / "b").string();
+  const test::ScopedEnv search("PATH", path.c_str());
+  LpHandOver hand_over(QStringLiteral("lp"), 1000);
+  const Outcome out = HandOver(hand_over, kJob, folder.path() / "print.pdf");
+  ASSERT_TRUE(out.problem);
+  EXPECT_EQ(*out.problem,
+            "プリンタ「事務所 A3」に印刷を送れませんでした。\n印刷コマンド lp を起動できません。"
+            "CUPS のクライアント (cups-client) が入っているか確かめてください。\n"
+            "プログラム：lp\n探したフォルダ：" +
+                (folder.path() / "a").string() + "、" + (folder.path() / "b").string());
 }
 
 // A print system slow to take the file holds up nothing: the hand-over

@@ -1,6 +1,7 @@
 #include "tools/report_viewer/qt/print_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
@@ -214,33 +217,101 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-// A print into a PDF file that holds an earlier print, dropped before its
-// first step (the window closed at once), or before a job was made of it:
-// the new file made beside the earlier one for it goes, and the earlier
-// one stays as it was.
-TEST(FileOutput, PrintDroppedBeforeItStartsLeavesNoNewFile) {
-  test::QtApp();
-  const LayoutCache layouts(ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
-                            FormLibrary(kProgramFolder));
-  test::TempFolder folder;
-  const std::filesystem::path pdf = folder.path() / "all.pdf";
-  std::ofstream(pdf, std::ios::binary) << "%PDF earlier";
-  test::HeldHandOver unused;
-  for (const bool job : {false, true}) {
-    SCOPED_TRACE(job ? "a job made" : "no job made");
+// A print into a PDF file that holds an earlier print (the print dialog set
+// up for it), from the run folder's reports.
+class FileOutputTest : public testing::Test {
+ protected:
+  FileOutputTest() { common::WriteFileBytes(pdf_, kEarlier); }
+
+  std::unique_ptr<PrintOutput> Output() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(pdf.string()));
-    auto output = std::make_unique<PrintOutput>(std::move(printer), std::nullopt, unused);
-    EXPECT_EQ(NamesIn(folder.path()).size(), 2u);  // the new file beside
+    printer->setOutputFileName(QString::fromStdString(pdf_.string()));
+    return std::make_unique<PrintOutput>(std::move(printer), std::nullopt, unused_);
+  }
+  // Prints parts into the file to the print's end; stepped is called after
+  // every step.
+  std::unique_ptr<PrintJob> PrintOut(std::vector<PrintPart> parts,
+                                     std::function<void()> stepped = {}) {
+    auto job = std::make_unique<PrintJob>(Output(), layouts_, std::move(parts),
+                                          [stepped](const PrintRun&) {
+                                            if (stepped) stepped();
+                                          });
+    test::RunEventsWhile([&] { return job->Run().state() == PrintRun::State::Printing; });
+    return job;
+  }
+  std::string Earlier() const { return common::ReadFileBytes(pdf_).value_or(""); }
+
+  static constexpr const char* kEarlier = "%PDF earlier";
+  QApplication& app_ = test::QtApp();
+  const LayoutCache layouts_{ReportShelf::Open(kRun, kProgramFolder, ReportOwner::Any),
+                             FormLibrary(kProgramFolder)};
+  test::TempFolder folder_;
+  const std::filesystem::path pdf_ = folder_.path() / "all.pdf";
+  test::HeldHandOver unused_;
+};
+
+// Dropped before its first step (the window closed at once), or before a
+// job was made of it, the print has made nothing, and the earlier file
+// stays as it was.
+TEST_F(FileOutputTest, PrintDroppedBeforeItStartsLeavesNoNewFile) {
+  for (const bool job : {false, true}) {
+    SCOPED_TRACE(job ? "a job made" : "no job made");
+    auto output = Output();
     if (job) {
-      PrintJob dropped(std::move(output), layouts, {{0, 0, -1}}, {});
+      PrintJob dropped(std::move(output), layouts_, {{0, 0, -1}}, {});
       EXPECT_EQ(dropped.Run().Printed(), 0);
     }
     output.reset();
-    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"all.pdf"});
-    std::ifstream in(pdf, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "%PDF earlier");
+    EXPECT_EQ(NamesIn(folder_.path()), std::vector<std::string>{"all.pdf"});
+    EXPECT_EQ(Earlier(), kEarlier);
+  }
+}
+
+unsigned ModeOf(const std::filesystem::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+// A PDF kept from other users (0600) stays theirs to read only: the new
+// file the pages go into is never readable by more, at any step of the
+// print, also where every new file would be readable by all; the print
+// takes the name with the file's mode.
+TEST_F(FileOutputTest, PrintIntoAFileOthersMayNotReadNeverShowsItToThem) {
+  std::filesystem::permissions(pdf_, std::filesystem::perms(0600));
+  const mode_t mask = ::umask(0);
+  std::vector<unsigned> seen;  // the modes of the new file, step by step
+  auto job = PrintOut(std::vector<PrintPart>(10, {0, 0, -1}), [&] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      if (entry.path() != pdf_) seen.push_back(ModeOf(entry.path()));
+    }
+  });
+  ::umask(mask);
+  EXPECT_EQ(job->Run().state(), PrintRun::State::Printed);
+  EXPECT_EQ(job->Problem(), std::nullopt);
+  ASSERT_GT(seen.size(), 1u);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 0600u), static_cast<long>(seen.size()));
+  EXPECT_EQ(NamesIn(folder_.path()), std::vector<std::string>{"all.pdf"});
+  EXPECT_EQ(ModeOf(pdf_), 0600u);
+  EXPECT_NE(test::PdfText(pdf_).find("ページ 3 / 3"), std::string::npos);
+}
+
+// The sync and the close of the print's file are those of the save step,
+// and a failure there (made through the save's test seam) fails the print,
+// which says so naming the file and the cause; the earlier file stays.
+TEST_F(FileOutputTest, SaveFaultsReachThePrintsSyncAndClose) {
+  for (const common::WriteStep step : {common::WriteStep::Flush, common::WriteStep::Close}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const common::ScopedWriteFault fault(step, EIO);
+    auto job = PrintOut({{0, 0, -1}});
+    EXPECT_EQ(job->Run().state(), PrintRun::State::Failed);
+    EXPECT_EQ(job->Problem(), "「" + pdf_.string() +
+                                  "」に印刷できませんでした。作業用のファイルを書き終えられません（"
+                                  "ディスクの読み書きでエラーが発生しました）。\n"
+                                  "元のファイルはそのままです。");
+    EXPECT_EQ(Earlier(), kEarlier);
+    EXPECT_EQ(NamesIn(folder_.path()), std::vector<std::string>{"all.pdf"});
   }
 }
 

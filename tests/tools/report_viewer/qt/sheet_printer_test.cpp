@@ -11,10 +11,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "common/line_file.h"
+#include "common/replace_file.h"
 #include "reportdata/pzk_reader.h"
 #include "tools/report_viewer/qt/sheet_painter.h"
 
+#include "tests/support/failed_saves.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/report_viewer/file_size_limit.h"
@@ -57,22 +61,24 @@ TEST_F(SheetPrinterTest, EndedJobLeavesItsPagesInTheFile) {
   EXPECT_NE(text.find('\f'), std::string::npos);  // two pages
 }
 
-// An aborted job leaves no file that holds part of the print.
+// An aborted job leaves no file that holds part of the print: its pages
+// went into a new file beside the one it was printed for, which goes.
 TEST_F(SheetPrinterTest, AbortedJobLeavesNoFile) {
   {
     SheetPrinter target(printer_, pdf_);
     PrintBoth(target);
-    ASSERT_TRUE(std::filesystem::exists(pdf_));
-    target.Abort();
+    EXPECT_EQ(test::NamesIn(folder_.path()).size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(pdf_));
+    target.Abort();
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
   }
-  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
 TEST_F(SheetPrinterTest, FileThatCannotBeWrittenCannotBegin) {
   SheetPrinter target(printer_, folder_.path() / "no" / "x.pdf");
   EXPECT_FALSE(target.Begin());
-  EXPECT_EQ(target.WriteFailure(), ENOENT);
+  EXPECT_EQ(target.WriteFailure(), (FileFailure{FileFailure::Step::Create, ENOENT}));
 }
 
 // The disk fills up part way: the job stops at the next page, says so with
@@ -87,18 +93,29 @@ TEST_F(SheetPrinterTest, DiskFullPartWayStopsTheJobWithTheCause) {
     target.Print(a_);
   } while (++pages < 1000 && target.NewPage());
   EXPECT_LT(pages, 1000);
-  EXPECT_EQ(target.WriteFailure(), EFBIG);
+  EXPECT_EQ(target.WriteFailure(), (FileFailure{FileFailure::Step::Write, EFBIG}));
   target.Abort();
-  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
-// A disk that is full from the start: the file is not whole at its close.
-TEST_F(SheetPrinterTest, DiskFullAtTheCloseFailsTheJob) {
-  SheetPrinter target(printer_, "/dev/full");
-  ASSERT_TRUE(target.Begin());
-  target.Print(a_);
-  EXPECT_EQ(target.End(), JobEnd::Failed);
-  EXPECT_EQ(target.WriteFailure(), ENOSPC);
+// The sync and the close of the file are those of every
+// save, and fail the job as they fail a save (made to fail through the
+// save's test seam): the earlier print in the file stays.
+TEST_F(SheetPrinterTest, FailureAtTheCloseFailsTheJob) {
+  for (const common::WriteStep step : {common::WriteStep::Flush, common::WriteStep::Close}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    common::WriteFileBytes(pdf_, "%PDF earlier");
+    SheetPrinter target(printer_, pdf_);
+    ASSERT_TRUE(target.Begin());
+    target.Print(a_);
+    {
+      const common::ScopedWriteFault fault(step, EIO);
+      EXPECT_EQ(target.End(), JobEnd::Failed);
+    }
+    EXPECT_EQ(target.WriteFailure(), (FileFailure{FileFailure::Step::Finish, EIO}));
+    EXPECT_EQ(common::ReadFileBytes(pdf_), "%PDF earlier");
+    EXPECT_EQ(test::NamesIn(folder_.path()), std::vector<std::string>{"print.pdf"});
+  }
 }
 
 // The first page of pdf as pdftoppm (poppler-utils) renders it at 50 dots

@@ -257,7 +257,11 @@ void PrintAllUntilReport(ViewerWindow& window, const std::filesystem::path& pdf,
   ASSERT_TRUE(window.Printing());
   auto* progress = window.findChild<PrintProgress*>();
   ASSERT_TRUE(progress);
-  RunEventsWhile([&] { return window.Printing() && ReportPrinted(*progress) < part; });
+  // The print makes the new file its sheets go into, beside pdf, at its
+  // first step.
+  RunEventsWhile([&] {
+    return window.Printing() && (ReportPrinted(*progress) < part || FilesBeside(pdf).empty());
+  });
   ASSERT_TRUE(window.Printing()) << "the print ended before its report " << part;
   ASSERT_TRUE(progress->isVisible());
   // The sheets printed so far are in a new file beside pdf.
