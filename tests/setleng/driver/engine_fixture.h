@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +73,16 @@ inline ConditionFile ClayUnderWideStrip(int method) {
   c.strips.push_back({-1000, 0, 1000, 0, 50, 1, 0, 30});
   c.positions.push_back({"中央", 0});
   return c;
+}
+
+// Stress increase (kN/m2) at depth (m) below x under a strip load of
+// intensity q on the surface from x_left to x_right, the elastic half-space
+// solution: with A and B the angles from the vertical to the strip's two
+// edges and alpha = B - A, q / pi (alpha + sin alpha cos(A + B)).
+inline double StripStress(double q, double x_left, double x_right, double x, double depth) {
+  const double a = std::atan((x - x_left) / -depth);
+  const double b = std::atan((x - x_right) / -depth);
+  return q / std::acos(-1.0) * (b - a + std::sin(b - a) * std::cos(a + b));
 }
 
 // What a run of the engine with its real report writers did in folder: the
