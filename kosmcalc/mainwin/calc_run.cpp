@@ -42,6 +42,19 @@ bool TakeResults(model::Project& project, const model::ProgramFiles& files,
   return WriteCheckListReport(files.AppDir, project.Conditions, files.DataFilePath);
 }
 
+// A run that ended without results after the earlier run's outputs were
+// deleted: nothing of an earlier run may pass for this one's. What the
+// engine may have left goes too, and with it the condition file, by which
+// printing knows there is nothing to print; the drawing shows no settled
+// surface.
+void DropResults(model::Project& project, const model::ProgramFiles& files,
+                 const CalcRunPorts& ports) {
+  DeleteOutputs(files.AppDir, kRunOutputs);
+  ClearProfileResult(project);
+  ClearPositionResult(project);
+  ports.frame.PaintNow();
+}
+
 }  // namespace
 
 std::tm LocalNow() {
@@ -87,9 +100,8 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   DeleteOutputs(files.AppDir, kRunOutputs);
   DeleteOutputs(files.AppDir, kEarlierRunReports);
   if (model::WriteCalcCondition(project, files.AppDir, ports.messages) != 0) {
-    // The part written must not pass for a calculation: printing looks for
-    // this file.
-    common::RemoveFileNoCase(files.AppDir, model::kCalcConditionFileName);
+    // The part written must not pass for a calculation either.
+    DropResults(project, files, ports);
     return CalcRunEnd::ConditionIncomplete;
   }
 
@@ -100,6 +112,7 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   BusyWindowProcess engine_wait(ports.process, {ports.window, ports.pointer, ports.status},
                                 kCalcWaitText);
   const auto code = engine_wait.RunAndWait(engine);
+  if (!code || *code != 0) DropResults(project, files, ports);
   if (!code) {
     ShowWarning(ports.messages, kCalcFailureText);
     return CalcRunEnd::Failed;
