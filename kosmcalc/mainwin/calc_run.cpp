@@ -44,12 +44,13 @@ bool TakeResults(model::Project& project, const model::ProgramFiles& files,
 
 // A run that ended without results after the earlier run's outputs were
 // deleted: nothing of an earlier run may pass for this one's. What the
-// engine may have left goes too, and with it the condition file, by which
-// printing knows there is nothing to print; the drawing shows no settled
-// surface.
+// engine may have left goes too (an engine killed part-way), the tables no
+// program reads, and the condition file, by which printing knows there is
+// nothing to print; the drawing shows no settled surface.
 void DropResults(model::Project& project, const model::ProgramFiles& files,
                  const CalcRunPorts& ports) {
   DeleteOutputs(files.AppDir, kRunOutputs);
+  DeleteOutputs(files.AppDir, kUnreadRunTables);
   ClearProfileResult(project);
   ClearPositionResult(project);
   ports.frame.PaintNow();

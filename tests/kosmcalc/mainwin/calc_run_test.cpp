@@ -167,6 +167,8 @@ TEST_F(CalcRunTest, AnEngineThatEndsWithoutResultsLeavesNoneCurrent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     common::WriteFileBytes(dir.path() / "TNK.CSV", "old");
+    common::WriteFileBytes(dir.path() / "tnk2.csv", "old");
+    common::WriteFileBytes(dir.path() / "ork_check.csv", "old");
     project->ProfileResult[0] = {1, 0, 9};
     project->PositionResult[0] = {20, 0, 8};
     project->Conditions.CalcStamp[0][0] = 25;
@@ -181,8 +183,8 @@ TEST_F(CalcRunTest, AnEngineThatEndsWithoutResultsLeavesNoneCurrent) {
     EXPECT_EQ(Run(), c.end);
     EXPECT_EQ(MessageLines(), c.messages);
     EXPECT_TRUE(main_window.enabled);
-    for (const char* name :
-         {"TNK.CSV", "CAL_TNK.DAT", "TK_DT_01.PDT", "TNJ_H_01.PZK", "TNK_Z_01.PZK"}) {
+    for (const char* name : {"TNK.CSV", "tnk2.csv", "ork_check.csv", "CAL_TNK.DAT", "TK_DT_01.PDT",
+                             "TNJ_H_01.PZK", "TNK_Z_01.PZK"}) {
       EXPECT_FALSE(Exists(name)) << name;
     }
     EXPECT_EQ(project->ProfileResult[0].Settlement, 0);
@@ -283,7 +285,7 @@ TEST_F(CalcRunTest, IncompleteConditionFileLeavesNothingToPrint) {
        {"CAL_TNK.DAT", "CHK00000.PDT", "C_LIST00.PFM", "C_LIST01.PFM", "TNK_MAX.PZK"}) {
     EXPECT_FALSE(Exists(name)) << name;
   }
-  EXPECT_TRUE(Exists("tnk2.csv"));  // overwritten by the next run, shown by no viewer
+  EXPECT_FALSE(Exists("tnk2.csv"));  // read by no program, yet no table of an earlier run stays
 
   messages.lines.clear();
   log.clear();
