@@ -81,7 +81,7 @@ TEST_F(FailedRunTest, ARunEndingAtItsSecondPositionLeavesNothingToPrint) {
   ASSERT_EQ(messages.lines.size(), 1u);  // the prompt; the engine has its own message
   for (const char* name :
        {"CAL_TNK.DAT", "TK_DT_01.PDT", "TNJ_H_01.PZK", "TNK_Z_01.PZK", "TNK_MAX.PZK", "TK_DATA.PDT",
-        "CHK00000.PDT", "CHK_LIST.TMP", "TNK.CSV", "TNK1.CSV"}) {
+        "CHK00000.PDT", "CHK_LIST.TMP", "TNK.CSV", "TNK1.CSV", "tnk2.csv", "ork_check.csv"}) {
     EXPECT_FALSE(InFolder(name)) << name;
   }
   EXPECT_EQ(project.ProfileResult[500].Settlement, 0);
