@@ -35,24 +35,25 @@ namespace {
 }
 
 // Ends the run where read takes a pressure on a log scale from a point at
-// P <= 0.
-void check_log_scale(const InputModel& model, const std::string& where, const curve_read_t& read) {
+// P <= 0; where() names the place, only then.
+template <typename Where>
+void check_log_scale(const InputModel& model, const Where& where, const curve_read_t& read) {
   for (int k = 0; k < read.pressures; ++k) {
     const double pressure = read.pressure[k];
     const curve_reading_t reading = curve_reading(*read.curve, pressure);
     if (reads_below_log_scale(*read.curve, pressure, reading))
-      below_log_scale(model, where, read, pressure, reading.point);
+      below_log_scale(model, where(), read, pressure, reading.point);
   }
 }
 
 // Ends the run where a LogCv-LogP curve gives a Cv of 0 or below, naming the
-// point whose value made it so (an empty curve has its own notice).
-void check_cv_read(const curve_read_t& read) {
+// point whose value made it so (an empty curve has its own notice). A Cv
+// that the units kept above 0 (rounded) was above 0 as read.
+void check_cv_read(const soil_column_t& column, const curve_read_t& read) {
+  if (read.kind != CurveKind::kCv || column.cv[read.sublayer] > 0) return;
   const soil_curve_t& curve = *read.curve;
   const double pressure = read.pressure[0];
-  if (read.kind != CurveKind::kCv || curve.count <= 0 ||
-      !(curve_value_log_log(curve, pressure) <= 0))
-    return;
+  if (curve.count <= 0 || !(curve_value_log_log(curve, pressure) <= 0)) return;
   const curve_reading_t reading = curve_reading(curve, pressure);
   int k = reading.point;
   // Between two points the value is 0 where either is; at the upper point's
@@ -84,15 +85,6 @@ void check_positions_in_section(const InputModel& model) {
   }
 }
 
-void check_stage_readings(const EngineRun& run, int p, int s, double pc) {
-  const curve_reads_t reads = curves_read(run.model, run.column, pc, run.model.opt_cut_stress == 1);
-  const std::string where = position_name(run.model, p) + common::Format("の%d段目で", s);
-  for (int r = 0; r < reads.count; ++r) {
-    check_log_scale(run.model, where, reads.read[r]);
-    check_cv_read(reads.read[r]);
-  }
-}
-
 bool curves_reach_below_log_scale(const InputModel& model) {
   auto reaches = [](const std::array<soil_curve_t, kMaxCurves>& curves) {
     return std::any_of(curves.begin(), curves.end(), [](const soil_curve_t& curve) {
@@ -105,16 +97,21 @@ bool curves_reach_below_log_scale(const InputModel& model) {
 void check_profile_readings(const InputModel& model, const soil_column_t& column, double pc,
                             double x) {
   const curve_reads_t reads = curves_read(model, column, pc, model.opt_cut_stress == 1);
-  const std::string where = common::Format("沈下量分布の計算（x=%1.3lfm）で", x);
+  auto where = [x] { return common::Format("沈下量分布の計算（x=%1.3lfm）で", x); };
   for (int r = 0; r < reads.count; ++r) {
     const curve_read_t& read = reads.read[r];
     if (read.kind != CurveKind::kCv && read.settles) check_log_scale(model, where, read);
   }
 }
 
-void tell_beyond_curves(const EngineRun& run, double pc, Notices& notices) {
-  const beyond_curves_t beyond =
-      beyond_curves(run.model, run.column, pc, run.model.opt_cut_stress == 1);
+void check_stage_readings(const EngineRun& run, int p, int s, double pc, Notices& notices) {
+  const curve_reads_t reads = curves_read(run.model, run.column, pc, run.model.opt_cut_stress == 1);
+  auto where = [&] { return position_name(run.model, p) + common::Format("の%d段目で", s); };
+  for (int r = 0; r < reads.count; ++r) {
+    check_log_scale(run.model, where, reads.read[r]);
+    check_cv_read(run.column, reads.read[r]);
+  }
+  const beyond_curves_t beyond = beyond_curves(reads);
   for (int k = 0; k < beyond.count; ++k) {
     const beyond_curve_t& curve = beyond.curve[k];
     notices.NoticeGreatest(

@@ -18,7 +18,7 @@ namespace setleng {
 void check_positions_in_section(const InputModel& model);
 
 // After stage s (1-based) of position p (cut overburden pc) has been
-// computed into run.column, with the units' pressures for Cv: throws
+// computed into run.column, with the units' pressures and Cv: throws
 // FatalError at the first curve read
 // - at a pressure inside a pair of points whose lower one lies at P <= 0,
 //   which a log scale cannot hold (the lookup would give the upper point's
@@ -27,8 +27,12 @@ void check_positions_in_section(const InputModel& model);
 // - a LogCv-LogP curve whose Cv read there is 0 or below (its unit would
 //   never consolidate), naming the layer, the curve, the point and the
 //   pressures that read it.
-// A point that no pressure reads is no cause.
-void check_stage_readings(const EngineRun& run, int p, int s, double pc);
+// A point that no pressure reads is no cause. Then a notice for each curve
+// read past its last point, where the last point's value is held, naming
+// the layer, the curve and the pressure: said at every stage that reads
+// beyond, the driver gathers them into one per layer and curve, naming the
+// greatest pressure, with the positions it concerns.
+void check_stage_readings(const EngineRun& run, int p, int s, double pc, Notices& notices);
 
 // Whether any curve of two points or more has a point at P <= 0: only then
 // can a profile point read one (check_profile_readings).
@@ -40,12 +44,5 @@ bool curves_reach_below_log_scale(const InputModel& model);
 // not settle settles 0, whatever it reads), naming x.
 void check_profile_readings(const InputModel& model, const soil_column_t& column, double pc,
                             double x);
-
-// After a stage of a position (cut overburden pc) has been computed into
-// run.column: a notice for each sublayer's curve whose pressure was read
-// past its last point, naming the layer, the curve and the pressure. Said at
-// every stage that reads beyond; the driver gathers them into one per layer
-// and curve, naming the greatest pressure, with the positions it concerns.
-void tell_beyond_curves(const EngineRun& run, double pc, Notices& notices);
 
 }  // namespace setleng

@@ -5,10 +5,8 @@
 
 namespace setleng {
 
-beyond_curves_t beyond_curves(const InputModel& model, const soil_column_t& column, double pc,
-                              bool subtract_cut_stress) {
+beyond_curves_t beyond_curves(const curve_reads_t& reads) {
   beyond_curves_t found;
-  const curve_reads_t reads = curves_read(model, column, pc, subtract_cut_stress);
   for (int r = 0; r < reads.count; ++r) {
     const curve_read_t& read = reads.read[r];
     const soil_curve_t& curve = *read.curve;

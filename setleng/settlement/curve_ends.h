@@ -7,8 +7,6 @@
 // the user.
 #include <array>
 
-#include "setleng/geometry/soil_column.h"
-#include "setleng/input/input_model.h"
 #include "setleng/settlement/curve_reads.h"
 
 namespace setleng {
@@ -27,11 +25,10 @@ struct beyond_curves_t {
   std::array<beyond_curve_t, 2 * kMaxSublayers> curve{};
 };
 
-// The curves of curves_read (curve_reads.h) whose greatest pressure lies
-// past the last point. A curve of one point is a constant by intent and
-// never beyond; an empty curve has its own notice. A pressure that is not
-// finite is left to the check of the results' range.
-beyond_curves_t beyond_curves(const InputModel& model, const soil_column_t& column, double pc,
-                              bool subtract_cut_stress);
+// The curves a column reads (curves_read, curve_reads.h) whose greatest
+// pressure lies past the last point. A curve of one point is a constant by
+// intent and never beyond; an empty curve has its own notice. A pressure
+// that is not finite is left to the check of the results' range.
+beyond_curves_t beyond_curves(const curve_reads_t& reads);
 
 }  // namespace setleng

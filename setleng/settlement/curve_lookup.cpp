@@ -25,22 +25,10 @@ double log_log_between(double v0, double v1, double f) {
   return std::pow(10.0, std::log10(v0) + (std::log10(v1) - std::log10(v0)) * f);
 }
 
-// The value at pressure, with `between` interpolating between the two
-// points the lookup reads.
-template <typename Between>
-double walk(const soil_curve_t& curve, double pressure, Between between) {
-  const curve_reading_t read = curve_reading(curve, pressure);
-  const int k = read.point;
-  if (!read.between) return curve.value[k];
-  return between(curve.value[k], curve.value[k + 1],
-                 log_fraction(curve.p[k], curve.p[k + 1], pressure));
-}
-
-}  // namespace
-
 // The walk of the lookup: start with the first value; at each pair either
 // interpolate and stop, stop below it, or take its upper value and go on.
-curve_reading_t curve_reading(const soil_curve_t& curve, double pressure) {
+// Inline, as the settlement of every profile point reads it.
+inline curve_reading_t read_at(const soil_curve_t& curve, double pressure) {
   const int n = std::min(curve.count, kMaxCurvePoints);
   curve_reading_t read;
   for (int k = 0; k + 1 < n; ++k) {
@@ -49,6 +37,23 @@ curve_reading_t curve_reading(const soil_curve_t& curve, double pressure) {
     read.point = k + 1;
   }
   return read;
+}
+
+// The value at pressure, with `between` interpolating between the two
+// points the lookup reads.
+template <typename Between>
+double walk(const soil_curve_t& curve, double pressure, Between between) {
+  const curve_reading_t read = read_at(curve, pressure);
+  const int k = read.point;
+  if (!read.between) return curve.value[k];
+  return between(curve.value[k], curve.value[k + 1],
+                 log_fraction(curve.p[k], curve.p[k + 1], pressure));
+}
+
+}  // namespace
+
+curve_reading_t curve_reading(const soil_curve_t& curve, double pressure) {
+  return read_at(curve, pressure);
 }
 
 bool reads_below_log_scale(const soil_curve_t& curve, double pressure,
