@@ -17,7 +17,6 @@
 #include "common/line_file.h"
 #include "common/replace_file.h"
 #include "setleng/driver/driver.h"
-#include "setleng/reports/engine_reports.h"
 #include "setleng/results/engine_run.h"
 #include "tests/setleng/driver/engine_fixture.h"
 #include "tests/support/recording_notices.h"
@@ -352,15 +351,10 @@ TEST(SecondPosition, ARunEndingAtItsSecondPositionLeavesNoOutput) {
       k.right(c.soils[1]);
       c.positions = {{"左", -50}, {"右", 50}};
       test::TempFolder folder;
-      ASSERT_TRUE(test::WriteCondition(folder.path(), c));
-      test::RecordingNotices notices;
-      setleng::EngineReports reports;
-      EXPECT_EQ(setleng::run_engine(folder.path(), notices, reports, threads), 1);
-      EXPECT_EQ(notices.shown, std::vector<std::string>{k.message});
-      std::vector<std::string> left;
-      for (const auto& entry : fs::directory_iterator(folder.path()))
-        left.push_back(entry.path().filename().string());
-      EXPECT_EQ(left, std::vector<std::string>{"CAL_TNK.DAT"});
+      const test::EngineOutcome run = test::RunWithReports(folder.path(), c, threads);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_EQ(run.notices, std::vector<std::string>{k.message});
+      EXPECT_EQ(run.files, std::vector<std::string>{"CAL_TNK.DAT"});
     }
   }
 }

@@ -85,9 +85,9 @@ inline double StripStress(double q, double x_left, double x_right, double x, dou
   return q / std::acos(-1.0) * (b - a + std::sin(b - a) * std::cos(a + b));
 }
 
-// What a run of the engine with its real report writers did in folder: the
-// exit code, the notices ("caption: text") and the names of the files it
-// left there, the condition file's among them, sorted.
+// What a run of the engine with its real report writers (on threads
+// threads) did in folder: the exit code, the notices ("caption: text") and the names of the files
+// it left there, the condition file's among them, sorted.
 struct EngineOutcome {
   int code = -1;
   std::vector<std::string> notices;
@@ -95,7 +95,7 @@ struct EngineOutcome {
 };
 
 inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
-                                    const ConditionFile& condition) {
+                                    const ConditionFile& condition, int threads = 1) {
   EngineOutcome out;
   if (!WriteCondition(folder, condition)) {
     ADD_FAILURE() << "no condition file in " << folder;
@@ -103,7 +103,7 @@ inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
   }
   RecordingNotices notices;
   setleng::EngineReports reports;
-  out.code = setleng::run_engine(folder, notices, reports, 1);
+  out.code = setleng::run_engine(folder, notices, reports, threads);
   out.notices = notices.shown;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     out.files.push_back(entry.path().filename().string());

@@ -632,15 +632,10 @@ TEST_F(InputChecks, ACurveReadWhereNoFigureFollowsEndsTheRunByName) {
       ConditionFile c = SmallSection();
       k.input(c);
       test::TempFolder folder;
-      ASSERT_TRUE(test::WriteCondition(folder.path(), c));
-      test::RecordingNotices notices;
-      setleng::EngineReports reports;
-      EXPECT_EQ(setleng::run_engine(folder.path(), notices, reports, threads), 1);
-      EXPECT_EQ(notices.shown, std::vector<std::string>{k.message});
-      std::vector<std::string> left;
-      for (const auto& entry : fs::directory_iterator(folder.path()))
-        left.push_back(entry.path().filename().string());
-      EXPECT_EQ(left, std::vector<std::string>{"CAL_TNK.DAT"});
+      const test::EngineOutcome run = test::RunWithReports(folder.path(), c, threads);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_EQ(run.notices, std::vector<std::string>{k.message});
+      EXPECT_EQ(run.files, std::vector<std::string>{"CAL_TNK.DAT"});
     }
   }
 }
