@@ -55,7 +55,7 @@ class HeldFiles {
   std::vector<std::filesystem::path> named_;
 };
 
-// Writes bytes beside target (a file the run's folder, or the end of the
+// Writes bytes beside target (a file in the run's folder, or the end of the
 // links it names) and holds it; throws FatalError with message, the file and
 // the cause when it cannot be written.
 void hold_output(HeldFiles& held, const std::filesystem::path& target, std::string message,
