@@ -44,6 +44,20 @@ bool TakeResults(model::Project& project, const model::ProgramFiles& files,
   return WriteCheckListReport(files.AppDir, project.Conditions, files.DataFilePath);
 }
 
+// A run that ended without results after the earlier run's outputs were
+// deleted: nothing of an earlier run may pass for this one's. What the
+// engine may have left goes too (an engine killed part-way), the tables no
+// program reads, and the condition file, by which printing knows there is
+// nothing to print; the drawing shows no settled surface.
+void DropResults(model::Project& project, const model::ProgramFiles& files,
+                 const CalcRunPorts& ports) {
+  DeleteOutputs(files.AppDir, kRunOutputs);
+  DeleteOutputs(files.AppDir, kUnreadRunTables);
+  ClearProfileResult(project);
+  ClearPositionResult(project);
+  ports.frame.PaintNow();
+}
+
 }  // namespace
 
 std::tm LocalNow() {
@@ -89,9 +103,8 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   DeleteOutputs(files.AppDir, kRunOutputs);
   DeleteOutputs(files.AppDir, kEarlierRunReports);
   if (model::WriteCalcCondition(project, files.AppDir, ports.messages) != 0) {
-    // The part written must not pass for a calculation: printing looks for
-    // this file.
-    common::RemoveFileNoCase(files.AppDir, model::kCalcConditionFileName);
+    // The part written must not pass for a calculation either.
+    DropResults(project, files, ports);
     return CalcRunEnd::ConditionIncomplete;
   }
 
@@ -102,6 +115,7 @@ CalcRunEnd cal_tnk_Click(model::Project& project, const model::ProgramFiles& fil
   BusyWindowProcess engine_wait(ports.process, {ports.window, ports.pointer, ports.status},
                                 kCalcWaitText);
   const ports::ProgramEnd end = engine_wait.RunAndWait(engine);
+  if (end.exit_code != 0) DropResults(project, files, ports);
   if (!end.Started()) {
     ShowWarning(ports.messages,
                 ports::NotStartedMessage(kCalcFailureText, engine, end.start_error));

@@ -40,14 +40,18 @@ struct CalcRunPorts {
 
 // How a run ended; the window has nothing more to do in any case.
 enum class CalcRunEnd {
-  StageGap,             // the gap message was shown
-  Cancelled,            // in the options dialog or the save prompt
-  SnapshotFailed,       // "CAL" could not be written (its message shown)
-  ConditionIncomplete,  // the condition writer's message shown, the partial file
-                        // deleted; engine not started
-  EngineFailed,         // exit code other than 0: no message, results kept
-  Failed,               // the catch-all message was shown; for an engine that
-                        // could not be started, naming it and its folder
+  StageGap,        // the gap message was shown
+  Cancelled,       // in the options dialog or the save prompt
+  SnapshotFailed,  // "CAL" could not be written (its message shown)
+  // From here on the earlier run's outputs are deleted. A run that ends
+  // without results of its own also deletes what it left (the condition
+  // file among them, so there is nothing to print) and clears the result
+  // tables, so that no earlier run's settled surface is drawn as current.
+  ConditionIncomplete,  // the condition writer's message shown; engine not started
+  EngineFailed,         // exit code other than 0: no message
+  Failed,               // the catch-all message was shown (the engine did not
+                        // start, naming it and its folder, or its results
+                        // could not be taken)
   Done,
 };
 

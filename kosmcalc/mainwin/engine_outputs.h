@@ -41,6 +41,15 @@ inline const std::array<std::string, 3> kEarlierRunReports{
     exchange::kGreatestSettlementPlot,
 };
 
+// Tables no program reads, which the next run overwrites ("tnk2.csv",
+// "ork_check.csv"): a run that ends without results of its own deletes them
+// after it, with its run outputs, so that no earlier run's table passes for
+// its results.
+inline const std::array<std::string, 2> kUnreadRunTables{
+    exchange::kTimeResultTable,
+    exchange::kStressCheckTable,
+};
+
 // Deleted when the project in memory changes to another one; "TNK1.CSV"
 // stays.
 inline const std::array<std::string, 8> kStaleOutputs{

@@ -6,8 +6,8 @@
 #include <memory>
 #include <new>
 #include <system_error>
-#include <vector>
 
+#include "common/app_dir.h"
 #include "common/replace_file.h"
 #include "setleng/driver/computable_input.h"
 #include "setleng/driver/gathered_notices.h"
@@ -20,6 +20,7 @@
 #include "setleng/input/condition_echo.h"
 #include "setleng/input/condition_reader.h"
 #include "setleng/input/input_order.h"
+#include "setleng/results/report_files.h"
 #include "setleng/results/result_file.h"
 #include "setleng/results/result_tables.h"
 #include "setleng/results/stage_numbers.h"
@@ -36,46 +37,30 @@ reportdata::StampTime local_time_now() {
   return reportdata::StampTime::FromTm(local);
 }
 
-// The result tables this run has given their names, removed again when the
-// run ends on a fatal condition.
-class WrittenTables {
- public:
-  void add(const std::filesystem::path& path) { paths_.push_back(path); }
-  void remove_all() {
-    for (const auto& path : paths_) {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
-    paths_.clear();
-  }
-
- private:
-  std::vector<std::filesystem::path> paths_;
-};
-
-void compute_results(EngineRun& run, GatheredNotices& notices, ReportWriters& reports,
-                     WrittenTables& written) {
+void compute_results(EngineRun& run, GatheredNotices& notices, ReportWriters& reports) {
   const std::filesystem::path& folder = run.folder;
+  HeldFiles& outputs = *run.held_files;
   ResultFile profile_table;
   profile_table.open(folder, kProfileTableName);
-  compute_profile(run, profile_table);
+  const std::string profile_failure = compute_profile(run, profile_table);
   reports.profile_done(run);
-  written.add(profile_table.close());
+  profile_table.close(outputs);
 
   ResultFile position_table;
   ResultFile stress_table;
   position_table.open(folder, kPositionTableName);
   stress_table.open(folder, kStressCheckTableName);
   compute_positions(run, notices, reports, position_table, stress_table);
-  written.add(stress_table.close());
+  if (!profile_failure.empty()) throw FatalError{profile_failure, "error"};
+  stress_table.close(outputs);
   reports.write_max_settlement_plot(run);
   reports.write_condition_report(run);
-  written.add(position_table.close());
+  position_table.close(outputs);
 
   ResultFile time_table;
   time_table.open(folder, kTimeResultTableName);
   add_time_result_rows(run.model, run.time_results, time_table);
-  written.add(time_table.close());
+  time_table.close(outputs);
 }
 
 // The outputs are not flushed one by one (that costs more than a third of
@@ -102,7 +87,9 @@ void apply_run_options(InputModel& model) {
 
 namespace {
 
-// The run in procedure order, its notices gathered.
+// The run in procedure order, its notices gathered. Its outputs are held
+// until everything is computed, then named and put on disk; a run that
+// ends on a fatal condition before that leaves none of them.
 void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& reports) {
   remove_stale_temporaries(run.folder);
   read_condition_file(run.folder, run.model);
@@ -111,17 +98,25 @@ void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& repor
   check_positions_in_section(run.model);
   check_computable_input(run.model);
   run.stamp = local_time_now();
-  write_check_list(run.model, run.folder);
+
+  HeldFiles outputs;
+  run.held_files = &outputs;
+  struct Release {
+    EngineRun& run;
+    ~Release() { run.held_files = nullptr; }
+  } release{run};
+  hold_output(outputs, common::PathForWrite(run.folder, kCheckListFileName), check_list_message(),
+              check_list_text(run.model));
   apply_run_options(run.model);
   tell_input_slips(run.model, notices);
   divide_blocks(run.model, run.blocks, &notices);
+  compute_results(run, notices, reports);
 
-  WrittenTables written;
+  outputs.name_all();
   try {
-    compute_results(run, notices, reports, written);
     sync_outputs(run.folder);
   } catch (...) {
-    written.remove_all();
+    outputs.remove_named();
     throw;
   }
 }

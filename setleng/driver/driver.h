@@ -30,9 +30,11 @@ int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWrit
 // The run itself on a fresh record whose folder is set; throws FatalError,
 // the notices gathered so far left unsaid.
 // It first removes the hidden temporaries that a run killed part-way left
-// in the folder, and last syncs the folder's file system, so that the
-// outputs are on disk when it returns. A fatal condition leaves none of
-// this run's result tables behind.
+// in the folder. Its outputs (the echo, the result tables, the report data
+// and the plot files) are held under hidden names until everything is
+// computed, then given their names, and last the folder's file system is
+// synced, so that the outputs are on disk when it returns. A fatal
+// condition leaves none of this run's outputs behind.
 void run_calculation(EngineRun& run, Notices& notices, ReportWriters& reports);
 
 // The two options that change the model after the echo: without cut preload

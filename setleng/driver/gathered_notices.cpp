@@ -34,7 +34,9 @@ std::string places_text(const InputModel& model, const std::vector<int>& places)
 GatheredNotices::GatheredNotices(const InputModel& model, std::vector<std::string> apart)
     : model_(model), apart_(std::move(apart)) {}
 
-void GatheredNotices::Notice(const std::string& text, const std::string& caption) {
+GatheredNotices::cause_t& GatheredNotices::cause_of(const std::string& text,
+                                                    const std::string& caption,
+                                                    const std::string& key) {
   std::string heading;
   std::string cause = text;
   if (position_ >= 0) {
@@ -44,15 +46,32 @@ void GatheredNotices::Notice(const std::string& text, const std::string& caption
       cause = text.substr(own.size());
     }
   }
-  const auto [at, added] = index_.try_emplace({caption, cause}, causes_.size());
-  if (added) causes_.push_back({caption, heading, cause, {}});
-  std::vector<int>& places = causes_[at->second].places;
+  const auto [at, added] = index_.try_emplace({caption, key + cause}, causes_.size());
+  if (added) causes_.push_back({caption, heading, cause, {}, false, 0, {}});
+  cause_t& found = causes_[at->second];
   // Positions come in order, each with all its notices together.
+  std::vector<int>& places = found.places;
   if (position_ >= 0 && (places.empty() || places.back() != position_)) places.push_back(position_);
+  return found;
+}
+
+void GatheredNotices::Notice(const std::string& text, const std::string& caption) {
+  cause_of(text, caption, "");
+}
+
+void GatheredNotices::NoticeGreatest(const std::string& before, double figure,
+                                     const std::string& after, const std::string& caption) {
+  // The key keeps a figured cause apart from any text told without one.
+  cause_t& cause = cause_of(before, caption, after + '\0');
+  if (cause.figured && !(figure > cause.greatest)) return;
+  cause.figured = true;
+  cause.greatest = figure;
+  cause.after = after;
 }
 
 std::string GatheredNotices::shown_text(const cause_t& cause) const {
   std::string text = cause.heading + cause.text;
+  if (cause.figured) text += common::Format("%1.3lf", cause.greatest) + cause.after;
   if (!cause.places.empty()) text += "\n" + places_text(model_, cause.places);
   return text;
 }

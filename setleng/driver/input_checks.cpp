@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "setleng/driver/curve_texts.h"
 #include "setleng/driver/weights_in_use.h"
 #include "setleng/geometry/block_outline.h"
 #include "setleng/settlement/curve_lookup.h"
@@ -52,94 +53,26 @@ int point_count(const soil_curve_t& curve) {
   return std::clamp(curve.count, 0, kMaxCurvePoints);
 }
 
-// How a curve is named in a notice, and what a point of 0 or below does.
-struct curve_use_t {
-  const char* curve;        // "e-logP曲線"
-  const char* value;        // "間隙比e"
-  const char* symbol;       // "e"
-  const char* format;       // of the value as the user typed it
-  double scale;             // from the model's unit to the user's
-  const char* lead;         // "このまま計算しますが、" where the run goes on
-  const char* consequence;  // what the figures, or the run, then are
-};
-
-constexpr curve_use_t kELogPUse{"e-logP曲線",
-                                "間隙比e",
-                                "e",
-                                "%1.3lf",
-                                1,
-                                "このまま計算しますが、",
-                                "沈下量が正しく求まりません。"};
-constexpr curve_use_t kMvUse{"LogMv-LogP曲線",
-                             "Mv",
-                             "Mv",
-                             "%1.6lfm2/kN",
-                             1,
-                             "このまま計算しますが、",
-                             "沈下量が0または負になります。"};
-constexpr curve_use_t kCvUse{"LogCv-LogP曲線",
-                             "Cv",
-                             "Cv",
-                             "%1.3lfcm2/日",
-                             10000,
-                             "",
-                             "圧密日数が求まらないため、計算を終了します。"};
-
-// "P=10.000～100.000kN/m2の圧力では、": the positive pressures whose value
-// point k of a curve of n points enters (empty: all of them). Below the
-// first point its value holds, above the last point the last value; a
-// point at a pressure of 0 or below lies at the far end of the log scale,
-// so the next point's value holds down to 0.
-std::string pressures_read(const soil_curve_t& curve, int k, int n) {
-  const bool from_zero = k == 0 || curve.p[k - 1] <= 0;
-  const bool to_end = k == n - 1;
-  if (from_zero && to_end) return "";
-  if (from_zero) return common::Format("P=%1.3lfkN/m2以下の圧力では、", curve.p[k + 1]);
-  if (to_end) return common::Format("P=%1.3lfkN/m2以上の圧力では、", curve.p[k - 1]);
-  return common::Format("P=%1.3lf～%1.3lfkN/m2の圧力では、", curve.p[k - 1], curve.p[k + 1]);
-}
-
-// The first point of soil block b's curve that makes its figures wrong: on
-// a curve of two points or more, no point with a positive pressure, or a
-// pressure below 0; a value of 0 or below (an empty cell is stored as 0)
-// that a positive pressure reads. A curve of one point is a constant
-// whatever its pressure, and a first pressure of 0 is sound (a pressure
-// above it reads the next point's value). Whether it was told.
-bool tell_point_without_meaning(const soil_curve_t& curve, int b, const curve_use_t& use,
-                                Notices& notices) {
+// The first point of soil block b's curve whose value is 0 or below (an
+// empty cell is stored as 0) where a positive pressure reads it: a curve
+// of one point is a constant whatever its pressure; of two points or more,
+// a point at a pressure of 0 or below gives no figure (where a pressure
+// reads the pair it starts, the run ends: position_checks.h). Whether it
+// was told.
+bool tell_nonpositive_value(const soil_curve_t& curve, int b, const curve_use_t& use,
+                            Notices& notices) {
   const int n = point_count(curve);
-  if (n > 1 && curve.p[n - 1] <= 0) {
-    notices.Notice(common::Format("S%dの%sに圧力Pが正の点がありません（最後の点P=%1.3lfkN/m2）。"
-                                  "このまま計算しますが、0より大きな圧力では最後の点の値のまま"
-                                  "計算します。",
-                                  b + 1, use.curve, curve.p[n - 1]),
-                   kCaption);
-    return true;
-  }
   for (int k = 0; k < n; ++k) {
-    if (n > 1 && curve.p[k] < 0) {
-      notices.Notice(
-          common::Format("S%dの%sの圧力Pが負です（P=%1.3lfkN/m2）。このまま計算しますが、"
-                         "負の圧力は対数目盛にとれないため、0より大きな圧力ではこの点を"
-                         "使いません。",
-                         b + 1, use.curve, curve.p[k]),
-          kCaption);
-      return true;
-    }
-    if (n > 1 && curve.p[k] <= 0) continue;  // read by no positive pressure
+    if (n > 1 && curve.p[k] <= 0) continue;
     if (curve.value[k] > 0) continue;
-    const std::string value = common::Format(use.format, curve.value[k] * use.scale);
-    notices.Notice(common::Format("S%dの%sの%sが0以下です（P=%1.3lfkN/m2で%s=%s）。%s%s%s", b + 1,
-                                  use.curve, use.value, curve.p[k], use.symbol, value.c_str(),
-                                  use.lead, pressures_read(curve, k, n).c_str(), use.consequence),
-                   kCaption);
+    notices.Notice(nonpositive_value_text(curve, k, b, use), kCaption);
     return true;
   }
   return false;
 }
 
 // The first pair of points of soil block b's e-LogP curve whose e rises with
-// pressure (a point at a pressure of 0 is read by no positive pressure).
+// pressure (a pair that starts at a pressure of 0 or below gives no figure).
 void tell_rising_void_ratio(const soil_curve_t& curve, int b, Notices& notices) {
   for (int k = 0; k + 1 < point_count(curve); ++k) {
     if (curve.p[k] <= 0 || !(curve.value[k + 1] > curve.value[k])) continue;
@@ -154,19 +87,20 @@ void tell_rising_void_ratio(const soil_curve_t& curve, int b, Notices& notices) 
 }
 
 // The curves and Cc of each soil block, as far as its method reads them:
-// e-LogP (e0 only for Cc), LogMv-LogP, and LogCv-LogP for consolidating
-// clay.
+// e-LogP (e0 only for Cc) and LogMv-LogP. A Cv of 0 or below ends the run
+// where a position reads it (position_checks.h), and is no cause where none
+// does.
 void tell_soil_parameters(const InputModel& model, Notices& notices) {
   for (int b = 0; b < within_table(model.soil_count, kMaxBlocks); ++b) {
     const soil_block_t& block = model.soil_blocks[b];
     const soil_curve_t& elogp = curve_number(model.elogp_curves, block.elogp_curve);
     switch (block.method) {
       case kMethodELogP:
-        if (!tell_point_without_meaning(elogp, b, kELogPUse, notices))
+        if (!tell_nonpositive_value(elogp, b, curve_use(CurveKind::kELogP), notices))
           tell_rising_void_ratio(elogp, b, notices);
         break;
       case kMethodCc:
-        tell_point_without_meaning(elogp, b, kELogPUse, notices);
+        tell_nonpositive_value(elogp, b, curve_use(CurveKind::kELogP), notices);
         if (block.cc > 0) break;
         notices.Notice(common::Format("S%dの圧縮指数Ccが0以下（%1.3lf）です。"
                                       "このまま計算しますが、沈下量が0または負になります。",
@@ -174,14 +108,12 @@ void tell_soil_parameters(const InputModel& model, Notices& notices) {
                        kCaption);
         break;
       case kMethodMv:
-        tell_point_without_meaning(curve_number(model.mv_curves, block.mv_curve), b, kMvUse,
-                                   notices);
+        tell_nonpositive_value(curve_number(model.mv_curves, block.mv_curve), b,
+                               curve_use(CurveKind::kMv), notices);
         break;
       default:
         break;
     }
-    if (block.soil_type == 0 && block.method != kMethodNone)
-      tell_point_without_meaning(curve_number(model.cv_curves, block.cv_curve), b, kCvUse, notices);
   }
 }
 

@@ -21,7 +21,7 @@ bool compute_stage(EngineRun& run, const PieceStresses& pieces, int p, double pc
   store_stage_stress(run.column, index, run.snapshot);
   settlement = final_settlement_by_option(run, pc, &notices);
   prepare_units_by_option(run, pc, &notices);
-  tell_beyond_curves(run, pc, notices);
+  check_stage_readings(run, p, s, pc, notices);
   store_stage_settlement(run.model, run.column, run.rows, index, settlement, run.stage_results);
   // The units carry the settlement of all stages so far; each keeps what
   // this stage alone adds, and the cumulative sum grows by it.

@@ -43,9 +43,32 @@ void compute_in_turn(EngineRun& run, GatheredNotices& notices, ReportWriters& re
 class HeldNotices : public Notices {
  public:
   void Notice(const std::string& text, const std::string& caption) override {
-    held.emplace_back(text, caption);
+    held.push_back({text, caption, false, 0, {}});
   }
-  std::vector<std::pair<std::string, std::string>> held;
+  void NoticeGreatest(const std::string& before, double figure, const std::string& after,
+                      const std::string& caption) override {
+    held.push_back({before, caption, true, figure, after});
+  }
+  // Tells out what was held, in order.
+  void tell(Notices& out) const {
+    for (const held_t& notice : held) {
+      if (notice.figured) {
+        out.NoticeGreatest(notice.text, notice.figure, notice.after, notice.caption);
+      } else {
+        out.Notice(notice.text, notice.caption);
+      }
+    }
+  }
+
+ private:
+  struct held_t {
+    std::string text;  // before the figure, for one told with a figure
+    std::string caption;
+    bool figured;
+    double figure;
+    std::string after;
+  };
+  std::vector<held_t> held;
 };
 
 // What a position computed on a thread of its own leaves for its turn.
@@ -97,14 +120,19 @@ void compute_held(position_worker_t& worker, ReportWriters& reports, int p,
 void give_out(EngineRun& run, int p, position_output_t& out, GatheredNotices& notices,
               ResultFile& position_table, ResultFile& stress_table) {
   notices.at_position(p);
-  for (const auto& [text, caption] : out.notices.held) notices.Notice(text, caption);
+  out.notices.tell(notices);
   notices.at_position(-1);
   run.model.positions[p].pc = out.pc;
   run.time_results.position[p] = out.time_result;
   run.time_results.decile[p] = out.deciles;
   if (out.leave_days != 0) run.time_results.leave_days = out.leave_days;
   if (out.computed) position_table.add_line(out.position_line);
-  out.files.name_all();
+  // The position's files join the run's, in position order.
+  if (run.held_files != nullptr) {
+    run.held_files->take(out.files);
+  } else {
+    out.files.name_all();
+  }
   if (out.failure) std::rethrow_exception(out.failure);
   stress_table.add_lines(out.stress_lines);
 }

@@ -2,11 +2,8 @@
 
 #include <string_view>
 
-#include "common/app_dir.h"
 #include "common/cp932.h"
 #include "common/format.h"
-#include "common/replace_file.h"
-#include "setleng/input/notices.h"
 
 namespace setleng {
 namespace {
@@ -231,14 +228,6 @@ std::string check_list_text(const InputModel& m) {
 
 std::string check_list_message() {
   return std::string("チェックリストファイル(") + kCheckListFileName + ")に書き込み出来ません。";
-}
-
-void write_check_list(const InputModel& model, const std::filesystem::path& folder) {
-  std::string bytes = check_list_text(model);
-  const common::FileWrite written =
-      common::ReplaceFileBytes(common::PathForWrite(folder, kCheckListFileName), bytes);
-  if (!written)
-    throw FatalError{common::WriteFailureMessage(check_list_message(), written), "error"};
 }
 
 }  // namespace setleng

@@ -2,9 +2,9 @@
 // The condition echo "CHK_LIST.TMP": every input condition as the engine
 // read it, one "label:value" item per line (labels 12 display columns wide),
 // for the user to check. The settlement program pages it into its check-list
-// report without parsing it. Written right after reading, before the driver
-// applies the sand and cut options, so it shows the input as read.
-#include <filesystem>
+// report without parsing it. Made right after reading, before the driver
+// applies the sand and cut options, so it shows the input as read; the
+// driver saves it with the run's other outputs.
 #include <string>
 
 #include "exchange/exchanged_files.h"
@@ -21,12 +21,5 @@ std::string check_list_text(const InputModel& model);
 // The message of an echo that cannot be written (UTF-8), in the form of the
 // result and report files' messages.
 std::string check_list_message();
-
-// Writes the echo into folder as "CHK_LIST.TMP", replacing a file of that
-// name in any case (common::ReplaceFileBytes), so a failed write (a full
-// disk) leaves no partial echo. Throws FatalError with check_list_message(),
-// the file and the cause when the file cannot be written: the run ends with
-// exit code 1, and the user is told why the calculation gave nothing.
-void write_check_list(const InputModel& model, const std::filesystem::path& folder);
 
 }  // namespace setleng

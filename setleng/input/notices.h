@@ -4,6 +4,8 @@
 // writes it to standard error; tests record them.
 #include <string>
 
+#include "common/format.h"
+
 namespace setleng {
 
 class Notices {
@@ -11,6 +13,16 @@ class Notices {
   virtual ~Notices() = default;
   // text and caption are UTF-8; the run goes on after the call returns.
   virtual void Notice(const std::string& text, const std::string& caption) = 0;
+
+  // A notice with one figure that depends on where its cause is met (the
+  // pressure read past a curve's end, at each position and stage): the text
+  // is before, the figure as "%1.3lf", then after. Shown as it comes, unless
+  // gathered (gathered_notices.h), where the cause is said once with the
+  // greatest figure.
+  virtual void NoticeGreatest(const std::string& before, double figure, const std::string& after,
+                              const std::string& caption) {
+    Notice(before + common::Format("%1.3lf", figure) + after, caption);
+  }
 };
 
 // A fatal condition: the run ends with exit code 1 after the message (if

@@ -1,14 +1,19 @@
 #pragma once
-// How the engine saves a report data or plot file: into the run's folder in
-// one go, replacing a file of its name in any case (as the result tables are
-// written: common::ReplaceFileBytes, not flushed to disk one by one). While
-// a position is computed on a thread of its own (engine_threads.h) its files
-// are written beside their names and held; the driver gives the held files
-// of every position their names in position order, so the folder goes
-// through the same states as on one thread. A file that cannot be written
-// or named ends the run (FatalError naming it and the cause).
+// How the engine saves its outputs: the result tables, the condition echo,
+// the report data and the plot files. Each is written in full beside its
+// name in the run's folder (common::StageFile, not flushed to disk one by
+// one) and held; only when the run has computed everything does the driver
+// give the held files their names, in the order they were saved, and sync
+// the folder once. A run that ends on a fatal condition drops them, so it
+// leaves nothing in the folder that could pass for its results; a run
+// killed part-way leaves only hidden temporaries (stale_temporaries.h).
+// While a position is computed on a thread of its own (engine_threads.h) it
+// holds its files apart; the driver adds them to the run's in position
+// order, so the outputs are the same as on one thread. A file that cannot
+// be written or named ends the run (FatalError naming it and the cause).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/replace_file.h"
@@ -18,12 +23,12 @@ namespace setleng {
 struct EngineRun;
 
 struct held_file_t {
-  std::string name;
+  std::string message;        // of the file when it cannot be written (UTF-8)
   common::StagedFile staged;  // written in full; empty once named
 };
 
-// The held files of one position in the order they were saved. Temporary
-// files that never got their names are removed with it.
+// Held files in the order they were saved. Temporary files that never got
+// their names are removed with it.
 class HeldFiles {
  public:
   HeldFiles() = default;
@@ -33,17 +38,32 @@ class HeldFiles {
 
   void hold(held_file_t file) { files_.push_back(std::move(file)); }
 
+  // Moves the files other holds behind these, in their order.
+  void take(HeldFiles& other);
+
   // Gives each held file its name (found without regard to case when it
-  // was written), in order; throws FatalError at the first that fails.
+  // was written), in order. At the first that fails, removes the files
+  // named before it and throws FatalError naming it and the cause.
   void name_all();
+
+  // Removes the files name_all has named (a run that ends after naming
+  // them).
+  void remove_named();
 
  private:
   std::vector<held_file_t> files_;
+  std::vector<std::filesystem::path> named_;
 };
 
-// Saves the file into run.folder, or, when run.held_files is set, writes it
-// under a temporary name there and holds it.
-void save_report_file(const EngineRun& run, std::string name, const std::string& bytes);
+// Writes bytes beside target (a file in the run's folder, or the end of the
+// links it names) and holds it; throws FatalError with message, the file and
+// the cause when it cannot be written.
+void hold_output(HeldFiles& held, const std::filesystem::path& target, std::string message,
+                 std::string_view bytes);
+
+// Saves a report or plot file into run.folder: held in run.held_files, or,
+// without them, under its name at once.
+void save_report_file(const EngineRun& run, const std::string& name, const std::string& bytes);
 
 // The message of a report or plot file that cannot be written (UTF-8).
 std::string report_file_message(const std::string& name);

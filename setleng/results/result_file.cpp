@@ -1,7 +1,6 @@
 #include "setleng/results/result_file.h"
 
 #include "common/app_dir.h"
-#include "common/replace_file.h"
 #include "setleng/input/notices.h"
 
 namespace setleng {
@@ -17,15 +16,10 @@ void ResultFile::open(const std::filesystem::path& folder, std::string_view name
   opened_ = true;
 }
 
-std::filesystem::path ResultFile::close() {
+void ResultFile::close(HeldFiles& held) {
   if (!opened_) throw FatalError{result_file_message(name_), "error"};
   opened_ = false;
-  // Written in full beside the table, then given its name: the folder never
-  // holds a half-written table.
-  const common::FileWrite written = common::ReplaceFileBytes(target_, bytes_);
-  if (!written)
-    throw FatalError{common::WriteFailureMessage(result_file_message(name_), written), "error"};
-  return written.file;
+  hold_output(held, target_, result_file_message(name_), bytes_);
 }
 
 }  // namespace setleng

@@ -1,14 +1,17 @@
 #pragma once
 // One result table of the run. Its lines are collected while the run goes
 // on and written into a new file beside the table when the table is closed,
-// which then takes the table's name (common::ReplaceFileBytes: through a
-// link, keeping the old table's permissions, refusing one that may not be
-// written); so the folder never holds a half-written table, even when the
-// run ends on a fatal condition. Every step is checked, and a failure ends
-// the run (FatalError with a message naming the file and the cause).
+// which is held with the run's other outputs until the run has ended well
+// and then takes the table's name (report_files.h; through a link, keeping
+// the old table's permissions, refusing one that may not be written); so
+// the folder never holds a half-written table, nor one of a run that ended
+// on a fatal condition. Every step is checked, and a failure ends the run
+// (FatalError with a message naming the file and the cause).
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "setleng/results/report_files.h"
 
 namespace setleng {
 
@@ -30,9 +33,8 @@ class ResultFile {
   // Appends lines that already end with CR LF.
   void add_lines(std::string_view lines) { bytes_.append(lines); }
 
-  // Writes the lines beside the table and gives them its name; returns the
-  // path of the file that now holds them (a link's end).
-  std::filesystem::path close();
+  // Writes the lines beside the table and holds them in held.
+  void close(HeldFiles& held);
 
   const std::string& bytes() const { return bytes_; }
 

@@ -7,12 +7,9 @@
 // the user.
 #include <array>
 
-#include "setleng/geometry/soil_column.h"
-#include "setleng/input/input_model.h"
+#include "setleng/settlement/curve_reads.h"
 
 namespace setleng {
-
-enum class CurveKind { kELogP, kMv, kCv, kHough };
 
 // One curve read beyond its end.
 struct beyond_curve_t {
@@ -22,23 +19,16 @@ struct beyond_curve_t {
   double last_pressure = 0;  // the curve's last point, kN/m2
 };
 
-// Every curve a column read beyond its end, sublayers from the top: for each
-// sublayer its settlement curve first, then its LogCv-LogP curve.
+// Every curve a column read beyond its end, in the order of curves_read.
 struct beyond_curves_t {
   int count = 0;
   std::array<beyond_curve_t, 2 * kMaxSublayers> curve{};
 };
 
-// The column as the final settlement and the units of one stage have just
-// read it (pr = pc, or each sublayer's cut stress when subtract_cut_stress),
-// after the units have set column.p_cv. Looked at: the e-LogP curve at P0'
-// and P1 (e-LogP method) or P0' (Cc method), the LogMv-LogP curve at the
-// pressure for Mv (Mv method), the sand curve of the block's N-value class
-// at P0' and P1 (B.K.Hough method with immediate sand settlement), the
-// LogCv-LogP curve at p_cv (consolidating clay). A curve of one point is a
-// constant by intent and never beyond; an empty curve has its own notice. A
-// pressure that is not finite is left to the check of the results' range.
-beyond_curves_t beyond_curves(const InputModel& model, const soil_column_t& column, double pc,
-                              bool subtract_cut_stress);
+// The curves a column reads (curves_read, curve_reads.h) whose greatest
+// pressure lies past the last point. A curve of one point is a constant by
+// intent and never beyond; an empty curve has its own notice. A pressure
+// that is not finite is left to the check of the results' range.
+beyond_curves_t beyond_curves(const curve_reads_t& reads);
 
 }  // namespace setleng

@@ -152,8 +152,7 @@ double final_settlement(const InputModel& model, const soil_column_t& column, do
     s.p1 = column.p0[i] + pc + ds - pr;
     s.delta_p = ds - pr;
     s.thickness = column.top[i] - column.bottom[i];
-    // Compared at 0.001 kN/m2, cut toward zero, on the doubles as stored.
-    s.settles = trunc_thousandths(ds) > trunc_thousandths(pr);
+    s.settles = sublayer_settles(ds, pr);
 
     switch (block.method) {
       case kMethodELogP:
@@ -190,6 +189,11 @@ int hough_class(double n_value) {
 const char* hough_class_name(int hough_class) {
   static constexpr const char* kNames[] = {"N=0～4", "N=4～10", "N=10～30", "N=30～50", "N>50"};
   return kNames[std::clamp(hough_class, 1, 5) - 1];
+}
+
+bool sublayer_settles(double stress, double subtracted) {
+  // Compared at 0.001 kN/m2, cut toward zero, on the doubles as stored.
+  return trunc_thousandths(stress) > trunc_thousandths(subtracted);
 }
 
 double mean_pressure(int rule, double p0_initial, double p1, double delta_p) {

@@ -82,6 +82,10 @@ double compute_final_settlement(const InputModel& model, const soil_column_t& co
 double compute_final_settlement_cut_stress(const InputModel& model, const soil_column_t& column,
                                            double pc, settlement_rows_t& rows, Notices* notices);
 
+// Whether a sublayer with stress increase dsigma settles when pr is
+// subtracted: trunc(1000 dsigma) > trunc(1000 pr).
+bool sublayer_settles(double stress, double subtracted);
+
 // The pressure at which Mv and Cv are read (kN/m2), before rounding:
 // rule 1 sqrt(P1 P0') (0 when the product is not positive), rule 0
 // P0' + (dsigma - pr) / 2.

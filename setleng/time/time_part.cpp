@@ -65,10 +65,12 @@ void check_drains(const EngineRun& run, int p, const unit_curves_t& units) {
 }
 
 // Ends the run when a consolidating sublayer read, in some loaded stage, a
-// Cv that rounds to 0 (a Cv below about 0.005 cm2/day): its unit would never
-// consolidate, and every decile day would print 0 with the whole
-// settlement left as residual. Like a unit too slow for the days a run
-// reports, the run ends with the bound's message, which names the Cv.
+// Cv that rounds to 0 or below (a Cv below about 0.005 cm2/day): its unit
+// would never consolidate, and every decile day would print 0 with the
+// whole settlement left as residual. Like a unit too slow for the days a
+// run reports, the run ends with the bound's message, which names the Cv.
+// (A Cv of 0 or below on the curve itself has ended the run already where
+// the stage read it: position_checks.h.)
 void check_cv(const EngineRun& run, int p) {
   const position_snapshot_t& sn = run.snapshot;
   const int layers = std::clamp(sn.layer_count, 0, kMaxSublayers);
@@ -77,7 +79,7 @@ void check_cv(const EngineRun& run, int p) {
     const soil_block_t& block = run.model.soil_blocks[sn.block[i]];
     if (!is_consolidating(block)) continue;
     for (int m = 0; m < stages; ++m) {
-      if (run.stage_results.cv[m][i] != 0) continue;
+      if (run.stage_results.cv[m][i] > 0) continue;
       const double pressure = run.stage_results.p_cv[m][i];
       const double cv =
           curve_value_log_log(curve_number(run.model.cv_curves, block.cv_curve), pressure);

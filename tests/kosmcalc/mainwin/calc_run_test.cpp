@@ -149,20 +149,61 @@ TEST_F(CalcRunTest, YesOnAnUntitledProjectWithACancelledSaveAsEndsTheRun) {
   EXPECT_EQ(project->Conditions.JobName, "変更");
 }
 
-TEST_F(CalcRunTest, EngineFailureKeepsThePreviousResults) {
-  common::WriteFileBytes(dir.path() / "TNK.CSV", "old");
-  project->ProfileResult[0].Settlement = 9;
-  project->PositionResult[0].Settlement = 8;
-  project->Conditions.CalcStamp[0][0] = 25;
-  process.on_run = nullptr;
-  process.Script({1});
-  EXPECT_EQ(Run(), CalcRunEnd::EngineFailed);
-  EXPECT_TRUE(MessageLines().empty());
-  EXPECT_TRUE(main_window.enabled);
-  EXPECT_FALSE(Exists("TNK.CSV"));
-  EXPECT_EQ(project->ProfileResult[0].Settlement, 9);
-  EXPECT_EQ(project->PositionResult[0].Settlement, 8);
-  EXPECT_EQ(project->Conditions.CalcStamp[0][0], 25);
+// An engine that ends on a fatal condition (with its own message) or that
+// cannot be started leaves no result current: the earlier run's results
+// are no longer drawn, whatever the engine left goes with the condition
+// file, and printing has nothing to print. The stamp of the last
+// calculation stays (only a complete run writes the check list it stamps).
+TEST_F(CalcRunTest, AnEngineThatEndsWithoutResultsLeavesNoneCurrent) {
+  const struct {
+    const char* what;
+    ports::ProgramEnd end_of_engine;
+    CalcRunEnd end;
+    Lines messages;
+  } cases[] = {
+      {"ended on a fatal condition", {1}, CalcRunEnd::EngineFailed, {}},
+      {"killed on the way", test::kKilled, CalcRunEnd::Failed, {kFailureMessage}},
+      {"not started",
+       test::kMissing,
+       CalcRunEnd::Failed,
+       {std::string(kFailureMessage) + "\r\nプログラム：SETLENG\r\n探したフォルダ：" +
+        dir.path().string() + "\r\nプログラムのファイルがありません。"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::WriteFileBytes(dir.path() / "TNK.CSV", "old");
+    common::WriteFileBytes(dir.path() / "tnk2.csv", "old");
+    common::WriteFileBytes(dir.path() / "ork_check.csv", "old");
+    project->ProfileResult[0] = {1, 0, 9};
+    project->PositionResult[0] = {20, 0, 8};
+    project->Conditions.CalcStamp[0][0] = 25;
+    // An engine killed part-way may leave a position's reports.
+    process.on_run = [](const ports::ProgramRun& run) {
+      common::WriteFileBytes(run.folder / "TK_DT_01.PDT", "first position");
+      common::WriteFileBytes(run.folder / "TNJ_H_01.PZK", "first position");
+      common::WriteFileBytes(run.folder / "TNK_Z_01.PZK", "first position");
+    };
+    process.Script({c.end_of_engine});
+    messages.shown.clear();
+    EXPECT_EQ(Run(), c.end);
+    EXPECT_EQ(MessageLines(), c.messages);
+    EXPECT_TRUE(main_window.enabled);
+    for (const char* name : {"TNK.CSV", "tnk2.csv", "ork_check.csv", "CAL_TNK.DAT", "TK_DT_01.PDT",
+                             "TNJ_H_01.PZK", "TNK_Z_01.PZK"}) {
+      EXPECT_FALSE(Exists(name)) << name;
+    }
+    EXPECT_EQ(project->ProfileResult[0].Settlement, 0);
+    EXPECT_EQ(project->PositionResult[0].Settlement, -1.0);
+    EXPECT_EQ(project->Conditions.CalcStamp[0][0], 25);
+
+    messages.shown.clear();
+    process.lines.clear();
+    EXPECT_EQ(printout_Click(files, commands, PrintPorts{messages, process, main_window}),
+              PrintEnd::NothingToPrint);
+    EXPECT_EQ(MessageLines(), Lines{"message information ok default=0 [帳票印刷] "
+                                    "未計算の為、印刷する帳票はありません。"});
+    EXPECT_TRUE(process.lines.empty());
+  }
 }
 
 // An engine that could not be started is named with the folder it was
@@ -240,6 +281,18 @@ TEST_F(CalcRunTest, IncompleteConditionFileStartsNoEngine) {
   EXPECT_FALSE(Exists("TNK.CSV"));
 }
 
+// The earlier run's settled surface is not drawn after a run that stopped
+// at an incomplete condition file either: its outputs are gone.
+TEST_F(CalcRunTest, IncompleteConditionFileClearsTheResults) {
+  project->ProfileResult[0] = {1, 0, 9};
+  project->PositionResult[0] = {20, 0, 8};
+  project->SoilBlocks[0].VertexX[1] += 0.0000001;
+  commands.WriteSnapshot(model::kSnapshotOriginal);
+  EXPECT_EQ(Run(), CalcRunEnd::ConditionIncomplete);
+  EXPECT_EQ(project->ProfileResult[0].Settlement, 0);
+  EXPECT_EQ(project->PositionResult[0].Settlement, -1.0);
+}
+
 // The part of "CAL_TNK.DAT" written before the bad vertex, and the reports of
 // an earlier run, would let printing show an earlier project's results as
 // this one's.
@@ -255,7 +308,7 @@ TEST_F(CalcRunTest, IncompleteConditionFileLeavesNothingToPrint) {
        {"CAL_TNK.DAT", "CHK00000.PDT", "C_LIST00.PFM", "C_LIST01.PFM", "TNK_MAX.PZK"}) {
     EXPECT_FALSE(Exists(name)) << name;
   }
-  EXPECT_TRUE(Exists("tnk2.csv"));  // overwritten by the next run, shown by no viewer
+  EXPECT_FALSE(Exists("tnk2.csv"));  // read by no program, yet no table of an earlier run stays
 
   messages.lines.clear();
   log.clear();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -225,7 +226,8 @@ TEST(RunOptions, SandBecomesNonConsolidatingAndCutBlocksGo) {
 }
 
 // A table that cannot be given its name, or a report writer that fails,
-// ends the run with exit code 1 and leaves none of its tables behind.
+// ends the run with exit code 1 and leaves none of its outputs behind, the
+// condition echo among them.
 class FailingReports : public setleng::ReportWriters {
  public:
   void write_condition_report(const setleng::EngineRun&) override {
@@ -240,7 +242,7 @@ TEST_F(Driver, FatalConditionLeavesNoResultTable) {
             (std::vector<std::string>{"error: 結果ファイル(tnk1.csv)に書き込み出来ません。\r\n" +
                                       (folder_.path() / "tnk1.csv").string() +
                                       "\r\n同じ名前のフォルダがあります。"}));
-  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "tnk1.csv"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "tnk1.csv"}));
 }
 
 // The condition echo comes first: a folder where it cannot be written (here
@@ -263,12 +265,13 @@ TEST_F(Driver, FailingReportWriterLeavesNoResultTable) {
   FailingReports failing;
   ASSERT_EQ(setleng::run_engine(folder_.path(), notices_, failing), 1);
   EXPECT_EQ(notices_.shown, (std::vector<std::string>{"error: 帳票を書き込めません。"}));
-  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT"}));
 }
 
 // A result table that is a link is saved into the file it points to; one
 // that is write-protected ends the run with a message naming it and the
-// cause, stays as it was, and the run leaves none of its tables.
+// cause, stays as it was, and the run leaves none of its outputs: the
+// earlier run's are as they were.
 TEST_F(Driver, TablesGoThroughLinksAndAWriteProtectedOneEndsTheRun) {
   fs::create_directory(folder_.path() / "kept");
   const fs::path real = folder_.path() / "kept" / "times.csv";
@@ -282,6 +285,8 @@ TEST_F(Driver, TablesGoThroughLinksAndAWriteProtectedOneEndsTheRun) {
 
   fs::permissions(real, fs::perms(0444));
   const auto before = common::ReadFileBytes(real);
+  const std::vector<std::string> earlier = Files();
+  const auto profile = common::ReadFileBytes(folder_.path() / "tnk.csv");
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
   EXPECT_EQ(notices_.shown,
             (std::vector<std::string>{
@@ -289,12 +294,14 @@ TEST_F(Driver, TablesGoThroughLinksAndAWriteProtectedOneEndsTheRun) {
                 "\r\n書き込みの権限がありません。元のファイルはそのままです。"}));
   EXPECT_EQ(common::ReadFileBytes(real), before);
   EXPECT_EQ(fs::status(real).permissions(), fs::perms(0444));
-  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP", "kept", "tnk2.csv"}));
+  EXPECT_EQ(Files(), earlier);
+  EXPECT_EQ(common::ReadFileBytes(folder_.path() / "tnk.csv"), profile);
 }
 
 // The outputs are put on disk once, at the end of the run: a disk that does
 // not take them ends the run with a message naming the folder and the
-// cause, and the run leaves none of its tables.
+// cause, and the run leaves none of its outputs: those it had named are
+// removed again.
 TEST_F(Driver, ADiskThatDoesNotTakeTheOutputsEndsTheRun) {
   common::ScopedWriteFault fault(common::WriteStep::Flush, EIO);
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
@@ -302,14 +309,65 @@ TEST_F(Driver, ADiskThatDoesNotTakeTheOutputsEndsTheRun) {
             (std::vector<std::string>{"error: " + std::string(setleng::kOutputsNotOnDisk) + "\r\n" +
                                       folder_.path().string() +
                                       "\r\nディスクの読み書きでエラーが発生しました。"}));
-  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT"}));
+}
+
+// A run that ends at its second position leaves none of the reports, plots
+// and tables of the first (nor the echo), whether the positions are
+// computed in turn or side by side: the clay in two blocks, x -100 .. 10
+// and 10 .. 100, the second with drains it cannot consolidate by (alpha 0)
+// or with a Cv of 0.0001 cm2/day (1e-8 m2/day, which rounds to 0 at the
+// 0.000001 m2/day the days are worked out in), read only at x 50.
+TEST(SecondPosition, ARunEndingAtItsSecondPositionLeavesNoOutput) {
+  struct Case {
+    const char* what;
+    std::function<void(CondSoil&)> right;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"drains with alpha 0",
+       [](CondSoil& s) {
+         s.improvement = 1;
+         s.detail = {1.5, 0.05, 0, 0.0001, 0, 0, 1};
+       },
+       "error: 計算位置「右」(x=50.000m)で、S2 層のドレーンの係数α（0）が0以下のため、"
+       "圧密を計算できません。促進工法の入力で係数αに0より大きい値を指定してください。"},
+      {"a Cv that rounds to 0",
+       [](CondSoil& s) {
+         s.cv = {{40, 0.0001}};
+       },
+       // Cv read at P0' + dsigma / 2 = 40 + 50 / 2 kN/m2.
+       "error: 計算位置「右」(x=50.000m)の1段目で、S2 層の圧密日数が扱える範囲（3652500日）を"
+       "超えました。\nS2 層の圧密係数Cv（P=65.000kN/m2で0.0001cm2/日）は、計算に使う"
+       "0.000001m2/日の単位に丸めると0になり、圧密が進みません。"},
+  };
+  for (const Case& k : cases) {
+    for (const int threads : {1, 8}) {
+      SCOPED_TRACE(testing::Message() << k.what << ", threads " << threads);
+      ConditionFile c = test::ClayUnderWideStrip(1);
+      c.soils.push_back(c.soils[0]);
+      c.soils[0].outline = Rectangle(-100, 10, 0, -10);
+      c.soils[1].outline = Rectangle(10, 100, 0, -10);
+      k.right(c.soils[1]);
+      c.positions = {{"左", -50}, {"右", 50}};
+      test::TempFolder folder;
+      const test::EngineOutcome run = test::RunWithReports(folder.path(), c, threads);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_EQ(run.notices, std::vector<std::string>{k.message});
+      EXPECT_EQ(run.files, std::vector<std::string>{"CAL_TNK.DAT"});
+    }
+  }
 }
 
 TEST_F(Driver, ReplacesTablesOfAnEarlierRunWhateverTheirCase) {
   ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "TNK.CSV", "old\r\n"));
+  ASSERT_TRUE(common::WriteFileBytes(folder_.path() / "chk_list.tmp", "old\r\n"));
   ASSERT_EQ(Run(test::ClayUnderWideStrip(1)), 0);
   EXPECT_EQ(ReadTable(folder_.path() / "TNK.CSV").size(), 1000u);
   EXPECT_FALSE(fs::exists(folder_.path() / "tnk.csv"));
+  EXPECT_EQ(common::ReadFileBytes(folder_.path() / "chk_list.tmp").value_or("").substr(0, 12),
+            common::ToCp932("業務名称    "));
+  EXPECT_FALSE(fs::exists(folder_.path() / "CHK_LIST.TMP"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,9 +75,19 @@ inline ConditionFile ClayUnderWideStrip(int method) {
   return c;
 }
 
-// What a run of the engine with its real report writers did in folder: the
-// exit code, the notices ("caption: text") and the names of the files it
-// left there, the condition file's among them, sorted.
+// Stress increase (kN/m2) at depth (m) below x under a strip load of
+// intensity q on the surface from x_left to x_right, the elastic half-space
+// solution: with A and B the angles from the vertical to the strip's two
+// edges and alpha = B - A, q / pi (alpha + sin alpha cos(A + B)).
+inline double StripStress(double q, double x_left, double x_right, double x, double depth) {
+  const double a = std::atan((x - x_left) / -depth);
+  const double b = std::atan((x - x_right) / -depth);
+  return q / std::acos(-1.0) * (b - a + std::sin(b - a) * std::cos(a + b));
+}
+
+// What a run of the engine with its real report writers (on threads
+// threads) did in folder: the exit code, the notices ("caption: text") and the names of the files
+// it left there, the condition file's among them, sorted.
 struct EngineOutcome {
   int code = -1;
   std::vector<std::string> notices;
@@ -84,7 +95,7 @@ struct EngineOutcome {
 };
 
 inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
-                                    const ConditionFile& condition) {
+                                    const ConditionFile& condition, int threads = 1) {
   EngineOutcome out;
   if (!WriteCondition(folder, condition)) {
     ADD_FAILURE() << "no condition file in " << folder;
@@ -92,7 +103,7 @@ inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
   }
   RecordingNotices notices;
   setleng::EngineReports reports;
-  out.code = setleng::run_engine(folder, notices, reports, 1);
+  out.code = setleng::run_engine(folder, notices, reports, threads);
   out.notices = notices.shown;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     out.files.push_back(entry.path().filename().string());

@@ -97,5 +97,34 @@ TEST(GatheredNotices, EachCauseOnceWithThePositionsItConcerns) {
   }
 }
 
+// A notice told with a figure (the pressure read past a curve's end, at each
+// stage of each position) is one cause whatever the figure: said once,
+// naming the greatest, with every position it concerns; a notice without a
+// figure whose text reads the same stays a cause of its own. Told one by
+// one, it reads as its parts put together.
+TEST(GatheredNotices, ACauseToldWithAFigureNamesTheGreatest) {
+  const auto model = SixPositions();
+  const std::string before = "S1の圧力（最大P=";
+  const std::string after = "kN/m2）がe-logP曲線の最後の点（P=100.000kN/m2）を超えています。";
+  GatheredNotices gathered(*model, {});
+  gathered.at_position(0);
+  gathered.NoticeGreatest(before, 102.9, after, "沈下量計算注意");
+  gathered.at_position(2);
+  gathered.NoticeGreatest(before, 959520, after, "沈下量計算注意");
+  gathered.NoticeGreatest(before, 150, after, "沈下量計算注意");
+  gathered.Notice(before + after, "沈下量計算注意");
+  test::RecordingNotices shown;
+  gathered.give_out(shown);
+  EXPECT_EQ(shown.shown, std::vector<std::string>{
+                             "沈下量計算注意: " + before + "959520.000" + after +
+                             "\n（計算位置「P1」(x=10.000m)、「P3」(x=30.000m)の2か所）\n\n" +
+                             before + after + "\n（計算位置「P3」(x=30.000m)）"});
+
+  test::RecordingNotices one_by_one;
+  one_by_one.NoticeGreatest(before, 102.9, after, "沈下量計算注意");
+  EXPECT_EQ(one_by_one.shown,
+            std::vector<std::string>{"沈下量計算注意: " + before + "102.900" + after});
+}
+
 }  // namespace
 }  // namespace setleng

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "common/line_file.h"
 #include "setleng/driver/driver.h"
 #include "setleng/reports/engine_reports.h"
@@ -281,35 +282,14 @@ const NoticeCase kNoticeCases[] = {
      0,
      {"沈下量計算注意: S1のe-logP曲線の間隙比eが0以下です（P=100.000kN/m2でe=0.000）。",
       "P=10.000kN/m2以上の圧力では、沈下量が正しく求まりません。"}},
-    {"a pressure below 0",
-     [](ConditionFile& c) {
-       c.soils[0].elogp = {{10, 2.0}, {100, 1.5}, {-5, 2.2}};
-     },
-     0,
-     {"沈下量計算注意: S1のe-logP曲線の圧力Pが負です（P=-5.000kN/m2）。",
-      "0より大きな圧力ではこの点を使いません。"}},
-    {"no pressure above 0",
+    {"no pressure above 0: every pressure read lies past the last point",
      [](ConditionFile& c) {
        c.soils[0].elogp = {{-10, 2.0}, {0, 1.5}};
      },
      0,
-     {"沈下量計算注意: S1のe-logP曲線に圧力Pが正の点がありません（最後の点P=0.000kN/m2）。",
-      "0より大きな圧力では最後の点の値のまま計算します。"}},
-    {"a Cv left blank",
-     [](ConditionFile& c) {
-       // Left blank beyond the pressure the position reads (64 kN/m2).
-       c.soils[0].cv = {{10, 200}, {70, 150}, {100, 0}};
-     },
-     0,
-     {"沈下量計算注意: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=0.000cm2/日）。"
-      "P=70.000kN/m2以上の圧力では、圧密日数が求まらないため、計算を終了します。"}},
-    {"a Cv of 0 between two points, read by the position: the run ends on it alone",
-     [](ConditionFile& c) {
-       c.soils[0].cv = {{10, 200}, {30, 0}, {100, 50}};
-     },
-     1,
-     {"error: 計算位置「中央」(x=50.000m)の1段目で、S1 層の圧密日数が扱える範囲",
-      "S1 層の圧密係数Cv（P=63.987kN/m2で0cm2/日）が0以下のため"}},
+     // P1 = P0 + the strip's stress at the layer's middle = 40 + 47.974.
+     {"沈下量計算注意: S1の圧力（最大P=87.974kN/m2）がe-logP曲線の最後の点（P=0.000kN/m2）を"
+      "超えています。\n最後の点より大きな圧力では最後の点の値のまま計算します。"}},
     {"a one-point Mv of 0",
      [](ConditionFile& c) {
        c.soils[0].method = 2;
@@ -351,22 +331,27 @@ const NoticeCase kNoticeCases[] = {
     {"a load beyond the e-LogP curve's last pressure",
      [](ConditionFile& c) { c.strips[0].value = 100; },
      0,
-     {"沈下量計算注意: S1の圧力がe-logP曲線の最後の点（P=100.000kN/m2）を超えています。\n"
-      "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
+     // P1 = 40 + 2 * 47.974 (twice the strip's load).
+     {"沈下量計算注意: S1の圧力（最大P=135.948kN/m2）がe-logP曲線の最後の点（P=100.000kN/m2）"
+      "を超えています。\n最後の点より大きな圧力では最後の点の値のまま計算します。\n"
       "（計算位置「中央」(x=50.000m)）"}},
-    {"a later stage beyond the curve's last pressure",
+    {"a later stage beyond the curve's last pressure: its pressure, not the first stage's",
      [](ConditionFile& c) {
        c.strips.push_back({70, 0, 50, 0, 30, 2, 100, 0});
      },
      0,
-     {"S1の圧力がe-logP曲線の最後の点", "（計算位置「中央」(x=50.000m)）"}},
+     // Stage 1 reads 40 + 47.974 = 87.974; stage 2 adds 30 kN/m2 on x 50 ..
+     // 70, 14.908 kN/m2 below its edge: 102.882.
+     {"S1の圧力（最大P=102.882kN/m2）がe-logP曲線の最後の点（P=100.000kN/m2）",
+      "（計算位置「中央」(x=50.000m)）"}},
     {"a load beyond the LogMv-LogP curve's last pressure",
      [](ConditionFile& c) {
        c.soils[0].method = 2;
        c.soils[0].mv = {{10, 0.004}, {50, 0.002}};
      },
      0,
-     {"S1の圧力がLogMv-LogP曲線の最後の点（P=50.000kN/m2）を超えています"}},
+     // Mv is read at P0' + dsigma / 2 = 40 + 47.974 / 2.
+     {"S1の圧力（最大P=63.987kN/m2）がLogMv-LogP曲線の最後の点（P=50.000kN/m2）を超えています"}},
     {"a B.K.Hough layer beyond its sand curve's last pressure",
      [](ConditionFile& c) {
        c.soils[0].soil_type = 1;
@@ -375,8 +360,10 @@ const NoticeCase kNoticeCases[] = {
        c.hough[4] = {{10, 0.5}, {50, 0.48}};
      },
      0,
+     // P1 = 40 + 47.974.
      {"沈下量計算注意: "
-      "S1の圧力が砂層のe-LogP曲線（N>50）の最後の点（P=50.000kN/m2）を超えています。",
+      "S1の圧力（最大P=87.974kN/m2）が砂層のe-LogP曲線（N>50）の最後の点（P=50.000kN/m2）を"
+      "超えています。",
       "（計算位置「中央」(x=50.000m)）"}},
     {"a DeBeer layer without an N value, in a box of its own",
      [](ConditionFile& c) {
@@ -439,9 +426,9 @@ TEST_F(InputChecks, EachSlipIsNamed) {
 
 // Input the tables accept as it stands gives no notice and its own
 // figures: a curve of one point is a constant whatever its pressure, a
-// first pressure of 0 lies at the far end of the log scale (the next
-// point's value holds above it), and a weight that no calculation uses may
-// be left blank (0).
+// point that no pressure reads is no cause (at a pressure of 0 or below, or
+// with a Cv of 0), and a weight that no calculation uses may be left blank
+// (0).
 struct SoundCase {
   const char* what;
   std::function<void(ConditionFile&)> input;
@@ -476,9 +463,24 @@ const SoundCase kSoundCases[] = {
        c.soils.push_back(bottom);
      },
      OneStage().final_settlement, OneStage().day90},
-    {"an e-LogP curve whose first pressure is 0",
+    {"an e-LogP curve whose first pressure is 0, read by no pressure (40 and 87.974 kN/m2)",
      [](ConditionFile& c) {
        c.soils[0].elogp = {{0, 2.5}, {10, 2.0}, {100, 1.5}};
+     },
+     OneStage().final_settlement, OneStage().day90},
+    {"an e-LogP point at a pressure below 0, read by no pressure",
+     [](ConditionFile& c) {
+       c.soils[0].elogp = {{10, 2.0}, {100, 1.5}, {-5, 2.2}};
+     },
+     OneStage().final_settlement, OneStage().day90},
+    {"a LogCv-LogP curve from P = 0, read at 63.987 kN/m2 only, where Cv is 100",
+     [](ConditionFile& c) {
+       c.soils[0].cv = {{0, 300}, {10, 100}, {100, 100}};
+     },
+     OneStage().final_settlement, OneStage().day90},
+    {"a Cv of 0 at a pressure no position reads: Cv 100 at 63.987 kN/m2",
+     [](ConditionFile& c) {
+       c.soils[0].cv = {{10, 100}, {100, 100}, {200, 0}};
      },
      OneStage().final_settlement, OneStage().day90},
 };
@@ -538,6 +540,106 @@ TEST_F(InputChecks, AWeightOfNoneIsNamedWhereACalculationUsesIt) {
   }
 }
 
+// A curve read where no figure follows from it ends the run by name, with
+// exit code 1 and no output: a pressure between a point at P <= 0 and the
+// next (a log scale has no 0; the lookup would give the next point's value
+// all the way down), at a position or only in the profile, and a Cv of 0 or
+// below that a position reads. On one thread or several alike.
+TEST_F(InputChecks, ACurveReadWhereNoFigureFollowsEndsTheRunByName) {
+  // P0' = 8 kN/m3 * 5 m = 40 kN/m2, P1 = 40 + 47.974 (the strip's stress
+  // at the layer's middle, 5 m below its centre), Mv and Cv read at
+  // 40 + 47.974 / 2 = 63.987 kN/m2.
+  const std::string at_position = "error: 計算位置「中央」(x=50.000m)の1段目で、S1の";
+  const std::string ends =
+      "0以下の圧力は対数目盛にとれないため、この間の値は求まりません。計算を終了します。\n";
+  struct Case {
+    const char* what;
+    std::function<void(ConditionFile&)> input;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"e-LogP from P = 0",
+       [](ConditionFile& c) {
+         c.soils[0].elogp = {{0, 2.5}, {100, 1.5}};
+       },
+       at_position +
+           "e-logP曲線を圧力P=40.000kN/m2で読みますが、この圧力は圧力が0以下の点"
+           "（P=0.000kN/m2でe=2.500）と次の点（P=100.000kN/m2）の間にあります。" +
+           ends + "e-logP曲線の圧力Pには0より大きな値を入力してください。"},
+      {"LogCv-LogP from P = 0",
+       [](ConditionFile& c) {
+         c.soils[0].cv = {{0, 100}, {100, 50}};
+       },
+       at_position +
+           "LogCv-LogP曲線を圧力P=63.987kN/m2で読みますが、この圧力は圧力が0以下の点"
+           "（P=0.000kN/m2でCv=100.000cm2/日）と次の点（P=100.000kN/m2）の間にあります。" +
+           ends + "LogCv-LogP曲線の圧力Pには0より大きな値を入力してください。"},
+      {"LogMv-LogP from a pressure below 0",
+       [](ConditionFile& c) {
+         c.soils[0].method = 2;
+         c.soils[0].mv = {{-20, 0.004}, {100, 0.001}};
+       },
+       at_position +
+           "LogMv-LogP曲線を圧力P=63.987kN/m2で読みますが、この圧力は圧力が0以下の点"
+           "（P=-20.000kN/m2でMv=0.004000m2/kN）と次の点（P=100.000kN/m2）の間にあります。" +
+           ends + "LogMv-LogP曲線の圧力Pには0より大きな値を入力してください。"},
+      {"a sand curve from P = 0",
+       [](ConditionFile& c) {
+         c.soils[0].soil_type = 1;
+         c.soils[0].method = 3;
+         c.soils[0].n_value = 60;
+         c.hough[4] = {{0, 1.0}, {100, 0.8}};
+       },
+       at_position +
+           "砂層のe-LogP曲線（N>50）を圧力P=40.000kN/m2で読みますが、この圧力は圧力が0以下の点"
+           "（P=0.000kN/m2でe=1.000）と次の点（P=100.000kN/m2）の間にあります。" +
+           ends + "砂層のe-LogP曲線（N>50）の圧力Pには0より大きな値を入力してください。"},
+      {"only the profile reads it: a 2 m layer S2 on x 100 .. 110 (P0' = 8) under a second "
+       "strip, first crossed by the profile at x = 110 * 0.001 * 910",
+       [](ConditionFile& c) {
+         CondSoil thin = c.soils[0];
+         thin.outline = test::Rectangle(100, 110, 0, -2);
+         thin.elogp = {{0, 2.5}, {10, 2.0}, {100, 1.5}};
+         c.soils.push_back(thin);
+         c.strips.push_back({100, 0, 110, 0, 50, 1, 0, 0});
+       },
+       "error: 沈下量分布の計算（x=100.100m）で、S2のe-logP曲線を圧力P=8.000kN/m2で読みますが、"
+       "この圧力は圧力が0以下の点（P=0.000kN/m2でe=2.500）と次の点（P=10.000kN/m2）の間に"
+       "あります。" +
+           ends + "e-logP曲線の圧力Pには0より大きな値を入力してください。"},
+      {"a Cv of -100 read between two points",
+       [](ConditionFile& c) {
+         c.soils[0].cv = {{10, 100}, {100, -100}};
+       },
+       "error: S1のLogCv-LogP曲線のCvが0以下です（P=100.000kN/m2でCv=-100.000cm2/日）。"
+       "P=10.000kN/m2以上の圧力では、圧密日数が求まらないため、計算を終了します。"},
+      {"a Cv of 0 between two points",
+       [](ConditionFile& c) {
+         c.soils[0].cv = {{10, 200}, {30, 0}, {100, 50}};
+       },
+       "error: S1のLogCv-LogP曲線のCvが0以下です（P=30.000kN/m2でCv=0.000cm2/日）。"
+       "P=10.000～100.000kN/m2の圧力では、圧密日数が求まらないため、計算を終了します。"},
+      {"a one-point Cv of -100, a constant at every pressure",
+       [](ConditionFile& c) {
+         c.soils[0].cv = {{0, -100}};
+       },
+       "error: S1のLogCv-LogP曲線のCvが0以下です（P=0.000kN/m2でCv=-100.000cm2/日）。"
+       "圧密日数が求まらないため、計算を終了します。"},
+  };
+  for (const Case& k : cases) {
+    for (const int threads : {1, 8}) {
+      SCOPED_TRACE(testing::Message() << k.what << ", threads " << threads);
+      ConditionFile c = SmallSection();
+      k.input(c);
+      test::TempFolder folder;
+      const test::EngineOutcome run = test::RunWithReports(folder.path(), c, threads);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_EQ(run.notices, std::vector<std::string>{k.message});
+      EXPECT_EQ(run.files, std::vector<std::string>{"CAL_TNK.DAT"});
+    }
+  }
+}
+
 // The curve's end is named once, with the positions it concerns in their
 // order, whether the positions are computed on one thread or on several.
 TEST_F(InputChecks, EachPositionTellsTheCurvesEndOnceInItsOrder) {
@@ -569,8 +671,12 @@ ConditionFile FortyPositions() {
   return c;
 }
 
+// The greatest pressure, P1 = 40 + the strip's stress at 5 m depth, is read
+// at x = 1, the position nearest the strip's middle (x = -25).
 const std::string kFortyPositionsNotice =
-    "沈下量計算注意: S1の圧力がe-logP曲線の最後の点（P=60.000kN/m2）を超えています。\n"
+    "沈下量計算注意: S1の圧力（最大P=" +
+    common::Format("%1.3lf", 40 + test::StripStress(50, -100, 50, 1, 5)) +
+    "kN/m2）がe-logP曲線の最後の点（P=60.000kN/m2）を超えています。\n"
     "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
     "（計算位置「1」(x=1.000m)、「2」(x=2.000m)、「3」(x=3.000m)ほか、全22か所）";
 

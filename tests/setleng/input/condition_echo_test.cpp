@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "common/line_file.h"
 #include "setleng/input/condition_reader.h"
-#include "setleng/input/notices.h"
 #include "tests/setleng/input/condition_fixture.h"
-#include "tests/support/temp_folder.h"
 
 namespace setleng {
 namespace {
@@ -173,41 +170,6 @@ TEST(ConditionEcho, SoilBlockItemsFollowTheirCodes) {
       "",
   };
   EXPECT_EQ(lines, expected);
-}
-
-TEST(ConditionEcho, WritesTheFileAndReplacesOneNamedInAnyCase) {
-  test::TempFolder dir;
-  ASSERT_TRUE(common::WriteFileBytes(dir.path() / "chk_list.tmp", "old"));
-  auto m = std::make_unique<InputModel>();
-  write_check_list(*m, dir.path());
-  auto written = common::ReadFileBytes(dir.path() / "chk_list.tmp");
-  ASSERT_TRUE(written);
-  EXPECT_EQ(*written, check_list_text(*m));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "CHK_LIST.TMP"));
-}
-
-// A missing folder, and a folder holding a directory of the echo's name:
-// the run ends with a message that names the file.
-TEST(ConditionEcho, AnUnwritableFileEndsTheRunWithAMessage) {
-  test::TempFolder dir;
-  std::filesystem::create_directory(dir.path() / "blocked");
-  std::filesystem::create_directory(dir.path() / "blocked" / "CHK_LIST.TMP");
-  auto m = std::make_unique<InputModel>();
-  const std::pair<const char*, const char*> cases[] = {
-      {"missing", "保存先のフォルダがありません。"},
-      {"blocked", "同じ名前のフォルダがあります。"},
-  };
-  for (const auto& [folder, cause] : cases) {
-    SCOPED_TRACE(folder);
-    try {
-      write_check_list(*m, dir.path() / folder);
-      ADD_FAILURE() << "no error";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.message, "チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。\r\n" +
-                               (dir.path() / folder / "CHK_LIST.TMP").string() + "\r\n" + cause);
-      EXPECT_EQ(e.caption, "error");
-    }
-  }
 }
 
 }  // namespace

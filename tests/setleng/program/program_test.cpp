@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "common/format.h"
 #include "common/line_file.h"
 #include "tests/setleng/driver/engine_fixture.h"
 #include "tests/support/run_program.h"
@@ -253,12 +254,17 @@ TEST_F(SetlengRun, FortyPositionsPastACurvesEndAreNamedOnce) {
   sand.n_value = 0;
   c.soils.push_back(sand);
   ASSERT_EQ(Run(c), 0) << errors_;
-  EXPECT_EQ(errors_,
-            "沈下量計算注意: S1の圧力がe-logP曲線の最後の点（P=60.000kN/m2）を超えています。\n"
-            "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
-            "（計算位置「1」(x=-95.000m)、「2」(x=-94.000m)、「3」(x=-93.000m)ほか、全22か所）\n"
-            "DeBeer法注意: S2のN値が0以下のため、DeBeer法の沈下量を0とします。\n"
-            "（計算位置「1」(x=-95.000m)、「2」(x=-94.000m)、「3」(x=-93.000m)ほか、全40か所）\n");
+  // The greatest pressure, P1 = 40 + the strip's stress at 5 m depth, is
+  // read at x = -95, the farthest from the strip's edge.
+  EXPECT_EQ(
+      errors_,
+      "沈下量計算注意: S1の圧力（最大P=" +
+          common::Format("%1.3lf", 40 + test::StripStress(50, -1000, 0, -95, 5)) +
+          "kN/m2）がe-logP曲線の最後の点（P=60.000kN/m2）を超えています。\n"
+          "最後の点より大きな圧力では最後の点の値のまま計算します。\n"
+          "（計算位置「1」(x=-95.000m)、「2」(x=-94.000m)、「3」(x=-93.000m)ほか、全22か所）\n"
+          "DeBeer法注意: S2のN値が0以下のため、DeBeer法の沈下量を0とします。\n"
+          "（計算位置「1」(x=-95.000m)、「2」(x=-94.000m)、「3」(x=-93.000m)ほか、全40か所）\n");
 }
 
 TEST_F(SetlengRun, WritesTheConditionEchoBesideTheTables) {

@@ -120,5 +120,40 @@ TEST_F(ReportFiles, HeldFilesNotNamedAreRemoved) {
   EXPECT_TRUE(NamesIn(run->folder).empty());
 }
 
+// Held files are named in the order they were saved; when one cannot take
+// its name, those named before it are removed again and those after it
+// dropped, so the run leaves none of them. Files the run named are removed
+// on request too (the disk did not take them).
+TEST_F(ReportFiles, HeldFilesAreNamedAllOrNone) {
+  {
+    HeldFiles files;
+    run->held_files = &files;
+    save_report_file(*run, "TK_DT_01.PDT", "x");
+    save_report_file(*run, "TNK_Z_01.PZK", "y");
+    save_report_file(*run, "TNJ_H_01.PZK", "z");
+    run->held_files = nullptr;
+    // The second's name is taken by a folder meanwhile.
+    fs::create_directories(run->folder / "TNK_Z_01.PZK" / "inside");
+    try {
+      files.name_all();
+      ADD_FAILURE() << "named";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message.substr(0, e.message.find('\r')),
+                "帳票ファイル(TNK_Z_01.PZK)に書き込み出来ません。");
+    }
+  }
+  EXPECT_EQ(NamesIn(run->folder), std::vector<std::string>{"TNK_Z_01.PZK"});
+  fs::remove_all(run->folder / "TNK_Z_01.PZK");
+
+  HeldFiles files;
+  run->held_files = &files;
+  save_report_file(*run, "TK_DT_01.PDT", "x");
+  run->held_files = nullptr;
+  files.name_all();
+  EXPECT_EQ(common::ReadFileBytes(run->folder / "TK_DT_01.PDT"), "x");
+  files.remove_named();
+  EXPECT_TRUE(NamesIn(run->folder).empty());
+}
+
 }  // namespace
 }  // namespace setleng

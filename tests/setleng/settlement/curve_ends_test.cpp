@@ -120,7 +120,7 @@ TEST(CurveEnds, EveryPressureReadPastItsCurvesLastPoint) {
       model->hough_curves[c] = test::CurveOf({{10, 1.0}, {c == 4 ? 1000.0 : 100.0, 0.8}});
     soil_column_t column = test::ColumnOf({{0, 0, -10, k.p0, k.stress, 0}});
     column.p_cv[0] = k.p_cv;
-    const beyond_curves_t found = beyond_curves(*model, column, 0, false);
+    const beyond_curves_t found = beyond_curves(curves_read(*model, column, 0, false));
     ASSERT_EQ(found.count, static_cast<int>(k.found.size()));
     for (int i = 0; i < found.count; ++i) {
       EXPECT_EQ(found.curve[i].block, 0);
@@ -146,7 +146,8 @@ TEST(CurveEnds, OnePointCurvesAndEachSublayer) {
   model->mv_curves[2] = test::CurveOf({{10, 0.004}, {100, 0.001}});
   soil_column_t column = test::ColumnOf({{0, 0, -2, 80, 100, 0}, {1, -2, -4, 90, 100, 60}});
   auto blocks = [&](bool subtract_cut_stress) {
-    const beyond_curves_t found = beyond_curves(*model, column, 0, subtract_cut_stress);
+    const beyond_curves_t found =
+        beyond_curves(curves_read(*model, column, 0, subtract_cut_stress));
     std::vector<int> named;
     for (int i = 0; i < found.count; ++i) named.push_back(found.curve[i].block);
     return named;

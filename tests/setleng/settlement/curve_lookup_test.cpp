@@ -57,6 +57,36 @@ TEST(CurveLookup, ZeroValuesAndZeroPressuresGiveLimitsNotNaN) {
   EXPECT_EQ(curve_value_semi_log(CurveOf({{10, 1.5}, {10, 1.4}, {20, 1.3}}), 10), 1.5);
 }
 
+// Where the lookup takes its value, and whether that is inside a pair
+// from a point at P <= 0, which a log scale cannot hold. A point's own
+// pressure, a pressure below the first point or above the last take one
+// point's value.
+TEST(CurveLookup, TellsWhereItReadsAndWhereALogScaleHasNoValue) {
+  const soil_curve_t e = CurveOf({{-5, 2.6}, {0, 2.5}, {10, 2.0}, {100, 1.5}});
+  struct Case {
+    double p;
+    int point;
+    bool between;
+    bool below_log_scale;
+  };
+  const Case cases[] = {
+      {-10, 0, false, false}, {-5, 0, true, false},  {-2, 0, true, true},
+      {0, 0, true, false},    {5, 1, true, true},    {10, 1, true, false},
+      {50, 2, true, false},   {100, 2, true, false}, {200, 3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p);
+    const curve_reading_t read = curve_reading(e, c.p);
+    EXPECT_EQ(read.point, c.point);
+    EXPECT_EQ(read.between, c.between);
+    EXPECT_EQ(reads_below_log_scale(e, c.p, read), c.below_log_scale);
+  }
+  const curve_reading_t one = curve_reading(CurveOf({{0, 0.02}}), 50);
+  EXPECT_EQ(one.point, 0);
+  EXPECT_FALSE(one.between);
+  EXPECT_FALSE(reads_below_log_scale(CurveOf({{0, 0.02}}), 50, one));
+}
+
 TEST(CurveLookup, NumbersOutsideTheTableGiveAnEmptyCurve) {
   std::array<soil_curve_t, kMaxCurves> table{};
   table[3] = CurveOf({{10, 1.0}});
