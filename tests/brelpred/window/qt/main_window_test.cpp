@@ -469,7 +469,7 @@ class SavedReadingsTest : public MainWindowTest {
         s.ObsNote.push_back("");
         s.ObsSW.push_back(0);
       }
-      s.Sa = 1;
+      s.Sa = s.Count > 0 ? 1 : 0;
       s.SaEnd = s.Count;
     }
     EXPECT_TRUE(WriteProjectFile(project, file));
