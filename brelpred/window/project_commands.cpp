@@ -48,11 +48,12 @@ std::string ProjectCommands::Caption(const std::string& title) const {
 void ProjectCommands::StartProject() {
   s_.CurStation = 0;
   ResetAllData(s_.data, &p_.reset);
-  WriteOriginal();
   p_.window.SetJobLabel(s_.data.JobName);
   p_.window.InitObservationGrid();
   p_.window.EnableStationButtons();
   DeleteOldReports();
+  // Last, so that a failure of it is told over the window as it starts.
+  WriteOriginal();
 }
 
 void ProjectCommands::WriteSnapshot(std::string_view name) {

@@ -55,9 +55,9 @@ class ProjectCommands : public shell::ProjectSavePort {
  public:
   ProjectCommands(Session& session, const ProjectPorts& ports) : s_(session), p_(ports) {}
 
-  // The load steps of the main window after its caption: the reset, the ORG
-  // snapshot, the job label, no current station, an empty table, disabled
-  // station buttons and no old report files.
+  // The load steps of the main window after its caption: no current
+  // station, the reset, the job label, an empty table, disabled station
+  // buttons, no old report files and the ORG snapshot.
   void StartProject();
 
   void new_Click();
