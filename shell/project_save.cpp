@@ -10,8 +10,7 @@ bool SaveFromPrompt(ProjectSavePort& project) {
   } else {
     project.save_Click();
   }
-  project.WriteSnapshot(kSnapshotEdited);
-  return project.SnapshotsDiffer(kSnapshotEdited, kSnapshotOriginal) != -1;
+  return project.ProjectSaved();
 }
 
 }  // namespace shell

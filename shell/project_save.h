@@ -9,9 +9,7 @@
 namespace shell {
 
 // Runs Save As when the main form's file dialog holds "無題", else Save;
-// then writes "EDT" again and compares it with "ORG", which the save
-// commands rewrite only after the project file was written. True when the
-// two are equal (the project is saved), false otherwise.
+// true when the project is saved now (ProjectSavePort::ProjectSaved).
 bool SaveFromPrompt(ProjectSavePort& project);
 
 }  // namespace shell

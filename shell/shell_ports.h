@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/shell_texts.h"
+
 namespace shell {
 
 class InstancePort {
@@ -70,6 +72,15 @@ class ProjectSavePort {
   virtual std::string DialogFileName() = 0;
   virtual void save_Click() = 0;
   virtual void add_save_Click() = 0;
+  // Asked right after a save command: whether the project as it stands is
+  // saved now. By default "EDT" written anew equals "ORG", which the save
+  // commands rewrite only once the project file is written; a program that
+  // counts a snapshot it could not write as differing answers from the save
+  // itself.
+  virtual bool ProjectSaved() {
+    WriteSnapshot(kSnapshotEdited);
+    return SnapshotsDiffer(kSnapshotEdited, kSnapshotOriginal) != -1;
+  }
 };
 
 // The menu array mnuRecentFile of the file menu: item 0 the separator, items

@@ -11,18 +11,9 @@ std::string SnapshotFileName(std::string_view which) {
   return "KOSM_BRL." + std::string(which);
 }
 
-void RemoveSnapshot(std::string_view which, const std::filesystem::path& app_dir) {
-  common::RemoveFileNoCase(app_dir, SnapshotFileName(which));
-}
-
 common::FileWrite WriteSnapshot(const ProjectData& data, std::string_view which,
                                 const std::filesystem::path& app_dir) {
-  // A project the file cannot hold (a record without a settlement) has no
-  // snapshot; the last one written is not it.
-  const common::FileWrite written =
-      WriteProjectFile(data, common::PathForWrite(app_dir, SnapshotFileName(which)));
-  if (!written) RemoveSnapshot(which, app_dir);
-  return written;
+  return WriteProjectFile(data, common::PathForWrite(app_dir, SnapshotFileName(which)));
 }
 
 bool SnapshotsDiffer(std::string_view a, std::string_view b, const std::filesystem::path& app_dir) {

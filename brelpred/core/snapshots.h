@@ -15,14 +15,11 @@ namespace brelpred {
 // "KOSM_BRL." + which ("ORG" or "EDT").
 std::string SnapshotFileName(std::string_view which);
 
-// Removes the snapshot `which` from app_dir, so that any comparison with it
-// counts as a change.
-void RemoveSnapshot(std::string_view which, const std::filesystem::path& app_dir);
-
 // Writes the project file's exact bytes to the snapshot `which` in app_dir,
-// replacing one whose name differs only in case. False on failure, when
-// the older snapshot is removed: a comparison then counts a change rather
-// than take a stale snapshot for the project.
+// replacing one whose name differs only in case. On failure (also for a
+// project the file cannot hold) the older snapshot stays as it was: the
+// caller counts it as differing (common::SnapshotWrites) rather than take
+// it for the project.
 common::FileWrite WriteSnapshot(const ProjectData& data, std::string_view which,
                                 const std::filesystem::path& app_dir);
 

@@ -17,6 +17,37 @@ IncompleteRecord FirstIncompleteRecord(const StationRec& s) {
   return {};
 }
 
+namespace {
+
+// The window's tests; Sa' held to the records only when to_records.
+std::optional<WindowFault> WindowTests(const StationRec& s, bool to_records) {
+  // Each message names the box that holds the fault and says why.
+  const std::string sa = std::to_string(s.Sa), sa_end = std::to_string(s.SaEnd);
+  if (!(s.Sa >= 1))
+    return WindowFault{WindowBox::Sa, "Saが不正です。Sa（" + sa +
+                                          "）が小さすぎます。1 以上の記録番号にしてください。"};
+  if (!(s.Sa < s.SaEnd))
+    return WindowFault{WindowBox::SaEnd, "Sa'が不正です。Sa'（" + sa_end + "）が Sa（" + sa +
+                                             "）より後ではありません。Sa より大きい記録番号に"
+                                             "してください。"};
+  if (to_records && !(s.SaEnd <= s.Count))
+    return WindowFault{WindowBox::SaEnd, "Sa'が不正です。Sa'（" + sa_end +
+                                             "）が大きすぎます。記録の数（" +
+                                             std::to_string(s.Count) + "）以下にしてください。"};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WindowFault> CheckWindow(const StationRec& s) {
+  return WindowTests(s, true);
+}
+
+std::optional<WindowFault> CheckWindowToKeep(const StationRec& s) {
+  if (s.Sa == 0 && s.SaEnd == 0) return std::nullopt;
+  return WindowTests(s, s.Count > 0);
+}
+
 StationCheck CheckStationData(const StationRec& s, const PredictionSettings& settings) {
   // A record without a date would have its days counted from 1899, one
   // without a settlement would make every sum NaN, and the fit fail without
@@ -27,16 +58,7 @@ StationCheck CheckStationData(const StationRec& s, const PredictionSettings& set
     return {1, "No" + std::to_string(r.record) + what};
   }
   auto refuse = [](std::string message) { return StationCheck{2, std::move(message)}; };
-  // Each window message names the box that holds the fault and says why.
-  const std::string sa = std::to_string(s.Sa), sa_end = std::to_string(s.SaEnd);
-  if (!(s.Sa >= 1))
-    return refuse("Saが不正です。Sa（" + sa + "）が小さすぎます。1 以上の記録番号にしてください。");
-  if (!(s.Sa < s.SaEnd))
-    return refuse("Sa'が不正です。Sa'（" + sa_end + "）が Sa（" + sa +
-                  "）より後ではありません。Sa より大きい記録番号にしてください。");
-  if (!(s.SaEnd <= s.Count))
-    return refuse("Sa'が不正です。Sa'（" + sa_end + "）が大きすぎます。記録の数（" +
-                  std::to_string(s.Count) + "）以下にしてください。");
+  if (auto fault = CheckWindow(s)) return refuse(std::move(fault->message));
   switch (settings.SettleOption) {
     case kSettleLeavePeriod:
       if (!(settings.LeaveDays > 0)) return refuse("放置期間指定が不正です");

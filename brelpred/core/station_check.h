@@ -3,6 +3,7 @@
 // the chosen prediction target. The caller shows the message (exclamation
 // icon, OK button, title kDataErrorTitle) where it wants one.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "brelpred/core/project_data.h"
@@ -35,10 +36,27 @@ struct IncompleteRecord {
 // and written like the others, and its date and settlement still place it.
 IncompleteRecord FirstIncompleteRecord(const StationRec& station);
 
+// The box of the window a refusal names.
+enum class WindowBox { Sa, SaEnd };
+
+struct WindowFault {
+  WindowBox box = WindowBox::Sa;
+  std::string message;
+};
+
+// The fit's tests of the window, in order: Sa >= 1 ("Saが不正です" and why),
+// SaEnd > Sa and SaEnd <= Count ("Sa'が不正です" and why). Nothing when the
+// window can be fitted.
+std::optional<WindowFault> CheckWindow(const StationRec& station);
+
+// The window as a project file keeps it: CheckWindow, except that a window
+// not chosen yet (Sa and Sa' both 0) is no fault, and that in a station
+// without readings Sa' is not held to them (nothing can be fitted there yet).
+std::optional<WindowFault> CheckWindowToKeep(const StationRec& station);
+
 // Tests in order, stopping at the first that fails: every record 1..Count
-// has a date and a settlement (FirstIncompleteRecord), Sa >= 1 ("Saが不正です"
-// and why), SaEnd > Sa and SaEnd <= Count ("Sa'が不正です" and why), then by
-// SettleOption: 0 LeaveDays > 0, 1 0 <= ConsolPercent < 100,
+// has a date and a settlement (FirstIncompleteRecord), the window
+// (CheckWindow), then by SettleOption: 0 LeaveDays > 0, 1 0 <= ConsolPercent < 100,
 // 2 ResidualSettle > 0 (3 and any other value need nothing).
 StationCheck CheckStationData(const StationRec& station, const PredictionSettings& settings);
 

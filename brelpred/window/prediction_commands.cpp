@@ -128,16 +128,16 @@ void PredictionCommands::WindowBoxEntered() {
 
 // A box being typed stores no part of its text: "12abc" stores neither 1 nor
 // 12 on the way, "501" not 50. A text not stored leaves the number the box
-// was entered with.
+// was entered with, or, when the station it shows was loaded since, the
+// number that station holds.
 void PredictionCommands::WindowNumberChanged(std::string_view text, bool end) {
+  if (!window_on_entry_ || window_on_entry_->station != s_.CurStation) WindowBoxEntered();
   StationRec& station = s_.data.Station[s_.CurStation];
   std::int16_t& field = end ? station.SaEnd : station.Sa;
   if (auto v = WindowNumberToStore(text)) {
     field = *v;
-  } else if (window_on_entry_ && window_on_entry_->station == s_.CurStation) {
-    field = end ? window_on_entry_->sa_end : window_on_entry_->sa;
   } else {
-    return;
+    field = end ? window_on_entry_->sa_end : window_on_entry_->sa;
   }
   p_.window.RedrawP1();
 }

@@ -84,6 +84,9 @@ class PredictionCommands {
   void TE_Change(std::string_view text);
   // TS or TE got the keyboard focus.
   void WindowBoxEntered();
+  // TS and TE are about to show a station anew (of this project or of
+  // another): what they held on entry is no longer theirs.
+  void WindowBoxesReloaded() { window_on_entry_.reset(); }
   // TS and TE taken into the station shown before a command leaves it (a
   // station switch, the station list): false, with nothing taken, when a
   // box's text is refused (TakeWindowBoxes). True while no station of the

@@ -9,6 +9,7 @@
 #include "brelpred/core/snapshots.h"
 #include "brelpred/core/station_check.h"
 #include "brelpred/window/main_texts.h"
+#include "brelpred/window/prediction_commands.h"
 #include "brelpred/window/station_label.h"
 #include "brelpred/window/window_number.h"
 #include "common/app_dir.h"
@@ -45,13 +46,14 @@ std::string ProjectCommands::Caption(const std::string& title) const {
 }
 
 void ProjectCommands::StartProject() {
-  ResetAllData(s_.data, &p_.reset);
-  WriteOriginal();
-  p_.window.SetJobLabel(s_.data.JobName);
   s_.CurStation = 0;
+  ResetAllData(s_.data, &p_.reset);
+  p_.window.SetJobLabel(s_.data.JobName);
   p_.window.InitObservationGrid();
   p_.window.EnableStationButtons();
   DeleteOldReports();
+  // Last, so that a failure of it is told over the window as it starts.
+  WriteOriginal();
 }
 
 void ProjectCommands::WriteSnapshot(std::string_view name) {
@@ -61,18 +63,19 @@ void ProjectCommands::WriteSnapshot(std::string_view name) {
   // the fit would refuse says why only if Save is asked for.
   if (!p_.window.CommitTableEdit() ||
       (s_.StationShown() && !WindowBoxesTakeable(p_.window, s_.data.Station[s_.CurStation]))) {
-    RemoveSnapshot(name, s_.AppDir);
+    snapshots_.HeldBack(name);
     return;
   }
-  brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
+  WriteSnapshotFile(name);
 }
 
 std::int16_t ProjectCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
+  if (snapshots_.EitherStale(a, b)) return -1;
   return brelpred::SnapshotsDiffer(a, b, s_.AppDir) ? -1 : 0;
 }
 
 bool ProjectCommands::CheckUnsaved(const char* text) {
-  brelpred::WriteSnapshot(s_.data, "EDT", s_.AppDir);
+  WriteSnapshotFile("EDT");
   if (SnapshotsDiffer("EDT", "ORG") == 0) return true;
   Message m;
   m.text = text;
@@ -92,18 +95,15 @@ bool ProjectCommands::CheckUnsaved(const char* text) {
 
 void ProjectCommands::new_Click() {
   if (!TakeTyping() || !CheckUnsaved(kNotSavedText)) return;
+  // The boxes and the table, reset on the way, belong to no station.
+  s_.CurStation = 0;
   ResetAllData(s_.data, &p_.reset);
   p_.dialog.SetFileName(kUntitled);
   p_.window.SetCaption(Caption(kUntitled));
   WriteOriginal();
   p_.window.SetJobLabel(s_.data.JobName);
-  s_.CurStation = 0;
-  p_.window.InitObservationGrid();
-  p_.window.EnableStationButtons();
-  p_.window.DeselectStationButtons();
+  ShowFirstStation();
   DeleteOldReports();
-  p_.window.SetUpDownRange(1, 2, 1);
-  p_.window.RedrawCharts();
 }
 
 void ProjectCommands::open_Click() {
@@ -112,8 +112,7 @@ void ProjectCommands::open_Click() {
   auto chosen = p_.dialog.ShowOpen();
   if (!chosen) return;
   if (!TakeProject(*chosen, shown_name)) return;
-  p_.window.EnableStationButtons();
-  if (s_.data.StationCount > 0) p_.window.SelectFirstStation();
+  ShowFirstStation();
   p_.window.SetJobLabel(s_.data.JobName);
   DeleteOldReports();
   WriteOriginal();
@@ -126,12 +125,15 @@ void ProjectCommands::save_Click() {
     add_save_Click();
     return;
   }
-  if (!TakeTable() || RefuseIncompleteRecords() || !WriteProject()) return;
+  saved_ = false;
+  if (!TakeTable() || RefuseIncompleteRecords() || RefuseUnfittableWindows() || !WriteProject())
+    return;
   WriteOriginal();
 }
 
 void ProjectCommands::add_save_Click() {
-  if (!TakeTable() || RefuseIncompleteRecords()) return;
+  saved_ = false;
+  if (!TakeTable() || RefuseIncompleteRecords() || RefuseUnfittableWindows()) return;
   // The name of the file that holds the project now (or "無題"), and its
   // paths, which stay when the new file cannot be written.
   const std::string held_name = p_.dialog.FileName();
@@ -161,8 +163,7 @@ void ProjectCommands::mnuRecentFile_Click(const std::string& path) {
   WriteOriginal();
   DeleteOldReports();
   p_.window.UpdateFileMenu(p_.dialog.FileName());
-  p_.window.EnableStationButtons();
-  if (s_.data.StationCount > 0) p_.window.SelectFirstStation();
+  ShowFirstStation();
 }
 
 bool ProjectCommands::QueryUnload() {
@@ -193,6 +194,9 @@ bool ProjectCommands::TakeProject(const std::string& chosen, const std::string& 
   }
   TakePath(chosen);
   p_.window.SetCaption(Caption(FileTitle(s_.DataFilePath)));
+  // What the boxes and the table show belongs to the project read before:
+  // none of it is taken into a station of this one, whatever its number.
+  s_.CurStation = 0;
   // The reset puts the window's own controls back; record 0, which belongs
   // to no station and which no file holds, keeps what it had.
   ResetAllData(s_.data, &p_.reset);
@@ -237,8 +241,24 @@ bool ProjectCommands::RefuseIncompleteRecords() {
   return false;
 }
 
+bool ProjectCommands::RefuseUnfittableWindows() {
+  for (int i = 1; i <= std::min<int>(s_.data.StationCount, kMaxStations); ++i) {
+    const StationRec& station = s_.data.Station[i];
+    if (const std::optional<WindowFault> fault = CheckWindowToKeep(station)) {
+      Message m;
+      m.text = StationFitMessage(i, station.Name, fault->message);
+      m.icon = MessageIcon::Warning;
+      p_.messages.Show(m);
+      if (i == s_.CurStation) p_.window.ReturnToWindowBox(fault->box == WindowBox::SaEnd);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ProjectCommands::WriteProject() {
   const common::FileWrite written = WriteDataFile(s_.data, s_.DataFilePath, 0, s_.AppDir);
+  saved_ = static_cast<bool>(written);
   if (written) return true;
   Message m;
   m.text = common::WriteFailureMessage(kWriteFailedText, written);
@@ -247,8 +267,41 @@ bool ProjectCommands::WriteProject() {
   return false;
 }
 
+void ProjectCommands::WriteSnapshotFile(std::string_view name) {
+  const common::FileWrite written = brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
+  if (written) {
+    snapshots_.Written(name);
+    return;
+  }
+  // A project the file cannot hold (a record without a settlement) has no
+  // snapshot; Save names the record.
+  if (!ProjectFileText(s_.data)) {
+    snapshots_.HeldBack(name);
+    return;
+  }
+  if (!snapshots_.Failed(name, written.error)) return;
+  Message m;
+  m.text =
+      common::WriteFailureMessage(kSnapshotWriteFailedText, written) + "\r\n" + kSnapshotStaleText;
+  m.icon = MessageIcon::Warning;
+  p_.messages.Show(m);
+}
+
 void ProjectCommands::WriteOriginal() {
-  brelpred::WriteSnapshot(s_.data, "ORG", s_.AppDir);
+  WriteSnapshotFile("ORG");
+}
+
+void ProjectCommands::ShowFirstStation() {
+  if (s_.data.StationCount > 0) {
+    p_.window.EnableStationButtons();
+    p_.window.SelectFirstStation();
+    return;
+  }
+  p_.window.InitObservationGrid();
+  p_.window.EnableStationButtons();
+  p_.window.DeselectStationButtons();
+  p_.window.SetUpDownRange(1, 2, 1);
+  p_.window.RedrawCharts();
 }
 
 void ProjectCommands::DeleteOldReports() {

@@ -9,6 +9,7 @@
 #include "brelpred/core/project_data.h"
 #include "brelpred/window/main_window_port.h"
 #include "brelpred/window/session.h"
+#include "common/snapshot_writes.h"
 #include "ports/message_box.h"
 #include "shell/shell_ports.h"
 
@@ -24,6 +25,13 @@ inline constexpr const char* kUndatedRecordText =
     "日付のない観測データがあるため保存できません。日付を入力するか、行を削除してください。";
 inline constexpr const char* kNoSettlementRecordText =
     "沈下量のない観測データがあるため保存できません。沈下量を入力するか、行を削除してください。";
+// Shown, once for each snapshot and cause, when a snapshot by which the
+// program notices unsaved changes cannot be written: the file and why, then
+// what the program does about it.
+inline constexpr const char* kSnapshotWriteFailedText =
+    "変更確認用のデータファイルが保存できません。";
+inline constexpr const char* kSnapshotStaleText =
+    "変更の有無を確かめられないため、閉じるときなどには保存するかどうかをお尋ねします。";
 
 // The part of path after its last "\" or "/" and before the first "." that
 // follows: "C:\data\site.a.brl" gives "site".
@@ -47,9 +55,9 @@ class ProjectCommands : public shell::ProjectSavePort {
  public:
   ProjectCommands(Session& session, const ProjectPorts& ports) : s_(session), p_(ports) {}
 
-  // The load steps of the main window after its caption: the reset, the ORG
-  // snapshot, the job label, no current station, an empty table, disabled
-  // station buttons and no old report files.
+  // The load steps of the main window after its caption: no current
+  // station, the reset, the job label, an empty table, disabled station
+  // buttons, no old report files and the ORG snapshot.
   void StartProject();
 
   void new_Click();
@@ -65,10 +73,15 @@ class ProjectCommands : public shell::ProjectSavePort {
   // cancelled or failed ends the command.
   bool CheckUnsaved(const char* text);
 
-  // shell::ProjectSavePort.
+  // shell::ProjectSavePort. A snapshot whose last write failed differs
+  // from every other until it is written again; the failure is told once.
   void WriteSnapshot(std::string_view name) override;
   std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
   std::string DialogFileName() override { return p_.dialog.FileName(); }
+  // Whether the last Save or Save As wrote the project file: also when the
+  // program folder takes no snapshot, a Yes that saved lets the command go
+  // on.
+  bool ProjectSaved() override { return saved_; }
 
   // "Brelvisto Ver" + version + " - " + title.
   std::string Caption(const std::string& title) const;
@@ -93,13 +106,26 @@ class ProjectCommands : public shell::ProjectSavePort {
   // record is no reading and is not written (it would read back as one on
   // 1899/12/30, or of 0 m).
   bool RefuseIncompleteRecords();
+  // Names the first station whose window Sa..Sa' the fit refuses, if any
+  // (CheckWindowToKeep), with the fit's message, and hands its box back
+  // when the station is shown: such a window is not written.
+  bool RefuseUnfittableWindows();
   bool WriteProject();
+  // Writes the snapshot name, noting what became of it (snapshots_) and
+  // telling a failure of its file once.
+  void WriteSnapshotFile(std::string_view name);
   void WriteOriginal();
+  // Station 1 of the project shown, or, without stations, an empty table
+  // and panel; nothing of the table and the boxes shown before is taken
+  // into the project (the station shown is none until then).
+  void ShowFirstStation();
   void DeleteOldReports();
   void ShowFailure(const char* text, const std::string& detail);
 
   Session& s_;
   ProjectPorts p_;
+  common::SnapshotWrites snapshots_;
+  bool saved_ = false;  // the last Save or Save As wrote the project file
 };
 
 }  // namespace brelpred::window

@@ -1,6 +1,5 @@
 #include "kosmcalc/mainwin/file_commands.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "common/app_dir.h"
@@ -177,15 +176,16 @@ void FileCommands::WriteSnapshot(std::string_view name) {
   model::WriteProjectFile(model_.project, model_.files.AppDir, name, 1, failed, ports_.messages);
   // A snapshot that could not be written (write-protected, a full disk)
   // still holds an older project: until it is written again, a comparison
-  // with it counts a change, so that no save prompt is skipped.
-  const auto stale = std::find(stale_snapshots_.begin(), stale_snapshots_.end(), name);
-  if (failed != 0 && stale == stale_snapshots_.end()) stale_snapshots_.emplace_back(name);
-  if (failed == 0 && stale != stale_snapshots_.end()) stale_snapshots_.erase(stale);
+  // with it counts a change, so that no save prompt is skipped. The writer
+  // has told the failure.
+  if (failed != 0)
+    snapshots_.Failed(name, 0);
+  else
+    snapshots_.Written(name);
 }
 
 std::int16_t FileCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
-  for (const std::string& stale : stale_snapshots_)
-    if (stale == a || stale == b) return -1;
+  if (snapshots_.EitherStale(a, b)) return -1;
   return model::SnapshotsDiffer(model_.files.AppDir, a, b);
 }
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "common/snapshot_writes.h"
 #include "kosmcalc/mainwin/command_ports.h"
 #include "kosmcalc/mainwin/main_window_model.h"
 #include "kosmcalc/model/dxf_scale_dialog.h"
@@ -94,7 +94,7 @@ class FileCommands : public shell::ProjectSavePort {
   MainWindowModel model_;
   FileCommandPorts ports_;
   // Snapshots whose last write failed.
-  std::vector<std::string> stale_snapshots_;
+  common::SnapshotWrites snapshots_;
 };
 
 }  // namespace kosmcalc::mainwin

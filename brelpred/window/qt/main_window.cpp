@@ -266,6 +266,7 @@ void f2::SelectFirstStation() {
 void f2::O1_Click(int index) {
   session_.CurStation = static_cast<std::int16_t>(index);
   const StationRec& s = session_.data.Station[index];
+  prediction_.WindowBoxesReloaded();
   ClearStationGrid(*QELFLG);
   TS->setText(QString::number(s.Sa));
   TE->setText(QString::number(s.SaEnd));
@@ -327,6 +328,10 @@ void f2::cmd_ks_Click() {
     SetJobLabel(session_.data.JobName);
     Label1->setText(U(list.first_name));
   }
+  // The list may have moved, inserted or deleted records: what the table
+  // and TS, TE show belongs to no station now, and none of it is taken into
+  // the station that has its number.
+  session_.CurStation = 0;
   EnableStationButtons();
   if (session_.data.StationCount > 0) {
     SelectFirstStation();
@@ -350,16 +355,11 @@ void f2::inp_menu_Click(int index) {
     cmd_op_Click();
     return;
   }
-  if (!CommitTableEdit() || !prediction_.TakeWindowBoxes()) return;
-  // The hidden station button "観測所登録": the station list, then station 1.
-  F1 list(session_.data);
-  list.exec();
-  if (list.stored) {
-    SetJobLabel(session_.data.JobName);
-    Label1->setText(U(list.first_name));
-  }
-  EnableStationButtons();
-  if (session_.data.StationCount != 0) SelectFirstStation();
+  // The hidden station button "観測所登録": the station list as the button
+  // "観測場所" shows it. With no station left, the table and the panel are
+  // emptied too: they show a station that is gone, and what is typed there
+  // would reach none.
+  cmd_ks_Click();
 }
 
 void f2::cmd_op_Click() {

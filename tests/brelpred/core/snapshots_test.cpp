@@ -70,18 +70,16 @@ TEST(Snapshots, MissingSnapshotCountsAsDiffering) {
   EXPECT_TRUE(SnapshotsDiffer("ORG", "EDT", app.path()));
 }
 
-// A project the file cannot hold has no snapshot: the one written before
-// is removed, so that the comparison counts a change instead of taking the
-// older project for this one.
-TEST(Snapshots, AProjectWithoutOneLeavesNoStaleSnapshot) {
+// A project the file cannot hold has no snapshot: the write fails and the
+// one written before stays as it was (the caller counts it as stale).
+TEST(Snapshots, AProjectWithoutOneLeavesTheSnapshotAsItWas) {
   test::TempFolder app;
   ProjectData d = OneStation();
-  ASSERT_TRUE(WriteSnapshot(d, "ORG", app.path()));
   ASSERT_TRUE(WriteSnapshot(d, "EDT", app.path()));
+  const std::string bytes = *common::ReadFileBytes(app.path() / "KOSM_BRL.EDT");
   d.Station[1].ObsSettle[3] = kNoSettlement;
   EXPECT_FALSE(WriteSnapshot(d, "EDT", app.path()));
-  EXPECT_FALSE(std::filesystem::exists(app.path() / "KOSM_BRL.EDT"));
-  EXPECT_TRUE(SnapshotsDiffer("EDT", "ORG", app.path()));
+  EXPECT_EQ(*common::ReadFileBytes(app.path() / "KOSM_BRL.EDT"), bytes);
 }
 
 TEST(Snapshots, NamesInTheProgramFolderIgnoreCase) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace brelpred {
@@ -67,6 +68,34 @@ TEST(CheckStationData, TestsTheWindowThenTheChosenOption) {
     StationCheck check = CheckStationData(StationWithWindow(c.count, c.sa, c.sa_end), settings);
     EXPECT_EQ(check.result, c.result) << c.message << " option " << c.option;
     EXPECT_EQ(check.message, c.message);
+  }
+}
+
+// The window a project file keeps: what the fit refuses, with the box it
+// names, except no window at all (0 and 0) and, in a station without
+// readings, a Sa' beyond them.
+TEST(CheckWindowToKeep, RefusesWhatTheFitRefusesButAWindowNotChosen) {
+  struct Case {
+    int count, sa, sa_end;
+    std::optional<WindowBox> box;  // nothing: kept
+  };
+  const Case cases[] = {
+      {5, 0, 0, std::nullopt},     {0, 0, 0, std::nullopt},     {5, 1, 5, std::nullopt},
+      {0, 1, 30, std::nullopt},  // set before the readings
+      {5, 3, 2, WindowBox::SaEnd}, {0, 3, 2, WindowBox::SaEnd}, {5, 3, 3, WindowBox::SaEnd},
+      {5, 1, 0, WindowBox::SaEnd}, {5, 1, 6, WindowBox::SaEnd}, {5, 0, 4, WindowBox::Sa},
+      {0, 0, 4, WindowBox::Sa},    {5, -1, 4, WindowBox::Sa},
+  };
+  for (const Case& c : cases) {
+    const StationRec s = StationWithWindow(c.count, c.sa, c.sa_end);
+    const std::optional<WindowFault> fault = CheckWindowToKeep(s);
+    ASSERT_EQ(fault.has_value(), c.box.has_value()) << c.count << " " << c.sa << " " << c.sa_end;
+    if (!fault) continue;
+    EXPECT_EQ(fault->box, *c.box) << c.count << " " << c.sa << " " << c.sa_end;
+    // In a station with readings the message is the fit's.
+    if (c.count > 0) {
+      EXPECT_EQ(fault->message, CheckStationData(s, PredictionSettings{}).message);
+    }
   }
 }
 

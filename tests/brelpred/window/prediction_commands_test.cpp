@@ -404,6 +404,25 @@ TEST_F(PredictionCommandsTest, WindowBoxesStoreUpTo500) {
   EXPECT_EQ(window.log.size(), std::size(typed));  // P1 redrawn each time
 }
 
+// The boxes loaded anew (another project's station 1, holding a number
+// beyond 500 that a file may hold) while one of them keeps the focus: the
+// number entered into the former station 1 is never put into this one, and
+// typing there afterwards falls back to this station's own.
+TEST_F(PredictionCommandsTest, BoxesLoadedAnewKeepNothingOfTheFormerStation) {
+  session.data.Station[1].Sa = 3;
+  commands.WindowBoxEntered();
+  commands.TS_Change("4");
+  session.data.Station[1].Sa = 600;  // the project replaced, station 1 shown
+  commands.WindowBoxesReloaded();
+  commands.TS_Change("600");
+  EXPECT_EQ(session.data.Station[1].Sa, 600);
+  session.data.Station[1].Sa = 7;
+  commands.WindowBoxesReloaded();
+  commands.TS_Change("7");
+  commands.TS_Change("7x");
+  EXPECT_EQ(session.data.Station[1].Sa, 7);
+}
+
 TEST_F(PredictionCommandsTest, CalculateWritesTheStationsReports) {
   window.grid.Rows(kHyperbola);
   window.ts = "1";

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <optional>
 
 #include "brelpred/core/data_file.h"
 #include "brelpred/core/snapshots.h"
+#include "brelpred/window/main_texts.h"
 #include "common/line_file.h"
 #include "common/replace_file.h"
 #include "fake_main_window.h"
@@ -421,7 +423,8 @@ TEST_F(ProjectCommandsTest, SaveWritesWhatTheTableShows) {
 
 // A text typed into the table and refused (its message shown by the
 // table): no file command goes on, and the close box keeps the window. The
-// update command's snapshot is removed, so that its question is asked.
+// update command's snapshot is not written and counts as differing, so
+// that its question is asked.
 TEST_F(ProjectCommandsTest, ARefusedTypedTextStopsTheCommands) {
   const std::string path = (dir.path() / "p.brl").string();
   session.data.JobName = "changed";
@@ -448,8 +451,8 @@ TEST_F(ProjectCommandsTest, ARefusedTypedTextStopsTheCommands) {
 // Save checks Sa and Sa' as the fit does: a text the fit would refuse is
 // named, with why, the box handed back, and nothing written (the file
 // keeps its bytes), also for Save As, and the close prompt is not reached.
-// The update command's snapshot is removed without a word, so that its
-// question is asked.
+// The update command's snapshot is not written and counts as differing,
+// without a word, so that its question is asked.
 TEST_F(ProjectCommandsTest, AWindowBoxTheFitRefusesStopsSave) {
   const std::string path = (dir.path() / "p.brl").string();
   ProjectData saved;
@@ -505,7 +508,7 @@ TEST_F(ProjectCommandsTest, AWindowBoxTheFitRefusesStopsSave) {
     session.data.JobName = saved.JobName;
     messages.lines.clear();
     commands.WriteSnapshot("EDT");
-    EXPECT_FALSE(Exists("KOSM_BRL.EDT")) << c.ts;
+    EXPECT_EQ(commands.SnapshotsDiffer("EDT", "ORG"), -1) << c.ts;
     EXPECT_TRUE(messages.lines.empty()) << c.ts;
   }
   // Mended, the window is saved as the boxes show it.
@@ -518,6 +521,59 @@ TEST_F(ProjectCommandsTest, AWindowBoxTheFitRefusesStopsSave) {
   ASSERT_FALSE(ReadDataFile(back, path));
   EXPECT_EQ(back.Station[1].Sa, 4);
   EXPECT_EQ(back.Station[1].SaEnd, 6);
+}
+
+// Snapshots that cannot be written, from the start on: each failure is
+// named once with the file and its cause, every check until the snapshot is
+// written again asks, and a project unchanged since asks nothing once both
+// are written.
+TEST_F(ProjectCommandsTest, ASnapshotThatCannotBeWrittenAsksUntilItIsWritten) {
+  const std::filesystem::path original = dir.path() / "KOSM_BRL.ORG";
+  const std::filesystem::path edited = dir.path() / "KOSM_BRL.EDT";
+  ASSERT_TRUE(common::WriteFileBytes(edited, *common::ReadFileBytes(original)));
+  const auto told = [](const std::filesystem::path& file, const char* cause) {
+    return "message warning ok default=0 [] " + std::string(kSnapshotWriteFailedText) + "\r\n" +
+           file.string() + "\r\n" + cause + "。元のファイルはそのままです。\r\n" +
+           kSnapshotStaleText;
+  };
+  const std::string question =
+      "message information yesnocancel default=1 [保存確認] " + std::string(kClosingText);
+  std::filesystem::permissions(original, std::filesystem::perms(0444));
+  std::filesystem::permissions(edited, std::filesystem::perms(0444));
+  commands.StartProject();
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{told(original, "書き込みの権限がありません")}));
+
+  // Nothing changed, but nothing shows that either.
+  messages.lines.clear();
+  messages.Script({Answer::Ok, Answer::Cancel, Answer::Cancel});
+  EXPECT_FALSE(commands.QueryUnload());
+  EXPECT_FALSE(commands.QueryUnload());
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{told(edited, "書き込みの権限がありません"),
+                                                      question, question}));
+
+  // Another cause is named again.
+  messages.lines.clear();
+  std::filesystem::permissions(edited, std::filesystem::perms(0644));
+  {
+    const common::ScopedWriteFault full(common::WriteStep::Write, ENOSPC);
+    messages.Script({Answer::Ok, Answer::Cancel});
+    EXPECT_FALSE(commands.QueryUnload());
+  }
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{told(edited, "ディスクに空きがありません"), question}));
+
+  // "EDT" written, "ORG" still as an earlier project left it: asked.
+  messages.lines.clear();
+  messages.Script({Answer::Cancel});
+  EXPECT_FALSE(commands.QueryUnload());
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{question}));
+
+  messages.lines.clear();
+  std::filesystem::permissions(original, std::filesystem::perms(0644));
+  commands.new_Click();  // asks, No by default, writes "ORG"
+  EXPECT_TRUE(commands.QueryUnload());
+  EXPECT_EQ(messages.lines.size(), 1u);
 }
 
 TEST_F(ProjectCommandsTest, UnreadableRecentFileIsReported) {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <cstdint>
@@ -20,6 +22,26 @@
 #include "tests/support/temp_folder.h"
 
 namespace brelpred::window::qt {
+
+// Chooses menu > item with the mouse, as a user does: the menu bar title,
+// then the item in the menu that opens; what the item queued has run when
+// this returns.
+inline void ClickMenu(QMainWindow& window, const QString& menu, const QString& item) {
+  QMenuBar* bar = window.menuBar();
+  for (QAction* title : bar->actions()) {
+    if (title->text() != menu) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu* popup = title->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    for (QAction* a : popup->actions()) {
+      if (a->text() != item) continue;
+      QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+      test::SettleEvents();
+      return;
+    }
+  }
+  ADD_FAILURE() << menu.toStdString() << " > " << item.toStdString() << " not found";
+}
 
 struct LoadedWindow {
   LoadedWindow() {

@@ -424,29 +424,10 @@ TEST_F(MainWindowTest, AFitRefusalNamesTheStationAndTheRecord) {
   EXPECT_EQ(form.ResultText(2), "       0.0000");
 }
 
-// Chooses menu > item with the mouse, as a user does: the menu bar title,
-// then the item in the menu that opens.
-void ClickMenu(QMainWindow& window, const QString& menu, const QString& item) {
-  QMenuBar* bar = window.menuBar();
-  for (QAction* title : bar->actions()) {
-    if (title->text() != menu) continue;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    QMenu* popup = title->menu();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
-    for (QAction* a : popup->actions()) {
-      if (a->text() != item) continue;
-      QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
-      Settle();
-      return;
-    }
-  }
-  ADD_FAILURE() << menu.toStdString() << " > " << item.toStdString() << " not found";
-}
-
 // A project on file, opened through the toolbar: station 1 "A-1" with
 // thirty readings on s = x / (10 + x) m, x = 0, 10, .. 290 days after
-// 2020/04/01, and its window 1..30; station 2 with six readings; station 3
-// with none.
+// 2020/04/01, and its window 1..30; station 2 with six readings and its
+// window 1..6; station 3 with none, and no window chosen.
 class SavedReadingsTest : public MainWindowTest {
  protected:
   static constexpr Date kFirstDay = 43922;  // 2020/04/01
@@ -469,7 +450,7 @@ class SavedReadingsTest : public MainWindowTest {
         s.ObsNote.push_back("");
         s.ObsSW.push_back(0);
       }
-      s.Sa = 1;
+      s.Sa = s.Count > 0 ? 1 : 0;
       s.SaEnd = s.Count;
     }
     EXPECT_TRUE(WriteProjectFile(project, file));

@@ -261,8 +261,8 @@ void TypeOver(QLineEdit& box, const char* text) {
 
 // Sa typed and then the project saved: Save checks the box as the fit
 // does. A text the fit refuses is named with why, the box handed back
-// with the typing selected, and the file keeps its bytes; "１５" is saved
-// as 15.
+// with the typing selected, and the file keeps its bytes; "２" is saved
+// as 2.
 TEST_F(TypedNumbersTest, SaveTakesSaOnlyAsARecordNumber) {
   const std::filesystem::path saved = dir.path() / "saved.brl";
   platform::ScopedFileDialogAnswerer dialogs{
@@ -286,7 +286,7 @@ TEST_F(TypedNumbersTest, SaveTakesSaOnlyAsARecordNumber) {
       {"99.5", "」は整数ではありません。整数を入力してください。"},
       {"0.1234", "」は整数ではありません。整数を入力してください。"},
       {"1,5", "」にカンマ(,)があります。"},
-      {"１５", nullptr},
+      {"２", nullptr},
   };
   for (const auto& c : cases) {
     answered.clear();
@@ -295,7 +295,7 @@ TEST_F(TypedNumbersTest, SaveTakesSaOnlyAsARecordNumber) {
     test::SettleEvents();
     if (!c.why) {
       EXPECT_TRUE(answered.empty()) << c.typed;
-      EXPECT_NE(common::ReadFileBytes(saved)->find("\"S-Sa\",15,3\r\n"), std::string::npos);
+      EXPECT_NE(common::ReadFileBytes(saved)->find("\"S-Sa\",2,3\r\n"), std::string::npos);
       continue;
     }
     ASSERT_EQ(answered.size(), 1u) << c.typed;

@@ -1,0 +1,33 @@
+#include "common/snapshot_writes.h"
+
+#include <climits>
+
+namespace common {
+namespace {
+
+// The cause noted for a snapshot held back: no errno has this value.
+constexpr int kHeldBack = INT_MIN;
+
+}  // namespace
+
+void SnapshotWrites::Written(std::string_view name) {
+  if (auto it = stale_.find(name); it != stale_.end()) stale_.erase(it);
+}
+
+bool SnapshotWrites::Failed(std::string_view name, int cause) {
+  auto [it, first] = stale_.try_emplace(std::string(name), cause);
+  if (first) return true;
+  const bool new_cause = it->second != cause;
+  it->second = cause;
+  return new_cause;
+}
+
+void SnapshotWrites::HeldBack(std::string_view name) {
+  stale_.insert_or_assign(std::string(name), kHeldBack);
+}
+
+bool SnapshotWrites::EitherStale(std::string_view a, std::string_view b) const {
+  return stale_.contains(a) || stale_.contains(b);
+}
+
+}  // namespace common

@@ -1,0 +1,34 @@
+#pragma once
+// What became of the writes of the snapshots a window program keeps of its
+// project ("ORG" as last created, opened or saved, "EDT" as it stands), by
+// which it notices unsaved changes. A snapshot whose last write failed still
+// holds an older project: until it is written again it differs from every
+// other, so that no save question is skipped on it. A failure is told once:
+// the same snapshot failing again for the same cause is not told again
+// until it has been written.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+class SnapshotWrites {
+ public:
+  // The snapshot name was written: it holds the project again.
+  void Written(std::string_view name);
+  // Its write failed with cause (the errno kept with the write): true when
+  // the failure is to be told, being the first since the snapshot was last
+  // written or of another cause.
+  bool Failed(std::string_view name, int cause);
+  // It was not written because the project cannot be (the save names why):
+  // it counts as stale, and there is nothing to tell about the file.
+  void HeldBack(std::string_view name);
+  // True when snapshot a or b may hold another project than its name says.
+  bool EitherStale(std::string_view a, std::string_view b) const;
+
+ private:
+  // Stale snapshots by name, with the cause of the last failure.
+  std::map<std::string, int, std::less<>> stale_;
+};
+
+}  // namespace common

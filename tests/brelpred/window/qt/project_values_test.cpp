@@ -1,0 +1,317 @@
+// What the prediction window shows belongs to the station and the project
+// it was read from: opening another project (toolbar, recent-file menu), the
+// station list and a program folder that takes no snapshot lose nothing and
+// write no station's window into another, and Save takes only a window the
+// fit takes. The files on disk are the judge, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brelpred/core/data_file.h"
+#include "brelpred/window/main_texts.h"
+#include "brelpred/window/project_commands.h"
+#include "brelpred/window/qt/station_list_dialog.h"
+#include "common/line_file.h"
+#include "platform/file_dialog.h"
+#include "platform/qel_grid.h"
+#include "platform/qt_message_box.h"
+#include "tests/brelpred/window/qt/loaded_window.h"
+#include "tests/support/grid_user.h"
+
+namespace brelpred::window::qt {
+namespace {
+
+constexpr Date kFirstDay = 43922;  // 2020/04/01
+
+struct Window {
+  std::int16_t sa, sa_end;
+};
+
+// Three stations of ten readings each, s = x / (10 + x) m on day x = 0, 10,
+// .. 90, with the windows given.
+ProjectData ThreeStations(const std::string& job, const Window (&windows)[3]) {
+  ProjectData project;
+  project.JobName = job;
+  project.StationCount = 3;
+  const char* names[] = {"A-1", "B-2", "C-3"};
+  for (int i = 1; i <= 3; ++i) {
+    StationRec& s = project.Station[i];
+    s.Name = names[i - 1];
+    s.Count = 10;
+    s.ObsDate = {kZeroDate};
+    s.ObsSettle = {0};
+    s.ObsNote = {""};
+    s.ObsSW = {0};
+    for (int j = 1; j <= s.Count; ++j) {
+      const double x = 10.0 * (j - 1);
+      s.ObsDate.push_back(kFirstDay + x);
+      s.ObsSettle.push_back(x / (10 + x));
+      s.ObsNote.push_back("");
+      s.ObsSW.push_back(0);
+    }
+    s.Sa = windows[i - 1].sa;
+    s.SaEnd = windows[i - 1].sa_end;
+  }
+  return project;
+}
+
+class ProjectValuesTest : public ::testing::Test, protected LoadedWindow {
+ protected:
+  ProjectValuesTest() {
+    EXPECT_TRUE(WriteProjectFile(ThreeStations("現場A", {{3, 6}, {2, 9}, {1, 10}}), a));
+    EXPECT_TRUE(WriteProjectFile(ThreeStations("現場B", {{3, 6}, {4, 8}, {5, 7}}), b));
+    a_bytes = *common::ReadFileBytes(a);
+    b_bytes = *common::ReadFileBytes(b);
+    EXPECT_TRUE(test::Activate(form));
+  }
+
+  // Toolbar 開く, the open dialog answering path.
+  void Open(const std::filesystem::path& path) {
+    chosen = path;
+    QuickClickTool("開く");
+    test::SettleEvents();
+  }
+
+  void ClickTool(const char* tip) {
+    QuickClickTool(tip);
+    test::SettleEvents();
+  }
+
+  void ClickStation(int station) {
+    QTest::mouseClick(form.Opt_p[station - 1], Qt::LeftButton);
+    test::SettleEvents();
+  }
+
+  std::string Boxes() const { return (form.TS->text() + "," + form.TE->text()).toStdString(); }
+
+  // Acts on the station list, once it is open, as a user would; a list
+  // left open is closed.
+  static void WhenStationListOpens(std::function<void(F1&)> act, int tries = 50) {
+    QTimer::singleShot(10, [act, tries] {
+      auto* list = dynamic_cast<F1*>(QApplication::activeModalWidget());
+      if (!list) {
+        if (tries > 0) WhenStationListOpens(act, tries - 1);
+        return;
+      }
+      const auto close = qScopeGuard([list] { list->reject(); });
+      ASSERT_TRUE(test::Activate(*list));
+      act(*list);
+    });
+  }
+
+  static std::string Bytes(const std::filesystem::path& path) {
+    return common::ReadFileBytes(path).value_or("(none)");
+  }
+
+  static ProjectData ReadBack(const std::filesystem::path& path) {
+    ProjectData read;
+    EXPECT_FALSE(ReadDataFile(read, path).has_value());
+    return read;
+  }
+
+  const std::filesystem::path a = dir.path() / "a.brl";
+  const std::filesystem::path b = dir.path() / "b.brl";
+  std::string a_bytes, b_bytes;
+  std::filesystem::path chosen;
+  int dialogs_shown = 0;
+  platform::ScopedFileDialogAnswerer dialogs{[this](const platform::FileDialogRequest&) {
+    ++dialogs_shown;
+    return std::optional(chosen.string());
+  }};
+};
+
+// A project opened after another, with station 1 or station 2 shown, shows
+// its own windows and is saved unchanged byte for byte; its stations fit.
+TEST_F(ProjectValuesTest, AProjectOpenedAfterAnotherIsSavedAsItWasRead) {
+  for (int shown : {1, 2}) {
+    SCOPED_TRACE(shown);
+    Open(a);
+    if (shown == 2) {
+      ClickStation(2);
+      ASSERT_EQ(Boxes(), "2,9");
+    }
+    Open(b);
+    EXPECT_TRUE(answered.empty());
+    EXPECT_EQ(session.CurStation, 1);
+    EXPECT_EQ(Boxes(), "3,6");
+    const char* windows[] = {"3,6", "4,8", "5,7"};
+    for (int i = 1; i <= 3; ++i) {
+      const StationRec& s = session.data.Station[i];
+      EXPECT_EQ(std::to_string(s.Sa) + "," + std::to_string(s.SaEnd), windows[i - 1]) << i;
+    }
+    ClickTool("上書き保存");
+    EXPECT_TRUE(answered.empty());
+    EXPECT_TRUE(Bytes(b) == b_bytes) << "b.brl changed";
+    ClickStation(shown);
+    QTest::mouseClick(form.Ccal, Qt::LeftButton);
+    test::SettleEvents();
+    EXPECT_TRUE(answered.empty());
+    EXPECT_GT(session.data.Station[shown].RegCount, 0);
+  }
+  form.close();  // nothing changed: no question
+  EXPECT_TRUE(answered.empty());
+}
+
+// A project chosen from the recent-file menu while another is open, with
+// its station 2 shown, is shown and saved as it was read.
+TEST_F(ProjectValuesTest, ARecentFileOpensAsItWasRead) {
+  Open(a);
+  Open(b);
+  ClickStation(2);
+  ASSERT_EQ(Boxes(), "4,8");
+  ClickMenu(form, "ファイル", QString::fromStdString(a.string()));
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(form.windowTitle().toStdString(), "Brelvisto Ver2.1 - a");
+  EXPECT_EQ(session.CurStation, 1);
+  EXPECT_EQ(Boxes(), "3,6");
+  EXPECT_EQ(session.data.Station[2].Sa, 2);
+  EXPECT_EQ(session.data.Station[2].SaEnd, 9);
+  ClickTool("上書き保存");
+  EXPECT_TRUE(answered.empty());
+  EXPECT_TRUE(Bytes(a) == a_bytes) << "a.brl changed";
+  EXPECT_TRUE(Bytes(b) == b_bytes) << "b.brl changed";
+}
+
+// Station 1 deleted in the station list, opened by its button or by the
+// menu: the stations left keep their own windows, and station 1 now shown
+// is the former station 2 with its window; Save writes just that.
+TEST_F(ProjectValuesTest, DeletingStation1LeavesEachStationItsWindow) {
+  const std::function<void()> openers[] = {
+      [&] { QTest::mouseClick(form.cmd_ks, Qt::LeftButton); },
+      [&] { ClickMenu(form, "データ入力", "観測位置"); },
+  };
+  for (const auto& open_list : openers) {
+    std::filesystem::copy_file(b, a, std::filesystem::copy_options::overwrite_existing);
+    Open(a);
+    ASSERT_EQ(Boxes(), "3,6");
+    bool driven = false;
+    WhenStationListOpens([&](F1& list) {
+      test::ClickCell(*list.QELFLG, 1, 1);
+      QTest::keyClick(test::KeyTarget(), Qt::Key_Delete, Qt::ControlModifier);
+      test::SettleEvents();
+      EXPECT_EQ(list.QELFLG->LastDataRow(), 2);
+      QTest::mouseClick(list.Command1, Qt::LeftButton);
+      driven = true;
+    });
+    open_list();
+    test::SettleEvents();
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(answered.empty());
+    EXPECT_EQ(session.CurStation, 1);
+    EXPECT_EQ(form.Label1->text().toStdString(), "B-2");
+    EXPECT_EQ(Boxes(), "4,8");
+    ClickTool("上書き保存");
+    EXPECT_TRUE(answered.empty());
+    const ProjectData read = ReadBack(a);
+    ASSERT_EQ(read.StationCount, 2);
+    EXPECT_EQ(read.Station[1].Name, "B-2");
+    EXPECT_EQ(read.Station[1].Sa, 4);
+    EXPECT_EQ(read.Station[1].SaEnd, 8);
+    EXPECT_EQ(read.Station[2].Name, "C-3");
+    EXPECT_EQ(read.Station[2].Sa, 5);
+    EXPECT_EQ(read.Station[2].SaEnd, 7);
+  }
+}
+
+// A program folder whose snapshots cannot be written, both left equal by
+// an earlier run: a change of Sa is still asked about on closing, the
+// failure named once with the file and the cause; Yes saves the project and
+// the window closes.
+TEST_F(ProjectValuesTest, ASnapshotThatCannotBeWrittenKeepsTheQuestion) {
+  Open(a);
+  const std::filesystem::path original = dir.path() / "KOSM_BRL.ORG";
+  const std::filesystem::path edited = dir.path() / "KOSM_BRL.EDT";
+  std::filesystem::copy_file(original, edited, std::filesystem::copy_options::overwrite_existing);
+  for (const auto& snapshot : {original, edited})
+    std::filesystem::permissions(snapshot, std::filesystem::perms(0444));
+  const auto failure = [](const std::filesystem::path& file) {
+    return std::string(kSnapshotWriteFailedText) + "\r\n" + file.string() +
+           "\r\n書き込みの権限がありません。元のファイルはそのままです。\r\n" + kSnapshotStaleText;
+  };
+
+  test::TypeIntoBox(*form.TS, "4");
+  form.close();  // the question's Cancel keeps the window
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(answered, (std::vector<std::string>{failure(edited), kClosingText}));
+  answered.clear();
+  form.close();
+  EXPECT_EQ(answered, (std::vector<std::string>{kClosingText}));  // named once
+
+  answered.clear();
+  {
+    platform::ScopedMessageAnswerer yes{[&](const ports::Message& m) {
+      answered.push_back(m.text);
+      return m.buttons == ports::MessageButtons::YesNoCancel ? ports::MessageAnswer::Yes
+                                                             : ports::MessageAnswer::Ok;
+    }};
+    form.close();
+  }
+  EXPECT_EQ(answered, (std::vector<std::string>{kClosingText, failure(original)}));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(ReadBack(a).Station[1].Sa, 4);
+  EXPECT_TRUE(Bytes(b) == b_bytes) << "b.brl changed";
+}
+
+// Sa 3 and Sa' 2, or a Sa' past the readings: Save and Save As name the box
+// with the fit's message, hand it back and write nothing; a window left so
+// in a station no longer shown is named with its station. Mended, it is
+// saved.
+TEST_F(ProjectValuesTest, SaveTakesOnlyAWindowTheFitTakes) {
+  Open(a);
+  const std::string not_after =
+      "観測所 1「A-1」\r\nSa'が不正です。Sa'（2）が Sa（3）より後ではありません。Sa より大きい記"
+      "録番号にしてください。";
+  test::TypeIntoBox(*form.TE, "2");
+  const int opened = dialogs_shown;
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered, (std::vector<std::string>{not_after}));
+  EXPECT_TRUE(Bytes(a) == a_bytes) << "a.brl changed";
+  EXPECT_EQ(QApplication::focusWidget(), form.TE);
+  EXPECT_EQ(form.TE->selectedText(), "2");
+
+  answered.clear();
+  chosen = dir.path() / "other.brl";
+  ClickMenu(form, "ファイル", "名前を付けて保存（&A）");
+  EXPECT_EQ(answered, (std::vector<std::string>{not_after}));
+  EXPECT_EQ(dialogs_shown, opened);  // refused before the dialog
+  EXPECT_FALSE(std::filesystem::exists(chosen));
+
+  answered.clear();
+  test::TypeIntoBox(*form.TE, "40");
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered, (std::vector<std::string>{
+                          "観測所 1「A-1」\r\nSa'が不正です。Sa'（40）が大きすぎます。記録の数"
+                          "（10）以下にしてください。"}));
+  EXPECT_TRUE(Bytes(a) == a_bytes) << "a.brl changed";
+
+  answered.clear();
+  test::TypeIntoBox(*form.TE, "2");
+  ClickStation(2);
+  ClickTool("上書き保存");
+  EXPECT_EQ(answered, (std::vector<std::string>{not_after}));
+  EXPECT_TRUE(Bytes(a) == a_bytes) << "a.brl changed";
+  EXPECT_EQ(Boxes(), "2,9");
+
+  answered.clear();
+  ClickStation(1);
+  test::TypeIntoBox(*form.TE, "7");
+  ClickTool("上書き保存");
+  EXPECT_TRUE(answered.empty());
+  const std::string saved = Bytes(a);
+  EXPECT_NE(saved.find("\"S-Sa\",3,7\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\"S-Sa\",2,9\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brelpred::window::qt

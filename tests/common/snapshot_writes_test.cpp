@@ -1,0 +1,43 @@
+#include "common/snapshot_writes.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace common {
+namespace {
+
+// A snapshot that failed differs from every other until it is written again;
+// its failure is to be told once per cause, and again after a write.
+TEST(SnapshotWrites, AFailedSnapshotIsStaleUntilWrittenAndToldOncePerCause) {
+  SnapshotWrites snapshots;
+  EXPECT_FALSE(snapshots.EitherStale("EDT", "ORG"));
+  EXPECT_TRUE(snapshots.Failed("EDT", EACCES));
+  EXPECT_TRUE(snapshots.EitherStale("EDT", "ORG"));
+  EXPECT_TRUE(snapshots.EitherStale("ORG", "EDT"));
+  EXPECT_FALSE(snapshots.EitherStale("ORG", "CAL"));
+  EXPECT_FALSE(snapshots.Failed("EDT", EACCES));
+  EXPECT_TRUE(snapshots.Failed("EDT", ENOSPC));
+  EXPECT_TRUE(snapshots.Failed("ORG", ENOSPC));  // another snapshot
+
+  snapshots.Written("EDT");
+  EXPECT_TRUE(snapshots.EitherStale("EDT", "ORG"));  // ORG still failed
+  snapshots.Written("ORG");
+  EXPECT_FALSE(snapshots.EitherStale("EDT", "ORG"));
+  EXPECT_TRUE(snapshots.Failed("EDT", ENOSPC));  // told again after a write
+}
+
+// A snapshot held back (the project cannot be written) is stale without a
+// word; a failure of its file after that is told.
+TEST(SnapshotWrites, AHeldBackSnapshotIsStaleWithNothingToTell) {
+  SnapshotWrites snapshots;
+  snapshots.HeldBack("EDT");
+  EXPECT_TRUE(snapshots.EitherStale("EDT", "ORG"));
+  EXPECT_TRUE(snapshots.Failed("EDT", 0));
+  snapshots.HeldBack("EDT");
+  snapshots.Written("EDT");
+  EXPECT_FALSE(snapshots.EitherStale("EDT", "ORG"));
+}
+
+}  // namespace
+}  // namespace common
