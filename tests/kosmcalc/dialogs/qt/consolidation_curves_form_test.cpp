@@ -319,3 +319,37 @@ TEST_F(Dialog5FormTest, TypedScaledValuesAreStoredAndWrittenAsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pressure of 0 typed into a curve of two points, then OK at once: the
+// curve editor refuses it by its cell, in the grid's wording, and stays
+// open on it; a curve of one point takes it as its constant.
+TEST_F(Dialog5FormTest, APressureOf0IsRefusedWhereTheCurveIsReadOnALogScale) {
+  Choose(1, kE);
+  test::TypeWithoutReturn(*dialog->Qflg_GD, 1, 1, "0");
+  QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+  test::SettleEvents();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "圧力Pには0より大きい数値を指定してください（2点以上の曲線は圧力の対数で読むため、"
+            "0以下の圧力は使えません）\n\n粘土A e-LogP No.1 P (kN/m2)：「0」");
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(std::pair(dialog->Qflg_GD->Row(), dialog->Qflg_GD->Col()), std::pair(1, 1));
+
+  Type(1, 1, "50");  // mended
+  Choose(2, kCv);    // an empty curve: one point at P 0 is its constant
+  Type(1, 1, "0");
+  test::TypeWithoutReturn(*dialog->Qflg_GD, 1, 2, "100");
+  QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_DOUBLE_EQ(project->ELogPCurves[0].P[0], 5);
+  const auto& cv = project->LogCvCurves[2];
+  EXPECT_EQ(cv.Count, 1);
+  EXPECT_EQ(cv.P[0], 0);
+  EXPECT_EQ(cv.V[0], 100);
+}
+
+}  // namespace
