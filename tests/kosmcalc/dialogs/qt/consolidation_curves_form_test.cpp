@@ -353,3 +353,36 @@ TEST_F(Dialog5FormTest, APressureOf0IsRefusedWhereTheCurveIsReadOnALogScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key that types text on a selected cell opens its editor with that text
+// at once, whatever key follows: a full-width digit and at once Return, or
+// Tab, store that digit.
+TEST_F(Dialog5FormTest, AFullWidthDigitTypedOnASelectedCellIsStored) {
+  Choose(1, kE);
+  struct Case {
+    const char* typed;
+    int key;
+    const char* text;
+    double stored;
+  };
+  const Case cases[] = {{"１", Qt::Key_Return, "\r", 1},
+                        {"０", Qt::Key_Tab, "\t", 0},
+                        {"１", Qt::Key_Return, "\r", 1}};
+  for (const Case& c : cases) {
+    // Last, in a window the application does not count as active, as after
+    // a message box closed on a desktop without a window manager.
+    if (&c == &cases[2]) QApplication::setActiveWindow(nullptr);
+    test::ClickCell(*dialog->Qflg_GD, 2, 2);
+    EXPECT_EQ(dialog->isActiveWindow(), &c != &cases[2]);
+    test::PressTextKey(*dialog, QString::fromUtf8(c.typed));
+    test::PressWindowKey(*dialog, c.key, c.text);
+    test::SettleEvents();
+    EXPECT_EQ(dialog->Qflg_GD->TextMatrix(2, 2), std::to_string(int(c.stored))) << c.typed;
+    EXPECT_EQ(project->ELogPCurves[0].V[1], c.stored) << c.typed;
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
