@@ -247,27 +247,8 @@ CellRefusal ConsolidationCurves::CurveRefusal() const {
   const model::CurvePointFault fault = model::FirstCurveFault(points, cl_ == 2);
   if (!fault) return {};
   const int col = fault.column == 0 ? kPressureCol : kValueCol;
-  std::string why;
-  switch (fault.fault) {
-    case model::CurveFault::kBlank:
-      why = kCurveBlankMessage;
-      break;
-    case model::CurveFault::kPressureBelowZero:
-      why = model::kCurvePressureBelowZeroMessage;
-      break;
-    case model::CurveFault::kPressureNotAboveZero:
-      why = model::kCurvePressureNotAboveZeroMessage;
-      break;
-    case model::CurveFault::kPressureNotRising:
-      why = model::kCurvePressureOrderMessage;
-      break;
-    case model::CurveFault::kValueBelowZero:
-      why = std::string(kind.header) + kCurveValueBelowZeroMessage;
-      break;
-    default:
-      why = model::kCurveERisesMessage;
-      break;
-  }
+  const std::string why = model::CurveFaultReason(
+      fault.fault, kCurveBlankMessage, std::string(kind.header) + kCurveValueBelowZeroMessage);
   return RefuseCell(points_, rows[static_cast<std::size_t>(fault.point)], col, why,
                     CurveTableTitle());
 }

@@ -2,6 +2,27 @@
 
 namespace kosmcalc::model {
 
+std::string CurveFaultReason(CurveFault fault, std::string_view blank,
+                             std::string_view value_below_zero) {
+  switch (fault) {
+    case CurveFault::kBlank:
+      return std::string(blank);
+    case CurveFault::kPressureBelowZero:
+      return kCurvePressureBelowZeroMessage;
+    case CurveFault::kPressureNotAboveZero:
+      return kCurvePressureNotAboveZeroMessage;
+    case CurveFault::kPressureNotRising:
+      return kCurvePressureOrderMessage;
+    case CurveFault::kValueBelowZero:
+      return std::string(value_below_zero);
+    case CurveFault::kERises:
+      return kCurveERisesMessage;
+    case CurveFault::kNone:
+      break;
+  }
+  return {};
+}
+
 CurvePointFault FirstCurveFault(const std::vector<CurvePointCells>& points, bool void_ratios) {
   const bool log_scale = points.size() >= 2;
   for (std::size_t i = 0; i < points.size(); ++i) {

@@ -11,6 +11,8 @@
 // above 0. A curve of one point is a constant that no pressure is read on,
 // so its pressure may be 0.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kosmcalc::model {
@@ -44,6 +46,12 @@ struct CurvePointFault {
   int column = 0;
   explicit operator bool() const { return fault != CurveFault::kNone; }
 };
+
+// Why a curve with that fault is refused: the rules' own words for its
+// pressures and for e rising; a blank and a value below 0 in the words of
+// the table, which knows what its values are.
+std::string CurveFaultReason(CurveFault fault, std::string_view blank,
+                             std::string_view value_below_zero);
 
 // One point: its pressure, then its values (one per curve that shares the
 // pressure); nothing for a cell left blank.

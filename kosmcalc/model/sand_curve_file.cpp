@@ -38,24 +38,8 @@ std::string StoredText(double value, std::string_view mask) {
 
 }  // namespace
 
-const char* SandCurveFaultReason(CurveFault fault) {
-  switch (fault) {
-    case CurveFault::kBlank:
-      return kSandBlankMessage;
-    case CurveFault::kPressureBelowZero:
-      return kCurvePressureBelowZeroMessage;
-    case CurveFault::kPressureNotAboveZero:
-      return kCurvePressureNotAboveZeroMessage;
-    case CurveFault::kPressureNotRising:
-      return kCurvePressureOrderMessage;
-    case CurveFault::kValueBelowZero:
-      return kSandEBelowZeroMessage;
-    case CurveFault::kERises:
-      return kCurveERisesMessage;
-    case CurveFault::kNone:
-      break;
-  }
-  return "";
+std::string SandCurveFaultReason(CurveFault fault) {
+  return CurveFaultReason(fault, kSandBlankMessage, kSandEBelowZeroMessage);
 }
 
 CurvePointFault SandCurvesFault(const SandCurveTable& curves, int count) {

@@ -24,7 +24,7 @@ inline constexpr char kSandBlankMessage[] = "圧力Pと5つのeをすべて入�
 inline constexpr char kSandEBelowZeroMessage[] = "eには0以上の数値を指定してください";
 
 // Why sand curves with that fault are refused (curve_rules.h).
-const char* SandCurveFaultReason(CurveFault fault);
+std::string SandCurveFaultReason(CurveFault fault);
 
 // The first fault of the first count points of entries 0..4 (pressures of
 // entry 0, then the five e of the point): column 0 the pressure, 1..5 the
