@@ -36,12 +36,8 @@ std::string StoredText(double value, std::string_view mask) {
   return common::NumberText(value);
 }
 
-}  // namespace
-
-std::string SandCurveFaultReason(CurveFault fault) {
-  return CurveFaultReason(fault, kSandBlankMessage, kSandEBelowZeroMessage);
-}
-
+// The first fault of the first count points of the curves: column 0 the
+// pressure, 1..5 the e of the classes.
 CurvePointFault SandCurvesFault(const SandCurveTable& curves, int count) {
   count = std::clamp(count, 0, kCurvePointSlots);
   std::vector<CurvePointCells> points;
@@ -50,6 +46,12 @@ CurvePointFault SandCurvesFault(const SandCurveTable& curves, int count) {
     for (int c = 0; c <= kSandClasses; ++c) cells.emplace_back(ItemValue(curves, j, c));
   }
   return FirstCurveFault(points, true);
+}
+
+}  // namespace
+
+std::string SandCurveFaultReason(CurveFault fault) {
+  return CurveFaultReason(fault, kSandBlankMessage, kSandEBelowZeroMessage);
 }
 
 SandCurveRead ReadSandCurves(const std::string& text, SandCurveTable& curves) {

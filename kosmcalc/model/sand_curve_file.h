@@ -26,11 +26,6 @@ inline constexpr char kSandEBelowZeroMessage[] = "eには0以上の数値を指�
 // Why sand curves with that fault are refused (curve_rules.h).
 std::string SandCurveFaultReason(CurveFault fault);
 
-// The first fault of the first count points of entries 0..4 (pressures of
-// entry 0, then the five e of the point): column 0 the pressure, 1..5 the
-// classes.
-CurvePointFault SandCurvesFault(const SandCurveTable& curves, int count);
-
 enum class SandCurveRead {
   Ok,
   NotOpened,  // missing or unreadable: the curves are unchanged
