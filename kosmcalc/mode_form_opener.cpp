@@ -94,9 +94,11 @@ std::unique_ptr<DialogConnections> ConnectDialogs(mainwin::qt::Form1& form,
         dialogs::forms::ShowDialog5(project, form.files().AppDir, messages, owner);
         break;
       }
-      case TableDialog::Dialog10:
-        dialogs::forms::Dialog10(project, form.modes(), picks, owner).exec();
+      case TableDialog::Dialog10: {
+        platform::QtMessageBox messages(owner);
+        dialogs::forms::Dialog10(project, form.modes(), picks, messages, owner).exec();
         break;
+      }
       case TableDialog::Dialog11: {
         platform::QtMessageBox messages(owner);
         dialogs::forms::ShowDialog11(project, messages, owner);

@@ -14,6 +14,7 @@ constexpr int kFirstStage = 1;
 constexpr int kLastStage = 10;
 constexpr int kEmbWeightCol = 2;
 constexpr int kEmbStageCol = 3;
+constexpr int kCutWeightCol = 2;
 
 constexpr std::array<TableColumn, 3> kEmbColumns{{
     {"盛土名称", 2400, "", ""},
@@ -90,7 +91,7 @@ bool EmbBlockTable::Ok(ports::MessageBoxPort& messages) {
 CutBlockTable::CutBlockTable(model::Project& project, TableGridPort& grid)
     : project_(project), grid_(grid) {
   const int count = std::clamp<int>(project_.Counts.CutBlockCount, 0, model::kMaxCutBlocks);
-  SetUpTable(grid_, {count + 1, 1, true, kCutColumns, kHeaderHeight});
+  SetUpTable(grid_, {count + 1, 1, true, kCutColumns, kHeaderHeight, kCutTableName});
   std::vector<std::vector<TableCell>> items;
   for (int i = 0; i < count; ++i) {
     const model::SectionBlock& block = project_.CutBlocks[i];
@@ -100,22 +101,34 @@ CutBlockTable::CutBlockTable(model::Project& project, TableGridPort& grid)
 }
 
 void CutBlockTable::AfterEdit() {
-  if (grid_.Col() != 2) return;
+  if (grid_.Col() != kCutWeightCol) return;
   const int row = grid_.Row();
+  typed_weights_.insert(row);
+  // A blank stays blank, for OK to refuse as it is.
+  if (grid_.TextMatrix(row, kCutWeightCol).empty()) return;
   // Shown with three decimals; the number as typed stays behind the text.
-  const double typed = CellNumber(grid_, row, 2);
-  grid_.SetTextMatrix(row, 2, CellText(typed, "#0.000"));
-  grid_.SetCellValue(row, 2, typed);
+  const double typed = CellNumber(grid_, row, kCutWeightCol);
+  grid_.SetTextMatrix(row, kCutWeightCol, CellText(typed, "#0.000"));
+  grid_.SetCellValue(row, kCutWeightCol, typed);
 }
 
-void CutBlockTable::Ok() {
+bool CutBlockTable::Ok(ports::MessageBoxPort& messages) {
   const int count = RowCount(grid_, model::kMaxCutBlocks);
   const int first = grid_.FixedRows();
   for (int i = 0; i < count; ++i) {
+    const int r = first + i;
+    if (typed_weights_.count(r) != 0 && !PositiveWeight(grid_, r, kCutWeightCol)) {
+      ShowRefusal(grid_, RefuseCell(grid_, r, kCutWeightCol, kUnitWeightMessage, kCutTableName),
+                  messages);
+      return false;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
     model::SectionBlock& block = project_.CutBlocks[i];
     block.Name = grid_.TextMatrix(first + i, 1);
-    block.UnitWeight = CellNumber(grid_, first + i, 2);
+    block.UnitWeight = CellNumber(grid_, first + i, kCutWeightCol);
   }
+  return true;
 }
 
 void CutBlockTable::Unload(model::PickModePort& modes, model::PickState& picks) {

@@ -5,6 +5,7 @@
 // stage (1..10). Both store on OK only.
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/dialogs/table_grid.h"
@@ -18,7 +19,9 @@ namespace kosmcalc::dialogs {
 inline constexpr char kEmbBlockCaption[] = "盛土情報の入力";
 inline constexpr char kCutBlockCaption[] = "切り土情報の入力";
 inline constexpr char kStageRangeMessage[] = "段階載荷番号には1～10を指定してください";
-inline constexpr char kEmbTableName[] = "盛土情報";  // as refusals of its cells name the table
+// How refusals of the tables' cells name them.
+inline constexpr char kEmbTableName[] = "盛土情報";
+inline constexpr char kCutTableName[] = "切り土情報";
 
 inline constexpr char kUnitWeightMessage[] = "有効重量には0より大きい数値を指定してください";
 
@@ -66,16 +69,24 @@ class CutBlockTable {
   // Form_Load: sets Qflg_KB up and fills it.
   CutBlockTable(model::Project& project, TableGridPort& grid);
 
-  // Qflg_KB_AfterEdit: an edited unit weight shows as its number in "#0.000".
+  // Qflg_KB_AfterEdit: an edited unit weight shows as its number in
+  // "#0.000" (an emptied one stays blank).
   void AfterEdit();
-  // OKButton_Click: stores names and weights; the dialog then closes.
-  void Ok();
+  // OKButton_Click: true when every unit weight typed is above 0 and the
+  // names and weights were stored, so the dialog closes; false after the
+  // message, the current cell on the weight refused. A cut takes away the
+  // ground's weight (height × unit weight): a weight typed blank, 0 or
+  // below takes away nothing, or adds load.
+  bool Ok(ports::MessageBoxPort& messages);
   // Form_Unload, whichever way it closes: no pick mode, nothing picked.
   static void Unload(model::PickModePort& modes, model::PickState& picks);
 
  private:
   model::Project& project_;
   TableGridPort& grid_;
+  // The rows whose unit weight the user typed: only these are checked, so a
+  // project written before stores as it stands.
+  std::set<int> typed_weights_;
 };
 
 }  // namespace kosmcalc::dialogs

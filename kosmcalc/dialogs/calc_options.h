@@ -60,8 +60,8 @@ struct CalcOptionsRefusal {
 std::optional<CalcOptionsRefusal> StoreCalcOptions(const CalcOptionsView& view,
                                                    model::CalcConditions& conditions);
 
-// "ｷｬﾝｾﾙ": tells the waiting calculation run that the user cancelled. Nothing
-// is stored. (The close box does neither.)
+// "ｷｬﾝｾﾙ", Escape and the close box: tells the waiting calculation run that
+// the user cancelled. Nothing is stored.
 void CancelCalcOptions(model::PickModePort& modes);
 
 // How the calculation run shows the dialog: modal over the main window; the

@@ -230,30 +230,27 @@ void ConsolidationCurves::Qflg_GD_AfterEdit() {
 CellRefusal ConsolidationCurves::CurveRefusal() const {
   if (!CurveChosen()) return {};
   const CurveKind& kind = kKinds[cl_ - 2];
-  const std::string table = CurveTableTitle();
-  const std::string value_below_zero = std::string(kind.header) + kCurveValueBelowZeroMessage;
-  auto refuse = [&](int row, int col, std::string_view what) {
-    return RefuseCell(points_, row, col, what, table);
-  };
-  double previous_p = 0;
-  double previous_v = 0;
-  bool first = true;
   // Compared in stored units: the scales are positive, so the order is the
   // one shown.
-  for (int r : CurvePointRows(points_)) {
-    for (int col : {kPressureCol, kValueCol})
-      if (points_.TextMatrix(r, col).empty()) return refuse(r, col, kCurveBlankMessage);
-    const double p = StoredNumber(points_, r, kPressureCol, kPressureStored);
-    const double v = StoredNumber(points_, r, kValueCol, kind.stored);
-    if (p < 0) return refuse(r, kPressureCol, kCurvePressureBelowZeroMessage);
-    if (v < 0) return refuse(r, kValueCol, value_below_zero);
-    if (!first && !(p > previous_p)) return refuse(r, kPressureCol, kCurvePressureOrderMessage);
-    if (!first && cl_ == 2 && v > previous_v) return refuse(r, kValueCol, kCurveERisesMessage);
-    previous_p = p;
-    previous_v = v;
-    first = false;
+  const std::vector<int> rows = CurvePointRows(points_);
+  std::vector<model::CurvePointCells> points;
+  for (int r : rows) {
+    model::CurvePointCells& cells = points.emplace_back();
+    for (const auto& [col, stored] :
+         {std::pair{kPressureCol, kPressureStored}, std::pair{kValueCol, kind.stored}}) {
+      if (points_.TextMatrix(r, col).empty())
+        cells.emplace_back();
+      else
+        cells.emplace_back(StoredNumber(points_, r, col, stored));
+    }
   }
-  return {};
+  const model::CurvePointFault fault = model::FirstCurveFault(points, cl_ == 2);
+  if (!fault) return {};
+  const int col = fault.column == 0 ? kPressureCol : kValueCol;
+  const std::string why = model::CurveFaultReason(
+      fault.fault, kCurveBlankMessage, std::string(kind.header) + kCurveValueBelowZeroMessage);
+  return RefuseCell(points_, rows[static_cast<std::size_t>(fault.point)], col, why,
+                    CurveTableTitle());
 }
 
 bool ConsolidationCurves::MayLeaveCurve(ports::MessageBoxPort& messages) {

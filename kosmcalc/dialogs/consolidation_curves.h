@@ -10,7 +10,8 @@
 // maxima, remembered per curve kind while the dialog is open. OK keeps what
 // was stored; Cancel and the close box put the three curve tables back. A
 // curve the user typed so that it has no meaning (a point half typed,
-// pressures out of order, e rising with pressure, a value below 0) is
+// pressures out of order, a pressure of 0 where the curve is read on a log
+// scale, e rising with pressure, a value below 0) is
 // neither left for another curve nor closed by OK until it is mended.
 //
 // Until a curve cell is chosen (and again after a name cell is chosen) the
@@ -25,6 +26,7 @@
 #include "kosmcalc/dialogs/selector_grid.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/dialogs/table_grid.h"
+#include "kosmcalc/model/curve_rules.h"
 #include "kosmcalc/model/project.h"
 #include "ports/message_box.h"
 
@@ -38,13 +40,9 @@ inline constexpr char kPressureAxisTitle[] = "LogP（kN/m2）";
 inline constexpr char kCurveMark[] = "○";     // the curve holds points
 inline constexpr char kNoCurveMark[] = "－";  // full-width hyphen-minus
 // Refusals of a curve's points as typed, followed by the layer, the curve,
-// the row, the column and the text.
+// the row, the column and the text; the rest are the rules' own
+// (model/curve_rules.h).
 inline constexpr char kCurveBlankMessage[] = "曲線の点には圧力Pと値の両方を入力してください";
-inline constexpr char kCurvePressureBelowZeroMessage[] = "圧力Pには0以上の数値を指定してください";
-inline constexpr char kCurvePressureOrderMessage[] =
-    "圧力Pには上の行より大きい値を指定してください（点は圧力の小さい順に入力します）";
-inline constexpr char kCurveERisesMessage[] =
-    "eには上の行（圧力の小さい点）のe以下の値を指定してください（eは圧力とともに減ります）";
 inline constexpr char kCurveValueBelowZeroMessage[] = "には0以上の数値を指定してください";
 
 inline constexpr int kCurvePointTableWidth = 3020;  // twips
@@ -93,10 +91,12 @@ class ConsolidationCurves {
   // OKButton_Click: the same check of the loaded curve; true when the
   // dialog may close.
   bool OKButton_Click(ports::MessageBoxPort& messages);
-  // The first fault of the loaded curve as the point table shows it: a
-  // point with only one of its two values, a pressure or a value below 0,
-  // pressures that do not rise from row to row, or (e-LogP) an e above the
-  // e of the row above it. Nothing when it passes or no curve is loaded.
+  // The first fault of the loaded curve as the point table shows it
+  // (model/curve_rules.h): a point with only one of its two values, a
+  // pressure or a value below 0, a pressure of 0 or below in a curve of two
+  // points or more (read on a log scale), pressures that do not rise from
+  // row to row, or (e-LogP) an e above the e of the row above it. Nothing
+  // when it passes or no curve is loaded.
   CellRefusal CurveRefusal() const;
   // txt_x/txt_y GotFocus (true) and LostFocus (false).
   void AxisBoxFocus(bool focused);

@@ -7,7 +7,6 @@
 
 #include "common/app_dir.h"
 #include "common/replace_file.h"
-#include "kosmcalc/dialogs/consolidation_curves.h"
 #include "kosmcalc/dialogs/table_frame.h"
 #include "kosmcalc/model/sand_curve_file.h"
 
@@ -66,33 +65,27 @@ void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid)
 
 CellRefusal SandCurveRefusal(const TableGridPort& grid) {
   const std::vector<int> rows = FilledRows(grid, model::kCurvePointSlots);
-  bool typed = false;
-  for (int r : rows)
-    for (int col = 1; col <= kClasses + 1; ++col) typed = typed || CellEdited(grid, r, col);
-  if (!typed) return {};
-  auto refuse = [&](int row, int col, std::string_view what) {
-    return RefuseCell(grid, row, col, what, kSandTableName);
-  };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = rows[i];
+  std::vector<model::CurvePointCells> points;
+  for (int r : rows) {
+    model::CurvePointCells& cells = points.emplace_back();
     for (int col = 1; col <= kClasses + 1; ++col) {
-      if (grid.TextMatrix(r, col).empty()) return refuse(r, col, kSandBlankMessage);
-      if (CellNumber(grid, r, col) < 0)
-        return refuse(r, col, col == 1 ? kCurvePressureBelowZeroMessage : kSandEBelowZeroMessage);
+      if (grid.TextMatrix(r, col).empty())
+        cells.emplace_back();
+      else
+        cells.emplace_back(CellNumber(grid, r, col));
     }
-    if (i == 0) continue;
-    const int above = rows[i - 1];
-    if (!(CellNumber(grid, r, 1) > CellNumber(grid, above, 1)))
-      return refuse(r, 1, kCurvePressureOrderMessage);
-    for (int col = 2; col <= kClasses + 1; ++col)
-      if (CellNumber(grid, r, col) > CellNumber(grid, above, col))
-        return refuse(r, col, kCurveERisesMessage);
   }
-  return {};
+  const model::CurvePointFault fault = model::FirstCurveFault(points, true);
+  if (!fault) return {};
+  return RefuseCell(grid, rows[static_cast<std::size_t>(fault.point)], fault.column + 1,
+                    model::SandCurveFaultReason(fault.fault), kSandTableName);
 }
 
 bool SandCurveTableOk(TableGridPort& grid, ports::MessageBoxPort& messages) {
-  return !ShowRefusal(grid, SandCurveRefusal(grid), messages);
+  bool typed = false;
+  for (int r : FilledRows(grid, model::kCurvePointSlots))
+    for (int col = 1; col <= kClasses + 1; ++col) typed = typed || CellEdited(grid, r, col);
+  return !typed || !ShowRefusal(grid, SandCurveRefusal(grid), messages);
 }
 
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves) {
@@ -108,8 +101,9 @@ void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curve
   for (int k = 0; k < kClasses; ++k) curves[k].Count = static_cast<std::int16_t>(rows.size());
 }
 
-bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
+bool SaveSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
                            ports::MessageBoxPort& messages) {
+  if (ShowRefusal(grid, SandCurveRefusal(grid), messages)) return false;
   if (!Confirmed(messages, kSaveSandDefaultsQuestion)) return false;
   model::SandCurveTable shown{};
   StoreSandCurveTable(grid, shown);

@@ -30,15 +30,15 @@ void LoadSandCurveTable(const model::SandCurveTable& curves, TableGridPort& grid
 // rows keep their text.
 void FillSandCurveRows(const model::SandCurveTable& curves, TableGridPort& grid);
 
-inline constexpr char kSandBlankMessage[] = "圧力Pと5つのeをすべて入力してください";
-inline constexpr char kSandEBelowZeroMessage[] = "eには0以上の数値を指定してください";
-
-// OK's check, once any cell of the table was typed into (defaults read from
-// a file or a project are stored as they stand): every point needs its P and
-// its five e; P and e are not below 0; pressures rise from row to row and no
-// e rises with pressure. The first fault is refused by its cell (the
-// current cell goes there, a message names it): false, nothing stored.
+// The first fault of the table's curves (model/curve_rules.h: every point
+// needs its P and its five e; P and e not below 0, P above 0 where the table
+// has two points or more; pressures rise from row to row and no e rises with
+// pressure), refused by its cell; nothing when they have a meaning.
 CellRefusal SandCurveRefusal(const TableGridPort& grid);
+// OK's check, once any cell of the table was typed into (defaults read from
+// a project are stored as they stand): the first fault is refused by its
+// cell (the current cell goes there, a message names it): false, nothing
+// stored.
 bool SandCurveTableOk(TableGridPort& grid, ports::MessageBoxPort& messages);
 
 // OK: each data row's P into every curve, its five e into the curves in
@@ -46,18 +46,23 @@ bool SandCurveTableOk(TableGridPort& grid, ports::MessageBoxPort& messages);
 // emptied among them is closed up. Slots beyond the count keep their values.
 void StoreSandCurveTable(const TableGridPort& grid, model::SandCurveTable& curves);
 
-// cmd_dg9(0): after the user confirms, writes the table as shown (edits not
-// yet stored by OK included) to "BKHough1.CSV" in folder, replacing it as a
-// whole so a failed save leaves the old defaults intact. The model is not
-// touched. A failure shows the file's failure message followed by the file
-// and the cause. True when written.
-bool SaveSandCurveDefaults(const TableGridPort& grid, const std::filesystem::path& folder,
+// cmd_dg9(0): the table's curves, typed or not, must have a meaning (they
+// are what every new project starts from): the first fault is refused by
+// its cell, as OK refuses it, and the file is left alone. Then, after the
+// user confirms, writes the table (edits not yet stored by OK included) to
+// "BKHough1.CSV" in folder, every number as it is held, not as the cell
+// rounds it, replacing the file as a whole so a failed save leaves the old
+// defaults intact. The model is not touched. A failure shows the file's
+// failure message followed by the file and the cause. True when written.
+bool SaveSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
                            ports::MessageBoxPort& messages);
 
 // cmd_dg9(1): after the user confirms, reads "BKHough1.CSV" from folder into
 // the curves at once, empties the table and fills it again, so it holds the
-// file's rows and nothing else. A failure shows the file's failure message
-// and leaves the grid as it was. True when read.
+// file's rows and nothing else. A file that cannot be read whole, or whose
+// curves have no meaning, is refused with the file's failure message (and
+// the point and why) and leaves the curves and the grid as they were. True
+// when read.
 bool ReloadSandCurveDefaults(TableGridPort& grid, const std::filesystem::path& folder,
                              model::SandCurveTable& curves, ports::MessageBoxPort& messages);
 

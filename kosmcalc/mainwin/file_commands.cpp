@@ -28,10 +28,6 @@ std::string DropLastCharacters(std::string_view text, int n) {
   return std::string(text.substr(0, end));
 }
 
-bool HasProjectExtension(std::string_view path) {
-  return path.size() >= 4 && common::EqualsNoCase(path.substr(path.size() - 4), ".ksm");
-}
-
 }  // namespace
 
 bool FileCommands::PromptToSave(std::string_view text) {
@@ -87,18 +83,14 @@ bool FileCommands::OpenChosen(const std::string& path) {
   // no later Save writes a partial project over the damaged file.
   auto read = std::make_unique<model::Project>();
   model::ProgramFiles read_files = model_.files;
-  // A chosen "proj.ksm" is read as named, not as "proj" + ".KSM", which
-  // would take a "PROJ.KSM" beside it for the project.
-  const bool whole =
-      HasProjectExtension(path)
-          ? model::ReadProjectFileAt(*read, read_files, path, ports_.messages)
-          : model::ReadProjectFile(*read, read_files, DropLastCharacters(path, 4), ports_.messages);
-  if (!whole) return false;
+  // The file chosen is read as named, whatever its extension: "proj.bak" is
+  // not "proj" + ".KSM", nor "proj.ksm" a "PROJ.KSM" beside it.
+  if (!model::ReadProjectFileAt(*read, read_files, path, ports_.messages)) return false;
   ResetPicks();
   model_.project = *read;
   model_.files.FileVersion = read_files.FileVersion;
   SetPath(path);
-  SetCaption(CaptionFileTitle(model_.files.DataFilePath));
+  SetCaption(ProjectCaptionTitle(model_.files.DataFilePath));
   WriteSnapshot(model::kSnapshotOriginal);
   DeleteOutputs(model_.files.AppDir, kStaleOutputs);
   ports_.recent_files.UpdateFileMenu(path);
@@ -157,14 +149,14 @@ void FileCommands::add_save_Click() {
     model_.files.DataFileBase = *path;
     ports_.file_dialog.SetFileName(model_.files.DataFilePath);
   }
-  SetCaption(CaptionFileTitle(model_.files.DataFilePath));
+  SetCaption(ProjectCaptionTitle(model_.files.DataFilePath));
   if (!WriteProject()) {
     // The writer has said why; the caption, the next Save and the recent
     // files go on naming the file that really holds the project.
     model_.files.DataFilePath = held_path;
     model_.files.DataFileBase = held_base;
     ports_.file_dialog.SetFileName(held_name);
-    SetCaption(held_name == kUntitled ? std::string(kUntitled) : CaptionFileTitle(held_path));
+    SetCaption(held_name == kUntitled ? std::string(kUntitled) : ProjectCaptionTitle(held_path));
     return;
   }
   WriteSnapshot(model::kSnapshotOriginal);
@@ -199,15 +191,12 @@ void FileCommands::SetPath(const std::string& path) {
 }
 
 bool FileCommands::WriteProject() {
+  // DataFilePath is the file that holds the project (Open, a recent file and
+  // Save As set it so): the file gets the name the caption, the recent files
+  // and the check list show, in the case the user typed it, whatever its
+  // extension.
   std::int16_t failed = 0;
-  if (HasProjectExtension(model_.files.DataFilePath)) {
-    // The file gets the name the caption, the recent files and the check
-    // list show, in the case the user typed it.
-    model::WriteProjectFileAt(model_.project, model_.files.DataFilePath, failed, ports_.messages);
-  } else {
-    model::WriteProjectFile(model_.project, model_.files.AppDir, model_.files.DataFileBase, 0,
-                            failed, ports_.messages);
-  }
+  model::WriteProjectFileAt(model_.project, model_.files.DataFilePath, failed, ports_.messages);
   return failed == 0;
 }
 

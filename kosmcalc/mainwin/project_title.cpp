@@ -1,13 +1,30 @@
 #include "kosmcalc/mainwin/project_title.h"
 
+#include "common/app_dir.h"
+
 namespace kosmcalc::mainwin {
 
-std::string CaptionFileTitle(std::string_view path) {
+namespace {
+// The file name of a path, without its folder.
+std::string_view FileName(std::string_view path) {
   const std::size_t slash = path.find_last_of("\\/");
-  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
-  const std::size_t dot = path.rfind('.');
-  if (dot != std::string_view::npos) path = path.substr(0, dot);
-  return std::string(path);
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+std::string CaptionFileTitle(std::string_view path) {
+  std::string_view name = FileName(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos) name = name.substr(0, dot);
+  return std::string(name);
+}
+
+bool HasProjectExtension(std::string_view path) {
+  return path.size() >= 4 && common::EqualsNoCase(path.substr(path.size() - 4), ".ksm");
+}
+
+std::string ProjectCaptionTitle(std::string_view path) {
+  return HasProjectExtension(path) ? CaptionFileTitle(path) : std::string(FileName(path));
 }
 
 std::string MainCaption(std::string_view version_text, std::string_view title) {

@@ -13,9 +13,9 @@ namespace kosmcalc::model {
 void ResetProjectTables(Project& project);
 
 // The whole reset: ResetProjectTables, then the sand curves from
-// "BKHough1.CSV" in app_dir. A file that cannot be read is reported through
-// messages and leaves the sand curves as far as they were read; the reset
-// itself always completes.
+// "BKHough1.CSV" in app_dir. A file that cannot be read whole, or whose
+// curves have no meaning, is reported through messages and leaves the sand
+// curves as they were; the reset itself always completes.
 void InitProjectData(Project& project, const std::filesystem::path& app_dir,
                      ports::MessageBoxPort& messages);
 

@@ -1,6 +1,8 @@
 #include "kosmcalc/model/sand_curve_file.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "common/app_dir.h"
 #include "common/cp932.h"
@@ -12,10 +14,45 @@
 namespace kosmcalc::model {
 
 namespace {
+
 void SetCounts(SandCurveTable& curves, int count) {
   for (int k = 0; k < kSandClasses; ++k) curves[k].Count = static_cast<std::int16_t>(count);
 }
+
+// How the file's refusal names a point's items.
+constexpr const char* kItemNames[kSandClasses + 1] = {"圧力P",        "e (N=0～4)",   "e (N=4～10)",
+                                                      "e (N=10～30)", "e (N=30～50)", "e (N>50)"};
+
+// The value of item (point, column) as stored: column 0 the pressure.
+double ItemValue(const SandCurveTable& curves, int point, int column) {
+  return column == 0 ? curves[0].P[point] : curves[column - 1].V[point];
+}
+
+// A number in the dialog's mask where that text reads back to the number
+// itself, else in full: the file rounds nothing.
+std::string StoredText(double value, std::string_view mask) {
+  const std::string masked = common::FormatMask(value, mask);
+  if (common::ParseDecimal(masked) == value) return masked;
+  return common::NumberText(value);
+}
+
+// The first fault of the first count points of the curves: column 0 the
+// pressure, 1..5 the e of the classes.
+CurvePointFault SandCurvesFault(const SandCurveTable& curves, int count) {
+  count = std::clamp(count, 0, kCurvePointSlots);
+  std::vector<CurvePointCells> points;
+  for (int j = 0; j < count; ++j) {
+    CurvePointCells& cells = points.emplace_back();
+    for (int c = 0; c <= kSandClasses; ++c) cells.emplace_back(ItemValue(curves, j, c));
+  }
+  return FirstCurveFault(points, true);
+}
+
 }  // namespace
+
+std::string SandCurveFaultReason(CurveFault fault) {
+  return CurveFaultReason(fault, kSandBlankMessage, kSandEBelowZeroMessage);
+}
 
 SandCurveRead ReadSandCurves(const std::string& text, SandCurveTable& curves) {
   common::ItemReader reader(text, kSandCurveFileName);
@@ -46,15 +83,29 @@ SandCurveRead ReadSandCurves(const std::string& text, SandCurveTable& curves) {
 
 bool LoadSandCurves(const std::filesystem::path& folder, SandCurveTable& curves,
                     ports::MessageBoxPort& messages) {
+  // Read beside the curves, which take the file only once it has passed.
+  SandCurveTable read = curves;
   SandCurveRead result = SandCurveRead::NotOpened;
-  if (auto path = common::FindFileNoCase(folder, kSandCurveFileName)) {
+  const auto path = common::FindFileNoCase(folder, kSandCurveFileName);
+  if (path) {
     if (auto bytes = common::ReadFileBytes(*path)) {
-      result = ReadSandCurves(common::FromCp932(*bytes), curves);
+      result = ReadSandCurves(common::FromCp932(*bytes), read);
     }
   }
-  if (result == SandCurveRead::Ok) return true;
-  messages.Show(
-      {kSandCurveReadFailure, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
+  std::string text = kSandCurveReadFailure;
+  if (result == SandCurveRead::Ok) {
+    const CurvePointFault fault = SandCurvesFault(read, read[0].Count);
+    if (!fault) {
+      curves = read;
+      return true;
+    }
+    // The file, the point and why, as the table would refuse it typed.
+    const double value = ItemValue(read, fault.point, fault.column);
+    text += "\r\n" + path->string() + "\r\n" + SandCurveFaultReason(fault.fault) + "\r\nNo." +
+            std::to_string(fault.point + 1) + ' ' + kItemNames[fault.column] + "：「" +
+            common::NumberText(value) + "」";
+  }
+  messages.Show({text, ports::MessageIcon::Warning, ports::MessageButtons::Ok, "", 0});
   return false;
 }
 
@@ -63,10 +114,8 @@ std::string SandCurveFileText(const SandCurveTable& curves, int count) {
   common::ItemWriter writer;
   writer.Int(count).EndLine();
   for (int j = 0; j < count; ++j) {
-    writer.Bare(common::FormatMask(curves[0].P[j], "0.0"));
-    for (int k = 0; k < kSandClasses; ++k) {
-      writer.Bare(common::FormatMask(curves[k].V[j], "0.000"));
-    }
+    writer.Bare(StoredText(curves[0].P[j], "0.0"));
+    for (int k = 0; k < kSandClasses; ++k) writer.Bare(StoredText(curves[k].V[j], "0.000"));
     writer.EndLine();
   }
   return writer.Utf8();

@@ -2,8 +2,11 @@
 // window where a user finds them, and what their OK stores.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTableWidget>
+#include <filesystem>
 
+#include "platform/qt_message_box.h"
 #include "tests/kosmcalc/window_fixture.h"
 
 namespace {
@@ -64,6 +67,34 @@ TEST_F(OpenedFromTheWindow, BlockPaletteOpensTheSoilConstantsAndOkKeepsTheCurves
   // The palette stays open with no button selected.
   EXPECT_TRUE(palette->isVisible());
   for (auto* button : palette->findChildren<QRadioButton*>()) EXPECT_FALSE(button->isChecked());
+}
+
+// The calculation's options dialog closed by its close box after its
+// "計算" refused a leave period: nothing runs, nothing is stored, as after
+// "ｷｬﾝｾﾙ".
+TEST_F(OpenedFromTheWindow, TheOptionsDialogsCloseBoxCancelsTheCalculation) {
+  std::vector<std::string> told;
+  platform::ScopedMessageAnswerer answerer{[&](const ports::Message& m) {
+    told.push_back(m.text);
+    return ports::MessageAnswer::Ok;
+  }};
+  test::WhenModal([](QWidget* dialog) {
+    auto* days = dialog->findChild<QLineEdit*>("txt_dg12_0");
+    ASSERT_NE(days, nullptr);
+    QTest::mouseClick(days, Qt::LeftButton);
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, "40000");
+    QTest::mouseClick(test::Button(dialog, "OKButton"), Qt::LeftButton);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->close();  // the close box
+  });
+  ClickToolbar(5);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("40000"), std::string::npos);
+  EXPECT_TRUE(process.runs.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "CAL_TNK.DAT"));
+  EXPECT_EQ(project.Conditions.LeavePeriodDays, 1000);
+  EXPECT_EQ(form->members().cmd_mode, 0);
 }
 
 }  // namespace

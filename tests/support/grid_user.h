@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/grid_table_view.h"
 #include "platform/qel_grid.h"
@@ -51,6 +52,24 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     return;
   }
   QTest::keyClick(KeyTarget(), key, modifiers);
+}
+
+// Presses and releases a key as the window system delivers it: to the
+// window, which hands it to its focus widget (active or not), with nothing
+// run between the two, so that a key sent right after it follows at once,
+// as keys typed quickly do.
+inline void PressWindowKey(QWidget& window, int key, const QString& text) {
+  qt_handleKeyEvent(window.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, text);
+  qt_handleKeyEvent(window.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+// A key that types text (a full-width "２" included), with the key code the
+// platform gives it: a digit of any width is Qt::Key_0..Key_9, as the X11
+// platform maps it.
+inline void PressTextKey(QWidget& window, const QString& text) {
+  const QChar first = text.isEmpty() ? QChar() : text[0];
+  PressWindowKey(
+      window, first.isDigit() ? Qt::Key_0 + first.digitValue() : first.toUpper().unicode(), text);
 }
 
 // Types text key by key, each key where the focus is at that moment.

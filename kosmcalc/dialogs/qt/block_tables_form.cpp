@@ -43,11 +43,12 @@ void Dialog1::Form_QueryUnload(int unload_mode) {
 }
 
 Dialog10::Dialog10(model::Project& project, model::PickModePort& modes, model::PickState& picks,
-                   QWidget* owner)
+                   ports::MessageBoxPort& messages, QWidget* owner)
     : TableDialogForm("Dialog10", QString::fromUtf8(kCutBlockCaption), owner),
       Qflg_KB(new platform::QelGrid(this)),
       modes_(modes),
       picks_(picks),
+      messages_(messages),
       port_(*Qflg_KB) {
   setFixedSize(Px(6030), Px(3195));
   Qflg_KB->setObjectName("Qflg_KB");
@@ -60,8 +61,7 @@ Dialog10::Dialog10(model::Project& project, model::PickModePort& modes, model::P
 }
 
 void Dialog10::OKButton_Click() {
-  logic_->Ok();
-  CloseFromCode();
+  if (logic_->Ok(messages_)) CloseFromCode();
 }
 
 void Dialog10::Form_Unload() {

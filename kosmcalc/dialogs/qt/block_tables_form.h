@@ -31,7 +31,7 @@ class Dialog10 : public TableDialogForm {
  public:
   // modes, picks: the main window's cmd_mode and pick state, cleared on closing.
   Dialog10(model::Project& project, model::PickModePort& modes, model::PickState& picks,
-           QWidget* owner);
+           ports::MessageBoxPort& messages, QWidget* owner);
 
   void OKButton_Click() override;
 
@@ -43,6 +43,7 @@ class Dialog10 : public TableDialogForm {
  private:
   model::PickModePort& modes_;
   model::PickState& picks_;
+  ports::MessageBoxPort& messages_;
   QelGridPort port_;
   std::unique_ptr<CutBlockTable> logic_;
 };

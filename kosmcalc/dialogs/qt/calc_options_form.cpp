@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,18 +156,14 @@ void Dialog13::OKButton_Click() {
 }
 
 void Dialog13::CancelButton_Click() {
-  CancelCalcOptions(modes_);
   reject();
 }
 
-void Dialog13::keyPressEvent(QKeyEvent* event) {
-  // Escape cancels the run as "ｷｬﾝｾﾙ" does; left to the dialog it would close
-  // as the close box does, and the calculation would start.
-  if (event->matches(QKeySequence::Cancel)) {
-    CancelButton_Click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+void Dialog13::reject() {
+  // "ｷｬﾝｾﾙ", Escape and the close box all come here: each cancels the run,
+  // which never goes on with options other than those the boxes show.
+  CancelCalcOptions(modes_);
+  QDialog::reject();
 }
 
 void CalcOptionsDialog::ShowModal() {

@@ -1,7 +1,7 @@
 #pragma once
 // Dialog13 "沈下量・沈下時間の予測": the calculation options, shown modal over
-// the main window by the calculation run. "計算" stores the options, "ｷｬﾝｾﾙ"
-// (and Escape) sets cmd_mode to CMD_CANCELLED, the close box does neither.
+// the main window by the calculation run. "計算" stores the options; "ｷｬﾝｾﾙ",
+// Escape and the close box store nothing and set cmd_mode to CMD_CANCELLED.
 #include <QDialog>
 #include <array>
 
@@ -25,6 +25,8 @@ class Dialog13 : public QDialog {
   void Form_Load();
   void OKButton_Click();
   void CancelButton_Click();
+  // "ｷｬﾝｾﾙ", Escape and the close box.
+  void reject() override;
   // What the controls hold now.
   CalcOptionsView View() const;
 
@@ -39,9 +41,6 @@ class Dialog13 : public QDialog {
   std::array<QLineEdit*, 2> txt_dg12{};
   std::array<QComboBox*, 2> cmb_dg12{};
   std::array<QLabel*, 5> lbl_dg12{};  // 3 and 4 exist
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   model::CalcConditions& conditions_;

@@ -168,11 +168,49 @@ TEST_F(CutBlockTableTest, UnitWeightIsReformattedAfterEachEdit) {
 TEST_F(CutBlockTableTest, OkStoresNamesAndWeightsAsTyped) {
   CutBlockTable table(project, grid);
   grid.Type(1, 1, "");
-  grid.Type(2, 2, "-2.125");
-  table.Ok();
+  grid.Type(2, 2, "2.125");
+  table.AfterEdit();
+  test::ScriptedMessageBox messages;
+  EXPECT_TRUE(table.Ok(messages));
   EXPECT_EQ(project.CutBlocks[0].Name, "");
-  EXPECT_DOUBLE_EQ(project.CutBlocks[1].UnitWeight, -2.125);
+  EXPECT_DOUBLE_EQ(project.CutBlocks[1].UnitWeight, 2.125);
   EXPECT_EQ(project.Counts.CutBlockCount, 2);
+}
+
+// A cut takes the ground's weight away: a weight typed blank, 0 or below is
+// refused by its cell, as the embankment table refuses it; one read from a
+// file is stored as it stands.
+TEST_F(CutBlockTableTest, AWeightTypedBlankOrNotAboveZeroIsRefused) {
+  struct Case {
+    const char* typed;
+    const char* quoted;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"0.1", nullptr}, {"0", "「0.000」"}, {"-1", "「-1.000」"}, {"", "（空欄）"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    project.CutBlocks[0].UnitWeight = 0;  // from an old file, left as it is
+    project.CutBlocks[1].UnitWeight = 16;
+    test::MemoryTableGrid table_grid;
+    CutBlockTable table(project, table_grid);
+    table_grid.Type(2, 2, c.typed);
+    table.AfterEdit();
+    table_grid.SetCurrentCell(1, 1);
+    test::ScriptedMessageBox messages;
+    EXPECT_EQ(table.Ok(messages), c.quoted == nullptr);
+    if (!c.quoted) {
+      EXPECT_DOUBLE_EQ(project.CutBlocks[1].UnitWeight, 0.1);
+      EXPECT_EQ(project.CutBlocks[0].UnitWeight, 0);
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              std::string("有効重量には0より大きい数値を指定してください\n\n"
+                          "切り土情報 No.2 有効重量 (kN/m3)：") +
+                  c.quoted);
+    EXPECT_EQ(std::pair(table_grid.Row(), table_grid.Col()), std::pair(2, 2));
+    EXPECT_EQ(project.CutBlocks[1].UnitWeight, 16);
+  }
 }
 
 TEST_F(CutBlockTableTest, UnloadLeavesNoPickModeAndNothingPicked) {

@@ -377,6 +377,10 @@ TEST_F(ConsolidationCurvesTest, CancelAndTheCloseBoxRestoreTheCurvesOkKeepsThem)
   }
 }
 
+constexpr const char* kNotAboveZero =
+    "圧力Pには0より大きい数値を指定してください（2点以上の曲線は圧力の対数で読むため、"
+    "0以下の圧力は使えません）";
+
 struct CurveCase {
   const char* what;
   int col;
@@ -483,7 +487,27 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             1,
             "圧力Pには0以上の数値を指定してください\n\n粘土1 LogCv-LogP No.1 P (kN/m2)：「-10」"},
-        CurveCase{"a first point at P 0", kE, {{"0", "2.2"}, {"10", "2.0"}}, 0, 0, ""}));
+        // Two points or more are read on a log scale of P, which has no 0;
+        // one point is a constant, read at no pressure.
+        CurveCase{"a first point at P 0",
+                  kE,
+                  {{"0", "2.2"}, {"10", "2.0"}},
+                  1,
+                  1,
+                  std::string(kNotAboveZero) + "\n\n粘土1 e-LogP No.1 P (kN/m2)：「0」"},
+        CurveCase{"a later point at P 0",
+                  kCv,
+                  {{"10", "100"}, {"100", "80"}, {"0", "50"}},
+                  3,
+                  1,
+                  std::string(kNotAboveZero) + "\n\n粘土1 LogCv-LogP No.3 P (kN/m2)：「0」"},
+        CurveCase{"P below 0 before another point",
+                  kMv,
+                  {{"-10", "0.001"}, {"100", "0.0005"}},
+                  1,
+                  1,
+                  std::string(kNotAboveZero) + "\n\n粘土1 LogMv-LogP No.1 P (kN/m2)：「-10」"},
+        CurveCase{"one point at P 0", kCv, {{"0", "100"}}, 0, 0, ""}));
 
 // A curve read from a file is left and closed as it stands, however it
 // runs, until the user edits it.

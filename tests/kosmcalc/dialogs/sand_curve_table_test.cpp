@@ -26,13 +26,14 @@ class SandCurveTableTest : public testing::Test {
  protected:
   SandCurveTableTest() {
     // Two points: P 10 and 100 kN/m2; e falls with density class.
+    const double e[2][5] = {{1.2, 1.15, 1.1, 1.05, 1.0}, {1.0, 0.95, 0.9, 0.85, 0.8}};
     for (int k = 0; k < 5; ++k) {
       auto& c = p.SandCurves[k];
       c.Count = 2;
       c.P[0] = 10;
       c.P[1] = 100;
-      c.V[0] = 1.2 - 0.05 * k;
-      c.V[1] = 1.0 - 0.05 * k;
+      c.V[0] = e[0][k];
+      c.V[1] = e[1][k];
     }
   }
   std::string FileText() const {
@@ -74,18 +75,21 @@ TEST_F(SandCurveTableTest, OkStoresPressureIntoAllFiveCurves) {
   EXPECT_EQ(p.SandCurves[5].Count, 0);  // entry 5 is not used
 }
 
-TEST_F(SandCurveTableTest, SaveWritesTheTableAsShownAndLeavesTheModel) {
+// The file gets every number as the table holds it, not as its cell rounds
+// it: what the next reset reads back is what was typed.
+TEST_F(SandCurveTableTest, SaveWritesTheNumbersAsHeldAndLeavesTheModel) {
   LoadSandCurveTable(p.SandCurves, grid);
   grid.Type(1, 1, "12.345");
-  grid.Type(2, 4, "");
+  grid.Type(2, 1, "1000.04");
+  grid.Type(2, 4, "0.8246");
   messages.Script({ports::MessageAnswer::Ok});
   EXPECT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
   EXPECT_EQ(messages.lines,
             std::vector<std::string>{"message information okcancel default=1 [確認] "
                                      "データを初期値として保存します"});
   EXPECT_EQ(FileText(),
-            "2\r\n12.3,1.200,1.150,1.100,1.050,1.000\r\n"
-            "100.0,1.000,0.950,0.000,0.850,0.800\r\n");
+            "2\r\n12.345,1.200,1.150,1.100,1.050,1.000\r\n"
+            "1000.04,1.000,0.950,0.8246,0.850,0.800\r\n");
   EXPECT_EQ(p.SandCurves[0].P[0], 10.0);
 }
 
@@ -99,12 +103,15 @@ TEST_F(SandCurveTableTest, ReloadReadsTheFileIntoModelAndTable) {
   EXPECT_EQ(messages.lines.back(),
             "message information okcancel default=1 [確認] データを初期化します");
   EXPECT_EQ(grid.TextMatrix(1, 1), "12.3");
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(p.SandCurves[k].P[0], 12.3);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(p.SandCurves[k].P[0], 12.345);
 }
 
 TEST_F(SandCurveTableTest, FifteenRowsSaveAsSixteenLines) {
   LoadSandCurveTable(p.SandCurves, grid);
-  for (int r = 1; r <= 15; ++r) grid.Type(r, 1, std::to_string(r * 10));
+  for (int r = 1; r <= 15; ++r) {
+    grid.Type(r, 1, std::to_string(r * 10));
+    for (int c = 2; c <= 6; ++c) grid.Type(r, c, std::to_string(2.0 - 0.1 * r - 0.01 * c));
+  }
   messages.Script({ports::MessageAnswer::Ok});
   ASSERT_TRUE(SaveSandCurveDefaults(grid, folder.path(), messages));
   const std::string text = FileText();
@@ -250,6 +257,100 @@ TEST_F(SandCurveTableTest, OkRefusesTypedCurvesWithoutMeaning) {
     const int col = std::string(c.refused).find("（空欄）") != std::string::npos ? 2 : c.col;
     EXPECT_EQ(std::pair(table.Row(), table.Col()), std::pair(c.row, col));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The defaults button takes only curves with a meaning, typed or not: the
+// first fault is refused by its cell as OK refuses it, before any question,
+// and the defaults file keeps its bytes.
+TEST_F(SandCurveTableTest, SaveRefusesWhatOkRefusesAndKeepsTheFile) {
+  struct Case {
+    const char* what;
+    int row, col;
+    const char* typed;  // nullptr: nothing typed
+    const char* refused;
+    int current_col;  // where the current cell goes
+  };
+  const Case cases[] = {
+      {"e emptied", 2, 3, "", "砂層のe-LogP曲線 No.2 ゆるい砂 (N=4～10)：（空欄）", 3},
+      {"P not rising", 2, 1, "10", "砂層のe-LogP曲線 No.2 圧力Ｐ (kN/m2)：「10」", 1},
+      {"P 0 before another point", 1, 1, "0", "砂層のe-LogP曲線 No.1 圧力Ｐ (kN/m2)：「0」", 1},
+      {"e below 0", 2, 6, "-0.1", "砂層のe-LogP曲線 No.2 非常に 締まった砂 (N>50)：「-0.1」", 6},
+      {"e rising, untouched", 0, 0, nullptr,
+       "砂層のe-LogP曲線 No.2 非常に ゆるい砂 (N=0～4)：「1.500」", 2},
+  };
+  const std::string old_text = "1\r\n5.0,2.000,1.900,1.800,1.700,1.600\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::WriteFileBytes(folder.path() / "BKHough1.CSV", old_text);
+    auto curves = p.SandCurves;
+    if (!c.typed) curves[0].V[1] = 1.5;  // as an older project may bring them
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadSandCurveTable(curves, table);
+    if (c.typed) table.Type(c.row, c.col, c.typed);
+    table.SetCurrentCell(1, 1);
+    EXPECT_FALSE(SaveSandCurveDefaults(table, folder.path(), box));
+    ASSERT_EQ(box.shown.size(), 1u) << "no question before the refusal";
+    const std::string& text = box.shown[0].text;
+    EXPECT_EQ(text.substr(text.rfind("\n\n") + 2), c.refused);
+    EXPECT_EQ(table.Col(), c.current_col);
+    EXPECT_EQ(FileText(), old_text);
+  }
+}
+
+// 初期値に戻す takes only a file whose curves OK would take: any other is
+// refused naming the file, the point and why, and the curves and the table
+// stay as they were.
+TEST_F(SandCurveTableTest, ReloadRefusesCurvesWithoutMeaningAndKeepsTheCurrentOnes) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* told;  // the message's last two lines
+  };
+  const Case cases[] = {
+      {"e emptied to 0 below a larger e",
+       "3\r\n10,1.2,1.1,1.0,0.9,0.8\r\n100,1.1,0.0,0.9,0.8,0.7\r\n1000,1.0,0.9,0.8,0.7,0.6\r\n",
+       "eには上の行（圧力の小さい点）のe以下の値を指定してください（eは圧力とともに減ります）"
+       "\r\nNo.3 e (N=4～10)：「0.9」"},
+      {"P not rising", "2\r\n100,1.2,1.1,1.0,0.9,0.8\r\n100,1.1,1.0,0.9,0.8,0.7\r\n",
+       "圧力Pには上の行より大きい値を指定してください（点は圧力の小さい順に入力します）"
+       "\r\nNo.2 圧力P：「100」"},
+      {"P 0 before another point", "2\r\n0,1.2,1.1,1.0,0.9,0.8\r\n100,1.1,1.0,0.9,0.8,0.7\r\n",
+       "圧力Pには0より大きい数値を指定してください（2点以上の曲線は圧力の対数で読むため、"
+       "0以下の圧力は使えません）\r\nNo.1 圧力P：「0」"},
+      {"e below 0", "1\r\n10,1.2,1.1,1.0,0.9,-0.05\r\n",
+       "eには0以上の数値を指定してください\r\nNo.1 e (N>50)：「-0.05」"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = folder.path() / "BKHough1.CSV";
+    common::WriteFileBytes(path, c.file);
+    auto curves = p.SandCurves;
+    test::MemoryTableGrid table;
+    test::ScriptedMessageBox box;
+    LoadSandCurveTable(curves, table);
+    table.Type(1, 1, "11");  // typed, not stored: stays in the table
+    box.Script({ports::MessageAnswer::Ok});
+    EXPECT_FALSE(ReloadSandCurveDefaults(table, folder.path(), curves, box));
+    ASSERT_EQ(box.lines.size(), 2u);
+    EXPECT_EQ(box.lines[1], kFailure + "\r\n" + path.string() + "\r\n" + c.told);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(curves[k].Count, 2);
+      EXPECT_EQ(curves[k].P, p.SandCurves[k].P);
+      EXPECT_EQ(curves[k].V, p.SandCurves[k].V);
+    }
+    EXPECT_EQ(table.TextMatrix(1, 1), "11");
+  }
+  // One point at P 0 is a constant: taken.
+  common::WriteFileBytes(folder.path() / "BKHough1.CSV", "1\r\n0,1.2,1.1,1.0,0.9,0.8\r\n");
+  messages.Script({ports::MessageAnswer::Ok});
+  LoadSandCurveTable(p.SandCurves, grid);
+  EXPECT_TRUE(ReloadSandCurveDefaults(grid, folder.path(), p.SandCurves, messages));
+  EXPECT_EQ(p.SandCurves[4].Count, 1);
 }
 
 }  // namespace

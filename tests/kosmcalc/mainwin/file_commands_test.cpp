@@ -92,13 +92,14 @@ TEST_F(FileCommandsTest, YesWithASaveThatDoesNotGoThroughEndsTheCommand) {
 
   // Titled: the project file cannot be written.
   file_dialog.file_name = (dir.path() / "missing" / "abc.ksm").string();
+  files.DataFilePath = file_dialog.file_name;
   files.DataFileBase = (dir.path() / "missing" / "abc").string();
   log.clear();
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
   commands.mnuRecentFile_Click(other);
   EXPECT_EQ(MessageLines().back(),
             "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
-                (dir.path() / "missing" / "abc.KSM").string() +
+                (dir.path() / "missing" / "abc.ksm").string() +
                 "\r\n保存先のフォルダがありません。");
   EXPECT_EQ(project->Conditions.JobName, "変更");
   EXPECT_EQ(file_dialog.FileName(), (dir.path() / "missing" / "abc.ksm").string());
@@ -232,13 +233,14 @@ TEST_F(FileCommandsTest, SaveWhileTitledWritesTheFileAndQuietsThePrompt) {
 
 TEST_F(FileCommandsTest, FailedSaveKeepsTheProjectMarkedAsChanged) {
   file_dialog.file_name = (dir.path() / "missing" / "abc.ksm").string();
+  files.DataFilePath = file_dialog.file_name;
   files.DataFileBase = (dir.path() / "missing" / "abc").string();
   Edit();
   commands.save_Click();
   EXPECT_EQ(
       MessageLines(),
       Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
-            (dir.path() / "missing" / "abc.KSM").string() + "\r\n保存先のフォルダがありません。"});
+            (dir.path() / "missing" / "abc.ksm").string() + "\r\n保存先のフォルダがありません。"});
   EXPECT_FALSE(Unchanged());
 }
 

@@ -26,6 +26,15 @@ TEST(ProjectTitle, CaptionAndReportTitles) {
   }
 }
 
+// The caption names the very file shown: a project file by its title, any
+// other file by its whole name, so "proj.bak" is not taken for "proj.ksm".
+TEST(ProjectTitle, ProjectCaptionTitle) {
+  EXPECT_EQ(ProjectCaptionTitle("/data/x.y.ksm"), "x.y");
+  EXPECT_EQ(ProjectCaptionTitle("C:\\現場\\embankment.KSM"), "embankment");
+  EXPECT_EQ(ProjectCaptionTitle("/data/proj.bak"), "proj.bak");
+  EXPECT_EQ(ProjectCaptionTitle("/data.d/plain"), "plain");
+}
+
 TEST(ProjectTitle, MainCaption) {
   EXPECT_EQ(MainCaption("2.10", "abc"), "Kosmara Ver2.10 - abc");
   EXPECT_EQ(MainCaption("", "無題"), "Kosmara Ver - 無題");

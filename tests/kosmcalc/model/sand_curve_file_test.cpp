@@ -12,7 +12,7 @@
 namespace kosmcalc::model {
 namespace {
 
-const char* const kFailureLine =
+const std::string kFailureLine =
     "message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。";
 
 // Sand curves whose every slot holds -7, to see what a read leaves alone.
@@ -144,7 +144,9 @@ TEST(LoadSandCurves, MissingFileLeavesTheCurvesUnchanged) {
   }
 }
 
-TEST(SandCurveFileText, WritesTheDialogsFormats) {
+// The dialog's formats where they are the number itself; a number they would
+// round is written in full.
+TEST(SandCurveFileText, WritesTheDialogsFormatsAndRoundsNothing) {
   SandCurveTable curves{};
   const double e[5] = {1.2, 1.15, 1.1, 1.05, 1.0};
   for (int k = 0; k < kSandClasses; ++k) {
@@ -152,9 +154,13 @@ TEST(SandCurveFileText, WritesTheDialogsFormats) {
     curves[k].V[0] = e[k];
     curves[k].P[1] = 12.345;
     curves[k].V[1] = 0;
+    curves[k].P[2] = 1000.04;
+    curves[k].V[2] = 0;
   }
-  EXPECT_EQ(SandCurveFileText(curves, 2),
-            "2\r\n10.0,1.200,1.150,1.100,1.050,1.000\r\n12.3,0.000,0.000,0.000,0.000,0.000\r\n");
+  curves[1].V[2] = 0.8246;
+  EXPECT_EQ(SandCurveFileText(curves, 3),
+            "3\r\n10.0,1.200,1.150,1.100,1.050,1.000\r\n12.345,0.000,0.000,0.000,0.000,0.000\r\n"
+            "1000.04,0.000,0.8246,0.000,0.000,0.000\r\n");
   EXPECT_EQ(SandCurveFileText(curves, 0), "0\r\n");
 }
 
@@ -194,6 +200,47 @@ TEST(InitProjectData, ResetsAndLoadsTheSandCurves) {
     EXPECT_EQ(p->SandCurves[k].P, p->SandCurves[0].P);
   }
   EXPECT_EQ(p->SandCurves[0].P[3], 40);
+}
+
+// A file that does not read whole, or whose curves have no meaning, leaves
+// the sand curves as they were; the second is told with the file, the point
+// and why.
+TEST(InitProjectData, KeepsTheSandCurvesOverAFileItRefuses) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* told;  // after the file's line; nullptr: the failure alone
+  };
+  const Case cases[] = {
+      {"22 rows", Rows(22, 22), nullptr},
+      {"ends early", Rows(2, 3), nullptr},
+      {"e rising", "2\r\n10,1,1,1,1,1\r\n20,1,1,1.5,1,1\r\n",
+       "eには上の行（圧力の小さい点）のe以下の値を指定してください（eは圧力とともに減ります）"
+       "\r\nNo.2 e (N=10～30)：「1.5」"},
+      {"a first P of 0", "2\r\n0,1,1,1,1,1\r\n20,1,1,1,1,1\r\n",
+       "圧力Pには0より大きい数値を指定してください（2点以上の曲線は圧力の対数で読むため、"
+       "0以下の圧力は使えません）\r\nNo.1 圧力P：「0」"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    const auto path = folder.path() / "BKHough1.CSV";
+    common::WriteFileBytes(path, c.text);
+    test::ScriptedMessageBox messages;
+    auto p = std::make_unique<Project>();
+    p->SandCurves = Stale();
+    p->Counts.PointCount = 3;
+    InitProjectData(*p, folder.path(), messages);
+    EXPECT_EQ(p->Counts.PointCount, 0);
+    const SandCurveTable stale = Stale();
+    for (int k = 0; k < kSandClasses; ++k) {
+      EXPECT_EQ(p->SandCurves[k].Count, 9);
+      EXPECT_EQ(p->SandCurves[k].P, stale[k].P);
+      EXPECT_EQ(p->SandCurves[k].V, stale[k].V);
+    }
+    const std::string told = c.told ? "\r\n" + path.string() + "\r\n" + c.told : "";
+    EXPECT_EQ(messages.lines, std::vector<std::string>{kFailureLine + told});
+  }
 }
 
 TEST(InitProjectData, MissingSandFileStillResetsTheRest) {

@@ -122,6 +122,19 @@ TEST_F(TypedNumbersTest, ObservationCellsTakeOnlyWhatTheyMean) {
   }
 }
 
+// A key that types text on a selected cell opens its editor with that text
+// at once: a full-width digit, as the platform gives it, and Return at once
+// store that digit.
+TEST_F(TypedNumbersTest, AFullWidthDigitTypedOnASelectedCellIsStored) {
+  test::ClickCell(*form.QELFLG, 2, 2);
+  test::PressTextKey(form, "２");
+  test::PressWindowKey(form, Qt::Key_Return, "\r");
+  test::SettleEvents();
+  EXPECT_TRUE(answered.empty());
+  EXPECT_EQ(session.data.Station[1].ObsSettle[2], 2);
+  EXPECT_EQ(form.QELFLG->Row(), 3);
+}
+
 // A refused settlement mended in its reopened editor is stored.
 TEST_F(TypedNumbersTest, ARefusedCellIsMendedWhereItWasTyped) {
   test::TypeIntoCell(*form.QELFLG, 2, 2, "0,760");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "tests/kosmcalc/support/recording_window.h"
 #include "tests/support/grid_user.h"
@@ -45,9 +46,30 @@ TEST(Dialog10FormTest, OkStoresAndClosingIdlesThePickMode) {
   kosmcalc::model::PickState picks;
   picks.PickedIndex = 3;
 
-  forms::Dialog10 dialog(project, window, picks, nullptr);
+  test::ScriptedMessageBox messages;
+  forms::Dialog10 dialog(project, window, picks, messages, nullptr);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "切り土情報の入力");
   ASSERT_TRUE(test::Activate(dialog));
+  // A weight of -1, 0 or blank is refused by its cell, as the embankment
+  // table refuses it, and nothing is stored.
+  const std::pair<const char*, const char*> refused[] = {
+      {"-1", "「-1.000」"}, {"0", "「0.000」"}, {"", "（空欄）"}};
+  for (const auto& [typed, quoted] : refused) {
+    messages.shown.clear();
+    if (*typed) {
+      test::TypeWithoutReturn(*dialog.Qflg_KB, 1, 2, typed);
+    } else {
+      test::ClickCell(*dialog.Qflg_KB, 1, 2);
+      test::PressKey(Qt::Key_Delete);
+    }
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    test::SettleEvents();
+    ASSERT_EQ(messages.shown.size(), 1u) << typed;
+    EXPECT_EQ(messages.shown[0].text,
+              std::string(kUnitWeightMessage) + "\n\n切り土情報 No.1 有効重量 (kN/m3)：" + quoted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(project.CutBlocks[0].UnitWeight, 0);
+  }
   // Shown with three decimals at once; stored as typed.
   test::TypeIntoCell(*dialog.Qflg_KB, 1, 2, "18.5625");
   EXPECT_EQ(dialog.Qflg_KB->TextMatrix(1, 2), "18.563");

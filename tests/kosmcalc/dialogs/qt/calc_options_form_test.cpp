@@ -82,7 +82,9 @@ TEST(Dialog13FormTest, CancelStoresNothingAndCancelsTheRun) {
   EXPECT_EQ(window.lines, std::vector<std::string>{"cmd_mode -1"});
 }
 
-TEST(Dialog13FormTest, CloseBoxStoresNothingAndLeavesTheMode) {
+// The close box is "ｷｬﾝｾﾙ": the run never goes on with options other than
+// those the boxes show.
+TEST(Dialog13FormTest, CloseBoxStoresNothingAndCancelsTheRun) {
   CalcConditions conditions;
   test::RecordingWindow window;
   Dialog13 dialog(conditions, window, nullptr);
@@ -90,7 +92,7 @@ TEST(Dialog13FormTest, CloseBoxStoresNothingAndLeavesTheMode) {
   dialog.txt_dg12[0]->setText("5");
   dialog.close();
   EXPECT_EQ(conditions.LeavePeriodDays, 1000);
-  EXPECT_TRUE(window.lines.empty());
+  EXPECT_EQ(window.lines, std::vector<std::string>{"cmd_mode -1"});
 }
 
 // Escape is the "ｷｬﾝｾﾙ" button: the run is cancelled, not started.

@@ -319,3 +319,70 @@ TEST_F(Dialog5FormTest, TypedScaledValuesAreStoredAndWrittenAsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pressure of 0 typed into a curve of two points, then OK at once: the
+// curve editor refuses it by its cell, in the grid's wording, and stays
+// open on it; a curve of one point takes it as its constant.
+TEST_F(Dialog5FormTest, APressureOf0IsRefusedWhereTheCurveIsReadOnALogScale) {
+  Choose(1, kE);
+  test::TypeWithoutReturn(*dialog->Qflg_GD, 1, 1, "0");
+  QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+  test::SettleEvents();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "圧力Pには0より大きい数値を指定してください（2点以上の曲線は圧力の対数で読むため、"
+            "0以下の圧力は使えません）\n\n粘土A e-LogP No.1 P (kN/m2)：「0」");
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(std::pair(dialog->Qflg_GD->Row(), dialog->Qflg_GD->Col()), std::pair(1, 1));
+
+  Type(1, 1, "50");  // mended
+  Choose(2, kCv);    // an empty curve: one point at P 0 is its constant
+  Type(1, 1, "0");
+  test::TypeWithoutReturn(*dialog->Qflg_GD, 1, 2, "100");
+  QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_DOUBLE_EQ(project->ELogPCurves[0].P[0], 5);
+  const auto& cv = project->LogCvCurves[2];
+  EXPECT_EQ(cv.Count, 1);
+  EXPECT_EQ(cv.P[0], 0);
+  EXPECT_EQ(cv.V[0], 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A key that types text on a selected cell opens its editor with that text
+// at once, whatever key follows: a full-width digit and at once Return, or
+// Tab, store that digit.
+TEST_F(Dialog5FormTest, AFullWidthDigitTypedOnASelectedCellIsStored) {
+  Choose(1, kE);
+  struct Case {
+    const char* typed;
+    int key;
+    const char* text;
+    double stored;
+  };
+  const Case cases[] = {{"１", Qt::Key_Return, "\r", 1},
+                        {"０", Qt::Key_Tab, "\t", 0},
+                        {"１", Qt::Key_Return, "\r", 1}};
+  for (const Case& c : cases) {
+    // Last, in a window the application does not count as active, as after
+    // a message box closed on a desktop without a window manager.
+    if (&c == &cases[2]) QApplication::setActiveWindow(nullptr);
+    test::ClickCell(*dialog->Qflg_GD, 2, 2);
+    EXPECT_EQ(dialog->isActiveWindow(), &c != &cases[2]);
+    test::PressTextKey(*dialog, QString::fromUtf8(c.typed));
+    test::PressWindowKey(*dialog, c.key, c.text);
+    test::SettleEvents();
+    EXPECT_EQ(dialog->Qflg_GD->TextMatrix(2, 2), std::to_string(int(c.stored))) << c.typed;
+    EXPECT_EQ(project->ELogPCurves[0].V[1], c.stored) << c.typed;
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace

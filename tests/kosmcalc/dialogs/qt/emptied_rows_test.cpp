@@ -9,9 +9,8 @@
 //   or that its stage is in use); Ctrl+Delete of a stage in use says why
 //   it cannot go;
 // - a locked table (one row per block) removes nothing either way and
-//   refuses OK over an emptied row, unless it shows the row's values anew
-//   (the cut table's weight reads 0.000) or the block needs none of them (a
-//   layer without drains);
+//   refuses OK over an emptied row (the cut table its blank weight), unless
+//   the block needs none of its values (a layer without drains);
 // - a row emptied among the data rows of independent items is closed up,
 //   as Ctrl+Delete of it would, or refused with a message naming it;
 // - Delete leaves the fixed and drop-down cells of its selection alone;
@@ -129,7 +128,7 @@ std::unique_ptr<TableDialogForm> OpenDialog8(model::Project& p, Ports& s) {
   return std::make_unique<Dialog8>(p, s.folder.path(), s.box, nullptr);
 }
 std::unique_ptr<TableDialogForm> OpenDialog10(model::Project& p, Ports& s) {
-  return std::make_unique<Dialog10>(p, s.window, s.picks, nullptr);
+  return std::make_unique<Dialog10>(p, s.window, s.picks, s.box, nullptr);
 }
 std::unique_ptr<TableDialogForm> OpenDialog11(model::Project& p, Ports& s) {
   return std::make_unique<Dialog11>(p, s.box, nullptr);
@@ -173,6 +172,12 @@ std::string EmptiedPoint(int row) {
 // Every stage of the fixture is in use.
 std::string EmptiedStage(int row) {
   return RowNamed(kEmptyRowMessage, row) + "\n" + StageInUseText(row) + "\n" + kStageKeptText;
+}
+
+// A cut block's row emptied: its weight is refused as blank.
+std::string EmptiedCutWeight(int row) {
+  return std::string(kUnitWeightMessage) + "\n\n" + kCutTableName + " No." + std::to_string(row) +
+         " 有効重量 (kN/m3)：（空欄）";
 }
 
 // Removed: a saved field the trailing rows leave (a count, or the slot of a
@@ -273,11 +278,10 @@ const Case kCases[] = {
      OpenDialog10,
      "Qflg_KB",
      {2, 1, 1},
-     {Emptied::AsShown, Emptied::AsShown},
+     {Emptied::Refused, Emptied::Refused, nullptr, "", EmptiedCutWeight},
      {},
      {},
-     {1, 2, "CutBlock[0].UnitWeight"},
-     {"CutBlock", {{"Name", "\"\""}, {"UnitWeight", "0"}}}},
+     {1, 2, "CutBlock[0].UnitWeight"}},
     {"Dialog11",
      OpenDialog11,
      "Qflg_SB",
@@ -392,8 +396,8 @@ class EmptiedRowsTest : public testing::Test {
 };
 
 // A block's row emptied: the block keeps its place in the section with the
-// values its row then shows (a cut block the empty name and the weight
-// 0.000, a layer without drains its emptied numbers as 0).
+// values its row then shows (a layer without drains its emptied numbers as
+// 0).
 void ExpectStoredAsShown(const Case& c, const Outcome& emptied, int row) {
   EXPECT_TRUE(emptied.closed_by_ok);
   EXPECT_TRUE(emptied.messages.empty());

@@ -167,7 +167,7 @@ TEST_F(TableDialogsRoundTrip, EveryTableStoresOnlyWhatWasTyped) {
     Through(sands, sands.OKButton, [&] { test::TypeIntoCell(*sands.Qflg_BK, 3, 2, "0.93"); });
   }
   {
-    Dialog10 cuts(p, window, picks, nullptr);
+    Dialog10 cuts(p, window, picks, box, nullptr);
     Through(cuts, cuts.OKButton, [&] { test::TypeIntoCell(*cuts.Qflg_KB, 1, 1, "切土A"); });
   }
   {

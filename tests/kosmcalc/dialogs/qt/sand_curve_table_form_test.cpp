@@ -105,3 +105,61 @@ TEST(Dialog8FormTest, EveryColumnShowsWithoutScrolling) {
 }
 
 }  // namespace
+
+namespace {
+
+// The defaults button as a user meets it: an e emptied with Delete is
+// refused by its cell before any question, and BKHough1.CSV keeps its bytes;
+// typed values are written as typed, however the cells round them; and
+// 初期値に戻す refuses a file whose curves OK would refuse, keeping the curves.
+TEST(Dialog8FormTest, TheDefaultsFileGetsOnlyWhatOkTakesAndAsTyped) {
+  test::QtApp();
+  test::TempFolder folder;
+  test::ScriptedMessageBox messages;
+  const auto file = folder.path() / "BKHough1.CSV";
+  const std::string old_text = "1\r\n5.0,2.000,1.900,1.800,1.700,1.600\r\n";
+  common::WriteFileBytes(file, old_text);
+  auto project = std::make_unique<Project>();
+  for (int k = 0; k < 5; ++k) {
+    project->SandCurves[k].Count = 2;
+    project->SandCurves[k].P = {500, 1000};
+    project->SandCurves[k].V = {0.9, 0.8};
+  }
+  Dialog8 dialog(*project, folder.path(), messages, nullptr);
+  ASSERT_TRUE(test::Activate(dialog));
+  test::ClickCell(*dialog.Qflg_BK, 2, 3);  // N=4～10 at P 1000
+  test::PressKey(Qt::Key_Delete);
+  QTest::mouseClick(dialog.cmd_dg9[0], Qt::LeftButton);
+  test::SettleEvents();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "圧力Pと5つのeをすべて入力してください\n\n"
+            "砂層のe-LogP曲線 No.2 ゆるい砂 (N=4～10)：（空欄）");
+  EXPECT_EQ(common::ReadFileBytes(file), old_text);
+
+  test::TypeWithoutReturn(*dialog.Qflg_BK, 2, 3, "0.8246");
+  test::TypeWithoutReturn(*dialog.Qflg_BK, 2, 1, "1000.04");
+  messages.Script({MessageAnswer::Ok});
+  QTest::mouseClick(dialog.cmd_dg9[0], Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_EQ(dialog.Qflg_BK->TextMatrix(2, 1), "1000.04");
+  EXPECT_EQ(common::ReadFileBytes(file),
+            "2\r\n500.0,0.900,0.900,0.900,0.900,0.900\r\n"
+            "1000.04,0.800,0.8246,0.800,0.800,0.800\r\n");
+
+  const std::string rising = "2\r\n10,1,1,1,1,1\r\n100,1,1,1,1,1.5\r\n";
+  common::WriteFileBytes(file, rising);
+  messages.Script({MessageAnswer::Ok});
+  QTest::mouseClick(dialog.cmd_dg9[1], Qt::LeftButton);
+  test::SettleEvents();
+  EXPECT_EQ(messages.lines.back(),
+            "message warning ok default=0 [] 条件ﾌｧｲﾙ(BKHough1.CSV)が読み込み出来ません。\r\n" +
+                file.string() +
+                "\r\neには上の行（圧力の小さい点）のe以下の値を指定してください"
+                "（eは圧力とともに減ります）\r\nNo.2 e (N>50)：「1.5」");
+  EXPECT_EQ(project->SandCurves[4].P[1], 1000);
+  EXPECT_EQ(dialog.Qflg_BK->TextMatrix(2, 3), "0.8246");
+  EXPECT_EQ(common::ReadFileBytes(file), rising);
+}
+
+}  // namespace

@@ -239,6 +239,34 @@ TEST_F(WindowCommandsTest, RecentFilesListAProjectOnceWhateverTheCaseOfItsName) 
   EXPECT_EQ(recent[1], (folder.path() / "project_v6.KSM").string());
 }
 
+// Open opens the very file chosen: "proj.bak" beside "PROJ.KSM" shows the
+// project of proj.bak, the caption names proj.bak, and Save writes proj.bak,
+// leaving PROJ.KSM byte for byte.
+TEST_F(WindowCommandsTest, OpenShowsAndSaveWritesTheVeryFileChosen) {
+  const fs::path ksm = CopyFixture("project_v6.KSM");
+  const fs::path upper = folder.path() / "PROJ.KSM";
+  fs::rename(ksm, upper);
+  const std::string ksm_bytes = *common::ReadFileBytes(upper);
+  const fs::path bak = folder.path() / "proj.bak";
+  std::int16_t failed = 0;
+  kosmcalc::model::WriteProjectFileAt(*test::SmallProject(), bak, failed, messages);
+  ASSERT_EQ(failed, 0);
+
+  OpenFile(bak);
+  EXPECT_EQ(project.Conditions.JobName, "国道改良工事 第2工区");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Kosmara Ver2.0 - proj.bak");
+
+  project.Conditions.JobName = "控え";
+  ClickToolbarButton(3);  // 上書き保存
+  EXPECT_EQ(messages.lines, Lines{});
+  EXPECT_EQ(common::ReadFileBytes(upper), ksm_bytes);
+  auto reread = std::make_unique<kosmcalc::model::Project>();
+  kosmcalc::model::ProgramFiles files_read = files;
+  ASSERT_TRUE(kosmcalc::model::ReadProjectFileAt(*reread, files_read, bak, messages));
+  EXPECT_EQ(reread->Conditions.JobName, "控え");
+  EXPECT_EQ(RecentFiles().front(), bak.string());
+}
+
 // A project file that cannot be read whole, opened after another project by
 // the toolbar or from the recent files: the message, and nothing changes.
 // The next Save writes the project that stayed open, not the damaged file.
