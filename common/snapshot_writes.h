@@ -12,6 +12,11 @@
 
 namespace common {
 
+// Said after the failure of a snapshot's write: what the program does about
+// a snapshot it cannot trust.
+inline constexpr const char* kSnapshotStaleText =
+    "変更の有無を確かめられないため、閉じるときなどには保存するかどうかをお尋ねします。";
+
 class SnapshotWrites {
  public:
   // The snapshot name was written: it holds the project again.

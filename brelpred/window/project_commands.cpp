@@ -282,7 +282,7 @@ void ProjectCommands::WriteSnapshotFile(std::string_view name) {
   if (!snapshots_.Failed(name, written.error)) return;
   Message m;
   m.text =
-      common::WriteFailureMessage(kSnapshotWriteFailedText, written) + "\r\n" + kSnapshotStaleText;
+      common::WriteFailureMessage(kSnapshotWriteFailedText, written) + "\r\n" + common::kSnapshotStaleText;
   m.icon = MessageIcon::Warning;
   p_.messages.Show(m);
 }

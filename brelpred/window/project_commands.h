@@ -27,11 +27,9 @@ inline constexpr const char* kNoSettlementRecordText =
     "沈下量のない観測データがあるため保存できません。沈下量を入力するか、行を削除してください。";
 // Shown, once for each snapshot and cause, when a snapshot by which the
 // program notices unsaved changes cannot be written: the file and why, then
-// what the program does about it.
+// what the program does about it (common::kSnapshotStaleText).
 inline constexpr const char* kSnapshotWriteFailedText =
     "変更確認用のデータファイルが保存できません。";
-inline constexpr const char* kSnapshotStaleText =
-    "変更の有無を確かめられないため、閉じるときなどには保存するかどうかをお尋ねします。";
 
 // The part of path after its last "\" or "/" and before the first "." that
 // follows: "C:\data\site.a.brl" gives "site".

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/app_dir.h"
+#include "common/write_failure.h"
 #include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/project_title.h"
@@ -124,6 +125,7 @@ void FileCommands::dxf_open_Click() {
 }
 
 void FileCommands::save_Click() {
+  saved_ = false;
   if (ports_.file_dialog.FileName() == kUntitled) {
     add_save_Click();
     return;
@@ -134,6 +136,7 @@ void FileCommands::save_Click() {
 }
 
 void FileCommands::add_save_Click() {
+  saved_ = false;
   // The name of the file that holds the project now (or "無題"), and its
   // path, which stay when the new file cannot be written.
   const std::string held_name = ports_.file_dialog.FileName();
@@ -164,16 +167,25 @@ void FileCommands::add_save_Click() {
 }
 
 void FileCommands::WriteSnapshot(std::string_view name) {
-  std::int16_t failed = 0;
-  model::WriteProjectFile(model_.project, model_.files.AppDir, name, 1, failed, ports_.messages);
+  const auto written = model::WriteSnapshotFile(model_.project, model_.files.AppDir, name);
   // A snapshot that could not be written (write-protected, a full disk)
   // still holds an older project: until it is written again, a comparison
-  // with it counts a change, so that no save prompt is skipped. The writer
-  // has told the failure.
-  if (failed != 0)
-    snapshots_.Failed(name, 0);
-  else
+  // with it counts a change, so that no save prompt is skipped.
+  if (!written) {
+    // The project file cannot hold the project either; Save says so.
+    snapshots_.HeldBack(name);
+    return;
+  }
+  if (*written) {
     snapshots_.Written(name);
+    return;
+  }
+  if (!snapshots_.Failed(name, written->error)) return;
+  ports::Message message;
+  message.text = common::WriteFailureMessage(model::kSnapshotWriteFailure, *written) + "\r\n" +
+                 common::kSnapshotStaleText;
+  message.icon = ports::MessageIcon::Warning;
+  ports_.messages.Show(message);
 }
 
 std::int16_t FileCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
@@ -197,7 +209,8 @@ bool FileCommands::WriteProject() {
   // extension.
   std::int16_t failed = 0;
   model::WriteProjectFileAt(model_.project, model_.files.DataFilePath, failed, ports_.messages);
-  return failed == 0;
+  saved_ = failed == 0;
+  return saved_;
 }
 
 void FileCommands::ResetPicks() {

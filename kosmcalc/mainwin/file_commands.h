@@ -72,10 +72,14 @@ class FileCommands : public shell::ProjectSavePort {
   bool PromptToSave(std::string_view text);
 
   // The shell's view of the project. A snapshot whose last write failed
-  // differs from every other.
+  // differs from every other until it is written again; its failure is told
+  // once for each cause.
   void WriteSnapshot(std::string_view name) override;
   std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
   std::string DialogFileName() override;
+  // Whether the last Save or Save As wrote the project file: the answer to
+  // a save question, even where "ORG" cannot be written after it.
+  bool ProjectSaved() override { return saved_; }
 
  private:
   // Open's steps from the chosen path on (also a recent file's); false when
@@ -95,6 +99,7 @@ class FileCommands : public shell::ProjectSavePort {
   FileCommandPorts ports_;
   // Snapshots whose last write failed.
   common::SnapshotWrites snapshots_;
+  bool saved_ = false;
 };
 
 }  // namespace kosmcalc::mainwin

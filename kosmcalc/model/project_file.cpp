@@ -194,6 +194,15 @@ void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, st
              failed, messages);
 }
 
+std::optional<common::FileWrite> WriteSnapshotFile(Project& project,
+                                                   const std::filesystem::path& app_dir,
+                                                   std::string_view name) {
+  const auto text = ProjectFileText(project);
+  if (!text) return std::nullopt;
+  return common::WriteFileAtomic(common::PathForWrite(app_dir, SnapshotFileName(name)),
+                                 common::ToCp932(*text));
+}
+
 void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std::int16_t& failed,
                         ports::MessageBoxPort& messages) {
   // Exactly the name the user chose: a file whose name differs only in case

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/replace_file.h"
 #include "kosmcalc/model/program_files.h"
 #include "kosmcalc/model/project.h"
 #include "ports/message_box.h"
@@ -51,6 +52,13 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project);
 void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
                       std::int16_t to_snapshot, std::int16_t& failed,
                       ports::MessageBoxPort& messages);
+
+// Writes the snapshot "KOSM_JKN." + name in app_dir, replaced whole or not
+// at all, and tells nothing: the caller decides what to say of a failure.
+// Nothing when the project cannot be written at all (ProjectFileText).
+std::optional<common::FileWrite> WriteSnapshotFile(Project& project,
+                                                   const std::filesystem::path& app_dir,
+                                                   std::string_view name);
 
 // Writes the project file under exactly the full name file, as the user
 // named it ("emb.ksm" stays "emb.ksm"; a file "EMB.KSM" beside it is another

@@ -47,9 +47,8 @@ void Form1::Form_Load() {
   context_.files.AppDir = context_.shell_state.AppDir;
   context_.files.VersionText = context_.shell_state.VersionText;
   model::InitProjectData(context_.project, context_.files.AppDir, context_.messages);
-  std::int16_t failed = 0;
-  model::WriteProjectFile(context_.project, context_.files.AppDir, model::kSnapshotOriginal, 1,
-                          failed, context_.messages);
+  // Through the file commands, which keep what became of every snapshot.
+  file_commands_->WriteSnapshot(model::kSnapshotOriginal);
   model::ZoomExtents(context_.project, context_.view);
   frame_->ResetViewAndPicks();
   DeleteOutputs(context_.files.AppDir, kStaleOutputs);

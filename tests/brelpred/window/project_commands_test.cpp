@@ -534,7 +534,7 @@ TEST_F(ProjectCommandsTest, ASnapshotThatCannotBeWrittenAsksUntilItIsWritten) {
   const auto told = [](const std::filesystem::path& file, const char* cause) {
     return "message warning ok default=0 [] " + std::string(kSnapshotWriteFailedText) + "\r\n" +
            file.string() + "\r\n" + cause + "。元のファイルはそのままです。\r\n" +
-           kSnapshotStaleText;
+           common::kSnapshotStaleText;
   };
   const std::string question =
       "message information yesnocancel default=1 [保存確認] " + std::string(kClosingText);

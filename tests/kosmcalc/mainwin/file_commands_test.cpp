@@ -7,6 +7,8 @@
 #include "common/cp932.h"
 #include "common/line_file.h"
 #include "common/replace_file.h"
+#include "common/snapshot_writes.h"
+#include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/model/project_file.h"
 #include "tests/kosmcalc/mainwin/command_fixture.h"
 #include "tests/support/failed_saves.h"
@@ -342,26 +344,59 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) 
 }
 
 // A write-protected "EDT" left from an earlier run holds an older project:
-// its write is refused with the snapshot's message, and the changes are
-// still asked about, never dropped because the old "EDT" matches "ORG".
+// its write is refused with the snapshot's message, said once, and the
+// changes are still asked about, never dropped because the old "EDT"
+// matches "ORG".
 TEST_F(FileCommandsTest, ASnapshotThatCannotBeWrittenStillLeadsToThePrompt) {
   commands.WriteSnapshot(model::kSnapshotEdited);  // equal to "ORG"
   const auto edited = dir.path() / "KOSM_JKN.EDT";
   std::filesystem::permissions(edited, std::filesystem::perms(0444));
   Edit();
-  messages.Script({test::ScriptedMessageBox::Answer::Ok, test::ScriptedMessageBox::Answer::Cancel});
+  messages.Script({test::ScriptedMessageBox::Answer::Ok, test::ScriptedMessageBox::Answer::Cancel,
+                   test::ScriptedMessageBox::Answer::Cancel});
   commands.new_Click();
   EXPECT_EQ(
       MessageLines(),
       (Lines{"message warning ok default=0 [] 計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。\r\n" +
-                 edited.string() + "\r\n書き込みの権限がありません。元のファイルはそのままです。",
+                 edited.string() +
+                 "\r\n書き込みの権限がありません。元のファイルはそのままです。\r\n" +
+                 common::kSnapshotStaleText,
              kNotSavedPrompt}));
+  EXPECT_EQ(project->Conditions.JobName, "変更");
+  // The same failure again is not told again; the question still comes.
+  messages.shown.clear();
+  commands.new_Click();
+  EXPECT_EQ(MessageLines(), Lines{kNotSavedPrompt});
   EXPECT_EQ(project->Conditions.JobName, "変更");
 
   // Writable again, the comparison is the files' own.
   std::filesystem::permissions(edited, std::filesystem::perms(0644));
   project->Conditions.JobName = "";
   EXPECT_TRUE(Unchanged());
+}
+
+// Where "ORG" cannot be written after a save, the project still counts as
+// changed; yet a Yes to the closing question whose save wrote the project
+// file lets the window close, instead of keeping it open without a word.
+TEST_F(FileCommandsTest, YesOnClosingWithAnOriginalThatCannotBeWrittenCloses) {
+  const std::string file = SaveProjectAs("site", "元");
+  file_dialog.Script({file});
+  commands.open_Click();
+  const auto original = dir.path() / "KOSM_JKN.ORG";
+  std::filesystem::permissions(original, std::filesystem::perms(0444));
+  Edit();
+  messages.Script({test::ScriptedMessageBox::Answer::Yes, test::ScriptedMessageBox::Answer::Ok});
+  messages.shown.clear();
+
+  EXPECT_FALSE(Form_QueryUnload({}, commands, messages));
+
+  const Lines shown = MessageLines();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].find("検討条件が更新されています。保存しますか？"), std::string::npos);
+  EXPECT_NE(shown[1].find(original.string()), std::string::npos);
+  auto back = std::make_unique<model::Project>();
+  EXPECT_TRUE(model::ReadProjectFileAt(*back, files, file, messages));
+  EXPECT_EQ(back->Conditions.JobName, "変更");
 }
 
 TEST_F(FileCommandsTest, DxfCancelledUntitlesTheProject) {
