@@ -22,6 +22,16 @@ bool SnapshotWrites::Failed(std::string_view name, int cause) {
   return new_cause;
 }
 
+std::optional<std::string> SnapshotWrites::Note(std::string_view name, const FileWrite& written,
+                                                std::string_view failure_text) {
+  if (written) {
+    Written(name);
+    return std::nullopt;
+  }
+  if (!Failed(name, written.error)) return std::nullopt;
+  return WriteFailureMessage(failure_text, written) + "\r\n" + kSnapshotStaleText;
+}
+
 void SnapshotWrites::HeldBack(std::string_view name) {
   stale_.insert_or_assign(std::string(name), kHeldBack);
 }

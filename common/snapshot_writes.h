@@ -7,8 +7,11 @@
 // the same snapshot failing again for the same cause is not told again
 // until it has been written.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/replace_file.h"
 
 namespace common {
 
@@ -25,6 +28,11 @@ class SnapshotWrites {
   // the failure is to be told, being the first since the snapshot was last
   // written or of another cause.
   bool Failed(std::string_view name, int cause);
+  // Notes what became of a write of the snapshot name (Written or Failed):
+  // for a failure to be told, the message: failure_text, the file and the
+  // cause (WriteFailureMessage), then kSnapshotStaleText.
+  std::optional<std::string> Note(std::string_view name, const FileWrite& written,
+                                  std::string_view failure_text);
   // It was not written because the project cannot be (the save names why):
   // it counts as stale, and there is nothing to tell about the file.
   void HeldBack(std::string_view name);

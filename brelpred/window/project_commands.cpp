@@ -269,20 +269,16 @@ bool ProjectCommands::WriteProject() {
 
 void ProjectCommands::WriteSnapshotFile(std::string_view name) {
   const common::FileWrite written = brelpred::WriteSnapshot(s_.data, name, s_.AppDir);
-  if (written) {
-    snapshots_.Written(name);
-    return;
-  }
   // A project the file cannot hold (a record without a settlement) has no
   // snapshot; Save names the record.
-  if (!ProjectFileText(s_.data)) {
+  if (!written && !ProjectFileText(s_.data)) {
     snapshots_.HeldBack(name);
     return;
   }
-  if (!snapshots_.Failed(name, written.error)) return;
+  const auto told = snapshots_.Note(name, written, kSnapshotWriteFailedText);
+  if (!told) return;
   Message m;
-  m.text =
-      common::WriteFailureMessage(kSnapshotWriteFailedText, written) + "\r\n" + common::kSnapshotStaleText;
+  m.text = *told;
   m.icon = MessageIcon::Warning;
   p_.messages.Show(m);
 }

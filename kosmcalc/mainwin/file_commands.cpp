@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/app_dir.h"
-#include "common/write_failure.h"
 #include "kosmcalc/mainwin/busy_window_process.h"
 #include "kosmcalc/mainwin/engine_outputs.h"
 #include "kosmcalc/mainwin/project_title.h"
@@ -176,14 +175,10 @@ void FileCommands::WriteSnapshot(std::string_view name) {
     snapshots_.HeldBack(name);
     return;
   }
-  if (*written) {
-    snapshots_.Written(name);
-    return;
-  }
-  if (!snapshots_.Failed(name, written->error)) return;
+  const auto told = snapshots_.Note(name, *written, model::kSnapshotWriteFailure);
+  if (!told) return;
   ports::Message message;
-  message.text = common::WriteFailureMessage(model::kSnapshotWriteFailure, *written) + "\r\n" +
-                 common::kSnapshotStaleText;
+  message.text = *told;
   message.icon = ports::MessageIcon::Warning;
   ports_.messages.Show(message);
 }
