@@ -22,8 +22,7 @@ std::string StartFailureCause(int error_number) {
 }
 
 std::string NotStartedMessage(std::string_view text, std::string_view program,
-                              std::string_view folder, int error_number,
-                              std::string_view newline) {
+                              std::string_view folder, int error_number, std::string_view newline) {
   std::string message(text);
   message.append(newline).append("プログラム：").append(program);
   message.append(newline).append("探したフォルダ：").append(folder);

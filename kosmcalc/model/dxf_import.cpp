@@ -73,7 +73,8 @@ std::optional<std::vector<DxfSegment>> ConvertDrawing(const std::filesystem::pat
   run.arguments = {drawing_path};
   run.folder = folder;
   const ports::ProgramEnd end = process.RunAndWait(run);
-  if (!end.Started()) failure = ports::NotStartedMessage(kDxfConversionFailed, run, end.start_error);
+  if (!end.Started())
+    failure = ports::NotStartedMessage(kDxfConversionFailed, run, end.start_error);
   if (end.exit_code != 0) return std::nullopt;
 
   const auto file = common::FindFileNoCase(folder, kCustomDxfName);

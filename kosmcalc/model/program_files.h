@@ -15,7 +15,9 @@ struct ProgramFiles {
   std::filesystem::path AppDir;
   // The project file last chosen by Open, Save As or a recent file.
   std::string DataFilePath = kUntitled;
-  // DataFilePath less its extension: the base name for the project file.
+  // DataFilePath less its last four characters (its extension, where it has
+  // one); the project file itself is read and written under DataFilePath,
+  // the very name chosen.
   std::string DataFileBase;
   // Version number of the project file being read.
   std::int16_t FileVersion = 0;

@@ -518,8 +518,8 @@ TEST(ReportFailureLine, SaysWhyEachStationGotNoReport) {
 // Whatever the viewer's exit code, and also when it was killed, its end
 // ends the wait without a word.
 TEST_F(PredictionCommandsTest, PrintingWaitsForTheViewerWhateverItsCode) {
-  for (const ports::ProgramEnd end : {ports::ProgramEnd{0}, ports::ProgramEnd{1},
-                                      ports::ProgramEnd{2}, test::kKilled}) {
+  for (const ports::ProgramEnd end :
+       {ports::ProgramEnd{0}, ports::ProgramEnd{1}, ports::ProgramEnd{2}, test::kKilled}) {
     process.Script({end});
     window.log.clear();
     commands.printout_Click();

@@ -213,9 +213,9 @@ TEST_F(CalcRunTest, EngineThatCannotStartIsReported) {
   process.on_run = nullptr;
   process.Script({test::kMissing, test::kKilled});
   EXPECT_EQ(Run(), CalcRunEnd::Failed);
-  EXPECT_EQ(MessageLines(), Lines{std::string(kFailureMessage) +
-                                  "\r\nプログラム：SETLENG\r\n探したフォルダ：" +
-                                  dir.path().string() + "\r\nプログラムのファイルがありません。"});
+  EXPECT_EQ(MessageLines(),
+            Lines{std::string(kFailureMessage) + "\r\nプログラム：SETLENG\r\n探したフォルダ：" +
+                  dir.path().string() + "\r\nプログラムのファイルがありません。"});
   EXPECT_TRUE(main_window.enabled);
   messages.shown.clear();
   EXPECT_EQ(Run(), CalcRunEnd::Failed);

@@ -211,12 +211,15 @@ TEST_F(ImportDxfTest, FailuresShowTheMessageAndLeaveNoSection) {
       {"converter cannot be started", test::kMissing, std::nullopt},
       {"converter is killed", test::kKilled, std::nullopt},
       {"exit 0 without custom.dxf", {0}, std::nullopt},
-      {"no segment at all", {0},
+      {"no segment at all",
+       {0},
        EntitiesFile("0 CIRCLE 10 0 20 0 40 1 0 LWPOLYLINE 90 1 10 0 20 0")},
       {"empty file", {0}, ""},
-      {"unreadable number", {0},
+      {"unreadable number",
+       {0},
        EntitiesFile("0 LINE 10 0 20 0 11 1 21 0 0 LINE 10 1 20 x 11 2 21 0")},
-      {"truncated entity", {0},
+      {"truncated entity",
+       {0},
        test::DxfLines("0 SECTION 2 ENTITIES 0 LINE 10 0 20 0 11 1 21 0 0 LINE 10 1")},
   };
   for (const Case& c : cases) {
@@ -231,10 +234,10 @@ TEST_F(ImportDxfTest, FailuresShowTheMessageAndLeaveNoSection) {
     Import();
     // A converter that could not be started is named, with its folder.
     const std::string said =
-        c.end.Started() ? kFailureLine
-                        : std::string(kFailureLine) + "\r\nプログラム：DXF_FIXUP\r\n探したフォルダ：" +
-                              fs::absolute(folder_.path()).string() +
-                              "\r\nプログラムのファイルがありません。";
+        c.end.Started()
+            ? kFailureLine
+            : std::string(kFailureLine) + "\r\nプログラム：DXF_FIXUP\r\n探したフォルダ：" +
+                  fs::absolute(folder_.path()).string() + "\r\nプログラムのファイルがありません。";
     EXPECT_EQ(log_, std::vector<std::string>{said});
     EXPECT_EQ(project_->Counts.PointCount, 0);
     EXPECT_EQ(project_->Counts.LineCount, 0);

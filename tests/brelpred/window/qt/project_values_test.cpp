@@ -237,7 +237,8 @@ TEST_F(ProjectValuesTest, ASnapshotThatCannotBeWrittenKeepsTheQuestion) {
     std::filesystem::permissions(snapshot, std::filesystem::perms(0444));
   const auto failure = [](const std::filesystem::path& file) {
     return std::string(kSnapshotWriteFailedText) + "\r\n" + file.string() +
-           "\r\n書き込みの権限がありません。元のファイルはそのままです。\r\n" + common::kSnapshotStaleText;
+           "\r\n書き込みの権限がありません。元のファイルはそのままです。\r\n" +
+           common::kSnapshotStaleText;
   };
 
   test::TypeIntoBox(*form.TS, "4");
