@@ -16,11 +16,11 @@ namespace {
 struct block_kind_t {
   const char* noun;    // "盛土ブロック"
   char letter;         // 'M'
-  const char* redraw;  // the edit palette's button
+  const char* redraw;  // the edit palette and its button
 };
 
-constexpr block_kind_t kEmbKind{"盛土ブロック", 'M', "再認識"};
-constexpr block_kind_t kCutKind{"切土ブロック", 'K', "切土再認識"};
+constexpr block_kind_t kEmbKind{"盛土ブロック", 'M', "「ブロック編集」の「再認識」"};
+constexpr block_kind_t kCutKind{"切土ブロック", 'K', "「施工前地形編集」の「切土再認識」"};
 
 // "盛土ブロックM1「盛土一」": block b (0-based) with its name when it has one.
 std::string block_text(const block_kind_t& kind, int b, const std::string& name) {
@@ -33,7 +33,7 @@ std::string block_text(const block_kind_t& kind, int b, const std::string& name)
   throw FatalError{common::Format(" ERROR:ブロック分割 \n"
                                   "%sの外形線を帯状に分割できません。\n"
                                   "外形線が時計回りで自身と交差していないことを確かめるか、"
-                                  "断面図の「%s」でブロックを認識し直してください。\n"
+                                  "%sでブロックを認識し直してください。\n"
                                   "計算を終了します。",
                                   block_text(kind, b, name).c_str(), kind.redraw),
                    kFatalCaption};

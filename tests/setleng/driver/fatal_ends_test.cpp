@@ -106,8 +106,9 @@ TEST(FatalEnd, ABlockThatCannotBeDividedIsNamed) {
     const char* block;
     const char* command;  // that recognises it again in the section editor
   };
-  const Case cases[] = {{75, kEmbReversed, "盛土ブロックM1「盛土一」", "再認識"},
-                        {85, kCutReversed, "切土ブロックK1「切土」", "切土再認識"}};
+  const Case cases[] = {
+      {75, kEmbReversed, "盛土ブロックM1「盛土一」", "「ブロック編集」の「再認識」"},
+      {85, kCutReversed, "切土ブロックK1「切土」", "「施工前地形編集」の「切土再認識」"}};
   const std::string small = test::JoinCrLf(test::SmallConditionLines());
   for (const Case& c : cases) {
     for (const int threads : {1, 8}) {
@@ -121,14 +122,13 @@ TEST(FatalEnd, ABlockThatCannotBeDividedIsNamed) {
       const std::string reversed = test::JoinCrLf(WithOutlineReversed(c.first, c.reversed));
       const test::EngineOutcome run = test::RunWithReports(folder.path(), reversed, threads);
       EXPECT_EQ(run.code, 1);
-      EXPECT_EQ(run.notices,
-                std::vector<std::string>{std::string("error:  ERROR:ブロック分割 \n") + c.block +
-                                         "の外形線を帯状に分割できません。\n"
-                                         "外形線が時計回りで自身と交差していないことを確かめるか、"
-                                         "断面図の「" +
-                                         c.command +
-                                         "」でブロックを認識し直してください。\n"
-                                         "計算を終了します。"});
+      EXPECT_EQ(run.notices, std::vector<std::string>{
+                                 std::string("error:  ERROR:ブロック分割 \n") + c.block +
+                                 "の外形線を帯状に分割できません。\n"
+                                 "外形線が時計回りで自身と交差していないことを確かめるか、" +
+                                 c.command +
+                                 "でブロックを認識し直してください。\n"
+                                 "計算を終了します。"});
       before["CAL_TNK.DAT"] = reversed;
       EXPECT_EQ(FolderBytes(folder.path()), before);
     }
