@@ -2,9 +2,9 @@
 // condition echo, the profile, every position stage by stage with its time
 // part, the result tables, the reports and the plots, all written into one
 // scratch folder (on a memory file system where there is one). Each input
-// ends either refused (exit code 1) or complete; nothing may crash, read or
-// write out of bounds, overflow, leak, or run longer than libFuzzer's
-// -timeout (1 s).
+// ends either refused (exit code 1, told by a message that is not empty) or
+// complete; nothing may crash, read or write out of bounds, overflow, leak,
+// or run longer than libFuzzer's -timeout (1 s).
 //
 // The run takes one thread unless SETLENG_THREADS asks for more, as the
 // program does. Threads make a run here some ten times slower, not faster:
@@ -29,9 +29,11 @@
 
 namespace {
 
+// Shows nothing; keeps whether the last notice said something.
 class SilentNotices : public setleng::Notices {
  public:
-  void Notice(const std::string&, const std::string&) override {}
+  void Notice(const std::string& text, const std::string&) override { last_said = !text.empty(); }
+  bool last_said = false;
 };
 
 std::filesystem::path scratch_folder() {
@@ -68,5 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   const int code = setleng::run_engine(folder(), notices, reports, threads);
   if (code != 0 && code != 1) abort();
+  // A refused run says why, as its last notice.
+  if (code == 1 && !notices.last_said) abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <string>
 #include <system_error>
 
 #include "common/app_dir.h"
@@ -109,7 +110,7 @@ void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& repor
               check_list_text(run.model));
   apply_run_options(run.model);
   tell_input_slips(run.model, notices);
-  divide_blocks(run.model, run.blocks, &notices);
+  divide_blocks(run.model, run.blocks);
   compute_results(run, notices, reports);
 
   outputs.name_all();
@@ -119,6 +120,14 @@ void run_in_order(EngineRun& run, GatheredNotices& notices, ReportWriters& repor
     outputs.remove_named();
     throw;
   }
+}
+
+// A failure the steps did not foresee (a library's exception): the run ends
+// saying so, with the library's own words when it has any.
+std::string unexpected_end_text(const char* what) {
+  std::string text = kUnexplainedEnd;
+  if (what != nullptr && *what != '\0') text += std::string("\n（") + what + "）";
+  return text;
 }
 
 }  // namespace
@@ -142,11 +151,13 @@ int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWrit
     run_calculation(*run, notices, reports);
     return 0;
   } catch (const FatalError& fatal) {
-    if (!fatal.message.empty()) notices.Notice(fatal.message, fatal.caption);
+    notices.Notice(fatal.message, fatal.caption);
   } catch (const std::bad_alloc&) {
-    notices.Notice("メモリが不足しています。", "error");
+    notices.Notice(kOutOfMemory, kFatalCaption);
   } catch (const std::exception& e) {
-    notices.Notice(e.what(), "error");
+    notices.Notice(unexpected_end_text(e.what()), kFatalCaption);
+  } catch (...) {
+    notices.Notice(kUnexplainedEnd, kFatalCaption);
   }
   return 1;
 }

@@ -17,13 +17,19 @@ namespace setleng {
 // the run put them on it (followed by the folder and the cause).
 inline constexpr const char* kOutputsNotOnDisk = "計算結果をディスクに書き込み出来ません。";
 
+// The message of a run that ran out of memory.
+inline constexpr const char* kOutOfMemory = "メモリが不足しているため、計算を終了します。";
+
 // Runs the engine in folder and returns its exit code: 0 after a complete
-// run, 1 on a fatal condition, whose message (if it has one) has then been
-// shown through notices, alone. The notices of a complete run are gathered
-// and shown once it ends (gathered_notices.h): they wait for the user (in
-// the program). The profile and the positions
-// are computed on threads threads; the outputs and the notices are the same
-// whatever their number, and notices always come from the calling thread.
+// run, 1 on a fatal condition, whose message has then been shown through
+// notices, alone. Every way to 1 shows one message that is not empty: a
+// FatalError's, kOutOfMemory, or kUnexplainedEnd (with a library's own
+// words after it when an exception the steps did not foresee carries some).
+// The notices of a complete run are gathered and shown once it ends
+// (gathered_notices.h): they wait for the user (in the program). The profile
+// and the positions are computed on threads threads; the outputs and the
+// notices are the same whatever their number, and notices always come from
+// the calling thread.
 int run_engine(const std::filesystem::path& folder, Notices& notices, ReportWriters& reports,
                int threads = 1);
 

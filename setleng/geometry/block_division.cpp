@@ -225,14 +225,6 @@ void sort_pieces(BlockPieces& pieces) {
   }
 }
 
-[[noreturn]] void refuse_division(Notices* notices) {
-  const char* text = " ERROR:ブロック分割 ";
-  const char* caption = "error";
-  if (notices == nullptr) throw FatalError{text, caption};
-  notices->Notice(text, caption);
-  throw FatalError{};
-}
-
 }  // namespace
 
 int classify_on_interval(double a, double b, double v) {
@@ -243,7 +235,7 @@ int classify_on_interval(double a, double b, double v) {
   return 2;
 }
 
-void divide_block(const block_outline_t& outline, BlockPieces& pieces, Notices* notices) {
+bool divide_block(const block_outline_t& outline, BlockPieces& pieces) {
   pieces = BlockPieces{};
   polygon_t p;
   p.n = std::clamp(outline.count, 0, kMaxOutlineVertices);
@@ -262,9 +254,10 @@ void divide_block(const block_outline_t& outline, BlockPieces& pieces, Notices* 
     compact(p);
     if (p.n < 3) break;
     if (drop_first_degenerate(p)) continue;
-    if (pass >= max_passes || !cut_one_strip(p, pieces)) refuse_division(notices);
+    if (pass >= max_passes || !cut_one_strip(p, pieces)) return false;
   }
   sort_pieces(pieces);
+  return true;
 }
 
 }  // namespace setleng

@@ -5,7 +5,6 @@
 // most three rectangle and triangle pieces, until the polygon is used up.
 #include "setleng/geometry/block_outline.h"
 #include "setleng/geometry/block_piece.h"
-#include "setleng/input/notices.h"
 
 namespace setleng {
 
@@ -14,14 +13,14 @@ namespace setleng {
 int classify_on_interval(double a, double b, double v);
 
 // Divides the clockwise (y up) outline into pieces sorted from left to
-// right, the higher centroid first among pieces of one strip. The outline is
-// left unchanged; all working storage is on the stack.
+// right, the higher centroid first among pieces of one strip, and returns
+// true. The outline is left unchanged; all working storage is on the stack.
 //
-// Ends the run by FatalError when the block reaches 100 pieces
-// (check_piece_limit), and when no corner can be cut (a counter-clockwise
-// outline, say): that shows the notice " ERROR:ブロック分割 " once through
-// notices and throws a FatalError without a message of its own; with no
-// notices the FatalError carries that text.
-void divide_block(const block_outline_t& outline, BlockPieces& pieces, Notices* notices);
+// Returns false when the polygon comes to a state in which no corner can be
+// cut (a counter-clockwise outline, say): the block cannot be divided, and
+// the caller, which knows which block it is, ends the run naming it. Ends
+// the run by FatalError when the block reaches 100 pieces
+// (check_piece_limit).
+[[nodiscard]] bool divide_block(const block_outline_t& outline, BlockPieces& pieces);
 
 }  // namespace setleng

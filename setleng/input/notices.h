@@ -3,6 +3,7 @@
 // a message box and waits for OK when a display is available, otherwise it
 // writes it to standard error; tests record them.
 #include <string>
+#include <utility>
 
 #include "common/format.h"
 
@@ -25,11 +26,29 @@ class Notices {
   }
 };
 
-// A fatal condition: the run ends with exit code 1 after the message (if
-// any) has been shown. Thrown by the steps, caught by main.
+// What a fatal end says when its cause left no text of its own: a run that
+// ends with exit code 1 always tells the user that it did and why.
+inline constexpr const char* kUnexplainedEnd = "計算中にエラーが発生したため、計算を終了します。";
+inline constexpr const char* kFatalCaption = "error";
+
+// A fatal condition: the run ends with exit code 1 after its message has
+// been shown. Thrown by the steps, caught by the driver. It cannot be built
+// without a message, and a message that is empty (or only blanks) becomes
+// kUnexplainedEnd, so no fatal end is silent; the fields cannot be emptied
+// afterwards.
 struct FatalError {
-  std::string message;  // UTF-8; empty when the condition shows no message
-  std::string caption;
+  FatalError(std::string text, std::string box_caption)
+      : message(said(std::move(text), kUnexplainedEnd)),
+        caption(said(std::move(box_caption), kFatalCaption)) {}
+
+  const std::string message;  // UTF-8, never empty
+  const std::string caption;
+
+ private:
+  static std::string said(std::string text, const char* otherwise) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return otherwise;
+    return text;
+  }
 };
 
 }  // namespace setleng

@@ -7,7 +7,6 @@
 
 #include "setleng/geometry/block_piece.h"
 #include "setleng/input/input_model.h"
-#include "setleng/input/notices.h"
 #include "setleng/settlement/stress_increase.h"
 
 namespace setleng {
@@ -20,8 +19,10 @@ struct divided_blocks_t {
 };
 
 // Divides every embankment block and every cut block the model counts (the
-// cut-block count as the run options left it). A block that cannot be divided
-// or gives 100 pieces ends the run (FatalError).
-void divide_blocks(const InputModel& model, divided_blocks_t& blocks, Notices* notices);
+// cut-block count as the run options left it). A block that gives 100 pieces
+// ends the run (FatalError); so does one that cannot be divided, with a
+// message that names it (kind, number and name), says that its outline
+// cannot be divided into strips and what the user can do about it.
+void divide_blocks(const InputModel& model, divided_blocks_t& blocks);
 
 }  // namespace setleng

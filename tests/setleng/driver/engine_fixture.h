@@ -95,9 +95,9 @@ struct EngineOutcome {
 };
 
 inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
-                                    const ConditionFile& condition, int threads = 1) {
+                                    const std::string& condition_bytes, int threads = 1) {
   EngineOutcome out;
-  if (!WriteCondition(folder, condition)) {
+  if (!common::WriteFileBytes(folder / "CAL_TNK.DAT", condition_bytes)) {
     ADD_FAILURE() << "no condition file in " << folder;
     return out;
   }
@@ -109,6 +109,12 @@ inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
     out.files.push_back(entry.path().filename().string());
   std::sort(out.files.begin(), out.files.end());
   return out;
+}
+
+// The same with the condition file built from condition.
+inline EngineOutcome RunWithReports(const std::filesystem::path& folder,
+                                    const ConditionFile& condition, int threads = 1) {
+  return RunWithReports(folder, condition.Bytes(), threads);
 }
 
 // Records the seam's calls with what the records hold at each.

@@ -10,7 +10,7 @@
 
 #include "common/format.h"
 #include "section_text.h"
-#include "tests/support/recording_notices.h"
+#include "setleng/input/notices.h"
 
 namespace setleng {
 namespace {
@@ -34,9 +34,7 @@ std::vector<std::string> PiecesText(const BlockPieces& pieces) {
 
 std::vector<std::string> Divide(const std::string& outline) {
   BlockPieces pieces;
-  test::RecordingNotices notices;
-  divide_block(OutlineOf(outline), pieces, &notices);
-  EXPECT_TRUE(notices.shown.empty());
+  EXPECT_TRUE(divide_block(OutlineOf(outline), pieces)) << outline;
   return PiecesText(pieces);
 }
 
@@ -156,13 +154,11 @@ double PiecesThickness(const BlockPieces& pieces, double x) {
 void ExpectPiecesCover(const std::vector<Point>& v) {
   const std::string name = test::PointsText(v);
   BlockPieces pieces;
-  test::RecordingNotices notices;
   try {
-    divide_block(OutlineOf(v), pieces, &notices);
+    ASSERT_TRUE(divide_block(OutlineOf(v), pieces)) << name;
   } catch (const FatalError& e) {
     FAIL() << name << ": " << e.message;
   }
-  ASSERT_TRUE(notices.shown.empty()) << name;
   const double area = OutlineArea(v);
   EXPECT_NEAR(PiecesArea(pieces), area, 1e-9 * area + 1e-9) << name;
   for (int i = 0; i < pieces.count; ++i) {
@@ -252,45 +248,29 @@ std::vector<Point> Dome(int m) {
 
 TEST(DivideBlock, NinetyNinePiecesArePossible) {
   BlockPieces pieces;
-  divide_block(OutlineOf(Dome(49)), pieces, nullptr);
+  EXPECT_TRUE(divide_block(OutlineOf(Dome(49)), pieces));
   EXPECT_EQ(pieces.count, 99);
   ExpectPiecesCover(Dome(49));
 }
 
 TEST(DivideBlock, TheHundredthPieceEndsTheRun) {
   BlockPieces pieces;
-  test::RecordingNotices notices;
   try {
-    divide_block(OutlineOf(Dome(50)), pieces, &notices);
+    (void)divide_block(OutlineOf(Dome(50)), pieces);
     FAIL() << "no fatal error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.message, "盛土ブロックの分割数が100を超えました。");
     EXPECT_EQ(e.caption, "ブロック分割");
   }
   EXPECT_EQ(pieces.count, kMaxPieces);
-  EXPECT_TRUE(notices.shown.empty());
 }
 
-TEST(DivideBlock, CounterClockwiseOutlineShowsOneNoticeAndEndsTheRun) {
-  BlockPieces pieces;
-  test::RecordingNotices notices;
-  try {
-    divide_block(OutlineOf("0 0; 10 0; 10 10; 0 10"), pieces, &notices);
-    FAIL() << "no fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "");  // already shown
-  }
-  EXPECT_EQ(notices.shown, std::vector<std::string>{"error:  ERROR:ブロック分割 "});
-}
-
-TEST(DivideBlock, CounterClockwiseOutlineWithoutNoticesCarriesTheMessage) {
-  BlockPieces pieces;
-  try {
-    divide_block(OutlineOf("0 0; 10 0; 10 10; 0 10"), pieces, nullptr);
-    FAIL() << "no fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, " ERROR:ブロック分割 ");
-    EXPECT_EQ(e.caption, "error");
+// No corner of a counter-clockwise outline can be cut: the division says
+// so, and its caller, which knows the block, ends the run.
+TEST(DivideBlock, CounterClockwiseOutlinesCannotBeDivided) {
+  for (const char* outline : {"0 0; 10 0; 10 10; 0 10", "0 0; 30 0; 20 5; 10 5"}) {
+    BlockPieces pieces;
+    EXPECT_FALSE(divide_block(OutlineOf(outline), pieces)) << outline;
   }
 }
 
@@ -298,7 +278,7 @@ TEST(DivideBlock, FewerThanThreeVerticesGiveNoPieces) {
   for (const char* outline : {"", "0 0", "0 0; 10 5", "0 0; 5 5; 10 10"}) {
     BlockPieces pieces;
     pieces.count = 7;
-    divide_block(OutlineOf(outline), pieces, nullptr);
+    EXPECT_TRUE(divide_block(OutlineOf(outline), pieces));
     EXPECT_EQ(pieces.count, 0) << outline;
   }
 }
@@ -310,10 +290,10 @@ TEST(DivideBlock, LoadsTheOutlineFromTheModel) {
   block_outline_t outline;
   BlockPieces pieces;
   load_emb_outline(*model, 0, outline);
-  divide_block(outline, pieces, nullptr);
+  EXPECT_TRUE(divide_block(outline, pieces));
   EXPECT_EQ(pieces.count, 3);
   load_cut_outline(*model, 0, outline);
-  divide_block(outline, pieces, nullptr);
+  EXPECT_TRUE(divide_block(outline, pieces));
   EXPECT_EQ(PiecesText(pieces),
             std::vector<std::string>{"rect cx=5.000 cy=5.000 b=10.000 h=10.000 left=0.000 +"});
 }

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/line_file.h"
 #include "tests/setleng/driver/engine_fixture.h"
+#include "tests/setleng/input/condition_fixture.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -311,6 +312,16 @@ std::string PositionOutsideTheSection() {
   return c.Bytes();
 }
 
+// The small project's embankment walked counter-clockwise: its vertex lines
+// 75 to 78 name points 2, 13, 14, 4 the other way round.
+std::string AnticlockwiseEmbankment() {
+  std::vector<std::string> lines = test::SmallConditionLines();
+  const char* reversed[] = {"1,4,", "2,14,", "3,13,", "4,2,"};
+  for (int k = 0; k < 4; ++k)
+    test::ReplaceLine(lines, 75 + k, {std::string(reversed[k]) + "\"盛土構成点番号\""});
+  return test::JoinCrLf(lines);
+}
+
 class RefusedInput : public SetlengRun, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedInput, EndsWithExitCodeOneAndAMessage) {
@@ -336,11 +347,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 "段階載荷番号1の荷重がありません。"},
                     RefusalCase{"position outside the section", PositionOutsideTheSection,
                                 "計算位置「中央」(x=-150.000m)は土層の範囲（x=-100.000～100."
-                                "000m）の外にあるため、沈下量を計算できません。"}),
+                                "000m）の外にあるため、沈下量を計算できません。"},
+                    RefusalCase{"anticlockwise embankment", AnticlockwiseEmbankment,
+                                "error:  ERROR:ブロック分割 \n盛土ブロックM1「盛土一」の外形線を"
+                                "帯状に分割できません。\n"}),
     [](const testing::TestParamInfo<RefusalCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
       return name;
     });
+
+// The program's own ends say why on standard error too: a folder in the way
+// of the condition echo, and a working folder that was removed before the
+// engine could take it (the shell removes its own current folder and then
+// becomes the engine there).
+TEST_F(SetlengRun, AnEchoThatCannotBeWrittenIsTold) {
+  fs::create_directory(folder_.path() / "CHK_LIST.TMP");
+  EXPECT_EQ(Run(test::ClayUnderWideStrip(1)), 1);
+  EXPECT_EQ(errors_, "error: チェックリストファイル(CHK_LIST.TMP)に書き込み出来ません。\r\n" +
+                         (folder_.path() / "CHK_LIST.TMP").string() +
+                         "\r\n同じ名前のフォルダがあります。\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"CAL_TNK.DAT", "CHK_LIST.TMP"}));
+}
+
+TEST(SetlengProgram, ARemovedWorkingFolderIsTold) {
+  ASSERT_TRUE(fs::exists(kProgram)) << kProgram;
+  test::TempFolder parent;
+  const fs::path gone = parent.path() / "gone";
+  fs::create_directory(gone);
+  const fs::path errors = parent.path() / "errors";
+  const int code = test::RunProgram(
+      "/bin/sh", {"-c", "rmdir \"$(pwd -P)\" && exec \"$0\"", kProgram.string()}, gone, errors);
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(common::ReadFileBytes(errors).value_or(""),
+            "error: 計算する作業フォルダが分かりません。\n作業フォルダが削除されています。\n"
+            "計算を終了します。\n");
+}
 
 }  // namespace

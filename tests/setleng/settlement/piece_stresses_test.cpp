@@ -41,7 +41,7 @@ TEST_P(StoredPieceStresses, AddUpBitForBit) {
   auto model = std::make_unique<setleng::InputModel>();
   setleng::read_condition_text(Section().Bytes(), *model);
   auto blocks = std::make_unique<setleng::divided_blocks_t>();
-  setleng::divide_blocks(*model, *blocks, nullptr);
+  setleng::divide_blocks(*model, *blocks);
 
   setleng::soil_column_t direct;
   setleng::build_soil_column(*model, x, direct, nullptr);
