@@ -18,7 +18,9 @@ std::optional<ItemReader> ItemReader::Open(const std::string& path) {
 }
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 }  // namespace
 
 bool ItemReader::AtEnd() {
@@ -29,21 +31,22 @@ bool ItemReader::AtEnd() {
 
 ItemReader::RawItem ItemReader::Next() {
   // Skip blanks and empty lines before the item.
-  while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n')) {
+  while (pos_ < text_.size() &&
+         (IsBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n')) {
     if (text_[pos_] == '\n') ++line_;
     ++pos_;
   }
   ++item_;
   RawItem item;
   item.line = line_;
-  if (pos_ >= text_.size()) Fail(item, "missing item at end of file");
+  if (pos_ >= text_.size()) Fail(item, "missing item at end of file", ItemFault::Missing);
 
   if (text_[pos_] == '"') {
     item.quoted = true;
     std::size_t close = text_.find('"', pos_ + 1);
     std::size_t line_end = text_.find('\n', pos_ + 1);
     if (close == std::string::npos || (line_end != std::string::npos && line_end < close)) {
-      Fail(item, "unterminated quoted item");
+      Fail(item, "unterminated quoted item", ItemFault::Unterminated);
     }
     item.text = text_.substr(pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
@@ -63,12 +66,13 @@ ItemReader::RawItem ItemReader::Next() {
     ++pos_;
     ++line_;
   }
+  item_line_ = item.line;
   return item;
 }
 
 void ItemReader::SkipLine() {
   if (pos_ >= text_.size()) {
-    throw ItemReadError(file_, line_, item_, "missing line at end of file");
+    throw ItemReadError(file_, line_, item_, "missing line at end of file", ItemFault::Missing);
   }
   std::size_t end = text_.find('\n', pos_);
   if (end == std::string::npos) {
@@ -79,36 +83,45 @@ void ItemReader::SkipLine() {
   }
 }
 
-void ItemReader::Fail(const RawItem& item, const std::string& what) const {
-  throw ItemReadError(file_, item.line, item_, what);
+void ItemReader::Fail(const RawItem& item, const std::string& what, ItemFault fault,
+                      std::string found) const {
+  throw ItemReadError(file_, item.line, item_, what, fault, std::move(found));
 }
 
-std::string ItemReader::Text() { return Next().text; }
+std::string ItemReader::Text() {
+  return Next().text;
+}
 
-double ItemReader::Number() {
-  RawItem item = Next();
-  if (item.quoted) Fail(item, "quoted text where a number is expected");
+double ItemReader::NumberOf(RawItem& item) {
+  item = Next();
+  if (item.quoted) {
+    Fail(item, "quoted text where a number is expected", ItemFault::NotANumber,
+         '"' + item.text + '"');
+  }
   auto value = ParseDecimal(item.text);
-  if (!value) Fail(item, "not a number: \"" + item.text + "\"");
+  if (!value) Fail(item, "not a number: \"" + item.text + "\"", ItemFault::NotANumber, item.text);
   return *value;
 }
 
+double ItemReader::Number() {
+  RawItem item;
+  return NumberOf(item);
+}
+
 std::int16_t ItemReader::Int16() {
-  int before = item_ + 1;
-  int line = line_;
-  double v = RoundHalfEven(Number());
+  RawItem item;
+  const double v = RoundHalfEven(NumberOf(item));
   if (!(v >= -32768.0 && v <= 32767.0)) {
-    throw ItemReadError(file_, line, before, "number out of the 16-bit range");
+    Fail(item, "number out of the 16-bit range", ItemFault::OutOfRange, item.text);
   }
   return static_cast<std::int16_t>(v);
 }
 
 std::int32_t ItemReader::Int32() {
-  int before = item_ + 1;
-  int line = line_;
-  double v = RoundHalfEven(Number());
+  RawItem item;
+  const double v = RoundHalfEven(NumberOf(item));
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) {
-    throw ItemReadError(file_, line, before, "number out of the 32-bit range");
+    Fail(item, "number out of the 32-bit range", ItemFault::OutOfRange, item.text);
   }
   return static_cast<std::int32_t>(v);
 }
@@ -131,9 +144,13 @@ std::optional<double> ParseDecimal(std::string_view text) {
   std::size_t mantissa_start = i;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c == '.') ++points;
-    else break;
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      break;
+    }
   }
   if (digits == 0 || points > 1) return std::nullopt;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -161,6 +178,8 @@ std::optional<double> ParseDecimal(std::string_view text) {
   return negative ? -value : value;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 }  // namespace common

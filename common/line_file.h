@@ -10,6 +10,17 @@
 
 namespace common {
 
+// A whole file read, or the errno of why it could not be: ENOENT when
+// there is none, EISDIR for a folder, EINVAL for something that is no
+// regular file (a pipe, a device: not opened, lest the read wait forever).
+// The message names the cause by read_failure.h.
+struct FileRead {
+  std::optional<std::string> bytes;
+  int error = 0;
+};
+
+FileRead ReadFileWhole(const std::filesystem::path& path);
+
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 

@@ -1,5 +1,7 @@
 // Any bytes as a project file (".KSM"), decoded from CP932 as the program
-// reads it: the reader fills the project, breaks off or refuses. A file read
+// reads it: the reader fills the project, breaks off or refuses; one that
+// breaks off or is refused says where and why, and that is worded for the
+// user (a found item cut to its first characters, whatever it holds). A file read
 // whole is written again, and what is written reads back whole; from the
 // second writing on the text stays the same. (Not from the first: a name is
 // trimmed before its control characters become blanks, so a name ending in
@@ -32,7 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto read = kosmcalc::model::ReadProjectText(common::FromCp932(bytes), *project);
   const auto text = kosmcalc::model::ProjectFileText(*project);
-  if (read.status != ProjectRead::Complete) return 0;
+  if (read.status != ProjectRead::Complete) {
+    if (!read.fault) std::abort();
+    const std::string message = kosmcalc::model::ProjectReadFailureMessage("p.KSM", *read.fault);
+    if (!message.ends_with("。") || message.size() > 1024) std::abort();
+    return 0;
+  }
   if (!text) std::abort();
 
   // Written, read back and written again, twice over.

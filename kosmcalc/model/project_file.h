@@ -11,15 +11,16 @@
 #include "common/replace_file.h"
 #include "kosmcalc/model/program_files.h"
 #include "kosmcalc/model/project.h"
+#include "kosmcalc/model/project_file_failure.h"
 #include "ports/message_box.h"
 
 namespace kosmcalc::model {
 
 inline constexpr const char* kProjectExtension = ".KSM";
-inline constexpr const char* kProjectWriteFailure = "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。";
+// The project file's own failures name it (project_file_failure.h); the
+// snapshots are one fixed file to the user.
 inline constexpr const char* kSnapshotWriteFailure =
     "計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。";
-inline constexpr const char* kProjectReadFailure = "条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。";
 
 // The file's text (UTF-8, CR LF) for the project. Trims the job name and the
 // block names in place, as every save does. Nothing when a count or index of
@@ -35,6 +36,9 @@ enum class ProjectRead {
 struct ProjectTextRead {
   ProjectRead status = ProjectRead::Broken;
   std::optional<std::int16_t> version;  // the version tag, once read
+  // Where and why the read stopped (Broken, Refused): the first item that
+  // could not be taken, its line and what stood there.
+  std::optional<ProjectFileFault> fault;
 };
 
 // Reads a project file's text (UTF-8) into project, which the caller has
@@ -47,8 +51,11 @@ ProjectTextRead ReadProjectText(const std::string& utf8, Project& project);
 // snapshot "KOSM_JKN." + base in app_dir. The file is replaced whole or not
 // at all (replace_file.h: through links, keeping permissions, refusing a
 // file that may not be written). On a failure shows the write failure
-// message followed by the file and the cause, and sets failed to -1; on
-// success leaves failed as the caller set it.
+// message (the project file by its own name, ProjectWriteFailureText; a
+// snapshot as kSnapshotWriteFailure) followed by the file and the cause, and
+// sets failed to -1; on success leaves failed as the caller set it. A
+// project the file cannot hold (a count beyond its bound) is refused before
+// any file is touched, its cause the count and the bound.
 void WriteProjectFile(Project& project, const std::filesystem::path& app_dir, std::string_view base,
                       std::int16_t to_snapshot, std::int16_t& failed,
                       ports::MessageBoxPort& messages);
@@ -71,9 +78,10 @@ void WriteProjectFileAt(Project& project, const std::filesystem::path& file, std
 // once the version tag is read. Returns true when the whole file was read,
 // after telling the user once which lines held characters that could not be
 // read (they read as "?"), if any did.
-// Otherwise shows the read failure message; a file that breaks off keeps
-// what was read before the break, a file refused for its bounds leaves the
-// freshly reset project.
+// Otherwise shows the read failure message (ProjectReadFailureMessage: the
+// file, its path and the first thing that could not be read); a file that
+// breaks off keeps what was read before the break, a file refused for its
+// bounds leaves the freshly reset project.
 bool ReadProjectFile(Project& project, ProgramFiles& files, std::string_view base,
                      ports::MessageBoxPort& messages);
 

@@ -32,18 +32,24 @@ TEST(ItemReader, AcceptsNumberForms) {
   }
 }
 
-TEST(ItemReader, ReportsErrorsWithLineAndItem) {
+TEST(ItemReader, ReportsErrorsWithLineItemAndWhatWasFound) {
   struct Case {
     const char* text;
     int line;
     int item;
+    ItemFault fault;
+    const char* found;
   };
   const Case cases[] = {
-      {"1,2\r\n\"3\"", 2, 3},  // quoted number
-      {"1\r\nabc", 2, 2},      // not a number
-      {"1,", 1, 2},            // missing item at the end
-      {"1,,2", 1, 2},          // empty item
-      {"1.2.3", 1, 1},        {"nan", 1, 1}, {"0x10", 1, 1}, {"1e400", 1, 1},
+      {"1,2\r\n\"3\"", 2, 3, ItemFault::NotANumber, "\"3\""},  // quoted number
+      {"1\r\nabc", 2, 2, ItemFault::NotANumber, "abc"},
+      {"1,", 1, 2, ItemFault::Missing, ""},       // missing item at the end
+      {"1,,2", 1, 2, ItemFault::NotANumber, ""},  // empty item
+      {"1,\"2\r\n3\"", 1, 2, ItemFault::Unterminated, ""},
+      {"1.2.3", 1, 1, ItemFault::NotANumber, "1.2.3"},
+      {"nan", 1, 1, ItemFault::NotANumber, "nan"},
+      {"0x10", 1, 1, ItemFault::NotANumber, "0x10"},
+      {"1e400", 1, 1, ItemFault::NotANumber, "1e400"},
   };
   for (const auto& c : cases) {
     ItemReader r(c.text, "f.KSM");
@@ -54,17 +60,28 @@ TEST(ItemReader, ReportsErrorsWithLineAndItem) {
       EXPECT_EQ(e.file, "f.KSM");
       EXPECT_EQ(e.line, c.line) << c.text;
       EXPECT_EQ(e.item, c.item) << c.text;
+      EXPECT_EQ(e.fault, c.fault) << c.text;
+      EXPECT_EQ(e.found, c.found) << c.text;
     }
   }
 }
 
 TEST(ItemReader, Int16RoundsHalfEvenAndChecksRange) {
-  ItemReader r("2.5,3.5,-2.5,32767,32768");
+  ItemReader r("2.5,3.5,-2.5,32767\r\n\r\n32768");
   EXPECT_EQ(r.Int16(), 2);
   EXPECT_EQ(r.Int16(), 4);
   EXPECT_EQ(r.Int16(), -2);
   EXPECT_EQ(r.Int16(), 32767);
-  EXPECT_THROW(r.Int16(), ItemReadError);
+  EXPECT_EQ(r.ItemLine(), 1);
+  try {
+    r.Int16();
+    ADD_FAILURE() << "32768 read as a 16-bit number";
+  } catch (const ItemReadError& e) {
+    // The line of the number, past the blank line before it.
+    EXPECT_EQ(e.line, 3);
+    EXPECT_EQ(e.fault, ItemFault::OutOfRange);
+    EXPECT_EQ(e.found, "32768");
+  }
 }
 
 TEST(ItemReader, UnterminatedQuoteIsAnError) {

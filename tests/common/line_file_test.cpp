@@ -1,6 +1,9 @@
 #include "common/line_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "tests/support/temp_folder.h"
 
@@ -20,6 +23,28 @@ TEST(LineFile, LineBufferEndsLinesWithCrLf) {
   b.Add("x");
   b.Add("");
   EXPECT_EQ(b.Bytes(), "x\r\n\r\n");
+}
+
+// A read that fails keeps its cause for the message; something that is no
+// regular file is not opened at all (a pipe would wait for a writer).
+TEST(LineFile, WholeReadsSayWhyTheyFailed) {
+  test::TempFolder dir;
+  ASSERT_TRUE(WriteFileBytes(dir.path() / "a.txt", "a\r\nb"));
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0644), 0);
+  const FileRead read = ReadFileWhole(dir.path() / "a.txt");
+  EXPECT_EQ(read.bytes, "a\r\nb");
+  EXPECT_EQ(read.error, 0);
+  struct Case {
+    const char* name;
+    int error;
+  };
+  const Case cases[] = {
+      {"none.txt", ENOENT}, {"a.txt/b", ENOTDIR}, {".", EISDIR}, {"pipe", EINVAL}};
+  for (const Case& c : cases) {
+    const FileRead failed = ReadFileWhole(dir.path() / c.name);
+    EXPECT_FALSE(failed.bytes) << c.name;
+    EXPECT_EQ(failed.error, c.error) << c.name;
+  }
 }
 
 TEST(LineFile, FailedWritesReportFailure) {

@@ -243,8 +243,8 @@ TEST(ReplaceFile, TheMessageNamesTheFileAndTheCause) {
   full.file = "/home/u/PROJ.KSM";
   full.error = ENOSPC;
   full.old_kept = true;
-  EXPECT_EQ(WriteFailureMessage("条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。", full),
-            "条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n/home/u/PROJ.KSM\r\n"
+  EXPECT_EQ(WriteFailureMessage("条件ﾌｧｲﾙ(PROJ.KSM)に書き込み出来ません。", full),
+            "条件ﾌｧｲﾙ(PROJ.KSM)に書き込み出来ません。\r\n/home/u/PROJ.KSM\r\n"
             "ディスクに空きがありません。元のファイルはそのままです。");
   FileWrite fresh;
   fresh.file = "/gone/x.brl";

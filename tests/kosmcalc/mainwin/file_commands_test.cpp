@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, YesWithASaveThatDoesNotGoThroughEndsTheCommand) {
   messages.Script({test::ScriptedMessageBox::Answer::Yes});
   commands.mnuRecentFile_Click(other);
   EXPECT_EQ(MessageLines().back(),
-            "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+            "message warning ok default=0 [] 条件ﾌｧｲﾙ(abc.ksm)に書き込み出来ません。\r\n" +
                 (dir.path() / "missing" / "abc.ksm").string() +
                 "\r\n保存先のフォルダがありません。");
   EXPECT_EQ(project->Conditions.JobName, "変更");
@@ -208,7 +208,9 @@ TEST_F(FileCommandsTest, RecentFileThatIsGoneShowsTheReadMessageAndChangesNothin
 
   commands.mnuRecentFile_Click(gone);
 
-  EXPECT_EQ(log, Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
+  EXPECT_EQ(log,
+            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(gone.ksm)が読み込み出来ません。\r\n" +
+                  gone + "\r\nファイルがありません。"});
   EXPECT_EQ(main_window.caption, "Kosmara Ver2.10 - kept");
   EXPECT_EQ(file_dialog.FileName(), kept);
   EXPECT_EQ(files.DataFilePath, kept);
@@ -241,7 +243,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheProjectMarkedAsChanged) {
   commands.save_Click();
   EXPECT_EQ(
       MessageLines(),
-      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(abc.ksm)に書き込み出来ません。\r\n" +
             (dir.path() / "missing" / "abc.ksm").string() + "\r\n保存先のフォルダがありません。"});
   EXPECT_FALSE(Unchanged());
 }
@@ -324,12 +326,13 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) 
       c.FillDisk(full);
       commands.add_save_Click();
     }
-    EXPECT_EQ(log,
-              (Lines{"save dialog " + std::string(kProjectDialog) + " " + name,
-                     "caption Kosmara Ver2.10 - target",
-                     "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
-                         target.string() + "\r\n" + c.cause + "。元のファイルはそのままです。",
-                     std::string("caption Kosmara Ver2.10 - ") + (c.titled ? "held" : "無題")}));
+    EXPECT_EQ(
+        log,
+        (Lines{"save dialog " + std::string(kProjectDialog) + " " + name,
+               "caption Kosmara Ver2.10 - target",
+               "message warning ok default=0 [] 条件ﾌｧｲﾙ(target.KSM)に書き込み出来ません。\r\n" +
+                   target.string() + "\r\n" + c.cause + "。元のファイルはそのままです。",
+               std::string("caption Kosmara Ver2.10 - ") + (c.titled ? "held" : "無題")}));
     EXPECT_EQ(common::ReadFileBytes(target), "old");
     EXPECT_EQ(file_dialog.FileName(), name);
     EXPECT_EQ(recent_menu.Shown(), recent);

@@ -1,6 +1,7 @@
 #include "kosmcalc/model/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,12 +24,20 @@ namespace kosmcalc::model {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(SUITE_FIXTURES) / "kosmcalc";
-const char* const kReadFailureLine =
-    "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。";
-const char* const kWriteFailureLine =
-    "message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。";
 const char* const kSnapshotFailureLine =
     "message warning ok default=0 [] 計算用条件ﾌｧｲﾙ(KOSM_JKN)に書き込み出来ません。";
+
+// The box that refuses to read file: its name, its path, then why.
+std::vector<std::string> ReadRefusal(const std::filesystem::path& file, const std::string& cause) {
+  return {"message warning ok default=0 [] 条件ﾌｧｲﾙ(" + file.filename().string() +
+          ")が読み込み出来ません。\r\n" + file.string() + "\r\n" + cause};
+}
+
+// The first line of the box that refuses to write file.
+std::string WriteRefusalLead(const std::filesystem::path& file) {
+  return "message warning ok default=0 [] 条件ﾌｧｲﾙ(" + file.filename().string() +
+         ")に書き込み出来ません。";
+}
 
 // A program folder whose default sand curves differ from every fixture's.
 class AppFolder {
@@ -225,7 +234,11 @@ TEST(ProjectFile, FileThatBreaksOffKeepsWhatWasReadBeforeTheBreak) {
   AppFolder folder;
   auto project = std::make_unique<Project>();
   EXPECT_FALSE(folder.Read(kFixtures / "project_truncated", *project));
-  EXPECT_EQ(folder.box.lines, std::vector<std::string>{kReadFailureLine});
+  // Line 50 holds the first of the two points announced on line 49.
+  EXPECT_EQ(
+      folder.box.lines,
+      ReadRefusal(kFixtures / "project_truncated.KSM",
+                  "ファイルが 50 行目で終わっています（e-LogP曲線の点の座標が続くはずです）。"));
   const Project& p = *project;
   EXPECT_EQ(folder.files.FileVersion, 6);
   EXPECT_EQ(p.Conditions.JobName, "盛土試験");
@@ -246,6 +259,12 @@ TEST(ProjectFile, FileThatBreaksOffKeepsWhatWasReadBeforeTheBreak) {
   EXPECT_EQ(p.Counts.SheetPileCount, 0);
 }
 
+// One line of the golden file changed: a count or index beyond its table
+// is refused and leaves the reset project; an item that is no number breaks
+// the read off there. Either way the message says the line of the file and
+// what was to stand there (the line numbers and names as the format lists
+// them: line 17 the point count, 22 the boundary-line count, 28 the
+// embankment-block count, and so on).
 TEST(ProjectFile, FileOutsideTheTablesIsRefusedAndLeavesTheResetProject) {
   const std::string golden =
       common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
@@ -255,51 +274,160 @@ TEST(ProjectFile, FileOutsideTheTablesIsRefusedAndLeavesTheResetProject) {
     const char* was;
     const char* becomes;
     ProjectRead result;
+    const char* cause;  // the message's last line
   };
   const Case cases[] = {
-      {"41 positions", 4, "2", "41", ProjectRead::Refused},
-      {"negative position count", 4, "2", "-1", ProjectRead::Refused},
-      {"501 points", 17, "4", "501", ProjectRead::Refused},
-      {"502 boundary lines", 22, "4", "502", ProjectRead::Refused},
-      {"line naming point 600", 24, "1,2", "1,600", ProjectRead::Refused},
-      {"line end -2", 24, "1,2", "-2,2", ProjectRead::Refused},
-      {"21 embankment blocks", 28, "1", "21", ProjectRead::Refused},
-      {"embankment stage 0", 32, "1", "0", ProjectRead::Refused},
-      {"embankment stage 11", 32, "1", "11", ProjectRead::Refused},
-      {"101 vertices", 33, "3", "101", ProjectRead::Refused},
-      {"41 soil layers at the curves", 48, "1", "41", ProjectRead::Refused},
-      {"22 sand curve points", 54, "2", "22", ProjectRead::Refused},
-      {"11 schedule rows", 71, "10", "11", ProjectRead::Refused},
-      {"6 point loads", 82, "0", "6", ProjectRead::Refused},
-      {"strip load stage 11", 85, "12,0,18,0,10,2", "12,0,18,0,10,11", ProjectRead::Refused},
-      {"4 sheet piles", 88, "1", "4", ProjectRead::Refused},
-      {"leave period not a number", 3, "1000", "abc", ProjectRead::Broken},
-      {"text for a number", 23, "0,1", "\"0\",1", ProjectRead::Broken},
-      {"empty line end is a table value", 24, "1,2", "1,-1", ProjectRead::Complete},
-      {"soil-layer stage is not checked", 41, "1", "0", ProjectRead::Complete},
+      {"41 positions", 4, "2", "41", ProjectRead::Refused,
+       "4 行目：計算位置の数 41 が上限 40 を超えています。"},
+      {"negative position count", 4, "2", "-1", ProjectRead::Refused,
+       "4 行目：計算位置の数 -1 が下限 0 を下回っています。"},
+      {"501 points", 17, "4", "501", ProjectRead::Refused,
+       "17 行目：境界点の数 501 が上限 500 を超えています。"},
+      {"502 boundary lines", 22, "4", "502", ProjectRead::Refused,
+       "22 行目：境界線の数 502 が上限 501 を超えています。"},
+      {"line naming point 600", 24, "1,2", "1,600", ProjectRead::Refused,
+       "24 行目：境界線の終点の番号 600 が上限 500 を超えています。"},
+      {"line end -2", 24, "1,2", "-2,2", ProjectRead::Refused,
+       "24 行目：境界線の始点の番号 -2 が下限 -1 を下回っています。"},
+      {"21 embankment blocks", 28, "1", "21", ProjectRead::Refused,
+       "28 行目：盛土ブロックの数 21 が上限 20 を超えています。"},
+      {"embankment stage 0", 32, "1", "0", ProjectRead::Refused,
+       "32 行目：盛土ブロックの段階載荷番号 0 が下限 1 を下回っています。"},
+      {"embankment stage 11", 32, "1", "11", ProjectRead::Refused,
+       "32 行目：盛土ブロックの段階載荷番号 11 が上限 10 を超えています。"},
+      {"101 vertices", 33, "3", "101", ProjectRead::Refused,
+       "33 行目：盛土ブロックの頂点の数 101 が上限 100 を超えています。"},
+      {"41 soil layers at the curves", 48, "1", "41", ProjectRead::Refused,
+       "48 行目：土層ブロックの数 41 が上限 40 を超えています。"},
+      {"22 sand curve points", 54, "2", "22", ProjectRead::Refused,
+       "54 行目：砂層のe-LogP曲線の点の数 22 が上限 21 を超えています。"},
+      {"11 schedule rows", 71, "10", "11", ProjectRead::Refused,
+       "71 行目：載荷工程の行数 11 が上限 10 を超えています。"},
+      {"6 point loads", 82, "0", "6", ProjectRead::Refused,
+       "82 行目：集中荷重の数 6 が上限 5 を超えています。"},
+      {"strip load stage 11", 85, "12,0,18,0,10,2", "12,0,18,0,10,11", ProjectRead::Refused,
+       "85 行目：帯状荷重の段階載荷番号 11 が上限 10 を超えています。"},
+      {"4 sheet piles", 88, "1", "4", ProjectRead::Refused,
+       "88 行目：矢板の数 4 が上限 3 を超えています。"},
+      {"version tag not a number", 1, "000006", "version 6", ProjectRead::Broken,
+       "1 行目：版番号（整数）が必要なところに「version 6」があります。"},
+      {"leave period not a number", 3, "1000", "abc", ProjectRead::Broken,
+       "3 行目：放置期間（整数）が必要なところに「abc」があります。"},
+      {"leave period beyond 16 bits", 3, "1000", "40000", ProjectRead::Broken,
+       "3 行目：放置期間 40000 が整数の範囲（-32768～32767）を超えています。"},
+      {"point count not a number", 17, "4", "四", ProjectRead::Broken,
+       "17 行目：境界点の数（整数）が必要なところに「四」があります。"},
+      {"coordinate not a number", 19, "30,0", "30,O", ProjectRead::Broken,
+       "19 行目：境界点の座標（数値）が必要なところに「O」があります。"},
+      {"text for a number", 23, "0,1", "\"0\",1", ProjectRead::Broken,
+       "23 行目：境界線の始点の番号（整数）が必要なところに「\"0\"」があります。"},
+      {"block name without its closing quote", 29, "\"盛土\"", "\"盛土", ProjectRead::Broken,
+       "29 行目：盛土ブロックの名称の「\"」が行の中で閉じていません。"},
+      {"empty item", 85, "12,0,18,0,10,2", "12,,18,0,10,2", ProjectRead::Broken,
+       "85 行目：帯状荷重の座標と荷重（数値）が必要なところが空です。"},
+      {"empty line end is a table value", 24, "1,2", "1,-1", ProjectRead::Complete, ""},
+      {"soil-layer stage is not checked", 41, "1", "0", ProjectRead::Complete, ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     auto lines = Lines(golden);
-    ASSERT_EQ(lines[c.line - 1], c.was) << c.name;
+    ASSERT_EQ(lines[c.line - 1], c.was);
     lines[c.line - 1] = c.becomes;
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
 
     AppFolder folder;
-    common::WriteFileBytes(folder.dir.path() / "p.KSM", common::ToCp932(text));
+    const auto file = folder.dir.path() / "p.KSM";
+    common::WriteFileBytes(file, common::ToCp932(text));
     auto project = std::make_unique<Project>();
     const bool complete = folder.Read(folder.dir.path() / "p", *project);
-    EXPECT_EQ(complete, c.result == ProjectRead::Complete) << c.name;
+    EXPECT_EQ(complete, c.result == ProjectRead::Complete);
     if (c.result == ProjectRead::Complete) {
-      EXPECT_TRUE(folder.box.lines.empty()) << c.name;
+      EXPECT_TRUE(folder.box.lines.empty());
       continue;
     }
-    EXPECT_EQ(folder.box.lines, std::vector<std::string>{kReadFailureLine}) << c.name;
+    EXPECT_EQ(folder.box.lines, ReadRefusal(file, c.cause));
     if (c.result == ProjectRead::Refused) {
       test::ExpectSameSavedFields(*project, *folder.Reset(), c.name);
-    } else {
-      EXPECT_EQ(project->Conditions.JobName, "盛土試験") << c.name;
+    } else if (c.line > 2) {
+      EXPECT_EQ(project->Conditions.JobName, "盛土試験");
     }
+  }
+}
+
+// Files that are no project file, or one cut short: the message says so
+// with the line where the file ends and what should have followed there,
+// whether the cut fell at a line end or within a line.
+TEST(ProjectFile, BrokenFilesNameTheLineAndWhatWasToCome) {
+  const std::string golden =
+      common::FromCp932(*common::ReadFileBytes(kFixtures / "project_v6.KSM"));
+  // The golden file up to and with line n, and what of line n + 1 follows.
+  auto through_line = [&](int n, const std::string& more = "") {
+    std::size_t end = 0;
+    for (int i = 0; i < n; ++i) end = golden.find('\n', end) + 1;
+    return golden.substr(0, end) + more;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"empty file", "", "ファイルが空です。"},
+      {"blank lines only", "\r\n  \r\n\r\n", "ファイルが空です。"},
+      {"a note", "打合せメモ\r\n盛土の計画について\r\n",
+       "1 行目：版番号（整数）が必要なところに「打合せメモ」があります。"},
+      {"a note with a long first line", "Notes on the embankment of the second section\r\n",
+       "1 行目：版番号（整数）が必要なところに「Notes on the embankm…」があります。"},
+      {"a note that starts with a number", "6\r\nmeeting\r\nat three\r\n",
+       "3 行目：放置期間（整数）が必要なところに「at three」があります。"},
+      {"the version line alone", "000006\r\n",
+       "ファイルが 1 行目で終わっています（業務名称が続くはずです）。"},
+      {"cut after a whole line", through_line(23),
+       "ファイルが 23 行目で終わっています（境界線の始点の番号が続くはずです）。"},
+      {"cut after a whole line and blank lines", through_line(23, "\r\n\r\n"),
+       "ファイルが 23 行目で終わっています（境界線の始点の番号が続くはずです）。"},
+      {"cut within a line", through_line(23, "1,"),
+       "ファイルが 24 行目の途中で終わっています（境界線の終点の番号が続くはずです）。"},
+      {"cut within the strip load", through_line(84, "12,0,18"),
+       "ファイルが 85 行目の途中で終わっています（帯状荷重の座標と荷重が続くはずです）。"},
+      {"cut before the sheet pile", through_line(88),
+       "ファイルが 88 行目で終わっています（矢板の位置と天端・下端が続くはずです）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AppFolder folder;
+    const auto file = folder.dir.path() / "Proj.bak";
+    common::WriteFileBytes(file, common::ToCp932(c.text));
+    auto project = std::make_unique<Project>();
+    EXPECT_FALSE(ReadProjectFileAt(*project, folder.files, file, folder.box));
+    EXPECT_EQ(folder.box.lines, ReadRefusal(file, c.cause));
+  }
+}
+
+// A name that names no file to read says why: there is none, it is a
+// folder, or it is no regular file (a pipe, which is not opened, lest the
+// read wait for a writer that never comes).
+TEST(ProjectFile, NameThatIsNoFileSaysWhy) {
+  AppFolder folder;
+  const auto dir = folder.dir.path();
+  std::filesystem::create_directory(dir / "folder.ksm");
+  ASSERT_EQ(::mkfifo((dir / "pipe.ksm").c_str(), 0644), 0);
+  struct Case {
+    const char* name;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"none.ksm", "ファイルがありません。"},
+      {"folder.ksm", "ファイルではなくフォルダです。"},
+      {"pipe.ksm", "通常のファイルではありません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.box.lines.clear();
+    auto project = std::make_unique<Project>();
+    EXPECT_FALSE(ReadProjectFileAt(*project, folder.files, dir / c.name, folder.box));
+    EXPECT_EQ(folder.box.lines, ReadRefusal(dir / c.name, c.cause));
   }
 }
 
@@ -320,7 +448,8 @@ TEST(ProjectFile, MissingFileShowsTheReadMessageAndKeepsTheVersion) {
   folder.files.FileVersion = 4;
   auto project = FullProject();
   EXPECT_FALSE(folder.Read(folder.dir.path() / "none", *project));
-  EXPECT_EQ(folder.box.lines, std::vector<std::string>{kReadFailureLine});
+  EXPECT_EQ(folder.box.lines,
+            ReadRefusal(folder.dir.path() / "none.KSM", "ファイルがありません。"));
   EXPECT_EQ(folder.files.FileVersion, 4);
   test::ExpectSameSavedFields(*project, *folder.Reset());
 }
@@ -459,8 +588,9 @@ TEST(ProjectFile, SavesThroughLinksAndNeverLosesTheOldFile) {
       EXPECT_EQ(back->Counts.PositionCount, FullProject()->Counts.PositionCount);
     } else {
       EXPECT_EQ(failed, -1);
+      // The file by the name it was saved under, then where it really is.
       EXPECT_EQ(folder.box.lines,
-                std::vector<std::string>{std::string(kWriteFailureLine) + "\r\n" + real.string() +
+                std::vector<std::string>{WriteRefusalLead(dir / "p.KSM") + "\r\n" + real.string() +
                                          "\r\n" + c.cause + "。元のファイルはそのままです。"});
       EXPECT_EQ(common::ReadFileBytes(real), old_bytes);
     }
@@ -489,15 +619,19 @@ TEST(ProjectFile, FailedWritesSayWhichFileAndLeaveTheOldOne) {
     bool missing_folder;
     std::int16_t to_snapshot;
     std::int16_t positions;
-    const char* message;
+    const char* cause;
   };
+  // A file that could not be written is named with the cause; a project
+  // the file cannot hold is refused before any file is touched, the count
+  // beyond its bound the cause.
   const Case cases[] = {
-      {"project file in a missing folder", true, 0, 2, kWriteFailureLine},
-      {"snapshot in a missing program folder", true, 1, 2, kSnapshotFailureLine},
-      {"project with 41 positions", false, 0, 41, kWriteFailureLine},
-      {"snapshot of 41 positions", false, 1, 41, kSnapshotFailureLine},
+      {"project file in a missing folder", true, 0, 2, "保存先のフォルダがありません。"},
+      {"snapshot in a missing program folder", true, 1, 2, "保存先のフォルダがありません。"},
+      {"project with 41 positions", false, 0, 41, "計算位置の数 41 が上限 40 を超えています。"},
+      {"snapshot of 41 positions", false, 1, 41, "計算位置の数 41 が上限 40 を超えています。"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     AppFolder folder;
     const auto dir = c.missing_folder ? folder.dir.path() / "missing" : folder.dir.path();
     const std::string base = c.to_snapshot ? "EDT" : (dir / "p").string();
@@ -507,15 +641,12 @@ TEST(ProjectFile, FailedWritesSayWhichFileAndLeaveTheOldOne) {
     project->Counts.PositionCount = c.positions;
     std::int16_t failed = 0;
     WriteProjectFile(*project, dir, base, c.to_snapshot, failed, folder.box);
-    EXPECT_EQ(failed, -1) << c.name;
-    // A file that could not be written is named with the cause; a project
-    // the file cannot hold is refused before any file is touched.
-    const std::string expected = c.missing_folder ? c.message + ("\r\n" + target.string()) +
-                                                        "\r\n保存先のフォルダがありません。"
-                                                  : c.message;
-    EXPECT_EQ(folder.box.lines, std::vector<std::string>{expected}) << c.name;
+    EXPECT_EQ(failed, -1);
+    const std::string lead = c.to_snapshot ? kSnapshotFailureLine : WriteRefusalLead(target);
+    EXPECT_EQ(folder.box.lines,
+              std::vector<std::string>{lead + "\r\n" + target.string() + "\r\n" + c.cause});
     if (!c.missing_folder) {
-      EXPECT_EQ(common::ReadFileBytes(target), "000006\r\ngood\r\n") << c.name;
+      EXPECT_EQ(common::ReadFileBytes(target), "000006\r\ngood\r\n");
     }
   }
 }

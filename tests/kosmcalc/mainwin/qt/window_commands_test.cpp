@@ -11,7 +11,9 @@
 #include <QToolButton>
 
 #include "common/app_dir.h"
+#include "common/cp932.h"
 #include "common/line_file.h"
+#include "common/replace_file.h"
 #include "kosmcalc/dialogs/qt/edit_palette_form.h"
 #include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/mode_form_opener.h"
@@ -283,11 +285,17 @@ TEST_F(WindowCommandsTest, DamagedProjectFileChangesNothingAndIsNeverOverwritten
     const char* name;
     std::string bytes;
     bool from_recent_files;
+    const char* cause;
   };
+  // Half the file ends within line 50, "1,1.5", the first of the two points
+  // of the e-logP curve announced on line 49.
+  const char* const cut_short =
+      "ファイルが 50 行目の途中で終わっています（e-LogP曲線の点の座標が続くはずです）。";
   const Case cases[] = {
-      {"cut short", whole.substr(0, whole.size() / 2), false},
-      {"count beyond its table", beyond_table, false},
-      {"cut short, recent file", whole.substr(0, whole.size() / 2), true},
+      {"cut short", whole.substr(0, whole.size() / 2), false, cut_short},
+      {"count beyond its table", beyond_table, false,
+       "22 行目：境界線の数 600 が上限 501 を超えています。"},
+      {"cut short, recent file", whole.substr(0, whole.size() / 2), true, cut_short},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,8 +325,10 @@ TEST_F(WindowCommandsTest, DamagedProjectFileChangesNothingAndIsNeverOverwritten
       ClickToolbarButton(2);
     }
 
-    EXPECT_EQ(MessageLines(),
-              Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)が読み込み出来ません。"});
+    EXPECT_EQ(
+        MessageLines(),
+        Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(damaged.ksm)が読み込み出来ません。\r\n" +
+              damaged.string() + "\r\n" + c.cause});
     EXPECT_EQ(form->windowTitle().toStdString(), caption);
     EXPECT_EQ(form->dlg1.FileName(), file_name);
     EXPECT_EQ(files.DataFilePath, (folder.path() / "project_v6.KSM").string());
@@ -488,7 +498,7 @@ TEST_F(WindowCommandsTest, SavesGoToTheChosenFileAndNeverOverAnother) {
   ClickToolbarButton(3);
   EXPECT_EQ(
       MessageLines(),
-      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(.KSM)に書き込み出来ません。\r\n" +
+      Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(proj.KSM)に書き込み出来ません。\r\n" +
             chosen.string() + "\r\n書き込みの権限がありません。元のファイルはそのままです。"});
   EXPECT_EQ(common::ReadFileBytes(chosen), saved);
   EXPECT_EQ(fs::status(chosen).permissions(), fs::perms(0444));
@@ -505,6 +515,88 @@ TEST_F(WindowCommandsTest, SavesGoToTheChosenFileAndNeverOverAnother) {
   EXPECT_TRUE(
       kosmcalc::model::ReadProjectFileAt(*back, files, folder.path() / "proj.KSM", messages));
   EXPECT_EQ(back->Conditions.JobName, "変更");
+}
+
+// Open of a file that is no project, or one cut short, through the toolbar
+// and the file dialog: the box names the file by its name and its path and
+// says what could not be read on which line; the project that was open
+// stays open, under its caption and its file.
+TEST_F(WindowCommandsTest, OpenOfAFileThatIsNoProjectNamesTheFileAndTheLine) {
+  const std::string whole =
+      *common::ReadFileBytes(fs::path(SUITE_FIXTURES) / "kosmcalc" / "project_v6.KSM");
+  // Lines 1 to 23 of the fixture, and of line 24, "1,2", the start point.
+  const std::size_t line_24 = whole.find("\r\n1,2\r\n") + 2;
+  ASSERT_NE(line_24, std::string::npos + 2);
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"empty.ksm", "", "ファイルが空です。"},
+      {"memo.txt", common::ToCp932("現場打合せメモ\r\n盛土は2段階で施工\r\n"),
+       "1 行目：版番号（整数）が必要なところに「現場打合せメモ」があります。"},
+      {"cut.KSM", whole.substr(0, line_24) + "1,",
+       "ファイルが 24 行目の途中で終わっています（境界線の終点の番号が続くはずです）。"},
+  };
+  OpenProject();
+  const std::string caption = form->windowTitle().toStdString();
+  ASSERT_EQ(caption, "Kosmara Ver2.0 - project_v6");
+  const std::string opened = (folder.path() / "project_v6.KSM").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = folder.path() / c.file;
+    ASSERT_TRUE(common::WriteFileBytes(file, c.bytes));
+    messages.lines.clear();
+    OpenFile(file);
+    EXPECT_EQ(MessageLines(),
+              Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(" + std::string(c.file) +
+                    ")が読み込み出来ません。\r\n" + file.string() + "\r\n" + c.cause});
+    EXPECT_EQ(form->windowTitle().toStdString(), caption);
+    EXPECT_EQ(form->dlg1.FileName(), opened);
+    EXPECT_EQ(files.DataFilePath, opened);
+    EXPECT_EQ(project.Conditions.JobName, "盛土試験");
+    EXPECT_EQ(project.Counts.LineCount, 4);
+    EXPECT_EQ(RecentFiles(), Lines{opened});
+  }
+}
+
+// Save As and Save into a place that takes no file (a read-only folder,
+// whoever runs the program): the box names the very file that could not be
+// written, the project opened from "proj.bak" no less than one saved as
+// "site.ksm", and the project stays under the file that holds it.
+TEST_F(WindowCommandsTest, SaveThatCannotWriteNamesTheFile) {
+  const fs::path bak = folder.path() / "proj.bak";
+  std::int16_t failed = 0;
+  kosmcalc::model::WriteProjectFileAt(*test::SmallProject(), bak, failed, messages);
+  ASSERT_EQ(failed, 0);
+  const auto bak_bytes = common::ReadFileBytes(bak);
+  OpenFile(bak);
+  project.Conditions.JobName = "変更";
+
+  const fs::path site = folder.path() / "site.ksm";
+  {
+    common::ScopedWriteFault read_only(common::WriteStep::Create, EROFS);
+    platform::ScopedFileDialogAnswerer answer(
+        [&](const platform::FileDialogRequest&) { return site.string(); });
+    ChooseMenuItem(form->mnu_file, form->add_save);
+  }
+  EXPECT_EQ(MessageLines(),
+            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(site.ksm)に書き込み出来ません。\r\n" +
+                  site.string() + "\r\n読み取り専用の場所です。"});
+  EXPECT_FALSE(fs::exists(site));
+  EXPECT_EQ(form->windowTitle().toStdString(), "Kosmara Ver2.0 - proj.bak");
+  EXPECT_EQ(files.DataFilePath, bak.string());
+
+  messages.lines.clear();
+  {
+    common::ScopedWriteFault read_only(common::WriteStep::Create, EROFS);
+    ClickToolbarButton(3);  // 上書き保存
+  }
+  EXPECT_EQ(MessageLines(),
+            Lines{"message warning ok default=0 [] 条件ﾌｧｲﾙ(proj.bak)に書き込み出来ません。\r\n" +
+                  bak.string() + "\r\n読み取り専用の場所です。元のファイルはそのままです。"});
+  EXPECT_EQ(common::ReadFileBytes(bak), bak_bytes);
 }
 
 // A click for a new soil layer in a region that a dangling line keeps open
