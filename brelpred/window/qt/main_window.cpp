@@ -279,9 +279,9 @@ void f2::O1_Click(int index) {
 void f2::UpdateStationInputs() {
   const char* word = NoStationWord(session_);
   const std::initializer_list<QWidget*> inputs = {QELFLG, TS, TE, Command1, Command2, UpDown1};
-  // The keys typed next go to the button the word names, not to the
-  // control after a greyed one (an axis box of P1, whose number they would
-  // replace).
+  // The keyboard left in a greyed control goes to the button the word
+  // names ("観測場所"), rather than to none or to the next control in the
+  // tab order.
   if (QWidget* focus = focusWidget(); word && focus) {
     for (QWidget* input : inputs) {
       if (focus == input || input->isAncestorOf(focus)) {
@@ -291,6 +291,9 @@ void f2::UpdateStationInputs() {
     }
   }
   for (QWidget* input : inputs) input->setEnabled(word == nullptr);
+  // No cell is marked as the place of the next key while none takes one;
+  // showing a station makes row 1's date cell current again.
+  if (word) QELFLG->view()->clearSelection();
   table_word->Say(word);
 }
 

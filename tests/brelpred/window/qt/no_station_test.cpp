@@ -182,6 +182,8 @@ TEST_P(NoStationTest, NothingTypedWhereNoStationIsShownIsKept) {
   EXPECT_GE(word.height(), word.heightForWidth(word.width()));
   EXPECT_GT(word.width(), viewport.width() / 2);
 
+  // The keyboard is at the button the word names.
+  EXPECT_EQ(QApplication::focusWidget(), form.cmd_ks);
   TryToType();
   EXPECT_TRUE(answered.empty());
   EXPECT_EQ(form.QELFLG->LastDataRow(), 0);
