@@ -8,7 +8,6 @@
 namespace kosmcalc::mainwin {
 
 inline constexpr const char* kSavePromptText = "検討条件が更新されています。保存しますか？";
-inline constexpr const char* kSavePromptCaption = "保存確認";
 
 // Returns Cancel: true keeps the window open. AUTO_SW -1 asks nothing.
 // Otherwise the snapshot "EDT" is written (the program folder is made
