@@ -40,4 +40,15 @@ bool SnapshotWrites::EitherStale(std::string_view a, std::string_view b) const {
   return stale_.contains(a) || stale_.contains(b);
 }
 
+bool SnapshotWrites::ChangeUnknown(std::string_view a, std::string_view b) const {
+  bool failed = false;
+  for (const std::string_view name : {a, b}) {
+    const auto it = stale_.find(name);
+    if (it == stale_.end()) continue;
+    if (it->second == kHeldBack) return false;
+    failed = true;
+  }
+  return failed;
+}
+
 }  // namespace common

@@ -38,6 +38,11 @@ class SnapshotWrites {
   void HeldBack(std::string_view name);
   // True when snapshot a or b may hold another project than its name says.
   bool EitherStale(std::string_view a, std::string_view b) const;
+  // True when a or b is stale only because its file could not be written:
+  // a comparison of them cannot tell whether the project changed. A
+  // snapshot held back stands for a real change (or a text refused), which
+  // its own question is about.
+  bool ChangeUnknown(std::string_view a, std::string_view b) const;
 
  private:
   // Stale snapshots by name, with the cause of the last failure.

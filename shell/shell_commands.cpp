@@ -69,13 +69,7 @@ CommandEnd ShellCommands::update_Click() {
   ProjectSavePort& project = ports_.project;
   project.WriteSnapshot(kSnapshotEdited);
   if (project.SnapshotsDiffer(kSnapshotEdited, kSnapshotOriginal) == -1) {
-    Message question;
-    question.text = kConditionsChangedText;
-    question.icon = MessageIcon::Information;
-    question.buttons = MessageButtons::YesNoCancel;
-    question.caption = kSaveConfirmCaption;
-    question.default_button = 1;  // No
-    switch (ports_.messages.Show(question)) {
+    switch (ports_.messages.Show(SaveQuestion(project, kConditionsChangedText))) {
       case MessageAnswer::Yes:
         // A cancelled or failed save must not let the updater close the
         // program over the changes.

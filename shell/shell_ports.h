@@ -68,6 +68,10 @@ class ProjectSavePort {
   virtual void WriteSnapshot(std::string_view name) = 0;
   // The program's SnapshotsDiffer: -1 when snapshots a and b differ, else 0.
   virtual std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) = 0;
+  // Asked once SnapshotsDiffer said they differ: true when they count as
+  // differing only because one of them could not be written, so that the
+  // program cannot tell whether the project changed.
+  virtual bool ChangeUnknown(std::string_view /*a*/, std::string_view /*b*/) { return false; }
   // The file name of the main form's file dialog: "無題" while untitled.
   virtual std::string DialogFileName() = 0;
   virtual void save_Click() = 0;

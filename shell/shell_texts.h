@@ -36,6 +36,11 @@ inline constexpr const char* kNoUpdateHistoryEntryText =
 // Update command.
 inline constexpr const char* kConditionsChangedText = "検討条件が更新されています。保存しますか？";
 inline constexpr const char* kSaveConfirmCaption = "保存確認";
+// The save question where the snapshots count as differing only because one
+// of them could not be written: no change is claimed that may not be.
+inline constexpr const char* kChangeUnknownText =
+    "変更確認用のデータファイルが保存できないため、データが変更されたかどうかを確かめられません。"
+    "保存しますか？";
 // Snapshots the unsaved-changes check writes and compares.
 inline constexpr const char* kSnapshotEdited = "EDT";
 inline constexpr const char* kSnapshotOriginal = "ORG";

@@ -19,33 +19,39 @@ IncompleteRecord FirstIncompleteRecord(const StationRec& s) {
 
 namespace {
 
-// The window's tests; Sa' held to the records only when to_records.
-std::optional<WindowFault> WindowTests(const StationRec& s, bool to_records) {
-  // Each message names the box that holds the fault and says why.
-  const std::string sa = std::to_string(s.Sa), sa_end = std::to_string(s.SaEnd);
-  if (!(s.Sa >= 1))
-    return WindowFault{WindowBox::Sa, "Saが不正です。Sa（" + sa +
-                                          "）が小さすぎます。1 以上の記録番号にしてください。"};
-  if (!(s.Sa < s.SaEnd))
-    return WindowFault{WindowBox::SaEnd, "Sa'が不正です。Sa'（" + sa_end + "）が Sa（" + sa +
-                                             "）より後ではありません。Sa より大きい記録番号に"
-                                             "してください。"};
-  if (to_records && !(s.SaEnd <= s.Count))
-    return WindowFault{WindowBox::SaEnd, "Sa'が不正です。Sa'（" + sa_end +
-                                             "）が大きすぎます。記録の数（" +
-                                             std::to_string(s.Count) + "）以下にしてください。"};
-  return std::nullopt;
+// Sa' not after Sa: the one fault of a window that no later reading mends.
+WindowFault SaEndNotAfterSa(const StationRec& s) {
+  return {WindowBox::SaEnd, "Sa'が不正です。Sa'（" + std::to_string(s.SaEnd) + "）が Sa（" +
+                                std::to_string(s.Sa) +
+                                "）より後ではありません。Sa より大きい記録番号にしてください。"};
 }
 
 }  // namespace
 
 std::optional<WindowFault> CheckWindow(const StationRec& s) {
-  return WindowTests(s, true);
+  // Each message names the box that holds the fault and says why.
+  if (!(s.Sa >= 1))
+    return WindowFault{WindowBox::Sa, "Saが不正です。Sa（" + std::to_string(s.Sa) +
+                                          "）が小さすぎます。1 以上の記録番号にしてください。"};
+  if (!(s.Sa < s.SaEnd)) return SaEndNotAfterSa(s);
+  if (!(s.SaEnd <= s.Count))
+    return WindowFault{WindowBox::SaEnd, "Sa'が不正です。Sa'（" + std::to_string(s.SaEnd) +
+                                             "）が大きすぎます。記録の数（" +
+                                             std::to_string(s.Count) + "）以下にしてください。"};
+  return std::nullopt;
 }
 
 std::optional<WindowFault> CheckWindowToKeep(const StationRec& s) {
-  if (s.Sa == 0 && s.SaEnd == 0) return std::nullopt;
-  return WindowTests(s, s.Count > 0);
+  // Readings arrive over weeks: a window set ahead of them (Sa or Sa'
+  // beyond Count) is a plan the fit takes once they are there, and either
+  // number left 0 is a window not chosen yet. Only Sa' at or before Sa is
+  // wrong whatever is read later.
+  if (s.Sa >= 1 && s.SaEnd >= 1 && s.SaEnd <= s.Sa) {
+    WindowFault fault = SaEndNotAfterSa(s);
+    fault.message += kWindowNotChosenYetText;
+    return fault;
+  }
+  return std::nullopt;
 }
 
 StationCheck CheckStationData(const StationRec& s, const PredictionSettings& settings) {

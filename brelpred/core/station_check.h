@@ -49,9 +49,14 @@ struct WindowFault {
 // window can be fitted.
 std::optional<WindowFault> CheckWindow(const StationRec& station);
 
-// The window as a project file keeps it: CheckWindow, except that a window
-// not chosen yet (Sa and Sa' both 0) is no fault, and that in a station
-// without readings Sa' is not held to them (nothing can be fitted there yet).
+// How a window is left unchosen, said after a refusal of Save.
+inline constexpr const char* kWindowNotChosenYetText =
+    "まだ決めないときは、Sa と Sa' を 0 にしてください。";
+
+// The window as a project file keeps it: refused only when both Sa and Sa'
+// are set (1 or more) and Sa' is not after Sa (CheckWindow's message, then
+// kWindowNotChosenYetText). A window beyond the readings so far, or one
+// with a number left 0, is kept as it stands; the fit names it.
 std::optional<WindowFault> CheckWindowToKeep(const StationRec& station);
 
 // Tests in order, stopping at the first that fails: every record 1..Count

@@ -30,6 +30,12 @@ class MainWindowPort {
   virtual void DeselectStationButtons() = 0;
   // Opt_p(0) deselected and selected again: its click handler shows station 1.
   virtual void SelectFirstStation() = 0;
+  // The one place that follows the station shown (Session::StationShown):
+  // while none is, the observation table, TS, TE, the "→" buttons and the
+  // up-down box are greyed and a word over the table says how to get one
+  // shown (NoStationWord); while one is, they take typing. Called whenever
+  // the station shown changes.
+  virtual void UpdateStationInputs() = 0;
   virtual std::string TsText() const = 0;
   virtual std::string TeText() const = 0;
   // After a refusal of its text: TS (end false) or TE (end true) focused

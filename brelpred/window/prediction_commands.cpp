@@ -7,6 +7,7 @@
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/grid_date.h"
 #include "brelpred/window/main_texts.h"
+#include "brelpred/window/no_station.h"
 #include "brelpred/window/station_label.h"
 #include "brelpred/window/window_number.h"
 #include "common/app_dir.h"
@@ -83,6 +84,17 @@ bool PredictionCommands::DateOrderAccepted(const GridReader& grid, int row) {
 
 TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   const GridReader& grid = p_.window.ObservationGrid();
+  // No record would hold what is typed while no station is shown (the
+  // window greys the table then): an entry is refused with what to do, and
+  // nothing is copied anywhere.
+  if (const char* word = NoStationWord(s_)) {
+    if (grid.TextMatrix(row, col).empty()) return {};
+    Message m;
+    m.text = word;
+    m.icon = MessageIcon::Warning;
+    p_.messages.Show(m);
+    return {true, {}, {}};
+  }
   StationRec& station = s_.data.Station[s_.CurStation];
   // Only an entry is refused. A cell the user emptied, or rows inserted
   // (which are empty) or deleted, leave nothing to take back: the table is
@@ -122,6 +134,10 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
 }
 
 void PredictionCommands::WindowBoxEntered() {
+  if (!s_.StationShown()) {
+    window_on_entry_.reset();
+    return;
+  }
   const StationRec& station = s_.data.Station[s_.CurStation];
   window_on_entry_ = WindowOnEntry{s_.CurStation, station.Sa, station.SaEnd};
 }
@@ -131,6 +147,9 @@ void PredictionCommands::WindowBoxEntered() {
 // was entered with, or, when the station it shows was loaded since, the
 // number that station holds.
 void PredictionCommands::WindowNumberChanged(std::string_view text, bool end) {
+  // The boxes belong to no record while no station is shown: the "0" the
+  // program puts in them then is stored nowhere.
+  if (!s_.StationShown()) return;
   if (!window_on_entry_ || window_on_entry_->station != s_.CurStation) WindowBoxEntered();
   StationRec& station = s_.data.Station[s_.CurStation];
   std::int16_t& field = end ? station.SaEnd : station.Sa;
@@ -151,6 +170,7 @@ void PredictionCommands::TE_Change(std::string_view text) {
 }
 
 bool PredictionCommands::TakeWindowAndTable() {
+  if (!s_.StationShown()) return true;
   StationRec& station = s_.data.Station[s_.CurStation];
   if (!window::TakeWindowBoxes(p_.window, p_.messages, station)) return false;
   CopyGridToStation(p_.window.ObservationGrid(), station);
@@ -223,8 +243,19 @@ void PredictionCommands::ShowCurrentResults() {
   p_.window.RedrawCharts();
 }
 
+void PredictionCommands::SayNothingToFit(const char* text) {
+  Message m;
+  m.text = text;
+  m.icon = MessageIcon::Warning;
+  p_.messages.Show(m);
+}
+
 void PredictionCommands::Ccal_Click() {
-  if (!p_.window.CommitTableEdit() || s_.data.StationCount == 0) return;
+  if (!p_.window.CommitTableEdit()) return;
+  if (!s_.StationShown()) {
+    SayNothingToFit(s_.data.StationCount > 0 ? kNoStationShownToFitText : kNoStationsToFitText);
+    return;
+  }
   if (!TakeWindowAndTable()) return;
   // The refusal names the station, as over all stations, and the record
   // where it has one.
@@ -233,7 +264,13 @@ void PredictionCommands::Ccal_Click() {
 }
 
 void PredictionCommands::cal_tnk_Click() {
-  if (!p_.window.CommitTableEdit() || s_.data.StationCount < 1) return;
+  if (!p_.window.CommitTableEdit()) return;
+  if (s_.data.StationCount < 1) {
+    SayNothingToFit(kNoStationsToFitText);
+    return;
+  }
+  // The station shown, if any, is taken as it stands; every station is
+  // fitted either way.
   if (!TakeWindowAndTable()) return;
   // Over all stations a refusal names the station it is about.
   const std::vector<FitOutcome> outcomes = RefitAllStations(s_.data);
@@ -248,7 +285,11 @@ void PredictionCommands::cal_tnk_Click() {
     m.icon = MessageIcon::Warning;
     p_.messages.Show(m);
   }
-  ShowCurrentResults();
+  if (s_.StationShown()) {
+    ShowCurrentResults();
+  } else {
+    p_.window.RedrawCharts();
+  }
 }
 
 void PredictionCommands::printout_Click() {

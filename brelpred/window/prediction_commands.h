@@ -58,7 +58,9 @@ class PredictionCommands {
   PredictionCommands(Session& session, const PredictionPorts& ports) : s_(session), p_(ports) {}
 
   // QELFLG_AfterEdit after its status help, for the cell (row, col) edited
-  // or the first row inserted or deleted: a text entered (the cell is not
+  // or the first row inserted or deleted. While no station is shown an
+  // entry is refused with NoStationWord (the cell to be emptied, nothing
+  // to reopen) and nothing is copied. Otherwise a text entered (the cell is not
   // empty) while the table has at least as many data rows as the station
   // has records is refused, once, when the cell's text has no meaning there
   // (CheckObservationCell: a date that is none or before 1900, a
@@ -77,7 +79,8 @@ class PredictionCommands {
   TableEdit ObservationAfterEdit(int row, int col);
 
   // TS_Change / TE_Change: a whole number 0..500 is stored as Sa or
-  // SaEnd of the current station and P1 redrawn. Any other text (one being
+  // SaEnd of the current station and P1 redrawn; nothing while no station
+  // is shown (the boxes then belong to no record). Any other text (one being
   // typed, "12abc", "501") stores none of itself: the field goes back to
   // what it was when the box got the focus (WindowBoxEntered).
   void TS_Change(std::string_view text);
@@ -93,16 +96,22 @@ class PredictionCommands {
   // project is shown.
   bool TakeWindowBoxes();
 
-  // Fits the current station; a refusal names the station.
+  // Fits the current station; a refusal names the station. With no
+  // station shown it says why nothing is fitted and what to do.
   void Ccal_Click();
+  // Fits every station and writes their reports; with no station at all it
+  // says why nothing is fitted and what to do.
   void cal_tnk_Click();
   void printout_Click();
 
  private:
   // Sa and Sa' from TS and TE, then the table into the current station;
   // false, with nothing taken, when TS or TE holds a text the fit refuses
-  // (the message shown, the box handed back).
+  // (the message shown, the box handed back). Nothing while no station is
+  // shown.
   bool TakeWindowAndTable();
+  // A fit command with no station to fit: why, and what to do.
+  void SayNothingToFit(const char* text);
   // The fit's message, if any; station given: naming that station.
   void ShowFit(const FitOutcome& outcome, std::optional<int> station);
   void ShowCurrentResults();

@@ -21,7 +21,6 @@ namespace {
 
 using ports::Message;
 using ports::MessageAnswer;
-using ports::MessageButtons;
 using ports::MessageIcon;
 
 bool EndsWithBrl(const std::string& path) {
@@ -51,6 +50,7 @@ void ProjectCommands::StartProject() {
   p_.window.SetJobLabel(s_.data.JobName);
   p_.window.InitObservationGrid();
   p_.window.EnableStationButtons();
+  p_.window.UpdateStationInputs();
   DeleteOldReports();
   // Last, so that a failure of it is told over the window as it starts.
   WriteOriginal();
@@ -74,16 +74,16 @@ std::int16_t ProjectCommands::SnapshotsDiffer(std::string_view a, std::string_vi
   return brelpred::SnapshotsDiffer(a, b, s_.AppDir) ? -1 : 0;
 }
 
+bool ProjectCommands::ChangeUnknown(std::string_view a, std::string_view b) {
+  return snapshots_.ChangeUnknown(a, b);
+}
+
 bool ProjectCommands::CheckUnsaved(const char* text) {
   WriteSnapshotFile("EDT");
   if (SnapshotsDiffer("EDT", "ORG") == 0) return true;
-  Message m;
-  m.text = text;
-  m.caption = kSaveConfirmCaption;
-  m.buttons = MessageButtons::YesNoCancel;
-  m.icon = MessageIcon::Information;
-  m.default_button = 1;  // No
-  switch (p_.messages.Show(m)) {
+  // Where only a snapshot that could not be written makes them differ, the
+  // question says that no change can be told.
+  switch (p_.messages.Show(shell::SaveQuestion(*this, text))) {
     case MessageAnswer::Yes:
       return shell::SaveFromPrompt(*this);
     case MessageAnswer::No:
@@ -126,14 +126,13 @@ void ProjectCommands::save_Click() {
     return;
   }
   saved_ = false;
-  if (!TakeTable() || RefuseIncompleteRecords() || RefuseUnfittableWindows() || !WriteProject())
-    return;
+  if (!TakeTable() || RefuseIncompleteRecords() || RefuseWrongWindows() || !WriteProject()) return;
   WriteOriginal();
 }
 
 void ProjectCommands::add_save_Click() {
   saved_ = false;
-  if (!TakeTable() || RefuseIncompleteRecords() || RefuseUnfittableWindows()) return;
+  if (!TakeTable() || RefuseIncompleteRecords() || RefuseWrongWindows()) return;
   // The name of the file that holds the project now (or "無題"), and its
   // paths, which stay when the new file cannot be written.
   const std::string held_name = p_.dialog.FileName();
@@ -241,7 +240,7 @@ bool ProjectCommands::RefuseIncompleteRecords() {
   return false;
 }
 
-bool ProjectCommands::RefuseUnfittableWindows() {
+bool ProjectCommands::RefuseWrongWindows() {
   for (int i = 1; i <= std::min<int>(s_.data.StationCount, kMaxStations); ++i) {
     const StationRec& station = s_.data.Station[i];
     if (const std::optional<WindowFault> fault = CheckWindowToKeep(station)) {
@@ -297,6 +296,7 @@ void ProjectCommands::ShowFirstStation() {
   p_.window.EnableStationButtons();
   p_.window.DeselectStationButtons();
   p_.window.SetUpDownRange(1, 2, 1);
+  p_.window.UpdateStationInputs();
   p_.window.RedrawCharts();
 }
 

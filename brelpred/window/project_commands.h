@@ -67,7 +67,9 @@ class ProjectCommands : public shell::ProjectSavePort {
   bool QueryUnload();
 
   // The unsaved-changes check, after the command has committed what is
-  // being typed: true when the command goes on. A Yes whose save was
+  // being typed: true when the command goes on. The question is text, or
+  // shell::kChangeUnknownText where only a snapshot that could not be
+  // written makes "EDT" and "ORG" differ. A Yes whose save was
   // cancelled or failed ends the command.
   bool CheckUnsaved(const char* text);
 
@@ -75,6 +77,9 @@ class ProjectCommands : public shell::ProjectSavePort {
   // from every other until it is written again; the failure is told once.
   void WriteSnapshot(std::string_view name) override;
   std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
+  // Where a snapshot could not be written, and none was held back, the save
+  // question says that the program cannot tell whether the project changed.
+  bool ChangeUnknown(std::string_view a, std::string_view b) override;
   std::string DialogFileName() override { return p_.dialog.FileName(); }
   // Whether the last Save or Save As wrote the project file: also when the
   // program folder takes no snapshot, a Yes that saved lets the command go
@@ -104,10 +109,12 @@ class ProjectCommands : public shell::ProjectSavePort {
   // record is no reading and is not written (it would read back as one on
   // 1899/12/30, or of 0 m).
   bool RefuseIncompleteRecords();
-  // Names the first station whose window Sa..Sa' the fit refuses, if any
-  // (CheckWindowToKeep), with the fit's message, and hands its box back
-  // when the station is shown: such a window is not written.
-  bool RefuseUnfittableWindows();
+  // Names the first station, of every one up to the last, whose window no
+  // later reading can make one (CheckWindowToKeep: Sa' set at or before a
+  // set Sa), with why and how to leave it unchosen, and hands its box back
+  // when the station is shown: such a window is not written. A window
+  // beyond the readings so far is written as it stands.
+  bool RefuseWrongWindows();
   bool WriteProject();
   // Writes the snapshot name, noting what became of it (snapshots_) and
   // telling a failure of its file once.

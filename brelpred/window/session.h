@@ -12,7 +12,8 @@ namespace brelpred::window {
 struct Session {
   ProjectData data;
   // The station shown in the table, the panel and the charts; 0 none (the
-  // table's edits then go to Station(0), which belongs to no station).
+  // table and the window boxes then take no typing, and nothing is ever
+  // stored into Station(0), which belongs to no station and no file).
   std::int16_t CurStation = 0;
   std::string DataFilePath = "無題";
   std::string DataFileBase;  // DataFilePath less its last four characters

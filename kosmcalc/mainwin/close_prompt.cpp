@@ -12,13 +12,7 @@ bool Form_QueryUnload(const FormMembers& members, shell::ProjectSavePort& projec
   project.WriteSnapshot(model::kSnapshotEdited);
   if (project.SnapshotsDiffer(model::kSnapshotEdited, model::kSnapshotOriginal) != -1) return false;
 
-  ports::Message prompt;
-  prompt.text = kSavePromptText;
-  prompt.caption = kSavePromptCaption;
-  prompt.icon = ports::MessageIcon::Information;
-  prompt.buttons = ports::MessageButtons::YesNoCancel;
-  prompt.default_button = 1;  // No
-  switch (messages.Show(prompt)) {
+  switch (messages.Show(shell::SaveQuestion(project, kSavePromptText))) {
     case ports::MessageAnswer::Yes:
       // A save that was cancelled or failed keeps the window, so the
       // changes are not lost.

@@ -33,13 +33,9 @@ std::string DropLastCharacters(std::string_view text, int n) {
 bool FileCommands::PromptToSave(std::string_view text) {
   WriteSnapshot(model::kSnapshotEdited);
   if (SnapshotsDiffer(model::kSnapshotEdited, model::kSnapshotOriginal) != -1) return true;
-  ports::Message question;
-  question.text = std::string(text);
-  question.icon = ports::MessageIcon::Information;
-  question.buttons = ports::MessageButtons::YesNoCancel;
-  question.caption = kSaveConfirmCaption;
-  question.default_button = 1;  // No
-  switch (ports_.messages.Show(question)) {
+  // Where only a snapshot that could not be written makes them differ, the
+  // question says that no change can be told.
+  switch (ports_.messages.Show(shell::SaveQuestion(*this, text))) {
     case ports::MessageAnswer::Yes:
       // Save As while untitled; a cancelled or failed save ends the command
       // with the changes kept.
@@ -186,6 +182,10 @@ void FileCommands::WriteSnapshot(std::string_view name) {
 std::int16_t FileCommands::SnapshotsDiffer(std::string_view a, std::string_view b) {
   if (snapshots_.EitherStale(a, b)) return -1;
   return model::SnapshotsDiffer(model_.files.AppDir, a, b);
+}
+
+bool FileCommands::ChangeUnknown(std::string_view a, std::string_view b) {
+  return snapshots_.ChangeUnknown(a, b);
 }
 
 std::string FileCommands::DialogFileName() {

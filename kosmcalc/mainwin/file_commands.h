@@ -66,9 +66,10 @@ class FileCommands : public shell::ProjectSavePort {
   void add_save_Click() override;
 
   // Writes "EDT" and, when it differs from "ORG", asks text with Yes, No and
-  // Cancel. Yes saves (Save As while untitled). False when the user chose
-  // Cancel, or when the save was cancelled or failed: the command ends and
-  // the project stays open and changed.
+  // Cancel (shell::SaveQuestion: where only a snapshot that could not be
+  // written makes them differ, the question says the change is unknown). Yes saves (Save As while
+  // untitled). False when the user chose Cancel, or when the save was cancelled or failed: the
+  // command ends and the project stays open and changed.
   bool PromptToSave(std::string_view text);
 
   // The shell's view of the project. A snapshot whose last write failed
@@ -76,6 +77,7 @@ class FileCommands : public shell::ProjectSavePort {
   // once for each cause.
   void WriteSnapshot(std::string_view name) override;
   std::int16_t SnapshotsDiffer(std::string_view a, std::string_view b) override;
+  bool ChangeUnknown(std::string_view a, std::string_view b) override;
   std::string DialogFileName() override;
   // Whether the last Save or Save As wrote the project file: the answer to
   // a save question, even where "ORG" cannot be written after it.

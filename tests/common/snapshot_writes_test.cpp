@@ -39,5 +39,24 @@ TEST(SnapshotWrites, AHeldBackSnapshotIsStaleWithNothingToTell) {
   EXPECT_FALSE(snapshots.EitherStale("EDT", "ORG"));
 }
 
+// Whether the project changed is unknown only where a snapshot failed to be
+// written and none was held back (a held-back one stands for a change).
+TEST(SnapshotWrites, TheChangeIsUnknownOnlyWhereAWriteFailed) {
+  SnapshotWrites snapshots;
+  EXPECT_FALSE(snapshots.ChangeUnknown("EDT", "ORG"));
+  snapshots.Failed("ORG", EACCES);
+  EXPECT_TRUE(snapshots.ChangeUnknown("EDT", "ORG"));
+  EXPECT_TRUE(snapshots.ChangeUnknown("ORG", "EDT"));
+  EXPECT_FALSE(snapshots.ChangeUnknown("EDT", "CAL"));
+  snapshots.Failed("EDT", EACCES);
+  EXPECT_TRUE(snapshots.ChangeUnknown("EDT", "ORG"));
+  snapshots.HeldBack("EDT");
+  EXPECT_FALSE(snapshots.ChangeUnknown("EDT", "ORG"));
+  snapshots.Written("EDT");
+  EXPECT_TRUE(snapshots.ChangeUnknown("EDT", "ORG"));
+  snapshots.Written("ORG");
+  EXPECT_FALSE(snapshots.ChangeUnknown("EDT", "ORG"));
+}
+
 }  // namespace
 }  // namespace common

@@ -223,6 +223,19 @@ TEST_F(ShellCommandsTest, UpdateOnChangedProjectAsksFirst) {
   }
 }
 
+// Where only a snapshot that could not be written makes them differ, the
+// question says that no change can be told.
+TEST_F(ShellCommandsTest, UpdateAsksAChangeThatCannotBeToldAsSuch) {
+  project.differs = true;
+  project.unknown = true;
+  messages.Script({Answer::Cancel});
+  EXPECT_EQ(commands.update_Click(), CommandEnd::Done);
+  EXPECT_EQ(log, (Lines{"write snapshot EDT", "compare EDT ORG",
+                        "message information yesnocancel default=1 [保存確認] "
+                        "変更確認用のデータファイルが保存できないため、データが変更されたかど"
+                        "うかを確かめられません。保存しますか？"}));
+}
+
 TEST_F(ShellCommandsTest, UpdaterExitCodeThreeClosesWithoutPromptAndSavesTheFlag) {
   state.VerCheckFlag = true;
   process.Script({3});

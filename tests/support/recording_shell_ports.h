@@ -96,11 +96,14 @@ class RecordingProject : public shell::ProjectSavePort {
     log_.push_back("compare " + std::string(a) + " " + std::string(b));
     return differs ? -1 : 0;
   }
+  bool ChangeUnknown(std::string_view, std::string_view) override { return unknown; }
   std::string DialogFileName() override { return file_name; }
   void save_Click() override { Save("save"); }
   void add_save_Click() override { Save("save as"); }
 
   bool differs = false;
+  // They differ only because a snapshot could not be written.
+  bool unknown = false;
   bool save_goes_through = true;
   std::string file_name = "無題";
 

@@ -16,6 +16,7 @@
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/main_layout.h"
 #include "brelpred/window/main_texts.h"
+#include "brelpred/window/no_station.h"
 #include "brelpred/window/qt/chart_panel.h"
 #include "brelpred/window/qt/controls.h"
 #include "brelpred/window/qt/main_menus.h"
@@ -74,6 +75,7 @@ void f2::BuildControls() {
   Label2 = MakeLabel(client, "時間～沈下曲線", TwipsRect(4680, 960, 7155, 315), true);
 
   PlaceObservationGrid(*QELFLG, client, this, [this] { QELFLG_AfterEdit(); });
+  table_word = new TableWord(*QELFLG->view());
 
   const auto status_help = [this](const std::string& text) { stv_panel1->setText(U(text)); };
   static_cast<ChartPanel&>(*this) = BuildChartPanel(
@@ -271,6 +273,28 @@ void f2::O1_Click(int index) {
   TS->setText(QString::number(s.Sa));
   TE->setText(QString::number(s.SaEnd));
   ShowStationRows(*QELFLG, s);
+  UpdateStationInputs();
+}
+
+void f2::UpdateStationInputs() {
+  const char* word = NoStationWord(session_);
+  const std::initializer_list<QWidget*> inputs = {QELFLG, TS, TE, Command1, Command2, UpDown1};
+  // The keyboard left in a greyed control goes to the button the word
+  // names ("観測場所"), rather than to none or to the next control in the
+  // tab order.
+  if (QWidget* focus = focusWidget(); word && focus) {
+    for (QWidget* input : inputs) {
+      if (focus == input || input->isAncestorOf(focus)) {
+        cmd_ks->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
+  }
+  for (QWidget* input : inputs) input->setEnabled(word == nullptr);
+  // No cell is marked as the place of the next key while none takes one;
+  // showing a station makes row 1's date cell current again.
+  if (word) QELFLG->view()->clearSelection();
+  table_word->Say(word);
 }
 
 void f2::Opt_p_Click(int index) {
@@ -302,8 +326,9 @@ void f2::QELFLG_AfterEdit() {
   QELFLG->SetTextMatrix(row, col, edit.restore.text);
   if (edit.restore.value) QELFLG->SetCellValue(row, col, *edit.restore.value);
   // The refused entry goes back into its cell's editor for the user to
-  // mend; Escape leaves the cell as the station holds it.
-  QELFLG->ReopenWithTyping(row, col, edit.typed);
+  // mend; Escape leaves the cell as the station holds it. An entry where no
+  // station is shown has nothing to mend.
+  if (!edit.typed.empty()) QELFLG->ReopenWithTyping(row, col, edit.typed);
 }
 
 bool f2::CommitTableEdit() {
@@ -347,6 +372,7 @@ void f2::ClearStationPanel() {
   TE->setText("0");
   TS->setText("0");
   ClearResultTexts(Lbl);
+  UpdateStationInputs();
   RedrawCharts();
 }
 

@@ -16,6 +16,7 @@
 #include "brelpred/window/qt/main_menus.h"
 #include "brelpred/window/qt/platform_ports.h"
 #include "brelpred/window/qt/station_panel.h"
+#include "brelpred/window/qt/table_word.h"
 #include "brelpred/window/session.h"
 #include "platform/event_process_port.h"
 #include "platform/qt_message_box.h"
@@ -79,6 +80,7 @@ class f2 : public QMainWindow,
   void EnableStationButtons() override;
   void DeselectStationButtons() override;
   void SelectFirstStation() override;
+  void UpdateStationInputs() override;
   std::string TsText() const override;
   std::string TeText() const override;
   void ReturnToWindowBox(bool end) override;
@@ -107,6 +109,8 @@ class f2 : public QMainWindow,
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   platform::QelGrid* QELFLG = nullptr;
+  // The word over QELFLG while it takes no typing (no station shown).
+  TableWord* table_word = nullptr;
   QLabel* stv_panel1 = nullptr;
   QAction* newver = nullptr;
 

@@ -71,31 +71,35 @@ TEST(CheckStationData, TestsTheWindowThenTheChosenOption) {
   }
 }
 
-// The window a project file keeps: what the fit refuses, with the box it
-// names, except no window at all (0 and 0) and, in a station without
-// readings, a Sa' beyond them.
-TEST(CheckWindowToKeep, RefusesWhatTheFitRefusesButAWindowNotChosen) {
+// The window a project file keeps: only Sa' at or before Sa with both set
+// is refused, whatever the readings so far; a window beyond them, or with a
+// number left 0, is a plan kept as it stands, though the fit refuses it.
+TEST(CheckWindowToKeep, RefusesOnlyWhatNoLaterReadingMends) {
   struct Case {
     int count, sa, sa_end;
-    std::optional<WindowBox> box;  // nothing: kept
+    bool refused;
   };
-  const Case cases[] = {
-      {5, 0, 0, std::nullopt},     {0, 0, 0, std::nullopt},     {5, 1, 5, std::nullopt},
-      {0, 1, 30, std::nullopt},  // set before the readings
-      {5, 3, 2, WindowBox::SaEnd}, {0, 3, 2, WindowBox::SaEnd}, {5, 3, 3, WindowBox::SaEnd},
-      {5, 1, 0, WindowBox::SaEnd}, {5, 1, 6, WindowBox::SaEnd}, {5, 0, 4, WindowBox::Sa},
-      {0, 0, 4, WindowBox::Sa},    {5, -1, 4, WindowBox::Sa},
-  };
+  const Case cases[] =
+      {
+          {5, 0, 0, false},  {0, 0, 0, false}, {5, 1, 5, false},
+          {0, 1, 30, false},  // set before the readings
+          {1, 3, 6, false},   // an inserted station's window, one reading typed
+          {9, 2, 12, false},  // beyond the readings of an older file
+          {5, 1, 0, false},  {5, 0, 4, false}, {0, 0, 4, false},
+          {5, -1, 4, false}, {5, 3, 2, true},  {0, 3, 2, true},
+          {5, 3, 3, true},   {1, 1, 1, true},  {9, 500, 12, true},
+      };
   for (const Case& c : cases) {
     const StationRec s = StationWithWindow(c.count, c.sa, c.sa_end);
     const std::optional<WindowFault> fault = CheckWindowToKeep(s);
-    ASSERT_EQ(fault.has_value(), c.box.has_value()) << c.count << " " << c.sa << " " << c.sa_end;
+    ASSERT_EQ(fault.has_value(), c.refused) << c.count << " " << c.sa << " " << c.sa_end;
     if (!fault) continue;
-    EXPECT_EQ(fault->box, *c.box) << c.count << " " << c.sa << " " << c.sa_end;
-    // In a station with readings the message is the fit's.
-    if (c.count > 0) {
-      EXPECT_EQ(fault->message, CheckStationData(s, PredictionSettings{}).message);
-    }
+    EXPECT_EQ(fault->box, WindowBox::SaEnd);
+    // The fit's words, then how to leave the window unchosen.
+    EXPECT_EQ(fault->message, "Sa'が不正です。Sa'（" + std::to_string(c.sa_end) + "）が Sa（" +
+                                  std::to_string(c.sa) +
+                                  "）より後ではありません。Sa より大きい記録番号にしてください。"
+                                  "まだ決めないときは、Sa と Sa' を 0 にしてください。");
   }
 }
 

@@ -56,6 +56,7 @@ class FakeMainWindow : public brelpred::window::MainWindowPort {
   void EnableStationButtons() override { log.push_back("enable buttons"); }
   void DeselectStationButtons() override { log.push_back("deselect buttons"); }
   void SelectFirstStation() override { log.push_back("select station 1"); }
+  void UpdateStationInputs() override { log.push_back("station inputs"); }
   std::string TsText() const override { return ts; }
   std::string TeText() const override { return te; }
   void ReturnToWindowBox(bool end) override {

@@ -7,6 +7,7 @@
 
 #include "brelpred/core/snapshots.h"
 #include "brelpred/window/grid_date.h"
+#include "brelpred/window/no_station.h"
 #include "fake_main_window.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_process.h"
@@ -79,12 +80,75 @@ TEST_F(PredictionCommandsTest, RefusedFitShowsItsMessageAndZeros) {
             "results [       0.0000][       0.0000][       0.000 ][       0.0000]");
 }
 
-TEST_F(PredictionCommandsTest, NoStationNoFit) {
+// Without a station to fit, the fit and the calculate command say why and
+// what to do, and take nothing from the table or the boxes.
+TEST_F(PredictionCommandsTest, NoStationToFitIsSaid) {
+  const std::string none = "message warning ok default=0 [] " + std::string(kNoStationsToFitText);
+  const std::string unshown =
+      "message warning ok default=0 [] " + std::string(kNoStationShownToFitText);
+  window.grid.Rows(kHyperbola);
+  window.ts = "1";
+  window.te = "4";
   session.data.StationCount = 0;
+  session.CurStation = 0;
   commands.Ccal_Click();
   commands.cal_tnk_Click();
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{none, none}));
   EXPECT_TRUE(window.log.empty());
-  EXPECT_TRUE(messages.lines.empty());
+
+  // Stations, none shown: the fit has no station; the calculate command
+  // fits them all.
+  messages.lines.clear();
+  session.data.StationCount = 1;
+  commands.Ccal_Click();
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{unshown}));
+  EXPECT_TRUE(window.log.empty());
+  messages.lines.clear();
+  commands.cal_tnk_Click();
+  EXPECT_EQ(window.log, (std::vector<std::string>{"redraw P1 P2"}));
+  EXPECT_EQ(session.data.Station[0].Count, 0);
+  EXPECT_EQ(session.data.Station[0].Sa, 0);
+  EXPECT_EQ(session.data.Station[0].SaEnd, 0);
+}
+
+// While no station is shown nothing typed reaches a record: an entry in the
+// table is refused with what to do, once, and copied nowhere; the boxes'
+// numbers (the "0" the program puts there included) are stored nowhere.
+TEST_F(PredictionCommandsTest, NothingTypedWhereNoStationIsShownIsStored) {
+  struct Case {
+    int stations;
+    const char* word;
+  };
+  for (const Case& c : {Case{0, kNoStationsWord}, Case{2, kNoStationShownWord}}) {
+    session = Session{};
+    session.data.StationCount = static_cast<std::int16_t>(c.stations);
+    messages.lines.clear();
+    window.log.clear();
+    window.grid.Rows({{"2020/04/01", "", "", ""}});
+    const TableEdit edit = commands.ObservationAfterEdit(1, 1);
+    EXPECT_TRUE(edit.refused);
+    EXPECT_EQ(edit.restore.text, "");
+    EXPECT_EQ(edit.typed, "");  // nothing to open the cell with again
+    EXPECT_EQ(messages.lines,
+              (std::vector<std::string>{"message warning ok default=0 [] " + std::string(c.word)}));
+    // Rows inserted or a cell emptied: nothing to say, nothing copied.
+    messages.lines.clear();
+    window.grid.Rows({{"", "", "", ""}});
+    EXPECT_FALSE(commands.ObservationAfterEdit(1, 1).refused);
+    EXPECT_TRUE(messages.lines.empty());
+    commands.WindowBoxEntered();
+    commands.TS_Change("3");
+    commands.TE_Change("0");
+    commands.TE_Change("6");
+    EXPECT_TRUE(commands.TakeWindowBoxes());
+    for (int i = 0; i <= c.stations; ++i) {
+      const StationRec& s = session.data.Station[i];
+      EXPECT_EQ(s.Count, 0) << i;
+      EXPECT_EQ(s.Sa, 0) << i;
+      EXPECT_EQ(s.SaEnd, 0) << i;
+    }
+    EXPECT_TRUE(window.log.empty());
+  }
 }
 
 TEST_F(PredictionCommandsTest, RowWithoutADateIsRejected) {

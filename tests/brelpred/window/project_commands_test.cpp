@@ -129,9 +129,10 @@ TEST_F(ProjectCommandsTest, NewAfterNoClearsEverything) {
   EXPECT_EQ(session.CurStation, 0);
   EXPECT_EQ(dialog.name, "無題");
   EXPECT_FALSE(Exists("YOSOKU2.PZK"));
-  EXPECT_EQ(window.log, (std::vector<std::string>{"caption Brelvisto Ver1.0 - 無題", "job 無題",
-                                                  "init grid", "enable buttons", "deselect buttons",
-                                                  "updown 1 2 1", "redraw P1 P2"}));
+  EXPECT_EQ(window.log,
+            (std::vector<std::string>{"caption Brelvisto Ver1.0 - 無題", "job 無題", "init grid",
+                                      "enable buttons", "deselect buttons", "updown 1 2 1",
+                                      "station inputs", "redraw P1 P2"}));
 }
 
 TEST_F(ProjectCommandsTest, YesOnAnUntitledProjectShowsTheSaveDialogFirst) {
@@ -525,8 +526,10 @@ TEST_F(ProjectCommandsTest, AWindowBoxTheFitRefusesStopsSave) {
 
 // Snapshots that cannot be written, from the start on: each failure is
 // named once with the file and its cause, every check until the snapshot is
-// written again asks, and a project unchanged since asks nothing once both
-// are written.
+// written again asks, saying that the program cannot tell whether the
+// project changed, and a project unchanged since asks nothing once both are
+// written. A snapshot held back because the project cannot be written is a
+// change of its own, asked about as one.
 TEST_F(ProjectCommandsTest, ASnapshotThatCannotBeWrittenAsksUntilItIsWritten) {
   const std::filesystem::path original = dir.path() / "KOSM_BRL.ORG";
   const std::filesystem::path edited = dir.path() / "KOSM_BRL.EDT";
@@ -536,8 +539,8 @@ TEST_F(ProjectCommandsTest, ASnapshotThatCannotBeWrittenAsksUntilItIsWritten) {
            file.string() + "\r\n" + cause + "。元のファイルはそのままです。\r\n" +
            common::kSnapshotStaleText;
   };
-  const std::string question =
-      "message information yesnocancel default=1 [保存確認] " + std::string(kClosingText);
+  const std::string question = "message information yesnocancel default=1 [保存確認] " +
+                               std::string(shell::kChangeUnknownText);
   std::filesystem::permissions(original, std::filesystem::perms(0444));
   std::filesystem::permissions(edited, std::filesystem::perms(0444));
   commands.StartProject();
@@ -569,9 +572,26 @@ TEST_F(ProjectCommandsTest, ASnapshotThatCannotBeWrittenAsksUntilItIsWritten) {
   EXPECT_FALSE(commands.QueryUnload());
   EXPECT_EQ(messages.lines, (std::vector<std::string>{question}));
 
+  // A record without a settlement: no snapshot of the project exists, and
+  // the question is about the change.
+  messages.lines.clear();
+  session.data.StationCount = 1;
+  StationRec& s = session.data.Station[1];
+  s.Count = 1;
+  s.ObsDate = {kZeroDate, 43922};
+  s.ObsSettle = {0, kNoSettlement};
+  s.ObsNote = {"", ""};
+  s.ObsSW = {0, 0};
+  messages.Script({Answer::Cancel});
+  EXPECT_FALSE(commands.QueryUnload());
+  EXPECT_EQ(messages.lines,
+            (std::vector<std::string>{"message information yesnocancel default=1 [保存確認] " +
+                                      std::string(kClosingText)}));
+
   messages.lines.clear();
   std::filesystem::permissions(original, std::filesystem::perms(0644));
-  commands.new_Click();  // asks, No by default, writes "ORG"
+  messages.Script({Answer::No});
+  commands.new_Click();  // asks, then writes "ORG"
   EXPECT_TRUE(commands.QueryUnload());
   EXPECT_EQ(messages.lines.size(), 1u);
 }

@@ -19,6 +19,8 @@ struct FakeProject : shell::ProjectSavePort {
     lines.push_back("write " + std::string(name));
   }
   std::int16_t SnapshotsDiffer(std::string_view, std::string_view) override { return differ; }
+  bool ChangeUnknown(std::string_view, std::string_view) override { return unknown; }
+  bool unknown = false;  // they differ only because a snapshot could not be written
   std::string DialogFileName() override { return file_name; }
   void save_Click() override { Save("save"); }
   void add_save_Click() override { Save("save as"); }
@@ -74,6 +76,19 @@ TEST(ClosePromptTest, AnswersOfTheSavePrompt) {
     EXPECT_EQ(messages.lines, (Lines{"message information yesnocancel default=1 [保存確認] "
                                      "検討条件が更新されています。保存しますか？"}));
   }
+}
+
+// Where only a snapshot that could not be written makes them differ, the
+// question says that no change can be told, and is answered as the other.
+TEST(ClosePromptTest, AChangeThatCannotBeToldIsAskedAsSuch) {
+  FakeProject project;
+  project.unknown = true;
+  test::ScriptedMessageBox messages;
+  messages.Script({Answer::Cancel});
+  EXPECT_TRUE(kosmcalc::mainwin::Form_QueryUnload({}, project, messages));
+  EXPECT_EQ(messages.lines, (Lines{"message information yesnocancel default=1 [保存確認] "
+                                   "変更確認用のデータファイルが保存できないため、データが変更され"
+                                   "たかどうかを確かめられません。保存しますか？"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/snapshot_writes.h"
 #include "kosmcalc/mainwin/close_prompt.h"
 #include "kosmcalc/model/project_file.h"
+#include "shell/shell_texts.h"
 #include "tests/kosmcalc/mainwin/command_fixture.h"
 #include "tests/support/failed_saves.h"
 
@@ -21,6 +22,11 @@ using Lines = std::vector<std::string>;
 const char* const kNotSavedPrompt =
     "message information yesnocancel default=1 [保存確認] "
     "現在開いているデータが保存されていません。保存しますか？";
+// Where only a snapshot that could not be written makes "EDT" and "ORG"
+// differ.
+const std::string kChangeUnknownPrompt =
+    std::string("message information yesnocancel default=1 [保存確認] ") +
+    shell::kChangeUnknownText;
 const char* const kProjectDialog = "[ﾃﾞｰﾀ ﾌｧｲﾙ (*.ksm)|*.ksm] 4108";
 const Lines kFreshView{"pan h 0", "pan v 0", "cmd_mode 0", "old_mode 0", "zoom all"};
 
@@ -349,7 +355,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheProject) 
 // A write-protected "EDT" left from an earlier run holds an older project:
 // its write is refused with the snapshot's message, said once, and the
 // changes are still asked about, never dropped because the old "EDT"
-// matches "ORG".
+// matches "ORG"; the question says that no change can be told.
 TEST_F(FileCommandsTest, ASnapshotThatCannotBeWrittenStillLeadsToThePrompt) {
   commands.WriteSnapshot(model::kSnapshotEdited);  // equal to "ORG"
   const auto edited = dir.path() / "KOSM_JKN.EDT";
@@ -364,12 +370,12 @@ TEST_F(FileCommandsTest, ASnapshotThatCannotBeWrittenStillLeadsToThePrompt) {
                  edited.string() +
                  "\r\n書き込みの権限がありません。元のファイルはそのままです。\r\n" +
                  common::kSnapshotStaleText,
-             kNotSavedPrompt}));
+             kChangeUnknownPrompt}));
   EXPECT_EQ(project->Conditions.JobName, "変更");
   // The same failure again is not told again; the question still comes.
   messages.shown.clear();
   commands.new_Click();
-  EXPECT_EQ(MessageLines(), Lines{kNotSavedPrompt});
+  EXPECT_EQ(MessageLines(), Lines{kChangeUnknownPrompt});
   EXPECT_EQ(project->Conditions.JobName, "変更");
 
   // Writable again, the comparison is the files' own.

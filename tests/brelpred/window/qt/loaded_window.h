@@ -7,14 +7,19 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "brelpred/window/qt/main_window.h"
+#include "brelpred/window/qt/station_list_dialog.h"
 #include "platform/qt_message_box.h"
 #include "tests/support/grid_user.h"
 #include "tests/support/memory_settings_store.h"
@@ -43,10 +48,27 @@ inline void ClickMenu(QMainWindow& window, const QString& menu, const QString& i
   ADD_FAILURE() << menu.toStdString() << " > " << item.toStdString() << " not found";
 }
 
+// Acts on the station list, once it is open, as a user would; a list left
+// open is closed.
+inline void WhenStationListOpens(std::function<void(F1&)> act, int tries = 50) {
+  QTimer::singleShot(10, [act, tries] {
+    auto* list = dynamic_cast<F1*>(QApplication::activeModalWidget());
+    if (!list) {
+      if (tries > 0) WhenStationListOpens(act, tries - 1);
+      return;
+    }
+    const auto close = qScopeGuard([list] { list->reject(); });
+    ASSERT_TRUE(test::Activate(*list));
+    act(*list);
+  });
+}
+
 struct LoadedWindow {
-  LoadedWindow() {
+  // prepare, when given, readies the program folder before the window loads.
+  explicit LoadedWindow(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
     state.AppDir = dir.path();
     state.VersionText = "2.1";
+    if (prepare) prepare(dir.path());
     form.Form_Load();
   }
 
