@@ -27,7 +27,6 @@ namespace kosmcalc::mainwin {
 
 inline constexpr const char* kProjectFilter = "ﾃﾞｰﾀ ﾌｧｲﾙ (*.ksm)|*.ksm";
 inline constexpr const char* kDxfFilter = "DXF ﾃﾞｰﾀ ﾌｧｲﾙ (*.dxf)|*.dxf";
-inline constexpr const char* kSaveConfirmCaption = "保存確認";
 // Asked before New, Open, a recent file and the DXF import.
 inline constexpr const char* kNotSavedText =
     "現在開いているデータが保存されていません。保存しますか？";
