@@ -84,10 +84,14 @@ void GridTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
   // a window manager): the view hands the keys on only from an editor it
   // counts as focused, so keys typed after Escape would go nowhere. In an
   // active window (a menu open over it included) the view does so itself.
+  // Tab opens the next cell's editor on the way, which then holds the keys:
+  // taking them back to the view would leave that editor deaf to the value
+  // typed next.
   const bool held_keys =
       editor && !editor->isActiveWindow() && editor->window()->focusWidget() == editor;
   QTableWidget::closeEditor(editor, hint);
-  if (held_keys && window()->focusWidget() != this) setFocus(Qt::OtherFocusReason);
+  if (held_keys && state() != EditingState && window()->focusWidget() != this)
+    setFocus(Qt::OtherFocusReason);
   if (hint == QAbstractItemDelegate::SubmitModelCache) MoveDown(edited);
 }
 

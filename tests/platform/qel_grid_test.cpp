@@ -717,6 +717,24 @@ TEST_F(QelGridUserTest, TypingRightAfterEscapeOnARefusedCellEditsIt) {
   }
 }
 
+// A window the application does not count as active (a dialog closed on a
+// desktop without a window manager) still gets the keyboard: a value, Tab
+// and the next value typed at once fill both cells, the second in the
+// editor Tab opened on the next cell.
+TEST_F(QelGridUserTest, TabInAWindowNotCountedActiveGoesOnToTheNextCell) {
+  test::ClickCell(grid, 2, 1);
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(grid.isActiveWindow());
+  test::WindowKeys(grid, "12");
+  test::WindowKey(grid, Qt::Key_Tab);
+  test::WindowKeys(grid, "0.5");
+  test::WindowKey(grid, Qt::Key_Return);
+  test::SettleEvents();
+  EXPECT_EQ(grid.TextMatrix(2, 1), "12");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "0.5");
+  EXPECT_EQ(seen, (std::vector<Seen>{{2, 1, 3}, {2, 2, 3}}));
+}
+
 TEST_F(QelGridUserTest, AClickOnTheCurrentDropDownCellOpensItsList) {
   grid.SetColType(2, 1);
   grid.SetColComboList(2, "無処理|ドレーン工法（三角形）|ドレーン工法（四角形）");
