@@ -15,11 +15,12 @@ void SnapshotWrites::Written(std::string_view name) {
 }
 
 bool SnapshotWrites::Failed(std::string_view name, int cause) {
-  auto [it, first] = stale_.try_emplace(std::string(name), cause);
-  if (first) return true;
-  const bool new_cause = it->second != cause;
-  it->second = cause;
-  return new_cause;
+  // The snapshots share a folder: a cause told for one (a folder that may
+  // not be written) is not told again for the other while it lasts.
+  bool told = false;
+  for (const auto& [stale_name, stale_cause] : stale_) told = told || stale_cause == cause;
+  stale_.insert_or_assign(std::string(name), cause);
+  return !told;
 }
 
 std::optional<std::string> SnapshotWrites::Note(std::string_view name, const FileWrite& written,

@@ -3,9 +3,10 @@
 // project ("ORG" as last created, opened or saved, "EDT" as it stands), by
 // which it notices unsaved changes. A snapshot whose last write failed still
 // holds an older project: until it is written again it differs from every
-// other, so that no save question is skipped on it. A failure is told once:
-// the same snapshot failing again for the same cause is not told again
-// until it has been written.
+// other, so that no save question is skipped on it. A failure is told once
+// for its cause: while a snapshot stays unwritten for a cause, that cause
+// (the same snapshot failing again, or the other one in the same folder) is
+// not told again.
 #include <map>
 #include <optional>
 #include <string>
@@ -25,8 +26,8 @@ class SnapshotWrites {
   // The snapshot name was written: it holds the project again.
   void Written(std::string_view name);
   // Its write failed with cause (the errno kept with the write): true when
-  // the failure is to be told, being the first since the snapshot was last
-  // written or of another cause.
+  // the failure is to be told, no snapshot being left unwritten for that
+  // cause already.
   bool Failed(std::string_view name, int cause);
   // Notes what became of a write of the snapshot name (Written or Failed):
   // for a failure to be told, the message: failure_text, the file and the

@@ -8,7 +8,8 @@ namespace common {
 namespace {
 
 // A snapshot that failed differs from every other until it is written again;
-// its failure is to be told once per cause, and again after a write.
+// a cause is told once while a snapshot stays unwritten for it (the other
+// snapshot failing for it too is not told again), and again after a write.
 TEST(SnapshotWrites, AFailedSnapshotIsStaleUntilWrittenAndToldOncePerCause) {
   SnapshotWrites snapshots;
   EXPECT_FALSE(snapshots.EitherStale("EDT", "ORG"));
@@ -18,7 +19,8 @@ TEST(SnapshotWrites, AFailedSnapshotIsStaleUntilWrittenAndToldOncePerCause) {
   EXPECT_FALSE(snapshots.EitherStale("ORG", "CAL"));
   EXPECT_FALSE(snapshots.Failed("EDT", EACCES));
   EXPECT_TRUE(snapshots.Failed("EDT", ENOSPC));
-  EXPECT_TRUE(snapshots.Failed("ORG", ENOSPC));  // another snapshot
+  EXPECT_FALSE(snapshots.Failed("ORG", ENOSPC));  // another snapshot, the same cause
+  EXPECT_TRUE(snapshots.Failed("ORG", EROFS));    // another cause
 
   snapshots.Written("EDT");
   EXPECT_TRUE(snapshots.EitherStale("EDT", "ORG"));  // ORG still failed

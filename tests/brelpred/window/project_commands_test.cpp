@@ -524,8 +524,8 @@ TEST_F(ProjectCommandsTest, AWindowBoxTheFitRefusesStopsSave) {
   EXPECT_EQ(back.Station[1].SaEnd, 6);
 }
 
-// Snapshots that cannot be written, from the start on: each failure is
-// named once with the file and its cause, every check until the snapshot is
+// Snapshots that cannot be written, from the start on: each cause is named
+// once with the file, every check until the snapshot is
 // written again asks, saying that the program cannot tell whether the
 // project changed, and a project unchanged since asks nothing once both are
 // written. A snapshot held back because the project cannot be written is a
@@ -547,13 +547,13 @@ TEST_F(ProjectCommandsTest, ASnapshotThatCannotBeWrittenAsksUntilItIsWritten) {
   EXPECT_EQ(messages.lines,
             (std::vector<std::string>{told(original, "書き込みの権限がありません")}));
 
-  // Nothing changed, but nothing shows that either.
+  // Nothing changed, but nothing shows that either. "EDT" fails for the
+  // cause already named.
   messages.lines.clear();
-  messages.Script({Answer::Ok, Answer::Cancel, Answer::Cancel});
+  messages.Script({Answer::Cancel, Answer::Cancel});
   EXPECT_FALSE(commands.QueryUnload());
   EXPECT_FALSE(commands.QueryUnload());
-  EXPECT_EQ(messages.lines, (std::vector<std::string>{told(edited, "書き込みの権限がありません"),
-                                                      question, question}));
+  EXPECT_EQ(messages.lines, (std::vector<std::string>{question, question}));
 
   // Another cause is named again.
   messages.lines.clear();

@@ -245,7 +245,8 @@ TEST_F(ProjectValuesTest, ASnapshotThatCannotBeWrittenKeepsTheQuestion) {
     }};
     form.close();
   }
-  EXPECT_EQ(answered, (std::vector<std::string>{shell::kChangeUnknownText, failure(original)}));
+  // "ORG", written after the save, fails for the cause already named.
+  EXPECT_EQ(answered, (std::vector<std::string>{shell::kChangeUnknownText}));
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(ReadBack(a).Station[1].Sa, 4);
   EXPECT_TRUE(Bytes(b) == b_bytes) << "b.brl changed";
