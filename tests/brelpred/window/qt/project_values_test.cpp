@@ -94,6 +94,17 @@ class ProjectValuesTest : public ::testing::Test, protected LoadedWindow {
     test::SettleEvents();
   }
 
+  // Closes the window, answering Yes to the save question and OK to every
+  // other message, each noted in answered.
+  void CloseAnsweringYes() {
+    platform::ScopedMessageAnswerer yes{[this](const ports::Message& m) {
+      answered.push_back(m.text);
+      return m.buttons == ports::MessageButtons::YesNoCancel ? ports::MessageAnswer::Yes
+                                                             : ports::MessageAnswer::Ok;
+    }};
+    form.close();
+  }
+
   std::string Boxes() const { return (form.TS->text() + "," + form.TE->text()).toStdString(); }
 
   static std::string Bytes(const std::filesystem::path& path) {
@@ -237,14 +248,7 @@ TEST_F(ProjectValuesTest, ASnapshotThatCannotBeWrittenKeepsTheQuestion) {
   EXPECT_EQ(answered, (std::vector<std::string>{shell::kChangeUnknownText}));  // named once
 
   answered.clear();
-  {
-    platform::ScopedMessageAnswerer yes{[&](const ports::Message& m) {
-      answered.push_back(m.text);
-      return m.buttons == ports::MessageButtons::YesNoCancel ? ports::MessageAnswer::Yes
-                                                             : ports::MessageAnswer::Ok;
-    }};
-    form.close();
-  }
+  CloseAnsweringYes();
   // "ORG", written after the save, fails for the cause already named.
   EXPECT_EQ(answered, (std::vector<std::string>{shell::kChangeUnknownText}));
   EXPECT_FALSE(form.isVisible());
@@ -421,14 +425,7 @@ TEST_F(ProjectValuesTest, YesToClosingWithAWindowSaveRefusesKeepsTheWindow) {
   EXPECT_NE(refusal.find("Sa'（3）が Sa（3）より後ではありません"), std::string::npos);
 
   answered.clear();
-  {
-    platform::ScopedMessageAnswerer yes{[&](const ports::Message& m) {
-      answered.push_back(m.text);
-      return m.buttons == ports::MessageButtons::YesNoCancel ? ports::MessageAnswer::Yes
-                                                             : ports::MessageAnswer::Ok;
-    }};
-    form.close();
-  }
+  CloseAnsweringYes();
   EXPECT_EQ(answered, (std::vector<std::string>{kClosingText, refusal}));
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(Boxes(), "3,3");
