@@ -33,7 +33,7 @@ class MainWindowPort {
   // The one place that follows the station shown (Session::StationShown):
   // while none is, the observation table, TS, TE, the "→" buttons and the
   // up-down box are greyed and a word over the table says how to get one
-  // shown (NoStationWord); while one is, they take typing. Called whenever
+  // shown (NoStation); while one is, they take typing. Called whenever
   // the station shown changes.
   virtual void UpdateStationInputs() = 0;
   virtual std::string TsText() const = 0;

@@ -2,9 +2,11 @@
 
 namespace brelpred::window {
 
-const char* NoStationWord(const Session& session) {
-  if (session.StationShown()) return nullptr;
-  return session.data.StationCount > 0 ? kNoStationShownWord : kNoStationsWord;
+std::optional<NoStationTexts> NoStation(const Session& session) {
+  if (session.StationShown()) return std::nullopt;
+  if (session.data.StationCount > 0)
+    return NoStationTexts{kNoStationShownWord, kNoStationShownToFitText};
+  return NoStationTexts{kNoStationsWord, kNoStationsToFitText};
 }
 
 }  // namespace brelpred::window

@@ -4,6 +4,8 @@
 // left none): no record would hold a reading typed then, so the table and
 // the window boxes take no typing and say why, and the fit says there is
 // nothing to fit.
+#include <optional>
+
 #include "brelpred/window/session.h"
 
 namespace brelpred::window {
@@ -21,9 +23,14 @@ inline constexpr const char* kNoStationShownToFitText =
     "観測所が選ばれていないため、沈下予測を計算できません。観測所ボタン（1～20）で観測所を選んで"
     "ください。";
 
-// The word over the table while no station is shown: kNoStationsWord when
-// the project has none, else kNoStationShownWord; nullptr while one is
-// shown (Session::StationShown).
-const char* NoStationWord(const Session& session);
+// What the window says while no station is shown: with none in the project
+// kNoStationsWord and kNoStationsToFitText, else kNoStationShownWord and
+// kNoStationShownToFitText. Nothing while one is shown
+// (Session::StationShown).
+struct NoStationTexts {
+  const char* word;  // over the greyed table, and refusing an entry there
+  const char* fit;   // said by "沈下予測グラフ更新"
+};
+std::optional<NoStationTexts> NoStation(const Session& session);
 
 }  // namespace brelpred::window

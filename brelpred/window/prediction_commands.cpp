@@ -87,12 +87,9 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
   // No record would hold what is typed while no station is shown (the
   // window greys the table then): an entry is refused with what to do, and
   // nothing is copied anywhere.
-  if (const char* word = NoStationWord(s_)) {
+  if (const auto none = NoStation(s_)) {
     if (grid.TextMatrix(row, col).empty()) return {};
-    Message m;
-    m.text = word;
-    m.icon = MessageIcon::Warning;
-    p_.messages.Show(m);
+    Warn(none->word);
     return {true, {}, {}};
   }
   StationRec& station = s_.data.Station[s_.CurStation];
@@ -112,11 +109,8 @@ TableEdit PredictionCommands::ObservationAfterEdit(int row, int col) {
             std::string(kFillRowsInOrder) + "。No." + std::to_string(empty) + " が空いています。";
     }
     if (!reason.empty()) {
-      Message m;
-      m.text = platform::CellRefusalMessage(reason, kObservationTitle, row,
-                                            kObservationHeaders[col], text);
-      m.icon = MessageIcon::Warning;
-      p_.messages.Show(m);
+      Warn(platform::CellRefusalMessage(reason, kObservationTitle, row, kObservationHeaders[col],
+                                        text));
       // The table and the station stay in step: the cell shows what the
       // station holds for it, and the typing goes back into its editor.
       return {true, StoredCell(station, row, col), text};
@@ -243,7 +237,7 @@ void PredictionCommands::ShowCurrentResults() {
   p_.window.RedrawCharts();
 }
 
-void PredictionCommands::SayNothingToFit(const char* text) {
+void PredictionCommands::Warn(const std::string& text) {
   Message m;
   m.text = text;
   m.icon = MessageIcon::Warning;
@@ -252,8 +246,8 @@ void PredictionCommands::SayNothingToFit(const char* text) {
 
 void PredictionCommands::Ccal_Click() {
   if (!p_.window.CommitTableEdit()) return;
-  if (!s_.StationShown()) {
-    SayNothingToFit(s_.data.StationCount > 0 ? kNoStationShownToFitText : kNoStationsToFitText);
+  if (const auto none = NoStation(s_)) {
+    Warn(none->fit);
     return;
   }
   if (!TakeWindowAndTable()) return;
@@ -266,7 +260,7 @@ void PredictionCommands::Ccal_Click() {
 void PredictionCommands::cal_tnk_Click() {
   if (!p_.window.CommitTableEdit()) return;
   if (s_.data.StationCount < 1) {
-    SayNothingToFit(kNoStationsToFitText);
+    Warn(kNoStationsToFitText);
     return;
   }
   // The station shown, if any, is taken as it stands; every station is
@@ -280,10 +274,7 @@ void PredictionCommands::cal_tnk_Click() {
     std::string text = kReportsIncompleteText;
     for (const auto& f : run.failures) text += "\r\n" + ReportFailureLine(f);
     for (const auto& name : run.undeleted) text += "\r\n" + name;
-    Message m;
-    m.text = text;
-    m.icon = MessageIcon::Warning;
-    p_.messages.Show(m);
+    Warn(text);
   }
   if (s_.StationShown()) {
     ShowCurrentResults();
@@ -308,10 +299,7 @@ void PredictionCommands::printout_Click() {
   // A viewer that ran ends the command however it ended (any exit code, or
   // killed); only one that never started is told.
   if (!end.Started()) {
-    Message m;
-    m.text = ports::NotStartedMessage(kViewerFailedText, run, end.start_error);
-    m.icon = MessageIcon::Warning;
-    p_.messages.Show(m);
+    Warn(ports::NotStartedMessage(kViewerFailedText, run, end.start_error));
   }
 }
 

@@ -59,7 +59,7 @@ class PredictionCommands {
 
   // QELFLG_AfterEdit after its status help, for the cell (row, col) edited
   // or the first row inserted or deleted. While no station is shown an
-  // entry is refused with NoStationWord (the cell to be emptied, nothing
+  // entry is refused with NoStation's word (the cell to be emptied, nothing
   // to reopen) and nothing is copied. Otherwise a text entered (the cell is not
   // empty) while the table has at least as many data rows as the station
   // has records is refused, once, when the cell's text has no meaning there
@@ -110,8 +110,8 @@ class PredictionCommands {
   // (the message shown, the box handed back). Nothing while no station is
   // shown.
   bool TakeWindowAndTable();
-  // A fit command with no station to fit: why, and what to do.
-  void SayNothingToFit(const char* text);
+  // A message with the warning icon: why a command does nothing or refuses.
+  void Warn(const std::string& text);
   // The fit's message, if any; station given: naming that station.
   void ShowFit(const FitOutcome& outcome, std::optional<int> station);
   void ShowCurrentResults();

@@ -277,7 +277,8 @@ void f2::O1_Click(int index) {
 }
 
 void f2::UpdateStationInputs() {
-  const char* word = NoStationWord(session_);
+  const auto none = NoStation(session_);
+  const char* word = none ? none->word : nullptr;
   const std::initializer_list<QWidget*> inputs = {QELFLG, TS, TE, Command1, Command2, UpDown1};
   // The keyboard left in a greyed control goes to the button the word
   // names ("観測場所"), rather than to none or to the next control in the
