@@ -1,5 +1,6 @@
 #include "common/snapshot_writes.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace common {
@@ -17,8 +18,8 @@ void SnapshotWrites::Written(std::string_view name) {
 bool SnapshotWrites::Failed(std::string_view name, int cause) {
   // The snapshots share a folder: a cause told for one (a folder that may
   // not be written) is not told again for the other while it lasts.
-  bool told = false;
-  for (const auto& [stale_name, stale_cause] : stale_) told = told || stale_cause == cause;
+  const bool told =
+      std::ranges::any_of(stale_, [cause](const auto& stale) { return stale.second == cause; });
   stale_.insert_or_assign(std::string(name), cause);
   return !told;
 }

@@ -71,7 +71,7 @@ class ProjectSavePort {
   // Asked once SnapshotsDiffer said they differ: true when they count as
   // differing only because one of them could not be written, so that the
   // program cannot tell whether the project changed.
-  virtual bool ChangeUnknown(std::string_view /*a*/, std::string_view /*b*/) { return false; }
+  virtual bool ChangeUnknown(std::string_view a, std::string_view b) = 0;
   // The file name of the main form's file dialog: "無題" while untitled.
   virtual std::string DialogFileName() = 0;
   virtual void save_Click() = 0;

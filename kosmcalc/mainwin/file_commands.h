@@ -66,9 +66,10 @@ class FileCommands : public shell::ProjectSavePort {
 
   // Writes "EDT" and, when it differs from "ORG", asks text with Yes, No and
   // Cancel (shell::SaveQuestion: where only a snapshot that could not be
-  // written makes them differ, the question says the change is unknown). Yes saves (Save As while
-  // untitled). False when the user chose Cancel, or when the save was cancelled or failed: the
-  // command ends and the project stays open and changed.
+  // written makes them differ, the question says the change is unknown).
+  // Yes saves (Save As while untitled). False when the user chose Cancel, or
+  // when the save was cancelled or failed: the command ends and the project
+  // stays open and changed.
   bool PromptToSave(std::string_view text);
 
   // The shell's view of the project. A snapshot whose last write failed
